@@ -1,0 +1,57 @@
+// Calendar dates to T and back: the classic Julian Day computation with the Gregorian reform.
+#include "engine/calendar.h"
+
+#include <cmath>
+
+#include "engine/real6.h"
+
+namespace nv {
+
+double JulianCenturies(int year, int month, int day, double hours) {
+  if (year < 0) year += 1;  // historical to astronomical numbering
+  // The comparison number is held as a 6-byte real, so 1582 Oct 15 0h already counts as Gregorian.
+  double n = RoundToReal6(year + 0.01 * month + 0.0001 * (day + hours / 24.0));
+  int y = month > 2 ? year : year - 1;
+  int m = month > 2 ? month : month + 12;
+  double first = y >= 0 ? std::trunc(365.25 * y) : std::trunc(365.25 * y - 0.75);
+  double jd = first + std::trunc(30.6001 * (m + 1)) + day + hours / 24.0 + 1720994.5;
+  if (n >= 1582.1015) {
+    double a = std::trunc(y / 100.0);
+    double b = 2 - a + std::trunc(a / 4.0);
+    jd += b;
+  }
+  return (jd - 2415020.0) / 36525.0;
+}
+
+CalendarMoment CalendarFromCenturies(double T) {
+  double jd = T * 36525.0 + 2415020.0 + 0.5;
+  double z = std::floor(jd);
+  double f = jd - z;
+  double a = z;
+  if (z >= 2299161) {
+    double alpha = std::trunc((z - 1867216.25) / 36524.25);
+    a = z + 1 + alpha - std::trunc(alpha / 4.0);
+  }
+  double b = a + 1524;
+  double c = std::trunc((b - 122.1) / 365.25);
+  double d = std::trunc(365.25 * c);
+  double e = std::trunc((b - d) / 30.6001);
+  double dayWithFraction = b - d - std::trunc(30.6001 * e) + f;
+  CalendarMoment out;
+  out.month = static_cast<int>(e < 13.5 ? e - 1 : e - 13);
+  out.year = static_cast<int>(out.month > 2 ? c - 4716 : c - 4715);
+  out.day = static_cast<int>(std::trunc(dayWithFraction));
+  out.hours = (dayWithFraction - out.day) * 24.0;
+  if (out.year <= 0) out.year -= 1;  // back to the historical numbering
+  return out;
+}
+
+void CalendarFromCenturies(double T, int& year, int& month, int& day, double& hours) {
+  CalendarMoment m = CalendarFromCenturies(T);
+  year = m.year;
+  month = m.month;
+  day = m.day;
+  hours = m.hours;
+}
+
+}  // namespace nv

@@ -1,0 +1,81 @@
+// The headless front end: keys from a script, screens to files, the clock virtual.
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "platform/backend.h"
+#include "platform/console.h"
+#include "platform/key_script.h"
+#include "platform/screen_dump.h"
+
+namespace nv::plat {
+
+namespace {
+class HeadlessBackend : public Backend {
+ public:
+  HeadlessBackend(std::vector<ScriptItem> items, std::string outDir)
+      : items_(std::move(items)), outDir_(std::move(outDir)) {}
+
+  void Present() override {}
+
+  std::optional<std::uint16_t> PollKey() override {
+    while (idleLeftMs_ <= 0 && next_ < items_.size()) {
+      const ScriptItem& item = items_[next_++];
+      switch (item.kind) {
+        case ScriptItem::Kind::Key:
+          return item.key;
+        case ScriptItem::Kind::Dump:
+          if (!DumpScreen(outDir_, item.name))
+            std::fprintf(stderr, "nuvestra: cannot write the dump %s into %s\n", item.name.c_str(), outDir_.c_str());
+          break;
+        case ScriptItem::Kind::Idle:
+          idleLeftMs_ = static_cast<std::int64_t>(item.seconds * 1000.0 + 0.5);
+          break;
+      }
+    }
+    return std::nullopt;
+  }
+
+  void WaitForInput(int ms) override {
+    if (idleLeftMs_ <= 0 && next_ >= items_.size()) {
+      DumpScreen(outDir_, "final");
+      std::fprintf(stderr, "nuvestra: the key script ended while the program waited for a key\n");
+      ExitProgram(kExitScriptEnded);
+    }
+    AdvanceClock(ms);
+    idleLeftMs_ -= ms;
+  }
+
+  void Pause(int ms) override { AdvanceClock(ms); }
+  void Tone(int, int) override {}
+  bool CanShowGraphics() const override { return true; }
+  void Shutdown() override {}
+  std::string Name() const override { return "headless"; }
+
+ private:
+  std::vector<ScriptItem> items_;
+  std::string outDir_;
+  std::size_t next_ = 0;
+  std::int64_t idleLeftMs_ = 0;
+};
+}  // namespace
+
+std::unique_ptr<Backend> CreateHeadlessBackend(const FrontEndOptions& options, std::string& error) {
+  std::vector<ScriptItem> items;
+  if (!options.script.empty()) {
+    std::ifstream in(options.script, std::ios::binary);
+    if (!in) {
+      error = "cannot read the key script " + options.script;
+      return nullptr;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    auto parsed = ParseKeyScript(ss.str(), error);
+    if (!parsed) return nullptr;
+    items = std::move(*parsed);
+  }
+  FixClock(options.clock ? *options.clock : Now(), true);
+  return std::make_unique<HeadlessBackend>(std::move(items), options.outDir);
+}
+
+}  // namespace nv::plat

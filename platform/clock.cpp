@@ -1,0 +1,110 @@
+// The system clock and the fixed clock of repeatable runs.
+#include "platform/clock.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+namespace nv::plat {
+
+namespace {
+struct ClockState {
+  bool fixed = false;
+  bool virtualTime = false;
+  std::int64_t baseMs = 0;       // the fixed start moment, ms since 1970 in local wall time
+  std::int64_t startMono = 0;    // monotonic ms when it was fixed
+  std::int64_t virtualMs = 0;    // ms advanced through AdvanceClock
+};
+ClockState& C() {
+  static ClockState c;
+  return c;
+}
+
+// Days from 1970-01-01 of a proleptic Gregorian date, and back.
+std::int64_t DaysFromCivil(int y, int m, int d) {
+  y -= m <= 2;
+  const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const std::int64_t yoe = y - era * 400;
+  const std::int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+void CivilFromDays(std::int64_t z, int& y, int& m, int& d) {
+  z += 719468;
+  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const std::int64_t doe = z - era * 146097;
+  const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const std::int64_t mp = (5 * doy + 2) / 153;
+  d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  y = static_cast<int>(yoe + era * 400 + (m <= 2));
+}
+
+std::int64_t ToMs(const DateTime& t) {
+  return ((DaysFromCivil(t.year, t.month, t.day) * 24 + t.hour) * 60 + t.minute) * 60000LL +
+         t.second * 1000LL + t.hundredths * 10LL;
+}
+DateTime FromMs(std::int64_t ms) {
+  std::int64_t days = ms >= 0 ? ms / 86400000 : -((-ms + 86399999) / 86400000);
+  std::int64_t rest = ms - days * 86400000;
+  DateTime t;
+  CivilFromDays(days, t.year, t.month, t.day);
+  t.hour = static_cast<int>(rest / 3600000);
+  t.minute = static_cast<int>(rest / 60000 % 60);
+  t.second = static_cast<int>(rest / 1000 % 60);
+  t.hundredths = static_cast<int>(rest / 10 % 100);
+  return t;
+}
+}  // namespace
+
+std::int64_t MonotonicMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+DateTime Now() {
+  const ClockState& c = C();
+  if (c.fixed) {
+    std::int64_t elapsed = c.virtualTime ? c.virtualMs : MonotonicMs() - c.startMono;
+    return FromMs(c.baseMs + elapsed);
+  }
+  using namespace std::chrono;
+  auto now = system_clock::now();
+  std::time_t tt = system_clock::to_time_t(now);
+  std::tm tm{};
+  localtime_r(&tt, &tm);
+  auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+  return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
+          static_cast<int>(ms / 10)};
+}
+
+void FixClock(const DateTime& start, bool virtualTime) {
+  C() = ClockState{true, virtualTime, ToMs(start), MonotonicMs(), 0};
+}
+void UseSystemClock() { C() = ClockState{}; }
+bool ClockIsVirtual() { return C().fixed && C().virtualTime; }
+void AdvanceClock(std::int64_t milliseconds) { C().virtualMs += milliseconds; }
+
+std::optional<DateTime> ParseDateTime(std::string_view text) {
+  std::string s(text);
+  DateTime t;
+  int n = std::sscanf(s.c_str(), "%d-%d-%d %d:%d:%d", &t.year, &t.month, &t.day, &t.hour, &t.minute,
+                      &t.second);
+  if (n != 3 && n != 5 && n != 6) return std::nullopt;
+  if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour < 0 || t.hour > 23 ||
+      t.minute < 0 || t.minute > 59 || t.second < 0 || t.second > 59)
+    return std::nullopt;
+  DateTime check = FromMs(ToMs(t));
+  if (check.day != t.day) return std::nullopt;  // 31 April and the like
+  return t;
+}
+
+std::string FormatDateTime(const DateTime& t) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
+                t.minute, t.second);
+  return buf;
+}
+
+}  // namespace nv::plat

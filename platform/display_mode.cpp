@@ -1,0 +1,20 @@
+// The graphics screen and the text/graphics switch.
+#include "platform/framebuffer.h"
+
+namespace nv::plat {
+
+namespace {
+DisplayMode& Mode() {
+  static DisplayMode mode = DisplayMode::Text;
+  return mode;
+}
+}  // namespace
+
+Framebuffer& Graphics() {
+  static Framebuffer fb;
+  return fb;
+}
+DisplayMode CurrentMode() { return Mode(); }
+void SetDisplayMode(DisplayMode mode) { Mode() = mode; }
+
+}  // namespace nv::plat
