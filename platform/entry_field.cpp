@@ -1,6 +1,7 @@
 // The editing of one entry field: pictures, ranges and the editing keys, without the screen.
 #include "platform/entry_field.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -93,7 +94,9 @@ int LengthLimit(const EntryField& field) {
 
 // Puts a candidate buffer in place when the field may hold it.
 KeyOutcome TryBuffer(const EntryField& field, FieldEdit& edit, std::string candidate, int cursor) {
-  if (static_cast<int>(candidate.size()) > LengthLimit(field)) return KeyOutcome::Refused;
+  // A value that came in longer than the field holds may still be shortened.
+  if (static_cast<int>(candidate.size()) > LengthLimit(field) && candidate.size() > edit.buffer.size())
+    return KeyOutcome::Refused;
   if (IsNumeric(field.kind) && !MayType(field, candidate)) return KeyOutcome::Refused;
   edit.buffer = std::move(candidate);
   edit.cursor = cursor;
@@ -248,11 +251,21 @@ KeyOutcome ApplyKey(const EntryField& field, FieldEdit& edit, std::uint16_t key)
   return outcome;
 }
 
+int ShownOffset(const EntryField& field, const FieldEdit& edit) {
+  if (!IsNumeric(field.kind)) return 0;
+  return std::max(0, field.width - static_cast<int>(edit.buffer.size()));
+}
+
 std::string ShownText(const EntryField& field, const FieldEdit* edit) {
   std::string text = edit ? edit->buffer : ValueText(field);
+  const auto width = static_cast<std::size_t>(field.width);
+  if (IsNumeric(field.kind)) {  // numbers stand at the right of their field
+    if (text.size() < width) text.insert(0, width - text.size(), ' ');
+    return text.substr(0, width);
+  }
   std::size_t from = edit ? static_cast<std::size_t>(edit->scroll) : 0;
   text = from < text.size() ? text.substr(from) : std::string();
-  text.resize(static_cast<std::size_t>(field.width), ' ');
+  text.resize(width, ' ');
   return text;
 }
 

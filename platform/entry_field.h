@@ -43,7 +43,10 @@ bool MayType(const EntryField& field, std::string_view buffer);
 bool MayLeave(const EntryField& field, std::string_view buffer);
 // Writes the buffer into the field's variable when it was changed.
 void StoreEdit(const EntryField& field, const FieldEdit& edit);
-// The `width` characters the field shows (scrolled to the cursor while editing).
+// The column of the buffer's first character within the field (numbers are right-aligned).
+int ShownOffset(const EntryField& field, const FieldEdit& edit);
+// The `width` characters the field shows: text scrolled to the cursor while editing, numbers
+// at the right of the field.
 std::string ShownText(const EntryField& field, const FieldEdit* edit);
 
 }  // namespace nv::plat

@@ -127,7 +127,8 @@ FormExit EditForm(EntryForm& form, int start) {
   for (;;) {
     const EntryField& field = form.fields[static_cast<std::size_t>(current)];
     DrawValue(form, current, &edit, true);
-    SetCursorPos(field.row, field.col + std::min(edit.cursor - edit.scroll, field.width - 1));
+    SetCursorPos(field.row,
+                 field.col + std::min(ShownOffset(field, edit) + edit.cursor - edit.scroll, field.width - 1));
     const std::uint16_t key = ReadKey();
 
     KeyOutcome outcome = ApplyKey(field, edit, key);
