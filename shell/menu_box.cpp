@@ -14,9 +14,11 @@ namespace {
 constexpr std::uint8_t kBarChar = 0xB2;  // ▓, the separator bar
 constexpr std::size_t kMaxItem = 80;
 
-// Rows that the bar passes over: separator bars and caption rows.
+// Rows that the bar passes over: separator bars (a row beginning "▓▓▓", or all ▓ in a menu
+// narrower than three columns) and caption rows.
 bool Unselectable(const std::string& row) {
-  return row.rfind("\xB2\xB2\xB2", 0) == 0 || row.rfind("---", 0) == 0;
+  const bool allBar = !row.empty() && row.find_first_not_of(static_cast<char>(kBarChar)) == std::string::npos;
+  return allBar || row.rfind("\xB2\xB2\xB2", 0) == 0 || row.rfind("---", 0) == 0;
 }
 
 struct Menu {
