@@ -14,10 +14,6 @@ void LoadConfiguration() {}
 void SaveConfiguration() {}
 void SettingsDialog() {}
 
-void EditBirthData(int, int, std::string_view, std::string&, std::int32_t&, std::int32_t&,
-                   std::int32_t&, double&, double&, double&, double&, bool, bool, bool, bool, bool,
-                   bool, bool, bool) {}
-
 void ClearRecordList() {}
 bool SetEntryFromSlot(int, int) { return false; }
 bool AddEntryFromSlot(int) { return false; }
