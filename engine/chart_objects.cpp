@@ -10,7 +10,10 @@
 #include "engine/angles.h"
 #include "engine/calendar.h"
 #include "engine/chart_slot.h"
+#include "engine/ephemeris_tables.h"
 #include "engine/moon.h"
+#include "engine/planet_elements.h"
+#include "engine/planets.h"
 #include "engine/settings.h"
 #include "engine/sun.h"
 #include "engine/topocentric.h"
@@ -70,6 +73,30 @@ void ComputeMoonGroup(ChartSlot& s, double T) {
   Normalise(s.Position[SouthNode]);
 }
 
+// Chart objects 2..9 are bodies 0, 1, 3..8 of the planetary theory (body 2 is the Earth).
+int BodyOfObject(int object) { return object <= Venus ? object - 2 : object - 1; }
+
+// Returns whether the planet got a position (its elements may fail far from 1900).
+bool ComputePlanetObject(ChartSlot& s, int i, double T) {
+  const PlanetPosition p = ComputePlanet(BodyOfObject(i), T);
+  if (!p.valid) return false;
+  s.Position[i] = TheSettings().Heliocentric ? p.meanLongitude : p.longitude;
+  s.EclLatitude[i] = p.latitude;
+  s.Distance[i] = p.distance;
+  Normalise(s.Position[i]);
+  if (i == TheSettings().NodePlanet) {
+    s.Position[PlanetNode] = p.node;
+    Normalise(s.Position[PlanetNode]);
+  }
+  return true;
+}
+
+void StoreEquatorial(ChartSlot& s, int i, double T) {
+  const Equatorial q = EclipticToEquatorial(s.Position[i], s.EclLatitude[i], T);
+  s.RightAscension[i] = q.rightAscension;
+  s.Declination[i] = q.declination;
+}
+
 void ComputeHouseObjects(int slot, ChartSlot& s, double T) {
   const HouseCusps c = ComputeHouseCusps(slot, T, s.Longitude, s.Latitude, s.TimeUT);
   for (int house = 1; house <= 12; ++house)
@@ -118,8 +145,9 @@ void ComputeChartObjects(int slot) {
   // A planet's node comes with the planet: asked for alone it would never be written.
   if (Requested(s, PlanetNode) && set.NodePlanet >= Mercury && set.NodePlanet <= Pluto) Request(s, set.NodePlanet);
 
-  // 4. The moment.
+  // 4. The moment and the elements of the planets for it.
   const double T = s.EpochT;
+  ComputeMeanElements(T);
   // 5. Pluto's elements do not reach back before the year −1500.
   if (T < kPlutoEarliestT) s.ObjectOn[Pluto] = 0;
 
@@ -134,6 +162,12 @@ void ComputeChartObjects(int slot) {
   if (AnyRequested(s, {Moon, NorthNode, SouthNode, WhiteMoon, BlackMoon, Fortune}) && s.Position[Moon] == NotComputed) {
     ComputeMoonGroup(s, T);
     fresh[Moon] = true;
+  }
+
+  // 8. The planets still missing.
+  for (int i = Mercury; i <= Pluto; ++i) {
+    if (!Requested(s, i) || s.Position[i] != NotComputed) continue;
+    fresh[static_cast<std::size_t>(i)] = ComputePlanetObject(s, i, T);
   }
 
   // 9. The observer's parallax, for the bodies computed now (a position kept from an earlier
@@ -152,9 +186,29 @@ void ComputeChartObjects(int slot) {
   // 10. Equatorial coordinates.
   for (int i = Sun; i <= Pluto; ++i) {
     if (!Requested(s, i) || s.Position[i] == NotComputed) continue;
-    const Equatorial q = EclipticToEquatorial(s.Position[i], s.EclLatitude[i], T);
-    s.RightAscension[i] = q.rightAscension;
-    s.Declination[i] = q.declination;
+    StoreEquatorial(s, i, T);
+  }
+
+  // 11. Chiron from its table; outside the table it is left out of this computation.
+  if (Requested(s, Chiron)) {
+    double chiron = 0;
+    if (ChironFromTable("chiron.dat", T, chiron)) {
+      s.Position[Chiron] = chiron;
+    } else {
+      s.Position[Chiron] = NotComputed;
+      s.ObjectOn[Chiron] = 0;
+    }
+  }
+
+  // 12. Pluto from its table replaces the theory's longitude; its right ascension and
+  // declination follow the longitude finally stored.
+  if (Requested(s, Pluto) && set.PlutoFromFile) {
+    double pluto = 0;
+    if (PlutoFromTable(T, pluto)) {
+      s.Position[Pluto] = pluto;
+      Normalise(s.Position[Pluto]);
+      StoreEquatorial(s, Pluto, T);
+    }
   }
 
   // 13. Proserpina.
