@@ -89,7 +89,7 @@ std::string Trimmed(const std::string& cp) {
   return a == std::string::npos ? std::string() : cp866::TextToUtf8(cp.substr(a, b - a + 1));
 }
 
-// "22°20′ Рыбы": degrees and minutes within the sign.
+// "22°20' Рыбы": degrees and minutes within the sign.
 std::string SignText(double lon) {
   const int sign = static_cast<int>(lon / 30) % 12;
   double within = lon - sign * 30;
@@ -100,7 +100,7 @@ std::string SignText(double lon) {
     ++deg;
   }
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%2d°%02d′ %s", deg, min, kSignNames[sign]);
+  std::snprintf(buf, sizeof buf, "%2d°%02d' %s", deg, min, kSignNames[sign]);
   return buf;
 }
 
