@@ -5,6 +5,7 @@
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
 #include "engine/chart_slot.h"
+#include "engine/ephemeris_tables.h"
 #include "engine/settings.h"
 #include "platform/backend.h"
 #include "platform/cp866.h"
@@ -54,6 +55,12 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     return plat::kExitUsage;
   }
   ApplySettings(o);
+  // A missing Pl.dat is said once on the error stream; Pluto then comes from its elements.
+  TheEphemerisTables().plutoMissingNotice = [&err](std::string_view text) {
+    std::string line = cp866::TextToUtf8(text);
+    for (auto p = line.find("\r\n"); p != std::string::npos; p = line.find("\r\n")) line.replace(p, 2, " ");
+    err << "nuvestra: " << line << "\n";
+  };
 
   // The record: "name moment", or the moment alone.
   const std::string line = cp866::FromUtf8(o.record);
@@ -85,6 +92,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     MoveSlotTo(slot, T0);
     ComputeChartObjects(kBatchSlot);
     out << (o.format == BatchFormat::Json ? ChartJson(kBatchSlot) : ChartText(kBatchSlot));
+    TheEphemerisTables().plutoMissingNotice = nullptr;
     return out.good() ? 0 : 1;
   }
 
@@ -103,6 +111,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     }
   }
   out << block << EphemerisTrailer(o.format);
+  TheEphemerisTables().plutoMissingNotice = nullptr;
   return out.good() ? 0 : 1;
 }
 

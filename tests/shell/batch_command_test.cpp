@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -213,6 +214,28 @@ TEST(BatchProgram, TheProgramRunsTheChartWithoutAScreenAndDocumentsIt) {
   pclose(h);
   EXPECT_NE(help.find("--chart \"RECORD\" [--json]"), std::string::npos);
   EXPECT_NE(help.find("--ephemeris \"RECORD\" --step DAYS --count N"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace nv::shell
+
+namespace nv::shell {
+namespace {
+
+TEST(BatchChart, WithoutTheDataFilesPlutoFallsBackAndChironIsNull) {
+  const char* kept = std::getenv("NUVESTRA_DATA");
+  const std::string keptValue = kept ? kept : "";
+  const std::string empty = std::string(NV_BINARY_DIR) + "/batch_no_data";
+  std::filesystem::create_directories(empty);
+  setenv("NUVESTRA_DATA", empty.c_str(), 1);
+  BatchRun r = Batch({"--chart", "X 10.4.1960.06:00(55.45,37.35)", "--json", "--pluto-table", "--table-dir", empty});
+  if (kept) setenv("NUVESTRA_DATA", keptValue.c_str(), 1); else unsetenv("NUVESTRA_DATA");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_NE(r.err.find("Не могу найти файл Pl.dat ! Положение ПЛУТОНА вычисляю сама."), std::string::npos) << r.err;
+  auto positions = JsonArray(r.out, "positions");
+  ASSERT_EQ(positions.size(), 31u);
+  EXPECT_NE(positions[9], "null");
+  EXPECT_EQ(positions[27], "null");
 }
 
 }  // namespace
