@@ -1,12 +1,12 @@
-// Evaluating one chart object at any moment in the solver's scratch slot (slot 6), and the
-// search context that the two standard time functions read.
+// The search context and the two standard time functions of a search, which evaluate their
+// objects in the scratch slot (engine/object_at.h).
 #pragma once
 
 #include <cstdint>
 
-namespace nv {
+#include "engine/object_at.h"
 
-inline constexpr int ScratchSlot = 6;
+namespace nv {
 
 // The search context, written by FindConfigurationTime.
 struct SearchContext {
@@ -16,16 +16,8 @@ struct SearchContext {
 SearchContext& TheSearchContext();
 void ResetSearchContext();
 
-// Objects whose position needs the place and the calendar fields (angles, cusps, the lots).
-bool IsPlaceDependent(int object);
 // Objects that move by themselves (planets, nodes, the Moons, Proserpina, Chiron).
 bool IsMovingObject(int object);
-
-// Longitude and latitude of one object at T for a place, computed geocentrically in the
-// scratch slot. The latitude is 0 for objects that have none (11 and above). The longitude is
-// NotComputed when the object cannot be computed at T (Chiron outside its table, say).
-void ObjectPositionAt(double T, double longitude, double latitude, int object, double& lon, double& lat);
-double ObjectLongitudeAt(double T, double longitude, double latitude, int object);
 
 // The standard time functions of a search: the longitude of SearchObject1, and the angle from
 // SearchObject2 to SearchObject1 reduced into 0..360 (NotComputed when either is missing).
