@@ -4,15 +4,10 @@
 
 namespace nv::shell {
 
-void ReadCommandLine(const std::vector<std::string>&) {}
 void ReleaseAspectList() {}
 void LoadOrbTable() {}
 void InitGraphics() {}
 void LoadGlyphs() {}
-
-void LoadConfiguration() {}
-void SaveConfiguration() {}
-void SettingsDialog() {}
 
 void ClearRecordList() {}
 bool SetEntryFromSlot(int, int) { return false; }
