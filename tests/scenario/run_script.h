@@ -31,6 +31,7 @@ struct RunOptions {
   std::string clock = "2026-03-01 12:00:00";  // empty: no --clock
   std::vector<std::string> args;               // after the front-end options
   std::map<std::string, std::string> files;    // name → bytes, written before the run
+  std::vector<std::string> directories;        // made before the run
 };
 
 class ScriptRun {
@@ -116,6 +117,7 @@ inline ScriptRun RunScript(const std::string& exe, const std::string& script, co
   if (!mkdtemp(pattern.data())) return run;
   run.dir = pattern;
   for (const auto& [name, bytes] : options.files) std::ofstream(run.dir / name, std::ios::binary) << bytes;
+  for (const auto& name : options.directories) std::filesystem::create_directories(run.dir / name);
   std::ofstream(run.dir / "script.keys", std::ios::binary) << script;
   std::string cmd = "cd " + ShellQuote(run.dir.string()) + " && " + ShellQuote(exe) +
                     " --backend headless --script script.keys --out .";
