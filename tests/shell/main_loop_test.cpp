@@ -45,9 +45,11 @@ class MainLoopTest : public test::ShellTest {
   }
   static bool Fresh(int n) {
     const ChartSlot& s = ChartSlots()[n];
-    for (double p : s.Position)
-      if (p != NotComputed) return false;  // no theory is linked: fresh positions read NotComputed
-    return s.EpochT == JulianCenturies(s.Year, s.Month, s.Day, s.TimeUT);
+    if (s.EpochT != JulianCenturies(s.Year, s.Month, s.Day, s.TimeUT)) return false;
+    // Every object switched on is computed again for the new moment (no stale 123.0 left).
+    for (int i = 0; i < kObjectCount; ++i)
+      if (s.ObjectOn[i] != 0 && (s.Position[i] == NotComputed || s.Position[i] == 123.0)) return false;
+    return true;
   }
 };
 
@@ -249,6 +251,7 @@ TEST_F(MainLoopTest, AltF3AndTheTransitGraphicComputeTheSlotTheyShow) {
 
 TEST_F(MainLoopTest, F3InvalidatesTheRadixAndRestoresTheStatusLines) {
   ChartSlots()[1].Position.fill(10.0);
+  plat::PushKeys({Esc});  // leave the form at once
   DispatchKey(F3);
   for (double p : ChartSlots()[1].Position) ASSERT_EQ(p, NotComputed);
   EXPECT_EQ(RowText(25, 1, 6), "Alt-F3");
