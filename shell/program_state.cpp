@@ -9,9 +9,11 @@
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/text_screen.h"
+#include "shell/aspect_set_list.h"
 #include "shell/later_commands.h"
 #include "shell/loop_state.h"
 #include "shell/object_presets.h"
+#include "shell/record_list.h"
 
 namespace nv::shell {
 
@@ -73,6 +75,8 @@ void ResetProgramState() {
   plat::ResetConsole();
   TheLoopState().Reset();
   ResetUnfoldPresets();
+  TheRecordList().Reset();
+  TheAspectListState().Reset();
 }
 
 }  // namespace nv::shell
