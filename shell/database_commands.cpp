@@ -69,9 +69,10 @@ void TakeDatabaseRecord() {
   std::string line = lines.Line(lineNo, kEntryTextLimit);
   int year, month, day;
   double hours, latitude, longitude;
-  if (!ParseRecordLine(RecordMoment(line), year, month, day, hours, latitude, longitude)) {
+  RecordLineFault fault = RecordLineFault::None;
+  if (!ParseRecordLine(RecordMoment(line), year, month, day, hours, latitude, longitude, &fault)) {
     // The slot keeps its chart; the user learns which file line to mend.
-    return ReportBadDatabaseLine(name, lineNo);
+    return ReportBadDatabaseLine(name, lineNo, fault);
   }
   ChartSlot& slot = ChartSlots()[n];
   slot.Name = RecordName(line).substr(0, kSlotNameLimit);

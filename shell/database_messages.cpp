@@ -23,18 +23,43 @@ std::string BadLineText(std::string_view where) {
          "\r\n" + std::string(where);
 }
 
-void ReportBadDatabaseLine(std::string_view fileName, int line) {
+namespace {
+
+// " (дата)", " (время)", " (место)": the part of the line that is wrong.
+std::string FaultText(RecordLineFault fault) {
+  switch (fault) {
+    case RecordLineFault::Date: return std::string(" (дата)"_cp);
+    case RecordLineFault::Time: return std::string(" (время)"_cp);
+    case RecordLineFault::Place: return std::string(" (место)"_cp);
+    case RecordLineFault::None: break;
+  }
+  return {};
+}
+
+RecordLineFault FaultOf(std::string_view line) {
+  int y, m, d;
+  double h, lat, lon;
+  RecordLineFault fault = RecordLineFault::None;
+  ParseRecordLine(RecordMoment(line), y, m, d, h, lat, lon, &fault);
+  return fault;
+}
+
+}  // namespace
+
+void ReportBadDatabaseLine(std::string_view fileName, int line, RecordLineFault fault) {
   std::string where = std::string("Файл "_cp) + std::string(fileName) + std::string(", строка "_cp) +
-                      std::to_string(line);
+                      std::to_string(line) + FaultText(fault);
   MessageBox(BadLineText(where), 20, 10, 0x4E, 0x4E, "ОШИБКА"_cp);
 }
 
 void ReportBadRecord(const RecordEntry& entry, int index) {
+  RecordLineFault fault = FaultOf(entry.text);
   if (entry.originLine > 0) {
-    ReportBadDatabaseLine(entry.originFile, entry.originLine);
+    ReportBadDatabaseLine(entry.originFile, entry.originLine, fault);
     return;
   }
-  std::string where = std::string("Запись "_cp) + std::to_string(index) + std::string(" списка"_cp);
+  std::string where = std::string("Запись "_cp) + std::to_string(index) + std::string(" списка"_cp) +
+                      FaultText(fault);
   MessageBox(BadLineText(where), 20, 10, 0x4E, 0x4E, "ОШИБКА"_cp);
 }
 

@@ -5,14 +5,16 @@
 #include <string>
 #include <string_view>
 
+#include "shell/record_line.h"
 #include "shell/record_list.h"
 
 namespace nv::shell {
 
 void ReportNoDatabaseNamed();
 void ReportNoDatabaseFile(std::string_view fileName);
-// The "Ошибка в строке Базы Данных!" message with where the line came from.
-void ReportBadDatabaseLine(std::string_view fileName, int line);
+// The "Ошибка в строке Базы Данных!" message with where the line came from and which part
+// of it is wrong.
+void ReportBadDatabaseLine(std::string_view fileName, int line, RecordLineFault fault);
 void ReportBadRecord(const RecordEntry& entry, int index);
 void ReportDatabaseWriteError(std::string_view fileName);
 

@@ -174,7 +174,7 @@ TEST_F(DatabaseFileTest, F7RefusesABadLineNamingFileAndLineAndKeepsTheSlot) {
   // The message waits for a key that does not come: the screen shows it.
   EXPECT_THROW(TakeDatabaseRecord(), plat::NoMoreKeys);
   EXPECT_NE(ScreenText().find("Ошибка в строке Базы Данных!"), std::string::npos);
-  EXPECT_NE(ScreenText().find("Файл DATES.DDD, строка 2"), std::string::npos) << ScreenText();
+  EXPECT_NE(ScreenText().find("Файл DATES.DDD, строка 2 (дата)"), std::string::npos) << ScreenText();
   EXPECT_EQ(ChartSlots()[1].Name, "Kept");
 }
 

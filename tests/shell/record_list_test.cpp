@@ -131,8 +131,11 @@ TEST_F(RecordListTest, PutEntryOnSlotKeepsTheSlotAndTheListForABadLine) {
   AddRecords(1);
   ASSERT_TRUE(AddEntryText("Bad 1.13.2001", "DATES.DDD", 7));
   TheRecordList().Cursor = 4;
-  plat::PushKeys({key::Esc});  // closes the message
-  PutEntryOnSlot(1);
+  // The message waits for a key that does not come: the screen shows where the line is from.
+  EXPECT_THROW(PutEntryOnSlot(1), plat::NoMoreKeys);
+  std::string screen;
+  for (int r = 1; r <= plat::kRows; ++r) screen += Row(r) + "\n";
+  EXPECT_NE(cp866::ToUtf8(screen).find("Файл DATES.DDD, строка 7 (дата)"), std::string::npos);
   EXPECT_EQ(ChartSlots()[1].Name, "Radix");
   EXPECT_EQ(RecordName(EntryText(1)), "Radix");
   EXPECT_EQ(RecordName(EntryText(4)), "Bad");
