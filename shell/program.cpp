@@ -1,14 +1,36 @@
-// The program run: options, front end, and a main screen that ends with Alt-X.
+// The program run: the front-end options, --help and --version, the front end, start-up and
+// the main loop.
 #include "shell/program.h"
 
 #include <cstdio>
 
+#include "platform/backend.h"
 #include "platform/console.h"
-#include "platform/cp866.h"
-#include "platform/keys.h"
-#include "platform/text_screen.h"
+#include "shell/main_loop.h"
 
 namespace nv::shell {
+
+namespace {
+
+constexpr const char* kVersion = "nuvestra 3.00";
+
+void PrintHelp() {
+  std::printf(
+      "usage: nuvestra [front-end options] [/B dir] [/O dir] [/P n] [/V]\n"
+      "The astrology workstation on an 80x25 text screen (texts in Russian).\n"
+      "  /B dir     directory of the report files\n"
+      "  /O dir     directory of the data tables (chiron.dat, Pl.dat)\n"
+      "  /P n       vertical correction of the printed chart picture\n"
+      "  /V         VGA screen geometry of the chart screen\n"
+      "  --help     this text\n"
+      "  --version  the program's version\n"
+      "%s"
+      "Exit status: 0 after Alt-X, 2 for a wrong command line, 3 when a headless key script\n"
+      "ran out while the program waited for a key, 1 when the front end cannot start.\n",
+      plat::FrontEndHelp().c_str());
+}
+
+}  // namespace
 
 int RunNuvestra(std::vector<std::string> args) {
   plat::FrontEndOptions fe;
@@ -18,11 +40,11 @@ int RunNuvestra(std::vector<std::string> args) {
   }
   for (const auto& a : args) {
     if (a == "--help" || a == "-h") {
-      std::printf("usage: nuvestra [options]\n%s", plat::FrontEndHelp().c_str());
+      PrintHelp();
       return 0;
     }
     if (a == "--version") {
-      std::printf("nuvestra 3.0\n");
+      std::printf("%s\n", kVersion);
       return 0;
     }
   }
@@ -33,15 +55,9 @@ int RunNuvestra(std::vector<std::string> args) {
     return 1;
   }
   plat::InstallBackend(std::move(backend));
-  using namespace nv;
-  plat::FillRect(1, 1, plat::kCols, plat::kRows, ' ', 0x07);
-  plat::FastWrite("NUVESTRA"_cp, 1, 1, 0x70);
-  for (;;) {
-    if (plat::ReadKey() == key::AltX) {
-      plat::FillRect(1, 1, plat::kCols, plat::kRows, ' ', 0x07);
-      plat::ExitProgram(0);
-    }
-  }
+  StartUp(args);  // the remaining arguments are the program's own options
+  int code = RunMainLoop();
+  plat::ExitProgram(code);
 }
 
 }  // namespace nv::shell
