@@ -2,9 +2,9 @@
 #include "chart/arabic_parts_formula.h"
 
 #include "chart/aspects_geometry.h"
-#include "chart/day_chart.h"
 #include "chart/rulers.h"
 #include "chart/text_words.h"
+#include "engine/houses.h"
 #include "platform/cp866.h"
 
 namespace nv {
@@ -101,7 +101,7 @@ PartValue EvaluatePartIn(std::string_view formula, const ChartSlot& radix, bool 
 }
 
 PartValue EvaluatePart(std::string_view formula) {
-  return EvaluatePartIn(formula, ChartSlots()[1], RadixIsDayChart());
+  return EvaluatePartIn(formula, ChartSlots()[1], IsDayChart(1));
 }
 
 }  // namespace nv

@@ -5,8 +5,6 @@
 namespace nv::shell {
 
 void ReadCommandLine(const std::vector<std::string>&) {}
-void ReleaseAspectList() {}
-void LoadOrbTable() {}
 void InitGraphics() {}
 void LoadGlyphs() {}
 
@@ -57,9 +55,7 @@ void ReportFile(const std::string&) {}
 void HoffTable(int, int, std::FILE*) {}
 void AspectTable(int, int) {}
 void MidpointTable(int, int) {}
-void LoadParsFile(const std::string&) {}
 void ParsGraphic() {}
-void ReleaseParsEntries() {}
 
 void ChooseUnfoldKinds(int) {}
 void UnfoldScan() {}

@@ -1,6 +1,9 @@
 // InitialiseState, HousesAvailable and the reset of the whole program state.
 #include "shell/program_state.h"
 
+#include "chart/arabic_parts.h"
+#include "chart/aspects.h"
+#include "chart/special_degrees.h"
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
 #include "engine/chart_slot.h"
@@ -73,6 +76,9 @@ void ResetProgramState() {
   plat::ResetConsole();
   TheLoopState().Reset();
   ResetUnfoldPresets();
+  ResetAspectState();
+  ResetSpecialDegrees();
+  nv::ReleaseParsEntries();
 }
 
 }  // namespace nv::shell
