@@ -6,28 +6,11 @@
 #include <limits>
 #include <vector>
 
+#include "engine/packed.h"
+
 namespace nv::shell {
 
 namespace {
-
-// Packed sexagesimal numbers D.MMSS (21.4324 = 21 h 43 min 24 s). Kept here until the engine's
-// angle helpers are on the main line; the rules are the same.
-double DecimalToPacked(double x) {
-  double s = x >= 0 ? 1.0 : -1.0, a = std::fabs(x);
-  double d = std::trunc(a), m = std::trunc((a - d) * 60.0 + 1e-9);  // 1e-9: binary fractions
-  double sec = std::round(a * 3600.0 - d * 3600.0 - m * 60.0);
-  if (sec >= 60) m += 1, sec = 0;
-  if (m >= 60) d += 1, m = 0;
-  return s * (d + m / 100.0 + sec / 10000.0);
-}
-
-double PackedToDecimal(double x) {
-  double s = x >= 0 ? 1.0 : -1.0, a = std::fabs(x);
-  double d = std::trunc(a), m = std::trunc((a - d) * 100.0 + 1e-9);
-  double sec = std::round((a - d - m / 100.0) * 10000.0);
-  if (sec >= 60) m += 1, sec = 0;
-  return s * (d + m / 60.0 + sec / 3600.0);
-}
 
 // The words of a text between delimiters; runs of delimiters count as one, as the text kit's
 // word functions count them.

@@ -1,0 +1,44 @@
+// The graphics screen as a terminal can show it: scaled to a size with the framebuffer's
+// true aspect, then either as Unicode half blocks (two pixels a cell, 16 colours) or as a
+// sixel image. Pure functions: a framebuffer in, cells or bytes out.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/framebuffer.h"
+#include "platform/tty_paint.h"
+
+namespace nv::plat {
+
+// A picture of colour indices 0..15.
+struct IndexedImage {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;
+  std::uint8_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+};
+
+struct Size {
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const Size&, const Size&) = default;
+};
+
+// The largest size inside `room` (in units that are `unitAspect` as wide as tall) that shows
+// the framebuffer with its true shape (4:3 for both EGA and VGA).
+Size FitPicture(const Framebuffer& fb, Size room, double unitAspect);
+
+// The framebuffer scaled to w×h. Where a target pixel covers several source pixels, a colour
+// other than the picture's background wins, so that one-pixel lines and text stay visible.
+IndexedImage Resample(const Framebuffer& fb, int w, int h);
+
+// The framebuffer as half-block cells ("▀" in the upper pixel's colour over the lower one's),
+// as large as fits in cols×rows terminal cells whose width is cellAspect of their height.
+TermGrid BlockPicture(const Framebuffer& fb, int cols, int rows, double cellAspect);
+
+// The image as a sixel sequence (DCS ... ST) in the 16 EGA colours, 1:1 pixel aspect.
+std::string SixelImage(const IndexedImage& image);
+
+}  // namespace nv::plat
