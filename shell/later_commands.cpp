@@ -4,8 +4,6 @@
 
 namespace nv::shell {
 
-void ReleaseAspectList() {}
-void LoadOrbTable() {}
 void InitGraphics() {}
 void LoadGlyphs() {}
 
@@ -16,9 +14,7 @@ void ReportFile(const std::string&) {}
 void HoffTable(int, int, std::FILE*) {}
 void AspectTable(int, int) {}
 void MidpointTable(int, int) {}
-void LoadParsFile(const std::string&) {}
 void ParsGraphic() {}
-void ReleaseParsEntries() {}
 
 void ChooseUnfoldKinds(int) {}
 void UnfoldScan() {}

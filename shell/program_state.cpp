@@ -1,6 +1,9 @@
 // InitialiseState, HousesAvailable and the reset of the whole program state.
 #include "shell/program_state.h"
 
+#include "chart/arabic_parts.h"
+#include "chart/aspects.h"
+#include "chart/special_degrees.h"
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
 #include "engine/chart_slot.h"
@@ -91,6 +94,9 @@ void ResetProgramState() {
   ResetSearchContext();
   TheRecordList().Reset();
   TheAspectListState().Reset();
+  ResetAspectState();
+  ResetSpecialDegrees();
+  nv::ReleaseParsEntries();
 }
 
 }  // namespace nv::shell
