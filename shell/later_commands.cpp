@@ -4,19 +4,10 @@
 
 namespace nv::shell {
 
-void ReadCommandLine(const std::vector<std::string>&) {}
 void ReleaseAspectList() {}
 void LoadOrbTable() {}
 void InitGraphics() {}
 void LoadGlyphs() {}
-
-void LoadConfiguration() {}
-void SaveConfiguration() {}
-void SettingsDialog() {}
-
-void EditBirthData(int, int, std::string_view, std::string&, std::int32_t&, std::int32_t&,
-                   std::int32_t&, double&, double&, double&, double&, bool, bool, bool, bool, bool,
-                   bool, bool, bool) {}
 
 void ClearRecordList() {}
 bool SetEntryFromSlot(int, int) { return false; }
