@@ -118,7 +118,7 @@ bool CuspsComputed(const ChartSlot& s) {
 
 }  // namespace
 
-std::string UtcText(double T) {
+std::string IsoMomentText(double T) {
   // Rounded to the second through the calendar, so that 59.6 s carries into the minute.
   const CalendarMoment m = CalendarFromCenturies(T + OneDay / 86400.0 / 2);
   const long seconds = static_cast<long>(m.hours * 3600.0);
@@ -131,7 +131,7 @@ std::string UtcText(double T) {
 std::string ChartText(int slot) {
   const ChartSlot& s = ChartSlots()[slot];
   const bool houses = CuspsComputed(s);
-  std::string out = cp866::TextToUtf8(s.Name) + "  " + UtcText(s.EpochT) + " UT" +
+  std::string out = cp866::TextToUtf8(s.Name) + "  " + IsoMomentText(s.EpochT) + " UT" +
                     Format("  latitude %.4f", s.Latitude) + Format("  longitude %.4f", s.Longitude) +
                     Format("  T %.10f\n", s.EpochT);
   out += "houses: " + HouseSystemName(TheSettings().HouseSystem);
@@ -191,7 +191,7 @@ std::string ChartJson(int slot) {
            return house ? std::to_string(house) : std::string("null"); });
   out += std::string(",\"day\":") + (houses ? (IsDayChart(slot) ? "true" : "false") : "null");
   out += ",\"name\":" + JsonString(cp866::TextToUtf8(s.Name));
-  out += ",\"utc\":" + JsonString(UtcText(s.EpochT));
+  out += ",\"utc\":" + JsonString(IsoMomentText(s.EpochT));
   out += ",\"latitude\":" + Format("%.6f", s.Latitude) + ",\"longitude\":" + Format("%.6f", s.Longitude);
   out += ",\"house_system\":" + std::to_string(TheSettings().HouseSystem);
   out += std::string(",\"house_status\":\"") + HouseStatusKey(HouseStatusOfSlot(slot)) + "\"";
@@ -227,16 +227,16 @@ std::string EphemerisRow(BatchFormat format, int slot, const std::vector<int>& o
   std::string out;
   switch (format) {
     case BatchFormat::Text:
-      out = UtcText(s.EpochT);
+      out = IsoMomentText(s.EpochT);
       for (int o : objects) out += Computed(s, o) ? Format("%10.4f", s.Position[o]) : std::string("         -");
       break;
     case BatchFormat::Csv:
-      out = Format("%.10f", s.EpochT) + "," + UtcText(s.EpochT);
+      out = Format("%.10f", s.EpochT) + "," + IsoMomentText(s.EpochT);
       for (int o : objects) out += "," + (Computed(s, o) ? Format("%.6f", s.Position[o]) : std::string());
       break;
     case BatchFormat::Json:
       out = std::string(first ? "" : ",\n") + "{\"T\":" + Format("%.10f", s.EpochT) + ",\"utc\":" +
-            JsonString(UtcText(s.EpochT)) + ",\"positions\":[";
+            JsonString(IsoMomentText(s.EpochT)) + ",\"positions\":[";
       for (std::size_t k = 0; k < objects.size(); ++k)
         out += (k ? "," : "") + JsonNumber(s.Position[objects[k]]);
       return out + "]}";

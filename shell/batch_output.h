@@ -10,7 +10,7 @@
 namespace nv::shell {
 
 // "1973-03-12 21:43:24": the Greenwich date and time of T to the nearest second.
-std::string UtcText(double T);
+std::string IsoMomentText(double T);
 
 // The chart in slot `slot` after ComputeChartObjects.
 std::string ChartText(int slot);
