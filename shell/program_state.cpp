@@ -12,11 +12,13 @@
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/text_screen.h"
+#include "shell/aspect_set_list.h"
 #include "shell/config_file.h"
 #include "shell/later_commands.h"
 #include "shell/loop_state.h"
 #include "shell/object_presets.h"
 #include "shell/pluto_notice.h"
+#include "shell/record_list.h"
 #include "shell/solver_progress.h"
 
 namespace nv::shell {
@@ -87,6 +89,8 @@ void ResetProgramState() {
   ResetEphemerisTables();
   ResetSolverProgress();
   ResetSearchContext();
+  TheRecordList().Reset();
+  TheAspectListState().Reset();
 }
 
 }  // namespace nv::shell

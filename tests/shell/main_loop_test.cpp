@@ -251,7 +251,7 @@ TEST_F(MainLoopTest, AltF3AndTheTransitGraphicComputeTheSlotTheyShow) {
 
 TEST_F(MainLoopTest, F3InvalidatesTheRadixAndRestoresTheStatusLines) {
   ChartSlots()[1].Position.fill(10.0);
-  plat::PushKeys({Esc});  // leave the form at once
+  plat::PushKeys({key::Esc});  // the form takes the values as they stand
   DispatchKey(F3);
   for (double p : ChartSlots()[1].Position) ASSERT_EQ(p, NotComputed);
   EXPECT_EQ(RowText(25, 1, 6), "Alt-F3");
