@@ -251,8 +251,14 @@ TEST_F(MainLoopTest, AltF3AndTheTransitGraphicComputeTheSlotTheyShow) {
 
 TEST_F(MainLoopTest, F3InvalidatesTheRadixAndRestoresTheStatusLines) {
   ChartSlots()[1].Position.fill(10.0);
-  plat::PushKeys({key::Esc});  // the form takes the values as they stand
+  auto& rec = test::InstallRecorder({Esc});
   DispatchKey(F3);
+  // While the form is open row 25 holds the form's keys and row 1 is blank.
+  ASSERT_EQ(rec.screens.size(), 1u);
+  EXPECT_EQ(RowText(rec.screens[0], 25, 1, 13), "↑↓-Вверх-Вниз");
+  EXPECT_TRUE(RowHasAttr(rec.screens[0], 25, 1, 2, kStatusKeys));
+  EXPECT_EQ(RowText(rec.screens[0], 1), std::string(80, ' '));
+  EXPECT_TRUE(RowHasAttr(rec.screens[0], 1, 1, 80, kStatusKeys));
   for (double p : ChartSlots()[1].Position) ASSERT_EQ(p, NotComputed);
   EXPECT_EQ(RowText(25, 1, 6), "Alt-F3");
   EXPECT_EQ(RowText(1, 1, 3), " F2");
