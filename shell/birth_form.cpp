@@ -156,6 +156,7 @@ void EditBirthData(int x, int y, std::string_view title, std::string& name, std:
     if (showName && HasBlank(name)) {
       ShowMessage("Имя не должно содержать пробелов\r\nИспользуйте знак \"_\"\r\nНапример: Светлов_Иван"_cp);
       again = true;
+      start = 0;  // back to the name, which is the first field
     }
     if (showLatitude && TheSettings().HouseSystem <= kLastPolarFailingSystem &&
         std::fabs(packedLatitude) > kPolarLatitude) {

@@ -115,14 +115,15 @@ TEST_F(BirthFormTest, F2OpensTheZoneDialogAndTheFormGoesOn) {
 }
 
 TEST_F(BirthFormTest, ABlankInTheNameIsRefusedAndAnEmptyNameBecomesNonName) {
-  EditAll(Keys()("Петров Иван")(key::Esc)(key::Enter)(key::Backspace)(key::Backspace)(key::Backspace)
+  // Esc from the Esc field: after the message the user stands in the name again.
+  EditAll(Keys()("Петров Иван")(key::PgDn)(key::Esc)(key::Enter)(key::Backspace)(key::Backspace)(key::Backspace)
               (key::Backspace)(key::Backspace)(key::Backspace)(key::Backspace)(key::Backspace)
               (key::Backspace)(key::Backspace)(key::Backspace)(key::Esc));
-  std::string message = Seen(12);
+  std::string message = Seen(13);
   EXPECT_NE(message.find("Имя не должно содержать пробелов"), std::string::npos) << message;
   EXPECT_NE(message.find("Например: Светлов_Иван"), std::string::npos);
   EXPECT_EQ(b.name, "NonName");
-  EXPECT_EQ(log.screens.size(), 25u);  // every key was read: the form stayed open after the message
+  EXPECT_EQ(log.screens.size(), 26u);  // every key was read: the form stayed open after the message
 }
 
 TEST_F(BirthFormTest, PolarLatitudesSwitchToTheHouseSystemOfMc) {
