@@ -4,6 +4,9 @@
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
 #include "engine/chart_slot.h"
+#include "engine/ephemeris_tables.h"
+#include "engine/solver_evaluation.h"
+#include "engine/solver_progress.h"
 #include "engine/settings.h"
 #include "platform/clock.h"
 #include "platform/console.h"
@@ -13,6 +16,8 @@
 #include "shell/later_commands.h"
 #include "shell/loop_state.h"
 #include "shell/object_presets.h"
+#include "shell/pluto_notice.h"
+#include "shell/solver_progress.h"
 
 namespace nv::shell {
 
@@ -32,6 +37,10 @@ void SetMomentFromClock(ChartSlot& s) {
 void InitialiseState(const std::vector<std::string>& args) {
   // 1. The command line.
   ReadCommandLine(args);
+  // The tables forget what they loaded; their notice and the solver's progress use the screen.
+  ResetEphemerisTables();
+  InstallPlutoNotice();
+  InstallSolverProgressWindows();
   // 2. No aspect list; the aspecting switches.
   ReleaseAspectList();
   Settings& set = TheSettings();
@@ -75,6 +84,9 @@ void ResetProgramState() {
   TheLoopState().Reset();
   ResetUnfoldPresets();
   ResetConfigState();
+  ResetEphemerisTables();
+  ResetSolverProgress();
+  ResetSearchContext();
 }
 
 }  // namespace nv::shell
