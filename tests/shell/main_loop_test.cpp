@@ -249,6 +249,7 @@ TEST_F(MainLoopTest, AltF3AndTheTransitGraphicComputeTheSlotTheyShow) {
 
 TEST_F(MainLoopTest, F3InvalidatesTheRadixAndRestoresTheStatusLines) {
   ChartSlots()[1].Position.fill(10.0);
+  plat::PushKeys({Esc});  // the form is left at once
   DispatchKey(F3);
   for (double p : ChartSlots()[1].Position) ASSERT_EQ(p, NotComputed);
   EXPECT_EQ(RowText(25, 1, 6), "Alt-F3");
