@@ -7,8 +7,6 @@ namespace nv::shell {
 void ReadCommandLine(const std::vector<std::string>&) {}
 void ReleaseAspectList() {}
 void LoadOrbTable() {}
-void InitGraphics() {}
-void LoadGlyphs() {}
 
 void LoadConfiguration() {}
 void SaveConfiguration() {}
@@ -47,8 +45,6 @@ void AspectSetList() {}
 void TransitStepMenu(double&) {}
 void RadixStepMenu(double&) {}
 
-void ChartScreen(int) {}
-void ShowHarmonicChart(int) {}
 void ReportFile(const std::string&) {}
 void HoffTable(int, int, std::FILE*) {}
 void AspectTable(int, int) {}
