@@ -146,14 +146,17 @@ void Solar(double sun, HouseCusps& out) {
 std::optional<double> PlacidusSemiArc(double x0, double R, double f, double K) {
   auto P = [&](double x) { return CosDeg(x) + K * SinDeg(R + f * x); };
   double x = x0, s = 1.0, p = 1;
+  double a = P(x);  // P at the left end of the bracket, carried from step to step
   while (p > 0 || s > kSemiArcFinestStep) {
     if (x > x0 + kSemiArcRange) return std::nullopt;  // no root within a whole turn
-    const double a = P(x), b = P(x + s);
+    const double b = P(x + s);
     p = a * b;
     x += s;
     if (p < 0) {
-      x -= s;
+      x -= s;  // the root lies in this step: halve it
       s /= 2;
+    } else {
+      a = b;
     }
   }
   return x;

@@ -80,6 +80,14 @@ bool FitsPicture(std::string_view picture, std::string_view buffer) {
   return whole + (sign ? 1 : 0) <= shape.wholePlaces && decimals <= shape.decimalPlaces;
 }
 
+// Whether one more digit could still be typed before the point.
+bool HasRoomForAWholeDigit(std::string_view picture, std::string_view buffer) {
+  std::string_view s = Trimmed(buffer);
+  std::size_t point = s.find('.');
+  std::size_t whole = point == std::string_view::npos ? s.size() : point;
+  return static_cast<int>(whole) < ShapeOf(picture).wholePlaces;
+}
+
 int DecimalsOf(std::string_view picture) { return ShapeOf(picture).decimalPlaces; }
 
 void KeepCursorInView(const EntryField& field, FieldEdit& edit) {
@@ -173,6 +181,7 @@ bool MayType(const EntryField& field, std::string_view buffer) {
   // the range can (typing "0" on the way to "05" in a field of 1..12).
   if (*value > field.high && *value > 0) return false;
   if (*value < field.low && *value < 0) return false;
+  if (*value < field.low) return HasRoomForAWholeDigit(field.picture, buffer);
   return true;
 }
 
@@ -214,6 +223,7 @@ KeyOutcome ApplyKey(const EntryField& field, FieldEdit& edit, std::uint16_t key)
 
   KeyOutcome outcome = KeyOutcome::Taken;
   const int size = static_cast<int>(edit.buffer.size());
+  if (ch == ' ' && IsNumeric(field.kind)) return KeyOutcome::Refused;  // no blanks inside a number
   if (ch) {
     if (edit.fresh) {
       outcome = TryBuffer(field, edit, std::string(1, static_cast<char>(ch)), 1);

@@ -12,11 +12,9 @@ namespace {
 
 using key::Code;
 
-// Modifier bits of the xterm parameter (parameter - 1).
-constexpr int kShift = 1, kAlt = 2, kCtrl = 4, kMeta = 8;
+constexpr int kShift = kModShift, kAlt = kModAlt, kCtrl = kModCtrl, kMeta = kModMeta;
+using Nav = GreyKey;
 
-// The grey keys and their codes plain, with Ctrl and with Alt (Shift gives the plain code).
-enum class Nav { Up, Down, Left, Right, Home, End, PgUp, PgDn, Ins, Del };
 struct NavCodes {
   Code plain, ctrl, alt;
 };
@@ -33,19 +31,26 @@ constexpr NavCodes kNav[] = {
     {0x5300, 0x9300, 0xA300},  // Del
 };
 
-Code NavKey(Nav k, int mods) {
+}  // namespace
+
+Code GreyKeyCode(GreyKey k, int mods) {
   const NavCodes& c = kNav[static_cast<int>(k)];
   if (mods & (kAlt | kMeta)) return c.alt;
   if (mods & kCtrl) return c.ctrl;
   return c.plain;
 }
 
-Code FunctionKey(int n, int mods) {
+Code FunctionKeyCode(int n, int mods) {
   if (mods & (kAlt | kMeta)) return key::AltF(n);
   if (mods & kCtrl) return key::CtrlF(n);
   if (mods & kShift) return key::ShiftF(n);
   return key::F(n);
 }
+
+namespace {
+
+Code NavKey(Nav k, int mods) { return GreyKeyCode(k, mods); }
+Code FunctionKey(int n, int mods) { return FunctionKeyCode(n, mods); }
 
 // The keypad in application mode (SS3 and a letter), NumLock digits with their keypad scan codes.
 struct KeypadKey {
@@ -94,6 +99,8 @@ char32_t UpperOf(char32_t c) {
   return c;
 }
 
+}  // namespace
+
 // Alt with a typed character: letters and digits by their key (Cyrillic letters by the key
 // they sit on in the Russian layout), and the few other keys the BIOS knows with Alt.
 Code AltOfChar(char32_t c) {
@@ -117,6 +124,8 @@ Code AltOfChar(char32_t c) {
   auto plain = key::OfChar(c);
   return plain ? *plain : 0;
 }
+
+namespace {
 
 // A control character (Ctrl with a letter, or Enter, Tab, Backspace...).
 Code ControlKey(unsigned char b) {

@@ -13,6 +13,17 @@
 
 namespace nv::plat {
 
+// Modifier bits as xterm counts them (its modifier parameter minus 1).
+inline constexpr int kModShift = 1, kModAlt = 2, kModCtrl = 4, kModMeta = 8;
+
+// The grey keys; their codes plain, with Ctrl and with Alt (Shift gives the plain code).
+enum class GreyKey { Up, Down, Left, Right, Home, End, PgUp, PgDn, Ins, Del };
+key::Code GreyKeyCode(GreyKey k, int mods);
+// F1..F12 with the modifiers (Alt before Ctrl before Shift, as the BIOS has no mixed codes).
+key::Code FunctionKeyCode(int n, int mods);
+// Alt with a typed character (Cyrillic letters by the key they sit on in the Russian layout).
+key::Code AltOfChar(char32_t c);
+
 class TtyKeyDecoder {
  public:
   // How long an unfinished sequence (a lone Esc above all) waits after its last byte for the

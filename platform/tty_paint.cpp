@@ -78,7 +78,6 @@ std::string TtyPainter::Paint(const TermGrid& grid, int top, int left, bool curs
   }
   // Where the terminal's cursor stands (grid coordinates), -1 when not known.
   int atRow = -1, atCol = -1;
-  bool hid = false;
   // A cursor move costs about this many bytes; shorter gaps are bridged by rewriting the
   // unchanged cells in between when they need no change of colour.
   constexpr std::size_t kCursorMoveBytes = 8;
@@ -102,10 +101,6 @@ std::string TtyPainter::Paint(const TermGrid& grid, int top, int left, bool curs
   for (int r = 0; r < grid.height; ++r) {
     for (int c = 0; c < grid.width; ++c) {
       if (LooksSame(grid.at(r, c), shadow_.at(r, c))) continue;
-      if (!hid && cursorShown_) {
-        out += "\x1b[?25l";  // no cursor flying about while cells are written
-        hid = true;
-      }
       bool bridged = false;
       if (atRow == r && atCol >= 0 && atCol < c) {
         std::size_t bytes = 0;
@@ -132,7 +127,7 @@ std::string TtyPainter::Paint(const TermGrid& grid, int top, int left, bool curs
   if (cursorVisible) {
     if (moved || !cursorShown_ || cursorRow != cursorRow_ || cursorCol != cursorCol_) {
       AppendCursorTo(out, top_ + cursorRow - 1, left_ + cursorCol - 1);
-      if (!cursorShown_ || hid) out += "\x1b[?25h";
+      if (!cursorShown_) out += "\x1b[?25h";
     }
   } else if (cursorShown_) {
     out += "\x1b[?25l";

@@ -4,13 +4,8 @@
 
 namespace nv::shell {
 
-void ReadCommandLine(const std::vector<std::string>&) {}
 void ReleaseAspectList() {}
 void LoadOrbTable() {}
-
-void LoadConfiguration() {}
-void SaveConfiguration() {}
-void SettingsDialog() {}
 
 void ClearRecordList() {}
 bool SetEntryFromSlot(int, int) { return false; }

@@ -9,6 +9,7 @@
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/text_screen.h"
+#include "shell/config_file.h"
 #include "shell/later_commands.h"
 #include "shell/loop_state.h"
 #include "shell/object_presets.h"
@@ -73,6 +74,7 @@ void ResetProgramState() {
   plat::ResetConsole();
   TheLoopState().Reset();
   ResetUnfoldPresets();
+  ResetConfigState();
 }
 
 }  // namespace nv::shell

@@ -83,6 +83,8 @@ TEST(EntryField, PicturesAndRangesRefuseKeysWhileTyping) {
       {"9.9", -1, 10, "10", "1", 1},                  // one whole place only
       {"9.9", -1, 10, "3.25", "3.2", 1},
       {"9", 1, 9, "12", "1", 1},
+      {"9", 1, 9, "0", "0", 1},                       // nothing could follow the 0: refused
+      {"999", 0, 360, "1 2", "12", 1},                // no blanks inside a number
       {"999", 0, 360, "361", "36", 1},
       {"#9999", -3000, 3000, "19.5", "195", 1},       // no point in a picture without one
   };

@@ -72,6 +72,12 @@ inline std::string RowText(const plat::TextScreen& s, int row) {
   for (int c = 1; c <= plat::kCols; ++c) cp += static_cast<char>(s.at(row, c).ch);
   return cp866::ToUtf8(cp);
 }
+// n cells from (row, col) as UTF-8 text.
+inline std::string TextAt(const plat::TextScreen& s, int row, int col, int n) {
+  std::string cp;
+  for (int c = col; c < col + n && c <= plat::kCols; ++c) cp += static_cast<char>(s.at(row, c).ch);
+  return cp866::ToUtf8(cp);
+}
 // The whole screen as UTF-8 text, rows joined by newlines.
 inline std::string ScreenText(const plat::TextScreen& s) {
   std::string all;

@@ -1,0 +1,232 @@
+// The window front end (SDL2): the text screen with the VGA font and the graphics screen,
+// both scaled to the window with the shape of a 4:3 monitor; the keys of the physical
+// keyboard; tones as square waves on the sound device. Closing the window types Alt-X.
+#ifdef NV_HAVE_SDL
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/framebuffer.h"
+#include "platform/text_screen.h"
+#include "platform/window_keys.h"
+#include "platform/window_render.h"
+
+namespace nv::plat {
+
+namespace {
+
+// SDL's scancodes are the HID usage numbers the key mapping is written in.
+static_assert(SDL_SCANCODE_A == hid::A && SDL_SCANCODE_F1 == hid::F1 && SDL_SCANCODE_KP_PLUS == hid::KpPlus &&
+              SDL_SCANCODE_KP_0 == hid::Kp0 && SDL_SCANCODE_UP == hid::Up);
+
+constexpr int kAudioRate = 22050;        // samples a second
+constexpr std::int16_t kAmplitude = 4000;  // a square wave well below full scale
+constexpr int kCursorBlinkMs = 267;      // the VGA cursor blinks about twice a second
+
+class WindowBackend : public Backend {
+ public:
+  bool Open(std::string& error) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      error = std::string("cannot open a window: ") + SDL_GetError();
+      return false;
+    }
+    // Twice the VGA text size when the display has room, else once.
+    int scale = 1;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w >= 2 * 800 && usable.h >= 2 * 600 - 100) scale = 2;
+    window_ = SDL_CreateWindow("NUVESTRA", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800 * scale, 600 * scale,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+      error = std::string("cannot open a window: ") + SDL_GetError();
+      SDL_Quit();
+      return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 320, 240);
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) {
+      error = std::string("cannot draw in the window: ") + SDL_GetError();
+      SDL_DestroyWindow(window_);
+      SDL_Quit();
+      return false;
+    }
+    SDL_StartTextInput();
+    OpenAudio();
+    dirty_ = true;
+    return true;
+  }
+
+  void Present() override {
+    bool graphics = CurrentMode() == DisplayMode::Graphics;
+    bool cursorOn = CursorVisible() && (SDL_GetTicks() / kCursorBlinkMs) % 2 == 0;
+    if (graphics) {
+      const Framebuffer& fb = Graphics();
+      if (!shownGraphics_ || fb.width != shownW_ || fb.height != shownH_ || fb.pixels != shownPixels_) {
+        Upload(RenderGraphics(fb));
+        shownPixels_ = fb.pixels;
+        shownW_ = fb.width;
+        shownH_ = fb.height;
+      }
+    } else {
+      const TextScreen& s = Screen();
+      if (shownGraphics_ || !textShown_ || s.cells != shownText_.cells || cursorOn != shownCursor_ ||
+          CursorRow() != shownCursorRow_ || CursorCol() != shownCursorCol_) {
+        Upload(RenderText(s, cursorOn, CursorRow(), CursorCol()));
+        shownText_ = s;
+        textShown_ = true;
+        shownCursor_ = cursorOn;
+        shownCursorRow_ = CursorRow();
+        shownCursorCol_ = CursorCol();
+      }
+    }
+    shownGraphics_ = graphics;
+    if (!dirty_ || !texture_) return;
+    dirty_ = false;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    PixelRect r = LetterboxRect(w, h);
+    SDL_Rect dst{r.x, r.y, r.w, r.h};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
+    SDL_RenderPresent(renderer_);
+  }
+
+  std::optional<std::uint16_t> PollKey() override {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Handle(e);
+    if (keys_.empty()) return std::nullopt;
+    auto k = keys_.front();
+    keys_.pop_front();
+    return k;
+  }
+
+  void WaitForInput(int ms) override {
+    if (!keys_.empty()) return;
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, ms)) Handle(e);
+  }
+
+  void Pause(int ms) override {
+    // The window keeps answering (redraws, keys are queued) while the program pauses.
+    Uint32 until = SDL_GetTicks() + static_cast<Uint32>(std::max(0, ms));
+    for (;;) {
+      auto now = SDL_GetTicks();
+      if (static_cast<Sint32>(until - now) <= 0) break;
+      SDL_Event e;
+      if (SDL_WaitEventTimeout(&e, static_cast<int>(until - now))) Handle(e);
+      if (dirty_) Present();
+    }
+  }
+
+  // A square wave of hz for ms on the sound device; the program waits as long as it sounds.
+  void Tone(int hz, int ms) override {
+    if (ms <= 0) return;
+    if (audio_) {
+      auto samples = static_cast<std::size_t>(static_cast<long long>(kAudioRate) * ms / 1000);
+      std::vector<std::int16_t> wave(samples, 0);
+      if (hz > 0) {
+        double halfPeriod = kAudioRate / (2.0 * hz);  // samples per half wave
+        for (std::size_t i = 0; i < samples; ++i)
+          wave[i] = (static_cast<long long>(std::floor(static_cast<double>(i) / halfPeriod)) % 2) ? -kAmplitude : kAmplitude;
+      }
+      SDL_QueueAudio(audio_, wave.data(), static_cast<Uint32>(wave.size() * sizeof(std::int16_t)));
+    }
+    Pause(ms);
+  }
+
+  bool CanShowGraphics() const override { return true; }
+
+  void Shutdown() override {
+    if (audio_) SDL_CloseAudioDevice(audio_);
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    audio_ = 0;
+    texture_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+    SDL_Quit();
+  }
+
+  std::string Name() const override { return "window"; }
+
+ private:
+  void OpenAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // no sound device: tones are silent
+    SDL_AudioSpec want{}, have{};
+    want.freq = kAudioRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = 512;
+    audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (audio_) SDL_PauseAudioDevice(audio_, 0);
+  }
+
+  void Upload(const Rgb32Image& img) {
+    if (!texture_ || img.width != textureW_ || img.height != textureH_) {
+      if (texture_) SDL_DestroyTexture(texture_);
+      SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, img.width,
+                                   img.height);
+      textureW_ = img.width;
+      textureH_ = img.height;
+    }
+    if (!texture_) return;
+    SDL_UpdateTexture(texture_, nullptr, img.pixels.data(), img.width * static_cast<int>(sizeof(std::uint32_t)));
+    dirty_ = true;
+  }
+
+  void Handle(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_QUIT:
+        // Closing the window asks the program to end as Alt-X does.
+        keys_.push_back(key::AltX);
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED)
+          dirty_ = true;
+        break;
+      case SDL_KEYDOWN: {
+        SDL_Keymod m = SDL_GetModState();
+        KeyMods mods{(m & KMOD_SHIFT) != 0, (m & KMOD_CTRL) != 0, (m & KMOD_ALT) != 0, (m & KMOD_NUM) != 0};
+        if (auto k = keyInput_.KeyDown(e.key.keysym.scancode, mods)) keys_.push_back(*k);
+        break;
+      }
+      case SDL_TEXTINPUT:
+        for (auto k : keyInput_.Text(e.text.text)) keys_.push_back(k);
+        break;
+      default:
+        break;
+    }
+  }
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int textureW_ = 0, textureH_ = 0;
+  SDL_AudioDeviceID audio_ = 0;
+  bool dirty_ = false;
+  WindowKeyInput keyInput_;
+  std::deque<std::uint16_t> keys_;
+  bool shownGraphics_ = false, textShown_ = false, shownCursor_ = false;
+  int shownCursorRow_ = 0, shownCursorCol_ = 0;
+  TextScreen shownText_;
+  std::vector<std::uint8_t> shownPixels_;
+  int shownW_ = 0, shownH_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> CreateWindowBackend(const FrontEndOptions&, std::string& error) {
+  auto b = std::make_unique<WindowBackend>();
+  if (!b->Open(error)) return nullptr;
+  return b;
+}
+
+}  // namespace nv::plat
+#endif

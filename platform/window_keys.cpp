@@ -1,0 +1,104 @@
+// Physical keys of the window to BIOS key codes.
+#include "platform/window_keys.h"
+
+#include "platform/cp866.h"
+#include "platform/tty_keys.h"
+
+namespace nv::plat {
+
+namespace {
+
+using key::Code;
+
+// Letters of the US layout in HID order (A = 4 ... Z = 29), digits 1..9, 0 (30..39).
+constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz";
+constexpr char kDigits[] = "1234567890";
+
+// The keypad: its code with NumLock (a digit) and without (a grey key), for 1..9, 0 and '.'.
+struct KeypadKey {
+  int scancode;
+  Code withNumLock;
+  std::optional<GreyKey> without;
+};
+constexpr KeypadKey kKeypad[] = {
+    {hid::Kp1, 0x4F31, GreyKey::End},  {hid::Kp1 + 1, 0x5032, GreyKey::Down}, {hid::Kp1 + 2, 0x5133, GreyKey::PgDn},
+    {hid::Kp1 + 3, 0x4B34, GreyKey::Left}, {hid::Kp1 + 4, 0x4C35, std::nullopt}, {hid::Kp1 + 5, 0x4D36, GreyKey::Right},
+    {hid::Kp1 + 6, 0x4737, GreyKey::Home}, {hid::Kp1 + 7, 0x4838, GreyKey::Up},  {hid::Kp9, 0x4939, GreyKey::PgUp},
+    {hid::Kp0, 0x5230, GreyKey::Ins},  {hid::KpPeriod, 0x532E, GreyKey::Del},
+};
+
+struct GreyScancode {
+  int scancode;
+  GreyKey key;
+};
+constexpr GreyScancode kGrey[] = {
+    {hid::Up, GreyKey::Up},     {hid::Down, GreyKey::Down},     {hid::Left, GreyKey::Left},
+    {hid::Right, GreyKey::Right}, {hid::Home, GreyKey::Home},   {hid::End, GreyKey::End},
+    {hid::PageUp, GreyKey::PgUp}, {hid::PageDown, GreyKey::PgDn}, {hid::Insert, GreyKey::Ins},
+    {hid::Delete, GreyKey::Del},
+};
+
+int ModBits(KeyMods m) { return (m.shift ? kModShift : 0) | (m.ctrl ? kModCtrl : 0) | (m.alt ? kModAlt : 0); }
+
+std::optional<Code> CodeOfPress(int sc, KeyMods m) {
+  int mods = ModBits(m);
+  if (sc >= hid::F1 && sc <= hid::F12) return FunctionKeyCode(sc - hid::F1 + 1, mods);
+  for (const auto& g : kGrey)
+    if (g.scancode == sc) return GreyKeyCode(g.key, mods);
+  switch (sc) {
+    case hid::Enter:
+    case hid::KpEnter: return m.ctrl ? key::CtrlEnter : m.alt ? Code{0x1C00} : key::Enter;
+    case hid::Escape: return key::Esc;
+    case hid::Backspace: return m.ctrl ? Code{0x0E7F} : m.alt ? Code{0x0E00} : key::Backspace;
+    case hid::Tab: return m.shift ? key::ShiftTab : m.ctrl ? Code{0x9400} : m.alt ? Code{0xA500} : key::Tab;
+    case hid::KpPlus: return key::KpPlus;
+    case hid::KpMinus: return key::KpMinus;
+    case hid::KpMultiply: return key::KpStar;
+    case hid::KpDivide: return Code{0x352F};
+    default: break;
+  }
+  for (const auto& k : kKeypad)
+    if (k.scancode == sc) {
+      if (m.numLock && !m.shift) return k.withNumLock;
+      if (k.without) return GreyKeyCode(*k.without, mods);
+      return std::nullopt;
+    }
+  // Keys that type characters: with Alt or Ctrl they are codes of their own (by the key, so
+  // Alt-X is Alt-X in the Russian layout too); otherwise their character comes as text.
+  char letter = 0;
+  if (sc >= hid::A && sc <= hid::Z) letter = kLetters[sc - hid::A];
+  if (sc >= hid::Digit1 && sc <= hid::Digit0) letter = kDigits[sc - hid::Digit1];
+  if (m.alt) {
+    if (letter) return key::AltOf(letter);
+    if (sc == hid::Minus) return Code{0x8200};
+    if (sc == hid::Equals) return Code{0x8300};
+    return std::nullopt;
+  }
+  if (m.ctrl && letter >= 'a' && letter <= 'z') return key::CtrlOf(letter);
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<key::Code> WindowKeyInput::KeyDown(int scancode, KeyMods mods) {
+  auto code = CodeOfPress(scancode, mods);
+  // The keypad keys type their character as text as well; so do letters with Ctrl or Alt on
+  // some systems. The press's own code stands for all of it.
+  pressGaveCode_ = code.has_value();
+  return code;
+}
+
+std::vector<key::Code> WindowKeyInput::Text(std::string_view utf8) {
+  std::vector<key::Code> out;
+  if (pressGaveCode_) {
+    pressGaveCode_ = false;
+    return out;
+  }
+  for (std::size_t i = 0; i < utf8.size();) {
+    char32_t c = cp866::DecodeUtf8(utf8, i);
+    if (auto k = key::OfChar(c)) out.push_back(*k);
+  }
+  return out;
+}
+
+}  // namespace nv::plat
