@@ -1,0 +1,181 @@
+// The printer destination: which file, device or command gets the printer's bytes, whether it
+// can be written, and the sending with the pauses the printer is given.
+#include "platform/printer.h"
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <sstream>
+
+#include "platform/console.h"
+
+namespace nv::plat {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kCommandMark = '|';  // "|CMD": the bytes go to the input of CMD
+
+std::optional<std::string>& CommandLineChoice() {
+  static std::optional<std::string> choice;
+  return choice;
+}
+
+bool IsCharacterDevice(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISCHR(st.st_mode);
+}
+
+bool Writable(const fs::path& p) { return ::access(p.c_str(), W_OK) == 0; }
+
+// The program a command line starts: its first word.
+std::string FirstWord(const std::string& command) {
+  std::istringstream in(command);
+  std::string word;
+  in >> word;
+  return word;
+}
+
+bool ProgramFound(const std::string& program) {
+  if (program.empty()) return false;
+  if (program.find('/') != std::string::npos) return ::access(program.c_str(), X_OK) == 0;
+  const char* path = std::getenv("PATH");
+  std::istringstream dirs(path ? path : "/usr/bin:/bin");
+  for (std::string dir; std::getline(dirs, dir, ':');) {
+    const fs::path candidate = fs::path(dir.empty() ? "." : dir) / program;
+    if (::access(candidate.c_str(), X_OK) == 0 && !fs::is_directory(candidate)) return true;
+  }
+  return false;
+}
+
+std::string ErrnoText(const std::string& what) { return what + ": " + std::strerror(errno); }
+
+// The open stream of one print: a file or device, or the pipe to a command.
+struct PrinterStream {
+  std::FILE* f = nullptr;
+  bool pipe = false;
+};
+
+bool Open(const PrinterDestination& d, PrinterStream& s, std::string& error) {
+  s.pipe = d.kind == PrinterKind::Command;
+  s.f = s.pipe ? ::popen(d.target.c_str(), "w") : std::fopen(d.target.c_str(), "wb");
+  if (!s.f) error = ErrnoText(d.target);
+  return s.f != nullptr;
+}
+
+bool Close(const PrinterDestination& d, PrinterStream& s, std::string& error) {
+  if (!s.pipe) {
+    if (std::fclose(s.f) != 0) {
+      error = ErrnoText(d.target);
+      return false;
+    }
+    return true;
+  }
+  const int status = ::pclose(s.f);
+  if (status == -1) {
+    error = ErrnoText(d.target);
+    return false;
+  }
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    error = d.target + ": the command ended with status " +
+            std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+    return false;
+  }
+  return true;
+}
+
+// A command that stops reading would otherwise end the whole program with SIGPIPE.
+class IgnoreBrokenPipe {
+ public:
+  IgnoreBrokenPipe() { previous_ = std::signal(SIGPIPE, SIG_IGN); }
+  ~IgnoreBrokenPipe() { std::signal(SIGPIPE, previous_); }
+  IgnoreBrokenPipe(const IgnoreBrokenPipe&) = delete;
+  IgnoreBrokenPipe& operator=(const IgnoreBrokenPipe&) = delete;
+
+ private:
+  void (*previous_)(int);
+};
+
+}  // namespace
+
+void SetPrinterDestination(std::string destination) { CommandLineChoice() = std::move(destination); }
+
+void ResetPrinterDestination() { CommandLineChoice().reset(); }
+
+std::string ChosenPrinterDestination() {
+  if (CommandLineChoice()) return *CommandLineChoice();
+  const char* env = std::getenv(kPrinterEnvironment);
+  return env ? env : "";
+}
+
+PrinterDestination ResolvePrinterDestination(const std::string& chosen, const fs::path& reportDir) {
+  if (chosen.empty()) return {PrinterKind::File, (reportDir / kDefaultPrintFile).string()};
+  if (chosen.front() == kCommandMark) return {PrinterKind::Command, chosen.substr(1)};
+  if (IsCharacterDevice(chosen)) return {PrinterKind::Device, chosen};
+  return {PrinterKind::File, chosen};
+}
+
+fs::path PrinterPagePath(const PrinterDestination& destination, const fs::path& reportDir) {
+  if (destination.kind != PrinterKind::File) return reportDir / kDefaultPageFile;
+  return fs::path(destination.target).replace_extension(".png");
+}
+
+bool PrinterReady(const PrinterDestination& d) {
+  switch (d.kind) {
+    case PrinterKind::Command:
+      return ProgramFound(FirstWord(d.target));
+    case PrinterKind::Device:
+      return Writable(d.target);
+    case PrinterKind::File: {
+      const fs::path file(d.target);
+      std::error_code ec;
+      if (fs::exists(file, ec)) return !fs::is_directory(file, ec) && Writable(file);
+      const fs::path dir = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+      return fs::is_directory(dir, ec) && Writable(dir);
+    }
+  }
+  return false;
+}
+
+bool SendToPrinter(const PrinterDestination& destination, std::span<const std::uint8_t> bytes,
+                   std::span<const std::size_t> pauses, int pauseMs, std::string& error) {
+  IgnoreBrokenPipe guard;
+  PrinterStream s;
+  if (!Open(destination, s, error)) return false;
+  bool ok = true;
+  std::size_t done = 0;
+  auto writeUpTo = [&](std::size_t end) {
+    if (ok && end > done && std::fwrite(bytes.data() + done, 1, end - done, s.f) != end - done) {
+      error = ErrnoText(destination.target);
+      ok = false;
+    }
+    done = end;
+  };
+  for (std::size_t at : pauses) {
+    writeUpTo(std::min(at, bytes.size()));
+    if (ok && std::fflush(s.f) != 0) {
+      error = ErrnoText(destination.target);
+      ok = false;
+    }
+    if (ok) Delay(pauseMs);
+  }
+  writeUpTo(bytes.size());
+  std::string closeError;
+  const bool closed = Close(destination, s, closeError);
+  if (ok && !closed) {
+    error = closeError;
+    ok = false;
+  }
+  return ok;
+}
+
+}  // namespace nv::plat
