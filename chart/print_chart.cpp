@@ -19,13 +19,12 @@ namespace nv {
 namespace {
 
 constexpr int kNotReadyHz = 1000, kNotReadyMs = 1000;  // the beep of a printer that is not ready
-constexpr std::size_t kShownPath = 66;                 // longest path shown whole in the message
+constexpr std::size_t kMessageWidth = 66;              // characters of one line of the message
 
-// A path (UTF-8) for the message box (CP866), its end kept when it is long.
-std::string Shown(const std::string& utf8) {
-  std::string cp = cp866::FromUtf8(utf8);
-  if (cp.size() > kShownPath) cp = "..." + cp.substr(cp.size() - (kShownPath - 3));
-  return cp;
+// A path or a reason (UTF-8) as lines of the message box (CP866), a long one over several.
+void AddShown(std::vector<std::string>& lines, const std::string& utf8) {
+  const std::string cp = cp866::FromUtf8(utf8);
+  for (std::size_t at = 0; at < cp.size(); at += kMessageWidth) lines.push_back(cp.substr(at, kMessageWidth));
 }
 
 // The message over the graphics screen, which comes back after the key.
@@ -34,14 +33,14 @@ void Tell(const PrintOutcome& o, plat::PrinterKind kind) {
   if (o.printed) {
     lines.push_back(std::string(kind == plat::PrinterKind::Command ? "Печать передана команде:"_cp
                                                                    : "Печать записана в"_cp));
-    lines.push_back(Shown(o.destination));
+    AddShown(lines, o.destination);
   } else {
     lines.push_back(std::string("Печать не удалась:"_cp));
-    lines.push_back(Shown(o.error));
+    AddShown(lines, o.error);
   }
   if (!o.pagePath.empty()) {
     lines.push_back(std::string("Картинка страницы:"_cp));
-    lines.push_back(Shown(o.pagePath));
+    AddShown(lines, o.pagePath);
   }
   const plat::DisplayMode mode = plat::CurrentMode();
   plat::SetDisplayMode(plat::DisplayMode::Text);
