@@ -1,6 +1,9 @@
 // InitialiseState, HousesAvailable and the reset of the whole program state.
 #include "shell/program_state.h"
 
+#include "chart/arabic_parts.h"
+#include "chart/aspects.h"
+#include "chart/special_degrees.h"
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
 #include "engine/chart_slot.h"
@@ -12,11 +15,13 @@
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/text_screen.h"
+#include "shell/aspect_set_list.h"
 #include "shell/config_file.h"
 #include "shell/later_commands.h"
 #include "shell/loop_state.h"
 #include "shell/object_presets.h"
 #include "shell/pluto_notice.h"
+#include "shell/record_list.h"
 #include "shell/solver_progress.h"
 
 namespace nv::shell {
@@ -87,6 +92,11 @@ void ResetProgramState() {
   ResetEphemerisTables();
   ResetSolverProgress();
   ResetSearchContext();
+  TheRecordList().Reset();
+  TheAspectListState().Reset();
+  ResetAspectState();
+  ResetSpecialDegrees();
+  nv::ReleaseParsEntries();
 }
 
 }  // namespace nv::shell
