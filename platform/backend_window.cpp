@@ -34,6 +34,14 @@ class WindowBackend : public Backend {
       error = std::string("cannot open a window: ") + SDL_GetError();
       return false;
     }
+    // Without a display SDL falls back to drawing off screen, where nobody sees the window.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && *asked)) {
+      error = "cannot open a window: no display to show it on (is DISPLAY set?)";
+      SDL_Quit();
+      return false;
+    }
     // Twice the VGA text size when the display has room, else once.
     int scale = 1;
     SDL_Rect usable;
