@@ -52,6 +52,7 @@ std::string FrontEndHelp() {
          "                      NUVESTRA_WINDOW=1, the terminal when output is one, else headless)\n"
          "                      NUVESTRA_GRAPHICS=sixel|blocks: how the terminal shows graphics\n"
          "                      (default: sixel when the terminal reports it, else half blocks)\n"
+         "                      NUVESTRA_COLORS=rgb: the exact EGA colours as 24-bit colour\n"
          "  --script FILE       headless: the key script to run\n"
          "  --out DIR           headless: the directory the dump lines write into (default .)\n"
          "  --clock \"YYYY-MM-DD HH:MM:SS\"\n"
