@@ -4,12 +4,8 @@
 
 namespace nv::shell {
 
-void InitGraphics() {}
-void LoadGlyphs() {}
 
 
-void ChartScreen(int) {}
-void ShowHarmonicChart(int) {}
 void ReportFile(const std::string&) {}
 void HoffTable(int, int, std::FILE*) {}
 void AspectTable(int, int) {}

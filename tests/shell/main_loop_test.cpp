@@ -177,6 +177,7 @@ TEST_F(MainLoopTest, HeliocentricTablePutsTheRadixBack) {
   r.ObjectOn[Chiron] = kConjunctionOnly;
   const auto objectOn = r.ObjectOn;
   TheSettings().PlutoFromFile = true;
+  plat::PushKeys({Esc});  // leave the chart screen
   HeliocentricTable();
   EXPECT_EQ(r.ObjectOn, objectOn);
   EXPECT_TRUE(TheSettings().PlutoFromFile);
@@ -236,12 +237,13 @@ TEST_F(MainLoopTest, AltFInvertsTheElementHighlightingAndAltXClearsTheScreen) {
 
 TEST_F(MainLoopTest, AltF3AndTheTransitGraphicComputeTheSlotTheyShow) {
   MakeStale(1);
+  plat::PushKeys({Esc});  // leave the chart screen
   DispatchKey(AltF(3));
   EXPECT_TRUE(Fresh(1));
   EXPECT_EQ(TheLoopState().ViewSlot, 1);
   MakeStale(1);
   MakeStale(2);
-  test::InstallRecorder({Down, Down, Down, Enter, Esc});
+  test::InstallRecorder({Down, Down, Down, Enter, Esc, Esc});  // the chart screen, then the menu
   TransitAnalysisMenu();
   EXPECT_TRUE(Fresh(1));
   EXPECT_TRUE(Fresh(2));
