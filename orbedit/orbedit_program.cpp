@@ -1,14 +1,137 @@
-// orbedit's command line; the editor itself comes next.
+// The orbedit run: the command line, the front end, Orb.dat, and the aspect menu that leads
+// to the grid of each aspect. The program ends only with F3 in the grid (or on a file error).
 #include "orbedit/orbedit_program.h"
 
 #include <cstdio>
+#include <string>
+
+#include "orbedit/orb_file.h"
+#include "orbedit/orb_grid.h"
+#include "orbedit/orb_names.h"
+#include "platform/backend.h"
+#include "platform/console.h"
+#include "platform/cp866.h"
+#include "platform/pulldown_menu.h"
+#include "platform/text_screen.h"
 
 namespace nv::orbedit {
 
+namespace {
+
+constexpr int kExitFileError = 1;
+constexpr int kMenuCol = 46, kMenuRow = 5;
+constexpr int kNoticeRow = 25;
+constexpr std::uint8_t kTitleAttr = 0x1F, kNoticeAttr = 0x4E;
+
+void PrintHelp() {
+  std::printf(
+      "usage: orbedit [front-end options]\n"
+      "Edits the aspect orb table Orb.dat in the current directory (read by nuvestra at its start).\n"
+      "Menu: Up, Down, Home, End move the bar; Enter or Esc opens the grid of the aspect.\n"
+      "Grid: arrows move the cursor; Enter sets the orb of one pair of objects; the keypad \"+\"\n"
+      "      (or the main keyboard's \"+\") sets one orb for the cursor object's whole row and\n"
+      "      column; F2 writes Orb.dat; Esc goes back to the menu; F3 ends without writing.\n"
+      "Orbs are typed as degrees.minutes, 0 to 12.50.\n"
+      "  --help     this text\n"
+      "  --version  the program's version\n"
+      "%s"
+      "Exit status: 0 after F3, 1 when Orb.dat cannot be read or written, 2 for a wrong\n"
+      "command line, 3 when a headless key script ran out while the program waited for a key.\n",
+      plat::FrontEndHelp().c_str());
+}
+
+// A file error: the message on a new line of the screen, and again after the terminal is back.
+[[noreturn]] void FileErrorExit(std::string_view message) {
+  plat::FullWindow();
+  plat::SetTextAttr(0x07);
+  plat::GotoXY(1, plat::kRows);
+  plat::WriteLine("");
+  plat::WriteText(message);
+  plat::Refresh();
+  plat::ShutdownBackend();
+  std::fprintf(stderr, "%s\n", cp866::ToUtf8(message).c_str());
+  plat::ExitProgram(kExitFileError);
+}
+
+// The line under the menu that says what the start found in Orb.dat.
+std::string StartNotice(const OrbFileState& state) {
+  switch (state.result) {
+    case OrbReadResult::Missing:
+      return std::string("Нет файла Orb.dat: все орбисы 2.00, файл будет создан по F2"_cp);
+    case OrbReadResult::WrongLength:
+      return std::string("Длина Orb.dat "_cp) + std::to_string(state.length) +
+             std::string(" байт вместо 6727: недостающие орбисы 3.00"_cp);
+    default:
+      return "";
+  }
+}
+
+void DrawMenuScreen(const std::string& notice) {
+  plat::FullWindow();
+  plat::SetTextAttr(0x07);
+  plat::ClearWindow();
+  plat::HideCursor();
+  plat::FastWrite(" ORBEDIT - орбисы аспектов (Orb.dat) "_cp, 1, 1, kTitleAttr);
+  if (!notice.empty()) plat::FastWrite(notice, kNoticeRow, 1, kNoticeAttr);
+}
+
+}  // namespace
+
 int RunOrbedit(std::vector<std::string> args) {
-  for (const auto& a : args)
-    if (a == "--help") std::printf("usage: orbedit\n");
-  return 0;
+  plat::FrontEndOptions fe;
+  if (auto err = plat::TakeFrontEndOptions(args, fe)) {
+    std::fprintf(stderr, "orbedit: %s\n", err->c_str());
+    return plat::kExitUsage;
+  }
+  for (const auto& a : args) {
+    if (a == "--help" || a == "-h") {
+      PrintHelp();
+      return 0;
+    }
+    if (a == "--version") {
+      std::printf("orbedit 3.00\n");
+      return 0;
+    }
+    std::fprintf(stderr, "orbedit: unknown option %s (see --help)\n", a.c_str());
+    return plat::kExitUsage;
+  }
+  std::string error;
+  auto backend = plat::CreateBackend(fe, error);
+  if (!backend) {
+    std::fprintf(stderr, "orbedit: %s\n", error.c_str());
+    return 1;
+  }
+  plat::InstallBackend(std::move(backend));
+
+  OrbTable table;
+  const OrbFileState state = ReadOrbFile(kOrbFileName, table);
+  if (state.result == OrbReadResult::Error) FileErrorExit("Ошибка чтения"_cp);
+  std::string notice = StartNotice(state);
+
+  plat::PullDownMenu menu;
+  for (int k = 1; k <= kColumns; ++k) menu.items.emplace_back(kAspectMenuItems[static_cast<std::size_t>(k)]);
+  menu.col = kMenuCol;
+  menu.row = kMenuRow;
+  menu.escChooses = true;  // the menu has no way out
+  for (;;) {
+    DrawMenuScreen(notice);
+    const int k = plat::RunPullDownMenu(menu);
+    if (k == 0) continue;
+    switch (RunGrid(table, k)) {
+      case GridExit::Saved:
+        notice.clear();  // the file is whole now
+        break;
+      case GridExit::WriteFailed:
+        FileErrorExit("Ошибка записи"_cp);
+      case GridExit::Quit:
+        plat::FullWindow();
+        plat::SetTextAttr(0x07);
+        plat::ClearWindow();
+        plat::ExitProgram(0);
+      case GridExit::Menu:
+        break;
+    }
+  }
 }
 
 }  // namespace nv::orbedit

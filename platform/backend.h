@@ -19,6 +19,12 @@ class Backend {
   virtual void Present() = 0;
   // The next key the user has typed, or nothing; never blocks.
   virtual std::optional<std::uint16_t> PollKey() = 0;
+  // Discards the keys typed ahead (FlushKeys). A key script types each key only when the
+  // program asks for one, so it has none waiting and overrides this to do nothing.
+  virtual void DiscardTypedKeys() {
+    while (PollKey()) {
+    }
+  }
   // The program waits for a key: give the processor back for up to ms milliseconds (return
   // early when input arrives).
   virtual void WaitForInput(int ms) = 0;

@@ -36,6 +36,8 @@ class HeadlessBackend : public Backend {
     return std::nullopt;
   }
 
+  void DiscardTypedKeys() override {}
+
   void WaitForInput(int ms) override {
     if (idleLeftMs_ <= 0 && next_ >= items_.size()) {
       DumpScreen(outDir_, "final");

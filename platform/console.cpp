@@ -54,9 +54,7 @@ std::uint16_t ReadKey() {
 
 void FlushKeys() {
   K().pushed.clear();
-  if (!K().backend) return;
-  while (K().backend->PollKey()) {
-  }
+  if (K().backend) K().backend->DiscardTypedKeys();
 }
 
 void WaitForKey(int ms) {

@@ -1,16 +1,40 @@
-// The program run: options, front end, and a main screen that ends with Alt-X.
+// The program run: the front-end options, --help and --version, the front end, start-up and
+// the main loop.
 #include "shell/program.h"
 
 #include <cstdio>
+#include <iostream>
 
+#include "platform/backend.h"
 #include "platform/console.h"
-#include "platform/cp866.h"
-#include "platform/keys.h"
-#include "platform/text_screen.h"
+#include "shell/batch_command.h"
+#include "shell/batch_options.h"
+#include "shell/command_line.h"
+#include "shell/main_loop.h"
 
 namespace nv::shell {
 
+namespace {
+
+constexpr const char* kVersion = "nuvestra 3.00";
+
+void PrintHelp() {
+  std::printf(
+      "usage: nuvestra [front-end options] [/B dir] [/O dir] [/P n] [/V]\n"
+      "The astrology workstation on an 80x25 text screen (texts in Russian).\n"
+      "%s"
+      "  --help              this text\n"
+      "  --version           the program's version\n"
+      "%s%s"
+      "Exit status: 0 after Alt-X, 2 for a wrong command line, 3 when a headless key script\n"
+      "ran out while the program waited for a key, 1 when the front end cannot start.\n",
+      CommandLineHelp().c_str(), plat::FrontEndHelp().c_str(), BatchHelp().c_str());
+}
+
+}  // namespace
+
 int RunNuvestra(std::vector<std::string> args) {
+  if (IsBatchCommand(args)) return RunBatch(args, std::cout, std::cerr);  // no screen at all
   plat::FrontEndOptions fe;
   if (auto err = plat::TakeFrontEndOptions(args, fe)) {
     std::fprintf(stderr, "nuvestra: %s\n", err->c_str());
@@ -18,11 +42,11 @@ int RunNuvestra(std::vector<std::string> args) {
   }
   for (const auto& a : args) {
     if (a == "--help" || a == "-h") {
-      std::printf("usage: nuvestra [options]\n%s", plat::FrontEndHelp().c_str());
+      PrintHelp();
       return 0;
     }
     if (a == "--version") {
-      std::printf("nuvestra 3.0\n");
+      std::printf("%s\n", kVersion);
       return 0;
     }
   }
@@ -33,15 +57,9 @@ int RunNuvestra(std::vector<std::string> args) {
     return 1;
   }
   plat::InstallBackend(std::move(backend));
-  using namespace nv;
-  plat::FillRect(1, 1, plat::kCols, plat::kRows, ' ', 0x07);
-  plat::FastWrite("NUVESTRA"_cp, 1, 1, 0x70);
-  for (;;) {
-    if (plat::ReadKey() == key::AltX) {
-      plat::FillRect(1, 1, plat::kCols, plat::kRows, ' ', 0x07);
-      plat::ExitProgram(0);
-    }
-  }
+  StartUp(args);  // the remaining arguments are the program's own options
+  int code = RunMainLoop();
+  plat::ExitProgram(code);
 }
 
 }  // namespace nv::shell

@@ -1,0 +1,121 @@
+// The two-chart aspect list: 300 rows of records, made anew for every two-chart display.
+#include "chart/aspects_list.h"
+
+#include <array>
+#include <memory>
+#include <new>
+
+#include "chart/aspects_catalogue.h"
+#include "chart/aspects_geometry.h"
+#include "chart/orb_table.h"
+#include "engine/chart_slot.h"
+
+namespace nv {
+
+namespace {
+constexpr double kCrossOrb = 1.0;  // orb between two charts and inside any slot but the radix
+constexpr int kRadixSlot = 1;      // the only slot whose own aspects use the orb table
+
+struct AspectListState {
+  std::unique_ptr<std::array<AspectRecord, kAspectListRows>> rows;
+  int count = 0;
+  int dropped = 0;
+  bool simulateFailure = false;
+};
+
+AspectListState& List() {
+  static AspectListState s;
+  return s;
+}
+
+void Record(int x, int y, int p, int q, int kind) {
+  AspectListState& l = List();
+  if (l.count >= kAspectListRoom) {  // the list is full: count what had no room
+    ++l.dropped;
+    return;
+  }
+  ++l.count;
+  AspectRecord& r = (*l.rows)[static_cast<std::size_t>(l.count)];
+  r.Valid = 1;
+  r.SlotA = static_cast<std::uint8_t>(x);
+  r.SlotB = static_cast<std::uint8_t>(y);
+  r.ObjectA = static_cast<std::uint8_t>(p);
+  r.ObjectB = static_cast<std::uint8_t>(q);
+  r.Kind = static_cast<std::uint8_t>(kind);
+  r.Arc = ArcBetween(ChartSlots()[x].Position[p], ChartSlots()[y].Position[q]);
+}
+
+// The first searched kind, in catalogue order, that holds with the given orb rule.
+template <typename OrbOf>
+int FirstPassingKind(double lonA, double lonB, OrbOf orbOf) {
+  for (int s = 1; s <= kAspectKinds; ++s)
+    if (AspectSearched(s) && TestAspect(AspectKindOf(s).Angle, orbOf(s), lonA, lonB)) return s;
+  return 0;
+}
+
+// Every object of chart x against every object of chart y, with 1°.
+void SearchTwoCharts(int x, int y) {
+  const ChartSlot& cx = ChartSlots()[x];
+  const ChartSlot& cy = ChartSlots()[y];
+  for (int p = 0; p < kObjectCount; ++p) {
+    if (cx.ObjectOn[p] != kOn) continue;
+    for (int q = 0; q < kObjectCount; ++q) {
+      if (cy.ObjectOn[q] != kOn) continue;
+      int s = FirstPassingKind(cx.Position[p], cy.Position[q], [](int) { return kCrossOrb; });
+      if (s != 0) Record(x, y, p, q, s);
+    }
+  }
+}
+
+// Every pair p < q inside chart x: the orb table's orbs in the radix, 1° elsewhere.
+void SearchOneChart(int x) {
+  const ChartSlot& c = ChartSlots()[x];
+  for (int p = 0; p < kObjectCount - 1; ++p) {
+    if (c.ObjectOn[p] != kOn) continue;
+    for (int q = p + 1; q < kObjectCount; ++q) {
+      if (c.ObjectOn[q] != kOn) continue;
+      int s = FirstPassingKind(c.Position[p], c.Position[q],
+                               [&](int kind) { return x == kRadixSlot ? PairOrb(kind, p, q) : kCrossOrb; });
+      if (s != 0) Record(x, x, p, q, s);
+    }
+  }
+}
+}  // namespace
+
+bool BuildAspectList(int a, int b, bool rr, bool tr, bool tt) {
+  AspectListState& l = List();
+  ReleaseAspectList();
+  if (l.simulateFailure) return false;
+  l.rows.reset(new (std::nothrow) std::array<AspectRecord, kAspectListRows>());
+  if (!l.rows) return false;
+  if (a != b) {
+    if (tr) SearchTwoCharts(a, b);
+    if (tt) SearchOneChart(b);
+  }
+  if (rr) SearchOneChart(a);
+  return true;
+}
+
+bool GetAspectRecord(int row, AspectRecord& record) {
+  const AspectListState& l = List();
+  if (!l.rows || row < 1 || row > kAspectListRoom) return false;
+  const AspectRecord& r = (*l.rows)[static_cast<std::size_t>(row)];
+  if (r.Valid == 0) return false;
+  record = r;
+  return true;
+}
+
+int AspectCount() { return List().count; }
+int AspectsDropped() { return List().dropped; }
+bool AspectListExists() { return static_cast<bool>(List().rows); }
+
+void ReleaseAspectList() {
+  AspectListState& l = List();
+  l.rows.reset();
+  l.count = 0;
+  l.dropped = 0;
+}
+
+void SimulateAspectListFailure(bool on) { List().simulateFailure = on; }
+
+}  // namespace nv

@@ -1,0 +1,44 @@
+// The aspect list of a two-chart screen: aspects between the radix and another chart and
+// inside each of them, in rows 1..300 of a list made anew for every display.
+#pragma once
+
+#include <cstdint>
+
+namespace nv {
+
+inline constexpr int kAspectListRows = 301;   // rows 0..300; row 0 is never written
+inline constexpr int kAspectListRoom = 300;   // rows 1..300 hold records
+
+struct AspectRecord {
+  std::uint8_t Valid = 0;     // 1 for a written record
+  std::uint8_t SlotA = 0;     // slot of the first object
+  std::uint8_t SlotB = 0;     // slot of the second object
+  std::uint8_t ObjectA = 0;   // 0..30
+  std::uint8_t ObjectB = 0;   // 0..30
+  std::uint8_t Kind = 0;      // 1..21
+  double Arc = 0;             // distance between the two longitudes, 0..180
+};
+
+// Releases any previous list and builds a new one: radix slot a, other slot b, and the three
+// aspecting switches radix–radix (rr), transit–radix (tr), transit–transit (tt). Order of the
+// records: cross pairs (a, b), then b with itself, then a with itself. Between two charts and
+// inside any slot but 1 every orb is 1°; inside slot 1 the orb table gives the orbs. Returns
+// false when the list cannot be created. When more than 300 aspects are found, the list keeps
+// the first 300 and the rest are counted in AspectsDropped().
+bool BuildAspectList(int a, int b, bool rr, bool tr, bool tt);
+// Row 1..300 of the list into record; false when no list exists, the row is outside 1..300
+// or it holds no record.
+bool GetAspectRecord(int row, AspectRecord& record);
+// The number of records written in the current list (0 when there is none).
+int AspectCount();
+// How many aspects the last build found beyond the 300 the list holds.
+int AspectsDropped();
+// Whether a list exists.
+bool AspectListExists();
+// Frees the list; GetAspectRecord then finds nothing.
+void ReleaseAspectList();
+
+// Tests: the next builds fail as when memory runs out (on) or work again (off).
+void SimulateAspectListFailure(bool on);
+
+}  // namespace nv

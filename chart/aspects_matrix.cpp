@@ -1,0 +1,55 @@
+// The single-chart aspect matrix, along the ecliptic or on the sphere.
+#include "chart/aspects_matrix.h"
+
+#include "chart/aspects_catalogue.h"
+#include "chart/aspects_geometry.h"
+#include "chart/orb_table.h"
+#include "engine/settings.h"
+
+namespace nv {
+
+namespace {
+bool IsCusp(int object) { return CuspHouse(object) != 0; }
+bool IsPlanet(int object) { return object >= Sun && object <= Pluto; }
+
+enum class Geometry { Ecliptic, Spheric };
+
+// Both variants: every ordered pair (q, r) of aspected objects but cusp–cusp, every searched
+// kind in catalogue order, so the last kind that passes is the one kept.
+void BuildMatrix(int slotNumber, AspectMatrix& m, Geometry geometry) {
+  for (auto& row : m) row.fill(0);
+  const ChartSlot& slot = ChartSlots()[slotNumber];
+  const auto& on = slot.ObjectOn;
+  std::array<bool, kAspectKinds + 1> searched{};
+  for (int s = 1; s <= kAspectKinds; ++s) searched[static_cast<std::size_t>(s)] = AspectSearched(s);
+  for (int q = 0; q < kObjectCount; ++q) {
+    for (int r = 0; r < kObjectCount; ++r) {
+      if (q == r || on[q] != kOn || on[r] != kOn) continue;
+      if (IsCusp(q) && IsCusp(r)) continue;  // house cusps never aspect each other
+      bool spheric = geometry == Geometry::Spheric && IsPlanet(q) && IsPlanet(r);
+      for (int s = 1; s <= kAspectKinds; ++s) {
+        if (!searched[static_cast<std::size_t>(s)]) continue;
+        const AspectKind& kind = AspectKindOf(s);
+        double orb = PairOrb(s, q, r);
+        bool holds = spheric ? TestSphericAspect(kind.Angle, orb, slot.Position[q], slot.EclLatitude[q],
+                                                 slot.Position[r], slot.EclLatitude[r])
+                             : TestAspect(kind.Angle, orb, slot.Position[q], slot.Position[r]);
+        if (!holds) continue;
+        m[q][r] = static_cast<std::uint8_t>(s);
+        if (geometry == Geometry::Ecliptic) m[r][q] = static_cast<std::uint8_t>(s);
+      }
+    }
+  }
+}
+}  // namespace
+
+AspectMatrix& TheAspectMatrix() {
+  static AspectMatrix m{};
+  return m;
+}
+
+void BuildAspectMatrix(int slot, AspectMatrix& matrix) { BuildMatrix(slot, matrix, Geometry::Ecliptic); }
+
+void BuildSphericAspectMatrix(int slot, AspectMatrix& matrix) { BuildMatrix(slot, matrix, Geometry::Spheric); }
+
+}  // namespace nv

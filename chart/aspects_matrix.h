@@ -1,0 +1,25 @@
+// The aspects inside one chart as a 31 × 31 matrix of aspect kinds (0 = no aspect); the chart
+// screen builds it for a single chart and draws its lines.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/chart_slot.h"
+
+namespace nv {
+
+using AspectMatrix = std::array<std::array<std::uint8_t, kObjectCount>, kObjectCount>;
+
+// The one matrix of the program (the printout reads the one last built by a chart screen).
+AspectMatrix& TheAspectMatrix();
+
+// All aspects inside a slot along the ecliptic, with the orbs of the orb table. Objects take
+// part only with ObjectOn exactly 1; two house cusps never aspect each other. Both cells of a
+// pair are written; when several kinds pass, the highest-numbered one stays.
+void BuildAspectMatrix(int slot, AspectMatrix& matrix);
+// The same with the test on the sphere between two planets (objects 0..9); only the cell
+// [q, r] is written on the visit of (q, r).
+void BuildSphericAspectMatrix(int slot, AspectMatrix& matrix);
+
+}  // namespace nv

@@ -1,0 +1,12 @@
+// Single-pair aspect queries of the report, the Arabic parts, the searches and the tables.
+#pragma once
+
+namespace nv {
+
+// The first kind, in catalogue order, that is in AspectSet and holds within `orb` between
+// object objA of slotA (first) and object objB of slotB; 0 when none.
+int FindAspect(int slotA, int objA, int slotB, int objB, double orb);
+// The same with each kind's orb from the orb table, PairOrb(kind, objA, objB), whatever the slots.
+int FindAspectByTable(int slotA, int objA, int slotB, int objB);
+
+}  // namespace nv

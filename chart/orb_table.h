@@ -1,0 +1,49 @@
+// The orb table: for every ordered pair of objects and each of the seven base aspects an orb in
+// tenths of a degree, loaded at start-up from Orb.dat (6727 bytes, the cells in file order).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "engine/chart_slot.h"
+
+namespace nv {
+
+inline constexpr std::size_t kOrbFileSize = 6727;           // 31 × 31 × 7 bytes
+inline constexpr std::uint8_t kDefaultOrbTenths = 30;       // 3.0° when Orb.dat cannot be read
+inline constexpr std::string_view kOrbFileName = "Orb.dat";
+
+// The cells in the order of the file: byte 217·i + 7·j + (k − 1) is cell [i, j, k].
+struct OrbTable {
+  std::array<std::uint8_t, kOrbFileSize> bytes{};
+  static constexpr std::size_t Index(int objA, int objB, int column) {
+    return static_cast<std::size_t>(217 * objA + 7 * objB + (column - 1));
+  }
+  std::uint8_t& operator()(int objA, int objB, int column) { return bytes[Index(objA, objB, column)]; }
+  std::uint8_t operator()(int objA, int objB, int column) const { return bytes[Index(objA, objB, column)]; }
+};
+
+// The one orb table of the program (the harmonic chart replaces it for the time it is shown).
+OrbTable& TheOrbTable();
+
+// Every cell of every column := value.
+void FillOrbTable(OrbTable& table, std::uint8_t value);
+// Fills the table with 3.0°, then copies the given file bytes over it in file order; bytes past
+// 6727 are ignored, cells after a short input keep 3.0°.
+void SetOrbTableFromBytes(OrbTable& table, std::span<const std::uint8_t> bytes);
+
+// Start-up: 3.0° everywhere, then, when OrbFileSwitch is on, Orb.dat (FindDataFile) read into
+// the table. Returns false when the switch is on and the file cannot be opened: the caller then
+// shows OrbFileMessage() and the defaults stand. A short file is not reported.
+bool LoadOrbTable();
+// "Ошибка в файле Orb.dat орбисы устанавливаются в 3 гр" (CP866).
+std::string OrbFileMessage();
+
+// The orb of a kind for an ordered pair: the cell [objA, objB, OrbColumn of the kind] × the
+// kind's OrbFactor / 10, in degrees.
+double PairOrb(int kind, int objA, int objB);
+
+}  // namespace nv

@@ -1,0 +1,149 @@
+// Degree trigonometry, angle reduction, Kepler's equation, sidereal time, obliquity and the
+// ecliptic-to-equatorial conversion.
+#include "engine/angles.h"
+
+#include <cmath>
+
+#include "engine/calendar.h"
+
+namespace nv {
+
+namespace {
+constexpr double kArcTanDegFactor = 57.29577951307874;  // the degrees factor of ArcTan2Deg
+constexpr double kKeplerTolerance = 0.00001;            // degrees between two steps
+constexpr int kKeplerFixedPointSteps = 1000;            // e ≤ 0.9 settles in a few hundred
+constexpr int kKeplerNewtonSteps = 100;
+}  // namespace
+
+double SinDeg(double degrees) { return std::sin(degrees * kRadPerDeg); }
+double CosDeg(double degrees) { return std::cos(degrees * kRadPerDeg); }
+
+double ArcTan2(double y, double x) {
+  if (x > 0) return std::atan(y / x);
+  if (x == 0) {
+    if (y > 0) return kPi / 2;
+    if (y < 0) return -kPi / 2;
+    return 0;  // no direction at all
+  }
+  if (y >= 0) return std::atan(y / x) + kPi;
+  return std::atan(y / x) - kPi;
+}
+
+double ArcTan2Deg(double y, double x) { return ArcTan2(y, x) * kArcTanDegFactor; }
+
+double ArcSin(double s) {
+  if (s >= 1) return kPi / 2;
+  if (s <= -1) return -kPi / 2;
+  if (std::isnan(s)) return 0;
+  return std::atan(s / std::sqrt(1 - s * s));
+}
+
+double SolveKepler(double M, double e, bool* converged) {
+  const double eDeg = e * kDegPerRad;  // the eccentricity as an angle
+  double E = M;
+  for (int step = 0; step < kKeplerFixedPointSteps; ++step) {
+    double next = M + eDeg * SinDeg(E);
+    bool settled = std::fabs(E - next) <= kKeplerTolerance;
+    E = next;
+    if (settled) {
+      if (converged) *converged = true;
+      return E;
+    }
+  }
+  // Newton's method on E − e°·sin E − M, started from M + e° (always on the root's side for e < 1).
+  E = M + (SinDeg(M) >= 0 ? eDeg : -eDeg);
+  for (int step = 0; step < kKeplerNewtonSteps; ++step) {
+    double slope = 1 - e * CosDeg(E);
+    if (slope <= 1e-12) break;  // a flat point: no Newton step from here
+    double next = E - (E - eDeg * SinDeg(E) - M) / slope;
+    bool settled = std::fabs(E - next) <= kKeplerTolerance;
+    E = next;
+    if (settled) {
+      if (converged) *converged = true;
+      return E;
+    }
+  }
+  if (converged) *converged = false;
+  return E;
+}
+
+double FloorPart(double x) { return x >= 0 ? std::trunc(x) : std::trunc(x) - 1; }
+
+double FracPart(double x) {
+  double f = x - std::trunc(x);
+  return x >= 0 ? f : f + 1;
+}
+
+double ReduceModulo(double x, int n) {
+  const double whole = FloorPart(x);
+  const double frac = FracPart(x);
+  double k = std::fmod(whole, static_cast<double>(n));  // remainder with the sign of the dividend
+  double result;
+  if (x >= 0) {
+    result = k + frac;
+  } else if (k == 0) {
+    result = frac;
+  } else {
+    result = k + frac + n;
+  }
+  if (result >= n) result = 0;
+  return result;
+}
+
+double NormalizeAngle(double x) {
+  double r = x - 360.0 * std::floor(x / 360.0);
+  if (r >= 360.0 || r < 0) r = 0;  // a tiny negative x would give 360 itself
+  return r;
+}
+
+double Fold(double x) {
+  double r = ReduceModulo(x, 360);
+  return r > 180 ? 360 - r : r;
+}
+
+void NormalizeAndSplit(double& longitude, std::int16_t& degrees, double& minutes) {
+  longitude = NormalizeAngle(longitude);
+  degrees = static_cast<std::int16_t>(std::trunc(longitude));
+  minutes = (longitude - degrees) * 60.0;
+}
+
+double GreenwichSiderealRevolutions(double T) {
+  return 0.276919389 + 100.0021359 * T + 0.000001075 * T * T;
+}
+
+double SiderealTime(double T, double longitude) {
+  // T already holds the time of day, so the hours are added without the sidereal factor.
+  const double hours = CalendarFromCenturies(T).hours;
+  return ReduceModulo(6.6460659 + 2400.051262 * T + 0.00002581 * T * T + longitude / 15.0 + hours, 24);
+}
+
+double MeanObliquity(double T) {
+  return 23.45229 - 0.0130125 * T - 0.00000164 * T * T + 0.000000503 * T * T * T;
+}
+
+double TrueObliquity(double T) {
+  const double node = 259.1833 - 1934.142 * T + 0.002078 * T * T;  // the Moon's node, degrees
+  return 23.452294 - 0.0130125 * T - 0.00000164 * T * T + 0.000000503 * T * T * T +
+         (9.21 + 0.00091 * T) * CosDeg(node) / 3600.0;  // nutation in obliquity, arc seconds
+}
+
+Equatorial EclipticToEquatorial(double lambda, double beta, double T) {
+  const double eps = TrueObliquity(T);
+  const double sl = SinDeg(lambda), cl = CosDeg(lambda);
+  const double sb = SinDeg(beta), cb = CosDeg(beta);
+  const double se = SinDeg(eps), ce = CosDeg(eps);
+  Equatorial out;
+  out.declination = ArcSin(sb * ce + cb * se * sl) * kDegPerRad;
+  out.rightAscension = ReduceModulo(ArcTan2Deg(cb * sl * ce - sb * se, cb * cl), 360);
+  return out;
+}
+
+Equatorial EclipticPointToEquatorial(double lambda, double T) {
+  const double eps = MeanObliquity(T);
+  Equatorial out;
+  out.rightAscension = ArcTan2Deg(CosDeg(eps) * SinDeg(lambda), CosDeg(lambda));
+  out.declination = ArcSin(SinDeg(eps) * SinDeg(lambda)) * kDegPerRad;
+  return out;
+}
+
+}  // namespace nv

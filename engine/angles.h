@@ -1,0 +1,61 @@
+// The shared arithmetic of the engine: degree trigonometry, a quadrant-correct arc tangent,
+// Kepler's equation, the reduction of angles into a range, sidereal time, the obliquity of the
+// ecliptic and the change from ecliptic to equatorial coordinates. All pure functions.
+#pragma once
+
+#include <cstdint>
+
+namespace nv {
+
+inline constexpr double kRadPerDeg = 0.017453292519943295;  // π/180
+inline constexpr double kDegPerRad = 57.29577951308232;     // 180/π
+inline constexpr double kPi = 3.14159265358979323846;
+
+double SinDeg(double degrees);
+double CosDeg(double degrees);
+
+// Angle of (x, y) in radians, −π < result ≤ π; (0, 0) gives 0.
+double ArcTan2(double y, double x);
+// ArcTan2 in degrees (with the program's own factor 57.29577951307874).
+double ArcTan2Deg(double y, double x);
+// Arc sine in radians; arguments beyond ±1 give ±π/2 (never NaN).
+double ArcSin(double s);
+
+// Eccentric anomaly E (degrees) of mean anomaly M (degrees) and eccentricity e, by the fixed
+// point E = M + e°·sin E until two steps differ by at most 0.00001°. The loop is bounded: when
+// it has not settled (eccentricities near or above 1, far from the epoch of the elements)
+// Newton's method takes over for a bounded number of steps; `converged` tells whether either
+// met the tolerance. The last value is returned in every case.
+double SolveKepler(double M, double e, bool* converged = nullptr);
+
+// The integer part rounded toward −∞, and x minus it (0 < FracPart ≤ 1 for negative x).
+double FloorPart(double x);
+double FracPart(double x);
+// x reduced into 0 ≤ result < n, n a positive whole number.
+double ReduceModulo(double x, int n);
+// x reduced into 0 ≤ result < 360.
+double NormalizeAngle(double x);
+// x reduced into 0..360 and folded into 0..180: the distance from 0 on the circle.
+double Fold(double x);
+// Reduces a stored longitude into 0..360 in place; its whole degrees and its minutes.
+void NormalizeAndSplit(double& longitude, std::int16_t& degrees, double& minutes);
+
+// Greenwich sidereal time in revolutions, not reduced.
+double GreenwichSiderealRevolutions(double T);
+// Local sidereal time in hours (0 ≤ result < 24) for T and a geographic longitude (east +).
+double SiderealTime(double T, double longitude);
+
+// Obliquity of the ecliptic in degrees: mean, and with the main nutation term.
+double MeanObliquity(double T);
+double TrueObliquity(double T);
+
+struct Equatorial {
+  double rightAscension = 0;  // degrees
+  double declination = 0;     // degrees
+};
+// Right ascension (0..360) and declination of ecliptic λ, β (degrees) with TrueObliquity(T).
+Equatorial EclipticToEquatorial(double lambda, double beta, double T);
+// A point of the ecliptic (β = 0) with MeanObliquity(T); right ascension −180..180, not reduced.
+Equatorial EclipticPointToEquatorial(double lambda, double T);
+
+}  // namespace nv

@@ -1,0 +1,116 @@
+// Reading Pl.dat per call and chiron.dat once, and interpolating their monthly values.
+#include "engine/ephemeris_tables.h"
+
+#include <array>
+#include <fstream>
+
+#include "engine/angles.h"
+#include "engine/calendar.h"
+#include "engine/data_files.h"
+#include "engine/neville.h"
+#include "engine/real6.h"
+#include "engine/settings.h"
+#include "engine/table_months.h"
+#include "platform/cp866.h"
+
+namespace nv {
+
+namespace {
+constexpr double kChironUnitsPerDegree = 170.0;  // chiron.dat holds 1/170 degree per unit
+constexpr std::uint16_t kChironMaxWord = 61199;   // 359.99°
+constexpr double kChironMarginDays = 80.0;        // no value within 80 days of the table's ends
+constexpr double kWrapHigh = 340.0, kWrapLow = 20.0;  // three months that cross 0° Aries
+}  // namespace
+
+EphemerisTables& TheEphemerisTables() {
+  static EphemerisTables tables;
+  return tables;
+}
+
+void ResetEphemerisTables() { TheEphemerisTables() = EphemerisTables{}; }
+
+std::string PlutoMissingText() {
+  return std::string("Не могу найти файл Pl.dat !"_cp) + "\r\n" + std::string("Положение ПЛУТОНА вычисляю сама."_cp);
+}
+
+bool PlutoFromTable(double T, double& longitude) {
+  const TableMonth month = MonthOfMoment(T);
+  const TableMonth firstServed{kPlutoTableFirstYear, 2};
+  if (MonthsBetween(firstServed, month) < 0 || T > kPlutoTableLastT) return false;
+
+  auto path = FindDataFile("Pl.dat", TheSettings().TableDir);
+  if (!path) {
+    TheSettings().PlutoFromFile = false;  // stays off until the settings switch it on again
+    if (auto& notice = TheEphemerisTables().plutoMissingNotice) notice(PlutoMissingText());
+    return false;
+  }
+  std::ifstream file(*path, std::ios::binary);
+  const TableMonth firstRecord{kPlutoTableFirstYear, 1};
+  const long record = MonthsBetween(firstRecord, PreviousMonth(month));
+  std::array<char, 3 * kPlutoRecordBytes> raw{};
+  if (!file.seekg(record * kPlutoRecordBytes) || !file.read(raw.data(), raw.size())) return false;
+
+  std::array<double, 3> ya{};
+  for (std::size_t i = 0; i < 3; ++i) {
+    Real6Bytes bytes{};
+    for (std::size_t b = 0; b < bytes.size(); ++b) bytes[b] = static_cast<std::uint8_t>(raw[i * 6 + b]);
+    ya[i] = Real6ToDouble(bytes);
+    if (!(ya[i] >= 0.0 && ya[i] <= 360.0)) return false;
+  }
+  const std::array<double, 3> xa = ThreeMonthStarts(month);
+  double y = 0, dy = 0;
+  if (!NevilleInterpolate(xa, ya, T, y, dy)) return false;
+  longitude = y;
+  return true;
+}
+
+bool LoadChironTable(std::string_view name) {
+  EphemerisTables& tables = TheEphemerisTables();
+  auto path = FindDataFile(name, TheSettings().TableDir);
+  if (!path) return false;
+  std::ifstream file(*path, std::ios::binary);
+  std::vector<std::uint16_t> words;
+  std::array<unsigned char, 2> pair{};
+  while (file.read(reinterpret_cast<char*>(pair.data()), 2))
+    words.push_back(static_cast<std::uint16_t>(pair[0] | (pair[1] << 8)));
+  if (words.empty()) return false;
+  tables.chironWords = std::move(words);
+  tables.chironName = std::string(name);
+  return true;
+}
+
+bool ChironFromTable(std::string_view name, double T, double& longitude) {
+  EphemerisTables& tables = TheEphemerisTables();
+  if (tables.chironName.empty() && !LoadChironTable(name)) return false;
+  const std::vector<std::uint16_t>& words = tables.chironWords;
+
+  const int firstYear = words[0];
+  const int years = static_cast<int>((words.size() - 1) / 12);
+  if (years < 1) return false;
+  if (T < JulianCenturies(firstYear, 1, 1, 0) + kChironMarginDays * OneDay ||
+      T > JulianCenturies(firstYear + years - 1, 12, 31, 0) - kChironMarginDays * OneDay)
+    return false;
+
+  const TableMonth month = MonthOfMoment(T);
+  const int i = MonthsBetween(TableMonth{firstYear, 1}, month);  // word i + 1 is the month of T
+  if (i < 1 || static_cast<std::size_t>(i) + 2 >= words.size()) return false;
+
+  std::array<double, 3> ya{};
+  bool nearAries = false;
+  for (std::size_t k = 0; k < 3; ++k) {
+    std::uint16_t w = words[static_cast<std::size_t>(i) + k];
+    if (w > kChironMaxWord) return false;
+    ya[k] = w / kChironUnitsPerDegree;
+    if (ya[k] > kWrapHigh) nearAries = true;
+  }
+  if (nearAries)  // the three months cross 0° Aries: carry the small values past 360°
+    for (double& v : ya)
+      if (v < kWrapLow) v += 360.0;
+  const std::array<double, 3> xa = ThreeMonthStarts(month);
+  double y = 0, dy = 0;
+  if (!NevilleInterpolate(xa, ya, T, y, dy)) return false;
+  longitude = ReduceModulo(y, 360);
+  return true;
+}
+
+}  // namespace nv

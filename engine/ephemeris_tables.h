@@ -1,0 +1,48 @@
+// Pluto and Chiron from their monthly tables: Pl.dat (one 6-byte real per month from 1901
+// January) and chiron.dat (a first year, then one 16-bit word of 1/170 degree per month).
+// Each holds the geocentric longitude on the first day of the month, 0 h; the moment between
+// is interpolated through the month before, the month itself and the month after.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace nv {
+
+// The state of the two tables for the whole run.
+struct EphemerisTables {
+  std::string chironName;                  // the name the memory copy was loaded from; empty: none
+  std::vector<std::uint16_t> chironWords;  // the memory copy of chiron.dat, every word in order
+  // Shows the message of a missing Pl.dat (the shell puts it in a message box at column 20,
+  // row 11, attributes 0x4E and 0x43, no title). Not set: nothing is shown.
+  std::function<void(std::string_view text)> plutoMissingNotice;
+};
+EphemerisTables& TheEphemerisTables();
+// Forgets the memory copy and the notice (program start, tests).
+void ResetEphemerisTables();
+
+// The moments Pl.dat serves: its month must be February 1901 or later (the first month has no
+// month before it in the file) and the moment not after 1998 October 1, 0 h.
+inline constexpr double kPlutoTableLastT = 0.987474333;  // 1998 October 1, 0 h
+inline constexpr int kPlutoTableFirstYear = 1901;        // record 0 is 1901 January 1
+inline constexpr int kPlutoRecordBytes = 6;
+// The two lines of the message about a missing Pl.dat, joined by CR LF (CP866).
+std::string PlutoMissingText();
+
+// Pluto's longitude from Pl.dat (degrees, as interpolated, not reduced). False for moments
+// outside the file's range, for a file too short for the moment or holding a value outside
+// 0..360 there, and when the file cannot be found: then the setting PlutoFromFile is switched
+// off and the notice is shown.
+bool PlutoFromTable(double T, double& longitude);
+
+// Loads chiron.dat into memory and remembers its name; false when it cannot be read.
+bool LoadChironTable(std::string_view name);
+// Chiron's longitude (0..360) from the table `name` (looked up with the table directory),
+// loaded on first use. False without the file, within 80 days of either end of the table,
+// and where the three words needed are missing or above 61199.
+bool ChironFromTable(std::string_view name, double T, double& longitude);
+
+}  // namespace nv

@@ -1,0 +1,231 @@
+// The house systems: the oblique ascendant under a pole, the Placidus semi-arc search, Koch's
+// ascensional difference, equal and solar houses; and the house of a longitude.
+#include "engine/houses.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "engine/angles.h"
+#include "engine/calendar.h"
+#include "engine/chart_slot.h"
+#include "engine/settings.h"
+#include "engine/sun.h"
+
+namespace nv {
+
+namespace {
+
+constexpr double kEllipsoidFactor = 0.993305;  // (1 − f)²: geographic to geocentric latitude
+constexpr double kSemiArcRange = 360.0;        // the Placidus search gives up beyond this
+constexpr double kSemiArcFinestStep = 0.0005;  // halved eleven times from 1°
+
+struct Sky {
+  double ramc;    // right ascension of the Midheaven, degrees, not reduced
+  double eps;     // true obliquity
+  double phi;     // latitude used for the houses
+  double tanPhi;
+  double sinEps, cosEps;
+};
+
+// The offset of house k from the meridian: 90 for cusp 1, 360 for cusp 10.
+double HouseOffset(int k) { return 30.0 * k + 60.0; }
+
+// The oblique ascendant of equator point X under pole factor q.
+double Asc(const Sky& s, double X, double q) {
+  return ArcTan2Deg(SinDeg(X), CosDeg(X) * s.cosEps - q * s.tanPhi * s.sinEps);
+}
+
+double MidheavenOf(const Sky& s) { return Asc(s, s.ramc, 0); }
+double AscendantOf(const Sky& s) { return Asc(s, s.ramc + 90, 1); }
+
+Sky Prepare(double T, double longitude, double latitude, double hours) {
+  Sky s{};
+  s.ramc = (hours + 6.6460659 + 2400.051262 * T + 0.00002581 * T * T) * 15.0 + longitude;
+  s.eps = TrueObliquity(T);
+  const double g = TheSettings().EarthEllipsoid ? kEllipsoidFactor : 1.0;
+  s.phi = ArcTan2Deg(g * SinDeg(latitude), CosDeg(latitude));
+  s.tanPhi = std::tan(s.phi * kRadPerDeg);
+  s.sinEps = SinDeg(s.eps);
+  s.cosEps = CosDeg(s.eps);
+  return s;
+}
+
+void Topocentric(const Sky& s, HouseCusps& out) {
+  for (int k = 1; k <= 12; ++k) {
+    const double H = HouseOffset(k);
+    // A triangle wave: 1 at cusp 1, 0 at cusps 4 and 10, −1 at cusp 7.
+    const double q = std::fabs(std::fabs(ReduceModulo(H / 90.0 - 1, 4)) - 2) - 1;
+    out.cusp[k] = Asc(s, s.ramc + H, q);
+  }
+}
+
+void Placidus(const Sky& s, HouseCusps& out) {
+  const double K = s.tanPhi * std::tan(s.eps * kRadPerDeg);
+  for (int k = 7; k <= 12; ++k) {
+    const double f = (k - 10) / 3.0;
+    double ra = s.ramc;  // the Midheaven's point does not depend on the semi-arc
+    if (k != 10) {
+      std::optional<double> x = PlacidusSemiArc(0, s.ramc, f, K);
+      if (!x) {
+        out.status = HouseStatus::PlacidusNoSemiArc;
+        out.cusp[k] = NotComputed;
+        continue;
+      }
+      ra = s.ramc + f * *x;
+    }
+    out.cusp[k] = ArcTan2Deg(SinDeg(ra), CosDeg(ra) * s.cosEps);
+  }
+  // The Descendant always exists, even where the semi-arc search found no root.
+  if (out.cusp[7] == NotComputed) out.cusp[7] = AscendantOf(s) + 180;
+  for (int k = 1; k <= 6; ++k)
+    out.cusp[k] = out.cusp[k + 6] == NotComputed ? NotComputed : out.cusp[k + 6] + 180;
+}
+
+void Regiomontanus(const Sky& s, HouseCusps& out) {
+  for (int k = 1; k <= 12; ++k) {
+    const double H = HouseOffset(k);
+    out.cusp[k] = Asc(s, s.ramc + H, SinDeg(H));
+  }
+}
+
+void Campanus(const Sky& s, HouseCusps& out) {
+  for (int k = 1; k <= 12; ++k) {
+    const double H = HouseOffset(k);
+    const double Hp = ArcTan2Deg(SinDeg(H) * CosDeg(s.phi), CosDeg(H));
+    out.cusp[k] = Asc(s, s.ramc + Hp, SinDeg(Hp));
+  }
+}
+
+void Koch(const Sky& s, HouseCusps& out) {
+  const double sinAd = SinDeg(s.ramc) * s.tanPhi * std::tan(s.eps * kRadPerDeg);
+  if (std::fabs(sinAd) > 1) {
+    // The Midheaven's degree never rises here: only the four angles can be given.
+    out.status = HouseStatus::KochNoAscensionalDifference;
+    for (int k = 1; k <= 12; ++k) out.cusp[k] = NotComputed;
+    out.cusp[1] = AscendantOf(s);
+    out.cusp[7] = out.cusp[1] + 180;
+    out.cusp[10] = MidheavenOf(s);
+    out.cusp[4] = out.cusp[10] + 180;
+    return;
+  }
+  const double ad = ArcSin(sinAd) * kDegPerRad;  // ascensional difference of the Midheaven
+  for (int k = 1; k <= 12; ++k) {
+    const double h = ReduceModulo(HouseOffset(k), 360);
+    const bool above = h < 180;
+    const double f = above ? h / 90.0 - 1 : h / 90.0 - 3;
+    out.cusp[k] = Asc(s, s.ramc + h + f * ad, above ? 1.0 : -1.0);
+  }
+}
+
+void EqualFromAscendant(const Sky& s, HouseCusps& out) {
+  out.cusp[1] = AscendantOf(s);
+  for (int k = 2; k <= 12; ++k) out.cusp[k] = out.cusp[1] + 30.0 * (k - 1);
+}
+
+void EqualFromMidheaven(double T, double longitude, const Sky& s, HouseCusps& out) {
+  // This system forms the sidereal time from T alone.
+  const double hours = CalendarFromCenturies(T).hours;
+  const double ramc =
+      ReduceModulo(6.6460659 + 2400.051262 * T + 0.00002581 * T * T + longitude / 15.0 + hours, 24) * 15.0;
+  const double mc = ReduceModulo(ArcTan2Deg(SinDeg(ramc), CosDeg(ramc) * s.cosEps), 360);
+  for (int k = 1; k <= 12; ++k) out.cusp[k] = ReduceModulo(mc + 30.0 * (k - 10), 360);
+}
+
+void Solar(double sun, HouseCusps& out) {
+  if (sun == NotComputed) {
+    out.status = HouseStatus::SunNotComputed;
+    for (int k = 1; k <= 12; ++k) out.cusp[k] = NotComputed;
+    return;
+  }
+  out.cusp[1] = sun;
+  for (int k = 2; k <= 12; ++k) out.cusp[k] = out.cusp[1] + 30.0 * (k - 1);
+}
+
+}  // namespace
+
+std::optional<double> PlacidusSemiArc(double x0, double R, double f, double K) {
+  auto P = [&](double x) { return CosDeg(x) + K * SinDeg(R + f * x); };
+  double x = x0, s = 1.0, p = 1;
+  double a = P(x);  // P at the left end of the bracket, carried from step to step
+  while (p > 0 || s > kSemiArcFinestStep) {
+    if (x > x0 + kSemiArcRange) return std::nullopt;  // no root within a whole turn
+    const double b = P(x + s);
+    p = a * b;
+    x += s;
+    if (p < 0) {
+      x -= s;  // the root lies in this step: halve it
+      s /= 2;
+    } else {
+      a = b;
+    }
+  }
+  return x;
+}
+
+HouseCusps ComputeHouseCuspsWithSun(double sunLongitude, double T, double longitude, double latitude,
+                                    double hours) {
+  const Sky s = Prepare(T, longitude, latitude, hours);
+  HouseCusps out;
+  switch (TheSettings().HouseSystem) {
+    case HousesPlacidus: Placidus(s, out); break;
+    case HousesRegiomontanus: Regiomontanus(s, out); break;
+    case HousesCampanus: Campanus(s, out); break;
+    case HousesKoch: Koch(s, out); break;
+    case HousesEqualAsc: EqualFromAscendant(s, out); break;
+    case HousesEqualMc: EqualFromMidheaven(T, longitude, s, out); break;
+    case HousesSolar: Solar(sunLongitude, out); break;
+    case HousesTopocentric:
+    default: Topocentric(s, out); break;
+  }
+  return out;
+}
+
+HouseCusps ComputeHouseCusps(int slot, double T, double longitude, double latitude, double hours) {
+  return ComputeHouseCuspsWithSun(ChartSlots()[slot].Position[Sun], T, longitude, latitude, hours);
+}
+
+HouseCusps HouseCuspsForMoment(double T, double longitude, double latitude) {
+  const SunPosition kept = SunState();
+  const double sun = NormalizeAngle(ComputeSun(T).longitude);
+  SunState() = kept;
+  return ComputeHouseCuspsWithSun(sun, T, longitude, latitude, CalendarFromCenturies(T).hours);
+}
+
+int HouseOfPosition(int slot, double x) {
+  constexpr std::int64_t kCircle = 3600000;  // 360° in units of 1/10000°
+  const ChartSlot& s = ChartSlots()[slot];
+  const auto units = [](double degrees) { return static_cast<std::int64_t>(std::trunc(degrees * 10000.0)); };
+  const std::int64_t a = units(ReduceModulo(x + TheSettings().NextHouseDegrees, 360));
+  for (int h = 1; h <= 12; ++h) {
+    const double from = s.Position[CuspObject(h)];
+    const double to = s.Position[CuspObject(h % 12 + 1)];
+    if (from == NotComputed || to == NotComputed) return 0;
+    const std::int64_t c1 = units(from);
+    std::int64_t c2 = units(to);
+    if (c2 < c1) c2 += kCircle;
+    if ((c1 <= a && a < c2) || (c1 <= a + kCircle && a + kCircle < c2)) return h;
+  }
+  return 0;
+}
+
+int CuspObjectOfHouse(int slot, int object) {
+  const int house = HouseOfPosition(slot, ChartSlots()[slot].Position[object]);
+  return house == 0 ? -1 : CuspObject(house);
+}
+
+int HouseOfCuspObject(int object) { return CuspHouse(object); }
+
+bool IsDayChart(int slot) {
+  const ChartSlot& s = ChartSlots()[slot];
+  const int house = HouseOfPosition(slot, s.Position[Sun]);
+  if (house == 0 && s.Position[Ascendant] != NotComputed && s.Position[Descendant] != NotComputed) {
+    // Intermediate cusps missing (Koch or Placidus beyond the polar circles): houses 1..6 are
+    // still the arc from the Ascendant to the Descendant below the horizon.
+    const double below = ReduceModulo(s.Position[Descendant] - s.Position[Ascendant], 360);
+    const double sun = ReduceModulo(s.Position[Sun] + TheSettings().NextHouseDegrees - s.Position[Ascendant], 360);
+    return !(sun < below);
+  }
+  return !(house >= 1 && house <= 6);
+}
+
+}  // namespace nv

@@ -1,0 +1,59 @@
+// House cusps in the eight house systems, the house of a longitude among a slot's cusps, and
+// the day/night test of a chart.
+#pragma once
+
+#include <array>
+#include <optional>
+
+namespace nv {
+
+inline constexpr int kHouseSystemCount = 8;
+// 0 topocentric, 1 Placidus, 2 Regiomontanus, 3 Campanus, 4 Koch, 5 equal from the Ascendant,
+// 6 equal from the Midheaven, 7 solar.
+enum HouseSystemIndex : int {
+  HousesTopocentric = 0, HousesPlacidus, HousesRegiomontanus, HousesCampanus, HousesKoch,
+  HousesEqualAsc, HousesEqualMc, HousesSolar
+};
+
+// What could not be computed. The four angles are always there; the intermediate cusps that
+// a system cannot give for the chart's latitude and moment hold NotComputed.
+enum class HouseStatus {
+  Ok,
+  KochNoAscensionalDifference,  // beyond the polar circles for part of the day
+  PlacidusNoSemiArc,            // a cusp's semi-arc equation has no root in 0..360°
+  SunNotComputed,               // solar houses without the Sun's position
+};
+
+struct HouseCusps {
+  std::array<double, 13> cusp{};  // cusp[1..12], degrees, not reduced (cusp[0] unused)
+  HouseStatus status = HouseStatus::Ok;
+  bool complete() const { return status == HouseStatus::Ok; }
+};
+
+// The twelve cusps for HouseSystem and EarthEllipsoid of the settings; hours is the Greenwich
+// time of day. The solar system takes the Sun from Position[0] of the slot.
+HouseCusps ComputeHouseCusps(int slot, double T, double longitude, double latitude, double hours);
+// The same with the Sun's longitude given (the solar system needs nothing else of a slot).
+HouseCusps ComputeHouseCuspsWithSun(double sunLongitude, double T, double longitude, double latitude,
+                                    double hours);
+// The cusps at moment T itself: the time of day from T, the Sun computed for T (SunState is
+// left as it was). What a search over time needs.
+HouseCusps HouseCuspsForMoment(double T, double longitude, double latitude);
+
+// The first root x ≥ x0 of cos x + K·sin(R + f·x) by stepping and halving (degrees); nothing
+// when there is none up to x0 + 360°.
+std::optional<double> PlacidusSemiArc(double x0, double R, double f, double K);
+
+// The house 1..12 of longitude x among the cusps stored in the slot (a body within
+// NextHouseDegrees before a cusp counts to the next house); 0 when no house matches (cusps not
+// computed or out of order).
+int HouseOfPosition(int slot, double x);
+// The cusp object of the house in which the object's Position lies; −1 when there is none.
+int CuspObjectOfHouse(int slot, int object);
+// 1..12 for a cusp object, 0 for any other object.
+int HouseOfCuspObject(int object);
+// A day chart: the Sun is not in houses 1..6 (where the intermediate cusps are missing, not
+// on the arc from the Ascendant down to the Descendant).
+bool IsDayChart(int slot);
+
+}  // namespace nv

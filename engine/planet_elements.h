@@ -1,0 +1,44 @@
+// The mean orbital elements of the planets: a constant table of cubic polynomials in T
+// (MeanElements) and the working copy for one moment (Elements), which the computation of each
+// planet then perturbs in place.
+#pragma once
+
+#include <array>
+
+namespace nv {
+
+// Body indices of the planetary theory. Earth's row only supplies the Sun's mean anomaly.
+enum PlanetBody : int {
+  kBodyMercury = 0, kBodyVenus = 1, kBodyEarth = 2, kBodyMars = 3, kBodyJupiter = 4,
+  kBodySaturn = 5, kBodyUranus = 6, kBodyNeptune = 7, kBodyPluto = 8
+};
+inline constexpr int kPlanetBodyCount = 9;
+
+// c0 + c1·T + c2·T² + c3·T³.
+struct Cubic {
+  double c0 = 0, c1 = 0, c2 = 0, c3 = 0;
+  constexpr double At(double T) const { return c0 + (c1 + (c2 + c3 * T) * T) * T; }
+};
+
+struct MeanElementRow {
+  Cubic L;     // mean longitude, degrees
+  double a;    // semi-major axis, AU
+  Cubic e;     // eccentricity
+  Cubic i;     // inclination, degrees
+  Cubic Node;  // longitude of the ascending node, degrees
+  Cubic M;     // mean anomaly, degrees
+};
+extern const std::array<MeanElementRow, kPlanetBodyCount> MeanElements;
+
+struct OrbitalElements {
+  double L = 0, a = 0, e = 0, i = 0, Node = 0, M = 0;
+};
+// The working copy, filled by ComputeMeanElements and perturbed by ComputePlanet.
+std::array<OrbitalElements, kPlanetBodyCount>& Elements();
+
+// Evaluates the nine rows at T into Elements.
+void ComputeMeanElements(double T);
+// The Node polynomial of body 0..7 at T (the orbital nodes the chart shows).
+double PlanetNodeLongitude(int body, double T);
+
+}  // namespace nv

@@ -1,0 +1,68 @@
+// One planet: perturbations, Kepler's equation, the heliocentric position in the orbit and
+// its conversion to geocentric ecliptic coordinates. No light-time, aberration or nutation.
+#include "engine/planets.h"
+
+#include <cmath>
+
+#include "engine/angles.h"
+#include "engine/planet_elements.h"
+#include "engine/planet_perturbations.h"
+#include "engine/sun.h"
+
+namespace nv {
+
+namespace {
+constexpr double kDegreesPerRadian = 57.2957795131;  // the factor of the latitude step
+constexpr double kMaxEccentricity = 0.99;            // beyond it the orbit is no ellipse to solve
+}  // namespace
+
+PlanetPosition ComputePlanet(int body, double T) {
+  PlanetPosition out;
+  if (body < 0 || body >= kPlanetBodyCount || body == kBodyEarth) {
+    out.valid = false;
+    return out;
+  }
+  OrbitalElements& el = Elements()[static_cast<std::size_t>(body)];
+
+  // 1-2. Perturbed elements, written back into the working copy.
+  const Perturbations p = PlanetPerturbations(T, body);
+  el.L += p.dLM + p.dL;
+  el.M += p.dLM + p.dM;
+  el.a += p.da;
+  el.e += p.de;
+  out.meanLongitude = el.L;
+
+  // 3. Eccentric and true anomaly. Far from 1900 Pluto's eccentricity polynomial runs away:
+  // the solution is then marked invalid and computed with an eccentricity kept inside 0..0.99.
+  double e = el.e;
+  if (!(e >= 0.0 && e <= kMaxEccentricity)) {
+    out.valid = false;
+    e = std::isfinite(e) ? std::fmin(std::fmax(e, 0.0), kMaxEccentricity) : 0.0;
+  }
+  bool converged = true;
+  const double E = SolveKepler(el.M, e, &converged);
+  if (!converged) out.valid = false;
+  const double v = 2 * ArcTan2Deg(std::sqrt((1 + e) / (1 - e)) * SinDeg(E / 2), CosDeg(E / 2));
+
+  // 4-7. Radius vector, argument of latitude, heliocentric longitude and latitude.
+  const double r = el.a * (1 - e * CosDeg(E)) + p.dr;
+  const double u = el.L + v - el.M - el.Node;
+  const double l = ArcTan2Deg(CosDeg(el.i) * SinDeg(u), CosDeg(u)) + el.Node + p.dLambda;
+  const double b = ArcSin(SinDeg(u) * SinDeg(el.i)) * 180 / kPi + p.dBeta;
+
+  // 8-9. Geocentric: N across and D along the Sun-Earth line.
+  const SunPosition& sun = SunState();
+  const double N = r * CosDeg(b) * SinDeg(l - sun.longitude);
+  const double D = r * CosDeg(b) * CosDeg(l - sun.longitude) + sun.radius;
+  out.longitude = ArcTan2Deg(N, D) + sun.longitude;
+  const double rsinb = r * SinDeg(b);
+  out.distance = std::sqrt(N * N + D * D + rsinb * rsinb);
+  const double s = rsinb / out.distance;
+  out.latitude = ArcTan2(s, std::sqrt(1 - s * s)) * kDegreesPerRadian;
+
+  // 10. The node of the orbit as the mean elements give it.
+  out.node = el.Node;
+  return out;
+}
+
+}  // namespace nv

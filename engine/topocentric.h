@@ -1,0 +1,17 @@
+// The observer's parallax: a body's geocentric ecliptic position seen from a place on the
+// Earth's surface (the Earth taken as a sphere).
+#pragma once
+
+namespace nv {
+
+struct EclipticPosition {
+  double longitude = 0;  // degrees
+  double latitude = 0;   // degrees
+};
+
+// λ, β (degrees) of a body at distance Δ (AU) at T, seen from geographic latitude φ and
+// longitude (east +): λ′ in 0..360, β′ in −90..90.
+EclipticPosition TopocentricCorrection(double lambda, double beta, double latitude, double longitude,
+                                       double T, double distance);
+
+}  // namespace nv

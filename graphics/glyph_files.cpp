@@ -1,0 +1,93 @@
+// Reading the glyph files and capturing their pictures.
+#include "graphics/glyph_files.h"
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "engine/data_files.h"
+#include "engine/settings.h"
+#include "graphics/wheel_params.h"
+
+namespace nv {
+
+namespace gr = plat::gr;
+
+namespace {
+// Object glyph colours:                      Sun Moon Mer Ven Mar Jup Sat Ura Nep Plu Asc Dsc IC  MC  nodes
+constexpr std::uint8_t kObjectColours[16] = {14, 9, 13, 10, 12, 13, 15, 13, 11, 12, 12, 12, 12, 12, 14, 14};
+constexpr std::uint8_t kCuspColour = 15;    // objects 16..23
+constexpr std::uint8_t kPointColour = 14;   // objects 24..30
+constexpr std::uint8_t kSignColour = 14;
+
+// The stand-in of a record the file does not hold: a 10×10 box outline in the middle.
+std::vector<std::uint8_t> MissingRecord() {
+  std::vector<std::uint8_t> rec(kGlyphRecordBytes, 0);
+  for (int k = 3; k <= 12; ++k) {
+    std::uint16_t word = (k == 3 || k == 12) ? 0x1FF8 : 0x1008;  // rows 4..13, or rows 4 and 13
+    rec[static_cast<std::size_t>(2 * k)] = static_cast<std::uint8_t>(word & 0xFF);
+    rec[static_cast<std::size_t>(2 * k + 1)] = static_cast<std::uint8_t>(word >> 8);
+  }
+  return rec;
+}
+
+// The records of a file, padded with stand-ins up to count records.
+std::vector<std::uint8_t> ReadRecords(std::string_view name, int count) {
+  std::vector<std::uint8_t> data;
+  if (auto path = FindDataFile(name, TheSettings().TableDir)) {
+    std::ifstream in(*path, std::ios::binary);
+    data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  const auto full = static_cast<std::size_t>(count * kGlyphRecordBytes);
+  data.resize(data.size() / kGlyphRecordBytes * kGlyphRecordBytes);
+  const std::vector<std::uint8_t> missing = MissingRecord();
+  while (data.size() < full) data.insert(data.end(), missing.begin(), missing.end());
+  data.resize(full);
+  return data;
+}
+
+template <std::size_t N>
+void CaptureFile(std::string_view name, std::array<gr::Image, N>& images, int first, int count,
+                 std::uint8_t (*colourOf)(int)) {
+  const std::vector<std::uint8_t> records = ReadRecords(name, count);
+  gr::ClearDevice();
+  for (int n = 0; n < count; ++n)
+    images[static_cast<std::size_t>(first + n)] =
+        CaptureGlyphRecord(&records[static_cast<std::size_t>(n * kGlyphRecordBytes)], colourOf(first + n));
+}
+
+std::uint8_t SignColour(int) { return kSignColour; }
+std::uint8_t AspectGlyphColour(int kind) { return AspectColour(kind, false); }
+}  // namespace
+
+GlyphImages& Glyphs() {
+  static GlyphImages glyphs;
+  return glyphs;
+}
+const gr::Image& ObjectGlyph(int object) { return Glyphs().objects[static_cast<std::size_t>(object)]; }
+const gr::Image& SignGlyph(int sign) { return Glyphs().signs[static_cast<std::size_t>(sign)]; }
+const gr::Image& AspectGlyph(int kind) { return Glyphs().aspects[static_cast<std::size_t>(kind)]; }
+
+std::uint8_t ObjectGlyphColour(int object) {
+  if (object < 16) return kObjectColours[object];
+  return object <= 23 ? kCuspColour : kPointColour;
+}
+
+gr::Image CaptureGlyphRecord(const std::uint8_t* record, int colour) {
+  for (int k = 1; k <= kGlyphSize; ++k) {
+    const auto word = static_cast<std::uint16_t>(record[2 * (k - 1)] | (record[2 * (k - 1) + 1] << 8));
+    for (int y = 1; y <= kGlyphSize; ++y)
+      if (word & (1u << (16 - y))) gr::PutPixel(k, y, colour);
+  }
+  gr::Image image = gr::GetImage(1, 1, kGlyphSize, kGlyphSize);
+  gr::PutImage(1, 1, image, gr::XorPut);  // erases the picture before the next one
+  return image;
+}
+
+void LoadGlyphs() {
+  CaptureFile("Z.img", Glyphs().signs, 1, kSignCount, SignColour);
+  CaptureFile("P.img", Glyphs().objects, 0, kObjectCount, ObjectGlyphColour);
+  CaptureFile("Asp.img", Glyphs().aspects, 1, kAspectGlyphCount, AspectGlyphColour);
+}
+
+}  // namespace nv

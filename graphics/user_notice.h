@@ -1,0 +1,17 @@
+// Messages to the user from the drawing layers (graphics cannot start, an aspect list cannot be
+// made). The program installs its message box at start-up; until then a plain framed box on the
+// text screen is shown and a key awaited.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace nv {
+
+using NoticeHandler = void (*)(std::string_view title, const std::vector<std::string>& lines);
+void SetNoticeHandler(NoticeHandler handler);
+// Shows the lines (CP866) under the title and waits for a key.
+void ShowNotice(std::string_view title, const std::vector<std::string>& lines);
+
+}  // namespace nv

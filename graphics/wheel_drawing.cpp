@@ -1,0 +1,131 @@
+// The drawing of the chart wheel: ring, sign glyphs, objects, aspect lines.
+#include "graphics/wheel_drawing.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/settings.h"
+#include "graphics/glyph_files.h"
+#include "graphics/wheel_geometry.h"
+#include "platform/console.h"
+#include "platform/cp866.h"
+#include "platform/graph.h"
+
+namespace nv {
+
+namespace gr = plat::gr;
+
+namespace {
+// Whether two longitudes are closer than orb on the circle (the conjunction test of the aspect
+// searches: orb > the distance, strictly).
+bool CloserThan(double orb, double lonA, double lonB) {
+  const double d = lonA - lonB - 360.0 * std::floor((lonA - lonB) / 360.0);
+  return orb > std::fmin(std::fabs(d), std::fabs(d - 360.0));
+}
+
+bool IsCusp(int object) { return CuspHouse(object) != 0; }
+
+void PutGlyph(const gr::Image& glyph, ScreenPoint at, int op) { gr::PutImage(at.x, at.y, glyph, op); }
+
+void DrawSlotObjects(int slot, double rotation, const WheelParams& params) {
+  const ChartSlot& s = ChartSlots()[slot];
+  const ObjectRadii& radii = s.Tag == 1 ? InnerObjectRadii() : OuterObjectRadii();
+  const double step = TheSettings().SpreadStep;
+  for (int i = 0; i < kObjectCount; ++i) {
+    const auto idx = static_cast<std::size_t>(i);
+    if (s.ObjectOn[idx] == 0 || s.Position[idx] == NotComputed) continue;
+    const int n = SpreadCount(slot, i, radii);
+    const double R = radii[idx];
+    const double theta = s.Position[idx] - rotation;
+    PutGlyph(ObjectGlyph(i), GlyphCorner(R, theta + n * step), gr::XorPut);
+    if (IsCusp(i))
+      WheelLine(params.OuterRadius - 15, params.OuterRadius + 35, theta, 14);
+    else
+      WheelLine(R - 29, R - 5, theta, 12);
+  }
+}
+}  // namespace
+
+void DrawZodiacRing(double rotation, const WheelParams& p) {
+  if (!gr::GraphicsReady()) {
+    plat::ShutdownBackend();
+    std::fputs("Графический режим не инициирован !\n", stdout);
+    std::exit(1);
+  }
+  gr::SetLineStyle(gr::LineStyle::Solid);
+  WheelCircle(p.InnerRadius, p.InnerCircleColour);
+  WheelCircle(p.InnerRadius - 5, p.InnerCircleColour);
+  WheelCircle(p.SignRadius, p.SignCircleColour);
+  WheelCircle(p.OuterRadius, p.OuterCircleColour);
+  for (int k = 0; k < 180; ++k)  // a tick every 2°
+    WheelLine(p.InnerRadius - 5, p.InnerRadius, 2.0 * k - rotation, p.Tick30Colour);
+  for (int k = 0; k < 72; ++k) {
+    const double theta = 5.0 * k - rotation;
+    if (k % 6 == 0) {  // 30°: the sign boundary across the whole ring
+      WheelLine(p.InnerRadius, p.SignRadius, theta, p.Tick30Colour);
+      WheelLine(p.Tick5Radius, p.OuterRadius, theta, p.Tick30Colour);
+    } else if (k % 2 == 0) {  // 10°
+      WheelLine(p.InnerRadius, p.Tick10Radius, theta, p.Tick10Colour);
+      WheelLine(p.OuterTick10Radius, p.OuterRadius, theta, p.Tick10Colour);
+    } else {  // the other 5°
+      WheelLine(p.InnerRadius, p.Tick5Radius, theta, p.Tick5Colour);
+      WheelLine(p.OuterTick5Radius, p.OuterRadius, theta, p.Tick5Colour);
+    }
+  }
+}
+
+void DrawSignGlyphs(double rotation, const WheelParams& p) {
+  gr::SetWriteMode(gr::CopyPut);
+  const double r = std::round((p.SignRadius + p.OuterRadius) / 2.0);
+  for (int k = 1; k <= 12; ++k) {
+    const ScreenPoint at = GlyphCorner(r, 30.0 * k - 15.0 - rotation);  // the middle of the sign
+    if (TheSettings().ElementHighlight) {
+      const ElementFill& fill = ElementFills()[static_cast<std::size_t>((k - 1) % 4)];
+      gr::SetFillPattern(fill.pattern, fill.colour);
+      gr::FloodFill(at.x, at.y, gr::GetMaxColor());
+    }
+    PutGlyph(SignGlyph(k), at, gr::CopyPut);
+  }
+}
+
+int SpreadCount(int slot, int c, const ObjectRadii& radii) {
+  const ChartSlot& s = ChartSlots()[slot];
+  const auto ci = static_cast<std::size_t>(c);
+  const double step = TheSettings().SpreadStep;
+  int n = 0;
+  for (std::size_t j = 0; j < kObjectCount; ++j) {
+    if (s.ObjectOn[ci] == 0 || s.ObjectOn[j] == 0 || s.Position[j] == NotComputed) continue;
+    if (std::abs(radii[ci] - radii[j]) > 5) continue;  // another ring does not push
+    if (CloserThan(step, s.Position[ci], s.Position[j])) n += s.Position[j] >= s.Position[ci] ? -1 : 1;
+  }
+  return n;
+}
+
+void DrawChartObjects(int slotA, int slotB, double rotation, const WheelParams& params) {
+  gr::SetLineStyle(gr::LineStyle::Solid);
+  for (int slot : {slotA, slotB})
+    if (slot != 0) DrawSlotObjects(slot, rotation, params);
+}
+
+void DrawAspectLine(double r1, double r2, double theta1, double theta2, int colour, int kind) {
+  gr::SetLineStyle(IsSolidAspect(kind) ? gr::LineStyle::Solid : gr::LineStyle::Dotted);
+  if (kind == 1) return;  // a conjunction has no line
+  const ScreenPoint a = WheelPoint(r1, theta1), b = WheelPoint(r2, theta2);
+  gr::SetColor(colour);
+  gr::Line(a.x, a.y, b.x, b.y);
+}
+
+void DrawMatrixAspectLines(int slot, double rotation, const AspectMatrix& m, int writeMode) {
+  gr::SetWriteMode(writeMode);
+  gr::SetLineStyle(gr::LineStyle::Solid);
+  const ChartSlot& s = ChartSlots()[slot];
+  const double r = TheWheelParams().InnerRadius - 10;
+  for (std::size_t p = 0; p + 1 < kObjectCount; ++p)
+    for (std::size_t q = p + 1; q < kObjectCount; ++q)
+      if (const int kind = m[p][q]; kind != 0)
+        DrawAspectLine(r, r, s.Position[p] - rotation, s.Position[q] - rotation, CurrentAspectColour(kind), kind);
+  gr::SetLineStyle(gr::LineStyle::Solid);
+}
+
+}  // namespace nv

@@ -1,0 +1,40 @@
+// Drawing the chart wheel: the zodiac ring with its ticks, the sign glyphs with the element
+// fills, the objects of one or two charts spread apart where they crowd, the aspect lines and
+// the overlay of the planets' orbital nodes. A longitude λ is drawn at the screen angle
+// λ − rotation.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/chart_slot.h"
+#include "graphics/wheel_params.h"
+
+namespace nv {
+
+// The aspect kinds inside one chart (0 = none), as the aspect searches build them.
+using AspectMatrix = std::array<std::array<std::uint8_t, kObjectCount>, kObjectCount>;
+
+// The four circles, the 2° ticks and the 5°, 10° and 30° lines. Without started graphics the
+// program says so on the standard output and ends with exit code 1.
+void DrawZodiacRing(double rotation, const WheelParams& params);
+// The twelve sign glyphs in the middle of their sectors, each sector first filled with the
+// pattern of its element when ElementHighlight is on.
+void DrawSignGlyphs(double rotation, const WheelParams& params);
+// The objects of slot a and then of slot b (0 = none): glyphs exclusive-or, moved apart by
+// SpreadCount steps of SpreadStep, and a pointer line at each true position.
+void DrawChartObjects(int slotA, int slotB, double rotation, const WheelParams& params);
+// How many SpreadStep steps (negative: clockwise) the glyph of object c of the slot is moved:
+// one step per object on the same ring (radii within 5) closer than SpreadStep, the object
+// itself included; lower longitudes push it counter-clockwise, equal and higher ones clockwise.
+int SpreadCount(int slot, int c, const ObjectRadii& radii);
+// A straight aspect line between (r1, θ1) and (r2, θ2), solid or dotted by kind; a conjunction
+// (kind 1) draws nothing.
+void DrawAspectLine(double r1, double r2, double theta1, double theta2, int colour, int kind);
+// The lines of the upper half of the matrix on radius InnerRadius − 10 in write mode w.
+void DrawMatrixAspectLines(int slot, double rotation, const AspectMatrix& matrix, int writeMode);
+// The orbital nodes of Mercury .. Neptune at slot 1's moment, exclusive-or: a second call
+// removes them.
+void DrawPlanetOverlay(double rotation, const WheelParams& params);
+
+}  // namespace nv

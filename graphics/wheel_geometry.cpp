@@ -1,0 +1,71 @@
+// The wheel's coordinate system and the graphics start-up.
+#include "graphics/wheel_geometry.h"
+
+#include <cmath>
+
+#include "engine/angles.h"
+#include "engine/settings.h"
+#include "graphics/user_notice.h"
+#include "platform/console.h"
+#include "platform/cp866.h"
+#include "platform/graph.h"
+
+namespace nv {
+
+namespace gr = plat::gr;
+
+WheelGeometry& TheWheelGeometry() {
+  static WheelGeometry geometry;
+  return geometry;
+}
+
+bool TryInitGraphics() {
+  if (gr::InitGraph(TheSettings().VgaScreen) != gr::grOk) return false;
+  WheelGeometry& g = TheWheelGeometry();
+  g.ScreenFactor = TheSettings().VgaScreen ? 1.0 : 0.93;
+  int xasp = 0, yasp = 0;
+  gr::GetAspectRatio(xasp, yasp);
+  g.Asp = xasp * g.ScreenFactor / yasp;
+  g.VirtualHeight = static_cast<int>(std::lround(yasp * gr::GetMaxY() / (xasp * g.ScreenFactor)));
+  g.CX = static_cast<int>(std::lround(gr::GetMaxX() / 2.0));
+  g.CY = static_cast<int>(std::lround(g.VirtualHeight / 2.0)) + 4;  // a little below the middle
+  return true;
+}
+
+void InitGraphics() {
+  if (TryInitGraphics()) return;
+  ShowNotice("", {std::string("Не могу инициировать графический режим !"_cp),
+                  std::string("Проверте наличие файла EgaVga.bgi"_cp)});
+  plat::ExitProgram(0);
+}
+
+ScreenPoint PlotPoint(double x, double y) {
+  const double asp = TheWheelGeometry().Asp;
+  return {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(static_cast<double>(std::lround(y)) * asp))};
+}
+
+ScreenPoint WheelPoint(double r, double theta) {
+  const WheelGeometry& g = TheWheelGeometry();
+  return PlotPoint(g.CX + r * CosDeg(theta), g.CY - r * SinDeg(theta));
+}
+
+ScreenPoint GlyphCorner(double r, double theta) {
+  const WheelGeometry& g = TheWheelGeometry();
+  // 7 and 10 units: half a glyph to the left, a little more than half a glyph up
+  return PlotPoint(g.CX - 7 + r * CosDeg(theta), g.CY - 10 - r * SinDeg(theta));
+}
+
+void WheelLine(double r1, double r2, double theta, int colour) {
+  const ScreenPoint a = WheelPoint(r1, theta), b = WheelPoint(r2, theta);
+  gr::SetColor(colour);
+  gr::Line(a.x, a.y, b.x, b.y);
+}
+
+void WheelCircle(int r, int colour) {
+  const WheelGeometry& g = TheWheelGeometry();
+  const ScreenPoint c = PlotPoint(g.CX, g.CY);
+  gr::SetColor(colour);
+  gr::Ellipse(c.x, c.y, r, static_cast<int>(std::lround(r * g.Asp)));
+}
+
+}  // namespace nv

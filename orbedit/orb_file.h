@@ -1,0 +1,31 @@
+// Reading and writing Orb.dat. Writing goes through a temporary file and a rename, so the old
+// file stays whole when anything fails.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "orbedit/orb_table.h"
+
+namespace nv::orbedit {
+
+inline constexpr const char* kOrbFileName = "Orb.dat";
+
+enum class OrbReadResult {
+  Read,         // the whole table was read
+  Missing,      // no file: the table is 2.0° everywhere
+  WrongLength,  // read what there was; cells after the end of a short file are 3.0°
+  Error         // the file is there but cannot be read
+};
+
+struct OrbFileState {
+  OrbReadResult result = OrbReadResult::Read;
+  std::size_t length = 0;  // bytes in the file
+};
+
+OrbFileState ReadOrbFile(const std::string& path, OrbTable& table);
+// Writes all 6727 bytes to path + ".tmp", flushes it to the disk and renames it over path.
+// False, with the old file unchanged, when any step fails.
+bool WriteOrbFile(const std::string& path, const OrbTable& table);
+
+}  // namespace nv::orbedit

@@ -1,0 +1,122 @@
+// RunGrid: draw, read a key, move or edit, redraw.
+#include "orbedit/orb_grid.h"
+
+#include <string>
+
+#include "orbedit/orb_file.h"
+#include "orbedit/orb_names.h"
+#include "platform/console.h"
+#include "platform/cp866.h"
+#include "platform/keys.h"
+#include "platform/real_entry.h"
+#include "platform/text_screen.h"
+
+namespace nv::orbedit {
+
+namespace {
+
+constexpr std::uint8_t kNormalAttr = 0x07;
+constexpr std::uint8_t kAspectAttr = 0x5E, kHeadingAttr = 0x21, kCellAttr = 0x34, kCursorAttr = 0x4E;
+constexpr std::uint8_t kHelpAttr = 0x4E, kEntryLineAttr = 0x33;
+constexpr double kLargestOrb = 12.50;  // degrees.minutes
+
+// The help line: its text and six blanks.
+std::string_view HelpLine() {
+  return "\"+\"-весь столбец \"Enter\"-одну позицию \"F2\"-спасти \"Esc\"-возврат \"F3\"-Выход      "_cp;
+}
+
+std::string CellText(std::uint8_t tenths) { return " " + OrbText(tenths) + "  "; }
+
+int ColumnOf(int i) { return 9 * i; }  // screen column of grid column i = 1..8
+int RowOf(int j) { return 2 * j + 1; } // screen row of grid row j = 1..10
+
+}  // namespace
+
+void MoveCursor(GridView& v, std::uint16_t k) {
+  if (k == key::Up && v.CursorRow > 1) --v.CursorRow;
+  if (k == key::Down && v.CursorRow < kObjects) ++v.CursorRow;
+  if (k == key::Left && v.CursorColumn > 1) --v.CursorColumn;
+  if (k == key::Right && v.CursorColumn < kObjects) ++v.CursorColumn;
+  if (v.GridLeft + kGridColumns - 1 < v.CursorColumn) ++v.GridLeft;
+  if (v.CursorColumn < v.GridLeft) --v.GridLeft;
+  if (v.GridTop + kGridRows - 1 < v.CursorRow) ++v.GridTop;
+  if (v.CursorRow < v.GridTop) --v.GridTop;
+}
+
+void DrawGrid(const OrbTable& table, int k, const GridView& v) {
+  for (int i = 1; i <= kGridColumns; ++i)
+    plat::FastWrite(kObjectHeadings[static_cast<std::size_t>(v.GridLeft + i - 1)], 1, ColumnOf(i), kHeadingAttr);
+  for (int j = 1; j <= kGridRows; ++j) {
+    const int r = v.GridTop + j - 1;
+    plat::FastWrite(kObjectHeadings[static_cast<std::size_t>(r)], RowOf(j), 1, kHeadingAttr);
+    for (int i = 1; i <= kGridColumns; ++i) {
+      const int c = v.GridLeft + i - 1;
+      plat::FastWrite(CellText(table.at(k, c, r)), RowOf(j), ColumnOf(i), kCellAttr);
+    }
+  }
+  const int i = v.CursorColumn - v.GridLeft + 1, j = v.CursorRow - v.GridTop + 1;
+  plat::FastWrite(CellText(table.at(k, v.CursorColumn, v.CursorRow)), RowOf(j), ColumnOf(i), kCursorAttr);
+}
+
+std::uint8_t EnterOrb(std::uint8_t current) {
+  plat::FillRect(1, kHelpRow, plat::kCols, kHelpRow, ' ', kEntryLineAttr);
+  plat::RealEntry entry;
+  entry.row = kHelpRow;
+  entry.col = 10;
+  entry.prompt = "Введите "_cp;
+  entry.width = 10;
+  entry.decimals = 2;
+  entry.promptAttr = 0x20;
+  entry.fieldAttr = 0x4E;
+  entry.min = 0;
+  entry.max = kLargestOrb;
+  const double shown = OrbToDegMin(current);
+  const double typed = plat::ReadReal(entry, shown);
+  plat::HideCursor();
+  plat::FastWrite(HelpLine(), kHelpRow, 1, kHelpAttr);
+  // The default taken as it was keeps the stored byte exactly.
+  return typed == shown ? current : DegMinToOrb(typed);
+}
+
+GridExit RunGrid(OrbTable& table, int k) {
+  plat::FullWindow();
+  plat::SetTextAttr(kNormalAttr);
+  plat::ClearWindow();
+  plat::HideCursor();
+  plat::FastWrite(kAspectHeadings[static_cast<std::size_t>(k)], 1, 1, kAspectAttr);
+  plat::FastWrite(HelpLine(), kHelpRow, 1, kHelpAttr);
+  GridView v;
+  for (;;) {
+    DrawGrid(table, k, v);
+    const std::uint16_t key = plat::ReadKey();
+    switch (key) {
+      case key::Up: case key::Down: case key::Left: case key::Right:
+        MoveCursor(v, key);
+        break;
+      case key::Enter: {
+        const std::uint8_t orb = EnterOrb(table.at(k, v.CursorColumn, v.CursorRow));
+        table.at(k, v.CursorColumn, v.CursorRow) = orb;
+        table.at(k, v.CursorRow, v.CursorColumn) = orb;  // the pair has one orb in both orders
+        break;
+      }
+      case key::KpPlus: case kMainPlus: {
+        const std::uint8_t orb = EnterOrb(table.at(k, v.CursorColumn, v.CursorRow));
+        for (int i = 1; i <= kObjects; ++i) {
+          table.at(k, v.CursorColumn, i) = orb;
+          table.at(k, i, v.CursorColumn) = orb;
+        }
+        break;
+      }
+      case key::F2:
+        return WriteOrbFile(kOrbFileName, table) ? GridExit::Saved : GridExit::WriteFailed;
+      case key::Esc:
+        return GridExit::Menu;
+      case key::F3:
+        return GridExit::Quit;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace nv::orbedit

@@ -1,0 +1,34 @@
+// The grid of one aspect's orbs: eight object columns and ten object rows of the 31 × 31
+// table, scrolled one object at a time as the cursor moves, edited one cell (with its mirror)
+// or one object's whole row and column at a time.
+#pragma once
+
+#include <cstdint>
+
+#include "orbedit/orb_table.h"
+
+namespace nv::orbedit {
+
+inline constexpr int kGridColumns = 8, kGridRows = 10;
+inline constexpr int kHelpRow = 24;
+// The main keyboard's "+" does what the keypad "+" does, for keyboards and terminals without
+// a keypad.
+inline constexpr std::uint16_t kMainPlus = 0x0D2B;
+
+struct GridView {
+  int GridLeft = 1, GridTop = 1;        // first object shown as a column, as a row
+  int CursorColumn = 1, CursorRow = 1;  // the cursor cell's objects
+};
+
+enum class GridExit { Menu, Saved, Quit, WriteFailed };
+
+// Moves the cursor by one key (Up, Down, Left, Right) and lets the view follow.
+void MoveCursor(GridView& view, std::uint16_t key);
+// Draws the headings, the help line and the cells of aspect k.
+void DrawGrid(const OrbTable& table, int k, const GridView& view);
+// The one-line entry of an orb at row 24; the default when Esc.
+std::uint8_t EnterOrb(std::uint8_t current);
+// Runs the grid of aspect k until F2 (after writing the file), Esc or F3.
+GridExit RunGrid(OrbTable& table, int k);
+
+}  // namespace nv::orbedit

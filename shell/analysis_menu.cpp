@@ -1,0 +1,247 @@
+// The F4 analysis menu: each item runs a command on slots 1 and 2 and comes back to the menu.
+#include "shell/analysis_menu.h"
+
+#include <cstdint>
+#include <string>
+
+#include "engine/chart_objects.h"
+#include "engine/chart_slot.h"
+#include "engine/settings.h"
+#include "platform/cp866.h"
+#include "platform/text_screen.h"
+#include "shell/aspecting_window.h"
+#include "shell/later_commands.h"
+#include "shell/loop_state.h"
+#include "shell/menu_box.h"
+#include "shell/message_box.h"
+#include "shell/object_presets.h"
+#include "shell/program_state.h"
+
+namespace nv::shell {
+
+namespace {
+
+// Colours of the analysis menu and of its sub-menus.
+constexpr std::uint8_t kMainNormal = 0x30, kMainSelected = 0x47;
+constexpr std::uint8_t kSubNormal = 0x20, kSubSelected = 0x4F;
+constexpr std::size_t kMaxFileName = 79;
+
+// Items of the F4 menu (rows 4 and 10 are bars).
+enum AnalysisItem {
+  kUnfolding = 1, kAspectTable = 2, kComposite = 3, kMidpoints = 5, kHoff = 6,
+  kHeliocentric = 7, kArabicPoints = 8, kHarmonics = 9, kRectification = 11
+};
+// Visible rows of the transit menu (row 5 is the caption).
+enum TransitItem {
+  kTransitObjects = 1, kTransitMoment = 2, kAspecting = 3, kTransitGraphic = 4,
+  kUnfoldKinds = 6, kTransitStep = 7, kRadixStep = 8, kScan = 9
+};
+
+constexpr int kHarmonicNumbers[] = {4, 5, 7, 9};  // items 1..4 of the harmonic menu
+
+void AspectTableMenu() {
+  int item = MenuBox(AspectTableMenuText(), "ТИП ТАБЛИЦЫ"_cp, 40, 10, kSubNormal, kSubSelected, 1);
+  if (item == 1) AspectTable(1, 1);
+  if (item == 2) AspectTable(1, 2);
+}
+
+void MidpointMenu() {
+  ClearPositions(2);
+  ComputeChartObjects(2);
+  LoopState& L = TheLoopState();
+  L.MidpointChoice = 1;
+  do {
+    L.MidpointChoice = MenuBox(MidpointMenuText(), "ТИП ТАБЛИЦЫ"_cp, 40, 10, kSubNormal, kSubSelected, L.MidpointChoice);
+    if (L.MidpointChoice == 1) MidpointTable(1, 1);
+    if (L.MidpointChoice == 2) MidpointTable(2, 2);
+    if (L.MidpointChoice == 3) MidpointTable(1, 2);
+  } while (L.MidpointChoice != 0);
+}
+
+void HoffMenu() {
+  LoopState& L = TheLoopState();
+  do {
+    L.HoffChoice = MenuBox(HoffMenuText(), "ТИП ТАБЛИЦЫ"_cp, 40, 10, kSubNormal, kSubSelected, L.HoffChoice);
+    if (L.HoffChoice == 1) HoffTable(1, 1, nullptr);
+    if (L.HoffChoice == 2) {
+      if (HousesAvailable(1))
+        HoffTable(2, 1, nullptr);
+      else
+        MessageBox("Необходимы Дома !"_cp, 30, 11, 0x4E, 0x43, "");
+    }
+    if (L.HoffChoice == 3) HoffTable(3, 1, nullptr);
+  } while (L.HoffChoice != 0);
+}
+
+void ArabicPointsMenu() {
+  Settings& set = TheSettings();
+  const bool highlight = set.ElementHighlight;
+  set.ElementHighlight = false;
+  LoadParsFile(set.ParsFile);
+  LoopState& L = TheLoopState();
+  do {
+    L.ParsChoice = MenuBox(ParsMenuText(), "АРАБСКИЕ ТОЧКИ"_cp, 40, 10, kSubNormal, kSubSelected, L.ParsChoice);
+    if (L.ParsChoice == 1) ParsGraphic();
+    if (L.ParsChoice == 3) {
+      std::string chosen;
+      if (PickFileWithMask("*.prs", chosen)) {
+        set.ParsFile = chosen.substr(0, kMaxFileName);
+        LoadParsFile(set.ParsFile);
+      }
+    }
+  } while (L.ParsChoice != 0);
+  ReleaseParsEntries();
+  set.ElementHighlight = highlight;
+}
+
+void HarmonicMenu() {
+  Settings& set = TheSettings();
+  const bool highlight = set.ElementHighlight;
+  set.ElementHighlight = false;
+  LoopState& L = TheLoopState();
+  do {
+    L.HarmonicChoice = MenuBox(HarmonicMenuText(), "", 40, 10, kSubNormal, kSubSelected, L.HarmonicChoice);
+    if (L.HarmonicChoice >= 1 && L.HarmonicChoice <= 4) ShowHarmonicChart(kHarmonicNumbers[L.HarmonicChoice - 1]);
+  } while (L.HarmonicChoice != 0);
+  set.ElementHighlight = highlight;
+}
+
+void TransitGraphic() {
+  TheLoopState().ViewSlot = 2;
+  EpochFromFields(2);
+  ChartSlots()[2].Tag = 2;
+  EpochFromFields(1);
+  ClearPositions(1);
+  ComputeChartObjects(1);
+  ClearPositions(2);
+  ComputeChartObjects(2);
+  SetEntryFromSlot(2, 2);
+  ChartScreen(2);
+}
+
+void RunTransitItem(int item) {
+  ChartSlot& second = ChartSlots()[2];
+  LoopState& L = TheLoopState();
+  switch (item) {
+    case kTransitObjects:
+      ObjectList(true, true, 5, 2, 57, 20, 2, "Транзитные Об\"екты"_cp, second.ObjectOn);
+      break;
+    case kTransitMoment: {
+      double angle = 0;  // the form shows no angle field here
+      EditBirthData(10, 10, "Транзитная дата"_cp, second.Name, second.Year, second.Month, second.Day,
+                    second.TimeUT, second.Latitude, second.Longitude, angle, true, true, true, true,
+                    true, true, true, false);
+      SetEntryFromSlot(2, 2);
+      break;
+    }
+    case kAspecting:
+      AspectingWindow();
+      break;
+    case kTransitGraphic:
+      TransitGraphic();
+      break;
+    case kUnfoldKinds:
+      ChooseUnfoldKinds(1);
+      L.UnfoldType = static_cast<std::uint8_t>(SmallestUnfoldKind(L.UnfoldSet));
+      break;
+    case kTransitStep:
+      TransitStepMenu(L.TransitStep);
+      break;
+    case kRadixStep:
+      RadixStepMenu(L.RadixStep);
+      break;
+    case kScan:
+      // The scan saves the whole screen itself; without the memory for it there is no scan.
+      if (L.UnfoldType != 0 && plat::SaveRect(1, 1, plat::kCols, plat::kRows)) UnfoldScan();
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+std::string_view AnalysisMenuText() {
+  return " Разворот Фигуры& Таблица Аспектов& Композит& & Средние Точки& Таблица Хофа& Гелиоцентр. сист.& Арабские точки& Гармонические Карты& & Ректификация@"_cp;
+}
+std::string_view TransitMenuText() {
+  return " Перечень транзитных об ектов&*Интервал Времени&*Начало анализа& Время транзита& Аспектирование& Графика&-----Разворот Фигуры----------& Тип Разворота& Шаг по Времени Транзита& Шаг по Времени Радикса& Сканирование@"_cp;
+}
+std::string_view AspectTableMenuText() { return " Радикс-Радикс& Радикс-Транзит  @"_cp; }
+// The E of СРЕДНИE is a Latin letter.
+std::string_view MidpointMenuText() { return "АНАЛИЗ РАДИКСА НА СРЕДНИE ТОЧКИ&    АНАЛИЗ ТРАНЗИТА&    ТРАНЗИТ-РАДИКС@"_cp; }
+std::string_view HoffMenuText() { return " Зодиакальная схема  & Земная схема& Транзитная схема@"_cp; }
+std::string_view ParsMenuText() { return " Графика&-------------------& Выбор файла Парсов@"_cp; }
+std::string_view HarmonicMenuText() { return "ГАРМОНИКА H4&ГАРМОНИКА H5&ГАРМОНИКА H7&ГАРМОНИКА H9@"_cp; }
+
+int SmallestUnfoldKind(unsigned set) {
+  for (int kind = 1; kind <= kUnfoldKindCount; ++kind)
+    if ((set >> kind) & 1u) return kind;
+  return 0;
+}
+
+void TransitAnalysisMenu() {
+  LoopState& L = TheLoopState();
+  do {
+    L.TransitChoice = MenuBox(TransitMenuText(), " Транзитный анализ "_cp, 40, 5, kSubNormal, kSubSelected, L.TransitChoice);
+    RunTransitItem(L.TransitChoice);
+  } while (L.TransitChoice != 0);
+  SetEntryFromSlot(1, 1);
+}
+
+void HeliocentricTable() {
+  Settings& set = TheSettings();
+  ChartSlot& radix = ChartSlots()[1];
+  // 1. Pluto from its table is not used for the Sun-centred view.
+  const bool plutoFromFile = set.PlutoFromFile;
+  set.PlutoFromFile = false;
+  // 2. All planets but the Moon.
+  const ObjectRow objectOn = radix.ObjectOn;
+  radix.ObjectOn = ObjectPresetRow(kPresetAllPlanets);
+  radix.ObjectOn[Moon] = kOff;
+  // 3. The chart seen from the Sun.
+  set.Heliocentric = true;
+  ClearPositions(1);
+  ComputeChartObjects(1);
+  ChartScreen(1);
+  set.Heliocentric = false;
+  // 4. Back to the radix as it was.
+  radix.ObjectOn = objectOn;
+  ClearPositions(1);
+  ComputeChartObjects(1);
+  set.PlutoFromFile = plutoFromFile;
+}
+
+void RunAnalysisItem(int item) {
+  switch (item) {
+    case kUnfolding: TransitAnalysisMenu(); break;
+    case kAspectTable: AspectTableMenu(); break;
+    case kComposite: Composite(); break;
+    case kMidpoints: MidpointMenu(); break;
+    case kHoff: HoffMenu(); break;
+    case kHeliocentric: HeliocentricTable(); break;
+    case kArabicPoints: ArabicPointsMenu(); break;
+    case kHarmonics: HarmonicMenu(); break;
+    case kRectification:
+      Rectification();
+      SetEntryFromSlot(1, 1);
+      break;
+    default: break;
+  }
+}
+
+void AnalysisMenu() {
+  LoopState& L = TheLoopState();
+  // After an Esc the positions of both charts are made fresh first.
+  if (L.AnalysisChoice == 0) {
+    RecomputeSlot(1);
+    RecomputeSlot(2);
+    L.AnalysisChoice = 1;
+  }
+  do {
+    L.AnalysisChoice = MenuBox(AnalysisMenuText(), "", 48, 4, kMainNormal, kMainSelected, L.AnalysisChoice);
+    RunAnalysisItem(L.AnalysisChoice);
+  } while (L.AnalysisChoice != 0);
+}
+
+}  // namespace nv::shell

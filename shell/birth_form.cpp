@@ -1,0 +1,185 @@
+// The birth-data form and the zone-correction dialog.
+#include "shell/birth_form.h"
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+#include "engine/calendar.h"
+#include "engine/packed.h"
+#include "engine/settings.h"
+#include "platform/cp866.h"
+#include "platform/entry_form.h"
+#include "platform/keys.h"
+#include "platform/text_screen.h"
+#include "shell/message_box.h"
+
+namespace nv::shell {
+
+namespace {
+
+constexpr double kPolarLatitude = 66.1;   // 66° 10' as typed, packed: beyond it most systems fail
+constexpr std::uint8_t kPolarHouseSystem = 6;  // "РАВНОДОМНАЯ ОТНОСИТЕЛЬНО - MC"
+constexpr std::uint8_t kLastPolarFailingSystem = 5;
+constexpr int kFormWidth = 69;             // the frame spans x .. x + 69
+constexpr std::size_t kTitleLength = 60;
+
+constexpr std::uint8_t kFormBackground = 0x13, kFrameAttr = 0x74;
+constexpr plat::EntryColours kFormColours{0x70, 0x1E, 0x2F};
+constexpr plat::EntryColours kZoneColours{0x2F, 0x2F, 0x3F};
+constexpr std::uint8_t kZoneFrameAttr = 0x2F;
+
+void ShowMessage(std::string_view text) { MessageBox(text, 20, 12, 0x4E, 0x4A, "Сообщение"_cp); }
+
+bool HasBlank(const std::string& s) { return s.find(' ') != std::string::npos; }
+
+// The caller's moment, shown as local time when the hour is shown.
+void GreenwichToLocal(std::int32_t& year, std::int32_t& month, std::int32_t& day, double& hours) {
+  double T = JulianCenturies(year, month, day, hours) + TheSettings().ZoneHours / 24.0 * OneDay;
+  int y, m, d;
+  CalendarFromCenturies(T, y, m, d, hours);
+  year = y, month = m, day = d;
+}
+
+void LocalToGreenwich(std::int32_t& year, std::int32_t& month, std::int32_t& day, double& hours) {
+  double T = JulianCenturies(year, month, day, hours) - TheSettings().ZoneHours / 24.0 * OneDay;
+  int y, m, d;
+  CalendarFromCenturies(T, y, m, d, hours);
+  year = y, month = m, day = d;
+}
+
+}  // namespace
+
+std::string BirthFormTitle(std::string_view title) {
+  char zone[32];
+  std::snprintf(zone, sizeof zone, "%8.4f", DecimalToPacked(TheSettings().ZoneHours));
+  std::string text = std::string(title) + std::string("  ПОПРАВКА НА ГРИНВИЧ="_cp) + zone +
+                     std::string(" ЧАС.МИН/СЕК"_cp);
+  if (text.size() > kTitleLength) text.resize(kTitleLength);
+  return text;
+}
+
+void EnterZoneCorrection() {
+  auto saved = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
+  if (!saved) return;
+  plat::FillRect(20, 11, 57, 13, ' ', kZoneFrameAttr);
+  plat::DrawFrame(20, 11, 57, 13, kZoneFrameAttr, kZoneFrameAttr, "Enter-ВВОД Esc-ВЫХОД"_cp);
+  double packed = DecimalToPacked(TheSettings().ZoneHours);
+  plat::EntryForm form;
+  form.colours = kZoneColours;
+  plat::AddRealField(form, "ВВЕДИТЕ ПОПРАВКУ НА ГРИНВИЧ "_cp, 12, 21, 49, "##9.9999", -24, 24, packed);
+  plat::EditForm(form, 0);  // only Esc leaves it; Enter stays in the one field
+  TheSettings().ZoneHours = PackedToDecimal(packed);
+  plat::RestoreRect(*saved);
+}
+
+void EditBirthData(int x, int y, std::string_view title, std::string& name, std::int32_t& year,
+                   std::int32_t& month, std::int32_t& day, double& hours, double& latitude,
+                   double& longitude, double& angle, bool showName, bool showYear, bool showMonth,
+                   bool showDay, bool showHour, bool showLatitude, bool showLongitude,
+                   bool showAngle) {
+  // 1. The whole screen is put back at the end.
+  auto saved = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
+  if (!saved) {
+    MessageBox("Не хватает памяти "_cp, 20, 10, 0x4E, 0x4A, "Сообщение"_cp);
+    return;
+  }
+  const std::uint8_t oldAttr = plat::TextAttr();
+  plat::SetTextAttr(kFormBackground);
+
+  // 2-5. What the fields show: local time, packed hours and coordinates, the angle in parts.
+  if (showHour) GreenwichToLocal(year, month, day, hours);
+  double packedHours = showHour ? DecimalToPacked(hours) : hours;
+  double packedLatitude = DecimalToPacked(latitude);
+  double packedLongitude = DecimalToPacked(longitude);
+  std::int32_t degrees = 0, minutes = 0, seconds = 0;
+  if (showAngle) {
+    // Whole seconds of arc, rounded: cutting them, as the parts were once taken, shows an angle
+    // typed as 30° 15' 7" as 30° 15' 6" when its decimal value falls a hair short.
+    auto total = static_cast<std::int32_t>(std::lround(std::fabs(angle) * 3600.0));
+    if (angle < 0) total = -total;
+    degrees = total / 3600;
+    minutes = total / 60 % 60;
+    seconds = total % 60;
+  }
+  std::string escField;
+
+  plat::EntryForm form;
+  form.colours = kFormColours;
+  form.exitKeys = {key::F2, key::F3};
+  int row = y + 1;
+  if (showName) plat::AddTextField(form, " Имя......."_cp, row++, x + 1, x + 12, 54, name, 255);
+  if (showYear) plat::AddIntegerField(form, " Год......."_cp, row++, x + 1, x + 12, "#9999", -3000, 3000, year);
+  if (showMonth) plat::AddIntegerField(form, " Месяц....."_cp, row++, x + 1, x + 12, "99", 1, 12, month);
+  if (showDay) plat::AddIntegerField(form, " День......"_cp, row++, x + 1, x + 12, "99", 1, 31, day);
+  if (showHour)
+    plat::AddRealField(form, " Час.......         часов.минут/секунд"_cp, row++, x + 1, x + 13,
+                       "#99.9999", -10, 24, packedHours);
+  if (showLatitude)
+    plat::AddRealField(form, " Широта....           Град.минут/секунд"_cp, row++, x + 1, x + 14,
+                       "##9.9999", -90, 90, packedLatitude);
+  if (showLongitude)
+    plat::AddRealField(form, " Долгота...           Град.минут/секунд"_cp, row++, x + 1, x + 13,
+                       "###9.9999", -180, 180, packedLongitude);
+  if (showAngle) {
+    plat::AddIntegerField(form, "Град."_cp, row, x + 4, x + 1, "999", 0, 360, degrees);
+    plat::AddIntegerField(form, "Мин."_cp, row, x + 11, x + 9, "99", 0, 60, minutes);
+    plat::AddIntegerField(form, "Сек."_cp, row, x + 18, x + 15, "99", 0, 60, seconds);
+    ++row;
+  }
+  plat::AddTextField(form, "Окончив редактирование войдите в это поле и нажмите клавишу ESC"_cp,
+                     row, x + 1, x + 65, 4, escField);
+  const int lastRow = row + 1;
+
+  // 6. The area and its frame.
+  auto drawFrame = [&] {
+    plat::DrawFrame(x, y, x + kFormWidth, lastRow, kFrameAttr, kFrameAttr,
+                    showHour ? BirthFormTitle(title) : std::string(title));
+  };
+  plat::FillRect(x, y, x + kFormWidth, lastRow, ' ', kFormBackground);
+  drawFrame();
+
+  // 7. Edit until Esc with a name the database can take.
+  int start = 0;
+  for (;;) {
+    plat::FormExit exit = plat::EditForm(form, start);
+    start = exit.field;
+    bool again = exit.key == key::F2 || exit.key == key::F3;
+    if (exit.key == key::F2 && showHour) {
+      EnterZoneCorrection();
+      drawFrame();
+    }
+    if (exit.key == key::F3 && showHour) {
+      TheSettings().ZoneHours = PackedToDecimal(packedLongitude) / 15.0;  // local mean time
+      drawFrame();
+    }
+    if (showName && HasBlank(name)) {
+      ShowMessage("Имя не должно содержать пробелов\r\nИспользуйте знак \"_\"\r\nНапример: Светлов_Иван"_cp);
+      again = true;
+      start = 0;  // back to the name, which is the first field
+    }
+    if (showLatitude && TheSettings().HouseSystem <= kLastPolarFailingSystem &&
+        std::fabs(packedLatitude) > kPolarLatitude) {
+      ShowMessage("За полярным кругом применимы только\r\nСолнечная система домов\r\nи равномерная относительно MC"_cp);
+      TheSettings().HouseSystem = kPolarHouseSystem;
+    }
+    if (!again) break;
+  }
+
+  // 8. Back to Greenwich time and decimal values. A field that was not shown keeps its variable.
+  if (showHour) {
+    hours = PackedToDecimal(packedHours);
+    LocalToGreenwich(year, month, day, hours);
+  }
+  if (showLatitude) latitude = PackedToDecimal(packedLatitude);
+  if (showLongitude) longitude = PackedToDecimal(packedLongitude);
+  if (showAngle) angle = degrees + minutes / 60.0 + seconds / 3600.0;
+
+  // 9.
+  if (showName && name.empty()) name = "NonName";
+  plat::FullWindow();
+  plat::SetTextAttr(oldAttr);
+  plat::RestoreRect(*saved);
+}
+
+}  // namespace nv::shell

@@ -1,0 +1,113 @@
+// The command-line options of the program: report directory, table directory, the vertical
+// correction of the printed picture and the VGA screen.
+#include "shell/command_line.h"
+
+#include <cctype>
+#include <charconv>
+#include <optional>
+
+#include "engine/settings.h"
+#include "platform/cp866.h"
+
+namespace nv::shell {
+
+namespace {
+
+constexpr std::size_t kDirLength = 79;  // the settings' directories are strings of 79
+constexpr int kDefaultPrintOffset = 5;  // what /P gives when its value is no integer
+
+enum class Option { None, BufferDir, TableDir, PrintOffset, Vga };
+
+struct LongOption {
+  std::string_view name;
+  Option option;
+};
+constexpr LongOption kLongOptions[] = {
+    {"--buffer-dir", Option::BufferDir},
+    {"--table-dir", Option::TableDir},
+    {"--print-offset", Option::PrintOffset},
+    {"--vga", Option::Vga},
+};
+
+// "/B", "/o", ... : a slash and one letter.
+Option ShortOption(std::string_view word) {
+  if (word.size() != 2 || word[0] != '/') return Option::None;
+  switch (std::toupper(static_cast<unsigned char>(word[1]))) {
+    case 'B': return Option::BufferDir;
+    case 'O': return Option::TableDir;
+    case 'P': return Option::PrintOffset;
+    case 'V': return Option::Vga;
+    default: return Option::None;
+  }
+}
+
+int PrintOffsetOf(std::string_view text) {
+  int n = 0;
+  auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (err != std::errc() || end != text.data() + text.size() || text.empty()) return kDefaultPrintOffset;
+  return n;
+}
+
+void Apply(Option option, const std::string& value) {
+  Settings& s = TheSettings();
+  std::string cp = cp866::FromUtf8(value);  // the settings hold CP866
+  if (cp.size() > kDirLength) cp.resize(kDirLength);
+  switch (option) {
+    case Option::BufferDir: s.BufferDir = cp; break;
+    case Option::TableDir: s.TableDir = cp; break;
+    case Option::PrintOffset: s.PrintOffset = PrintOffsetOf(value); break;
+    case Option::Vga: s.VgaScreen = true; break;
+    case Option::None: break;
+  }
+}
+
+}  // namespace
+
+std::string DirectoryWithSeparator(std::string_view dir) {
+  std::string d(dir.substr(0, kDirLength));
+  if (d.empty()) return d;
+  char last = d.back();
+  if (last == '\\' || last == '/' || last == ':') return d;
+  bool unixStyle = d.find('/') != std::string::npos && d.find('\\') == std::string::npos;
+  if (d.size() < kDirLength) d += unixStyle ? '/' : '\\';
+  return d;
+}
+
+void ReadCommandLine(const std::vector<std::string>& args) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& word = args[i];
+    Option option = ShortOption(word);
+    std::optional<std::string> value;
+    if (option == Option::None) {
+      for (const LongOption& l : kLongOptions) {
+        if (word == l.name) option = l.option;
+        if (word.size() > l.name.size() && word.compare(0, l.name.size(), l.name) == 0 &&
+            word[l.name.size()] == '=') {
+          option = l.option;
+          value = word.substr(l.name.size() + 1);
+        }
+      }
+    }
+    if (option == Option::None) continue;
+    // The value of /B, /O and /P is the next word whatever it starts with; at the end of the
+    // line it is empty.
+    if (option != Option::Vga && !value) value = i + 1 < args.size() ? args[++i] : std::string();
+    Apply(option, value.value_or(""));
+  }
+  Settings& s = TheSettings();
+  s.TableDir = DirectoryWithSeparator(s.TableDir);
+  s.BufferDir = DirectoryWithSeparator(s.BufferDir);
+}
+
+std::string CommandLineHelp() {
+  return "  /B DIR, --buffer-dir DIR\n"
+         "                      directory of the report files\n"
+         "  /O DIR, --table-dir DIR\n"
+         "                      directory of the data tables (chiron.dat, Pl.dat)\n"
+         "  /P N, --print-offset N\n"
+         "                      vertical correction of the printed chart picture (5)\n"
+         "  /V, --vga           VGA screen geometry of the chart screen\n"
+         "                      (letters of /B /O /P /V in either case; the value is the next word)\n";
+}
+
+}  // namespace nv::shell

@@ -1,0 +1,37 @@
+// Nuvestra.cfg: one binary record of 227 bytes with the settings and the radix's place and
+// object set, read at start-up and written by F8 (through a temporary file and a rename).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace nv::shell {
+
+inline constexpr std::size_t kConfigSize = 227;
+using ConfigRecord = std::array<std::uint8_t, kConfigSize>;
+
+// The configuration's one global of its own: the last byte of the record, which nothing uses.
+struct ConfigState {
+  std::uint8_t ReservedByte = 0;
+};
+ConfigState& TheConfigState();
+void ResetConfigState();
+
+// The record of slot 1 and the settings; false when a real cannot be held in 6 bytes.
+bool EncodeConfiguration(ConfigRecord& record);
+// Applies a record to slots 1 and 2 and the settings. A field whose value the program cannot
+// take keeps its value; each such field is described in the returned lines (CP866).
+std::vector<std::string> ApplyConfiguration(const ConfigRecord& record);
+
+// The configuration file of the current directory (its name matched without regard to case).
+std::filesystem::path ConfigurationPath();
+
+// Reads Nuvestra.cfg when it exists; a damaged file is reported and changes nothing.
+void LoadConfiguration();
+// F8: writes Nuvestra.cfg; a failure is reported with a message.
+void SaveConfiguration();
+
+}  // namespace nv::shell

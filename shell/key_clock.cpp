@@ -1,0 +1,65 @@
+// ReadKeyWithClock and the text of the clock.
+#include "shell/key_clock.h"
+
+#include <cstdio>
+
+#include "platform/console.h"
+#include "platform/cp866.h"
+#include "platform/text_screen.h"
+
+namespace nv::shell {
+
+namespace {
+constexpr std::size_t kClockTextMax = 40;
+
+std::string TwoDigits(int v) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%02d", v % 100);
+  return buf;
+}
+
+void BlankUntilKey() {
+  auto saved = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
+  plat::FillRect(1, 1, plat::kCols, plat::kRows, ' ', kBlankAttr);
+  while (!plat::KeyPressed()) plat::WaitForKey(kClockTickMs);
+  if (saved) plat::RestoreRect(*saved);
+  plat::FlushKeys();  // the key that woke the screen only restores it
+}
+}  // namespace
+
+std::string ClockText(const plat::DateTime& t) {
+  char year[16];
+  std::snprintf(year, sizeof year, "%04d", t.year);
+  std::string s = " ";
+  s += year;
+  s += " г "_cp;
+  s += TwoDigits(t.month);
+  s += " мec "_cp;  // the e and c are Latin letters
+  s += TwoDigits(t.day);
+  s += " д - "_cp;
+  s += TwoDigits(t.hour);
+  s += " ч. "_cp;
+  s += TwoDigits(t.minute);
+  s += " мин. "_cp;
+  s += TwoDigits(t.second);
+  s += " с.  "_cp;
+  if (s.size() > kClockTextMax) s.resize(kClockTextMax);
+  return s;
+}
+
+std::uint16_t ReadKeyWithClock() {
+  int ticks = 0;
+  bool blanked = false;
+  for (;;) {
+    plat::FastWriteKeepAttr(ClockText(plat::Now()), kClockRow, kClockCol);
+    if (plat::KeyPressed()) break;
+    plat::WaitForKey(kClockTickMs);  // gives the processor back
+    if (++ticks == kBlankAfterTicks && !blanked) {
+      blanked = true;
+      BlankUntilKey();
+    }
+  }
+  return plat::ReadKey();
+}
+
+}  // namespace nv::shell

@@ -1,0 +1,25 @@
+// The key wait of the main screen: the running date and time at row 2, column 31, and the
+// screen blanking after about 100 seconds without a key.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/clock.h"
+
+namespace nv::shell {
+
+inline constexpr int kClockRow = 2, kClockCol = 31;
+inline constexpr int kClockTickMs = 10;          // one repetition of the wait
+inline constexpr int kBlankAfterTicks = 10000;   // about 100 seconds
+inline constexpr std::uint8_t kBlankAttr = 0x03;
+
+// " yyyy г MM мec dd д - HH ч. mm мин. ss с.  " cut to 40 characters (CP866).
+std::string ClockText(const plat::DateTime& t);
+
+// Waits for a key while writing the clock text every 10 ms (keeping the attributes on the
+// screen); after 10000 repetitions without a key the screen is blanked until a key, then
+// restored and the waiting keys discarded (once per call). Returns the key read.
+std::uint16_t ReadKeyWithClock();
+
+}  // namespace nv::shell

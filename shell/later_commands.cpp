@@ -1,0 +1,23 @@
+// Commands not built yet: each returns at once (or reports "nothing done"). Delete a function
+// here when its own file implements it.
+#include "shell/later_commands.h"
+
+namespace nv::shell {
+
+
+
+void ReportFile(const std::string&) {}
+void HoffTable(int, int, std::FILE*) {}
+void AspectTable(int, int) {}
+void MidpointTable(int, int) {}
+void ParsGraphic() {}
+
+void ChooseUnfoldKinds(int) {}
+void UnfoldScan() {}
+void TimeDifference() {}
+void Composite() {}
+void Rectification() {}
+void PlanetaryHours(double, double, double) {}
+void LunarDays(double, double, double) {}
+
+}  // namespace nv::shell

@@ -1,0 +1,234 @@
+// Start-up and the main loop: redraw the record list, wait for a key with the clock running,
+// write the free memory, dispatch.
+#include "shell/main_loop.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/chart_objects.h"
+#include "engine/chart_slot.h"
+#include "engine/settings.h"
+#include "platform/console.h"
+#include "platform/cp866.h"
+#include "platform/keys.h"
+#include "platform/text_screen.h"
+#include "shell/analysis_menu.h"
+#include "shell/help_screen.h"
+#include "shell/key_clock.h"
+#include "shell/later_commands.h"
+#include "shell/loop_state.h"
+#include "shell/menu_box.h"
+#include "shell/message_box.h"
+#include "shell/program_state.h"
+#include "shell/report_name.h"
+#include "shell/startup_notice.h"
+#include "shell/status_lines.h"
+
+namespace nv::shell {
+
+namespace {
+
+constexpr long long kFreeMemoryMaxKb = 999999;  // what 6 columns hold
+
+// Keys of the main screen that the key module has no constant for.
+constexpr std::uint16_t kKeyLowerA = 0x1E61, kKeyUpperA = 0x1E41;
+constexpr std::uint16_t kKeyLowerP = 0x1970, kKeyUpperP = 0x1950;
+constexpr std::uint16_t kHoursKeys[] = {0x2368, 0x2348, 0x00E0, 0x2390};  // h H р Р
+constexpr std::uint16_t kLunarKeys[] = {0x266C, 0x264C, 0x26A4, 0x2684};  // l L д Д
+
+bool OneOf(std::uint16_t k, const std::uint16_t (&keys)[4]) {
+  return std::find(std::begin(keys), std::end(keys), k) != std::end(keys);
+}
+
+void ObjectsOfRadix() {
+  WriteBottomLine(ObjectListBottomLine());
+  ObjectList(true, true, 5, 2, 57, 20, 2, "Учет об\"ектов"_cp, ChartSlots()[1].ObjectOn);
+  WriteMainStatusLines();
+}
+
+void BirthDataOfRadix() {
+  WriteBottomLine(FormBottomLine());
+  ChartSlot& r = ChartSlots()[1];
+  double angle = 0;  // no angle field in this form
+  EditBirthData(10, 10, "", r.Name, r.Year, r.Month, r.Day, r.TimeUT, r.Latitude, r.Longitude,
+                angle, true, true, true, true, true, true, true, false);
+  WriteMainStatusLines();
+  ClearPositions(1);
+  SetEntryFromSlot(1, 1);
+}
+
+void ReportOfRadix() {
+  RecomputeSlot(1);
+  ReportFile(ReportFileName(ChartSlots()[1].Name));
+}
+
+void GraphicOfRadix() {
+  TheLoopState().ViewSlot = 1;
+  ChartSlot& r = ChartSlots()[1];
+  r.Tag = 1;
+  RecomputeSlot(1);
+  SetEntryFromSlot(1, 1);
+  ChartScreen(1);
+}
+
+void LoadBothSlotsFromList() {
+  LoadEntryIntoSlot(1, 1);
+  LoadEntryIntoSlot(2, 2);
+}
+
+// H and L: the moment and place of the cursor record.
+void HoursOrLunarDays(bool hours) {
+  std::string text = EntryText(ListCursor());
+  std::size_t blank = text.find(' ');
+  if (blank == std::string::npos) return;
+  std::string second = text.substr(blank + 1);
+  second = second.substr(0, second.find(' '));
+  std::int32_t year = 0, month = 0, day = 0;
+  double h = 0, latitude = 0, longitude = 0;
+  if (!ParseRecordLine(second, year, month, day, h, latitude, longitude)) return;
+  if (latitude == 0 && longitude == 0) {
+    MessageBox("Необходимо задать координаты места !"_cp, 25, 10, 0x4F, 0x4F, "");
+    return;
+  }
+  double T = JulianCenturies(year, month, day, h);
+  if (hours)
+    PlanetaryHours(T, latitude, longitude);
+  else
+    LunarDays(T, latitude, longitude);
+}
+
+void EndProgramScreen() {
+  plat::FullWindow();
+  plat::SetTextAttr(0x07);
+  plat::ClearWindow();
+}
+
+}  // namespace
+
+std::string FreeMemoryText(long long freeBytes) {
+  long long kb = std::clamp(freeBytes / 1024, 0LL, kFreeMemoryMaxKb);
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%6lld", kb);
+  return buf;
+}
+
+void ClearWorkArea(std::uint8_t fill) {
+  plat::SetWindow(1, 2, plat::kCols, plat::kRows - 1);
+  plat::SetTextAttr(kWorkAreaAttr);
+  plat::ClearWindow(fill);
+  plat::FullWindow();
+}
+
+void DeleteMenu() {
+  int item = MenuBox("ОЧИСТИТЬ ТЕКУЩУЮ ЗАПИСЬ&ОЧИСТИТЬ ПОМЕЧЕННЫЕ ЗАПИСИ&ОЧИСТИТЬ ВСЕ ЗАПИСИ@"_cp, "",
+                     15, 4, 0x30, 0x47, 1);
+  switch (item) {
+    case 1:  // entries 1 and 2 are the two slots and stay
+      if (ListCursor() > 2) {
+        DeleteEntry(ListCursor());
+        ClampCursor();
+        ClearWorkArea(kDeletedFill);
+      }
+      break;
+    case 2:
+      DeleteMarked();
+      ClampCursor();
+      ClearWorkArea(kDeletedFill);
+      break;
+    case 3:
+      ClearWorkArea(kDeletedFill);
+      DeleteAll();
+      break;
+    default:
+      break;
+  }
+}
+
+void StartUp(const std::vector<std::string>& args) {
+  // 1.
+  LoopState& L = TheLoopState();
+  L.ViewSlot = 1;
+  L.AnalysisChoice = 0;
+  L.TransitChoice = L.HoffChoice = L.ParsChoice = L.HarmonicChoice = 1;
+  // 2.
+  InitialiseState(args);
+  LoadConfiguration();
+  // 3.
+  L.TransitStep = OneDay;
+  TheSettings().Heliocentric = false;
+  // 4.
+  ClearPositions(1);
+  ComputeChartObjects(1);
+  ClearPositions(2);
+  ComputeChartObjects(2);
+  // 5.
+  ClearRecordList();
+  ChartSlots()[2].Name = std::string("ТРАНЗИТ"_cp);
+  SetEntryFromSlot(1, 1);
+  SetEntryFromSlot(2, 2);
+  // 6.
+  ClearWorkArea(kStartFill);
+  ChartSlots()[1].Tag = 1;
+  ChartSlots()[2].Tag = 2;
+  // 7.
+  WriteMainStatusLines();
+  plat::HideCursor();
+}
+
+bool DispatchKey(std::uint16_t k) {
+  switch (k) {
+    case key::F1: HelpScreen(); return true;
+    case key::F2: ObjectsOfRadix(); return true;
+    case key::AltF(2): AspectSetList(); return true;
+    case key::F3: BirthDataOfRadix(); return true;
+    case key::F4: AnalysisMenu(); return true;
+    case key::F6:
+      ResetFilePickPosition();
+      SettingsDialog();
+      return true;
+    case key::F7: TakeDatabaseRecord(); return true;
+    case key::AltF(7): AddSlotToDatabase(); return true;
+    case key::CtrlF(7): ChooseDatabaseFile(); return true;
+    case key::F8: SaveConfiguration(); return true;
+    case key::ShiftF(3): ReportOfRadix(); return true;
+    case key::AltF(3): GraphicOfRadix(); return true;
+    case key::AltLetterF:
+      TheSettings().ElementHighlight = !TheSettings().ElementHighlight;
+      return true;
+    case key::AltX:
+      EndProgramScreen();
+      return false;
+    case key::Up: MoveCursor(-1); return true;
+    case key::Down: MoveCursor(+1); return true;
+    case key::Enter:
+      PutEntryOnSlot(1);
+      LoadBothSlotsFromList();
+      return true;
+    case key::CtrlEnter:
+      PutEntryOnSlot(2);
+      LoadBothSlotsFromList();
+      return true;
+    case key::Space: ToggleMark(); return true;
+    case key::Ins: UnmarkAll(); return true;
+    case kKeyLowerA: case kKeyUpperA: MarkAll(); return true;
+    case key::Del: DeleteMenu(); return true;
+    case kKeyLowerP: case kKeyUpperP: TimeDifference(); return true;
+    default: break;
+  }
+  if (OneOf(k, kHoursKeys)) HoursOrLunarDays(true);
+  if (OneOf(k, kLunarKeys)) HoursOrLunarDays(false);
+  return true;  // F5 and every other key do nothing
+}
+
+int RunMainLoop() {
+  ShowStartupNotice();
+  LoopState& L = TheLoopState();
+  for (;;) {
+    DrawRecordList();
+    L.LastKey = ReadKeyWithClock();
+    plat::FastWrite(FreeMemoryText(plat::FreeMemory()), kFreeMemoryRow, kFreeMemoryCol, kFreeMemoryAttr);
+    if (!DispatchKey(L.LastKey)) return 0;
+  }
+}
+
+}  // namespace nv::shell

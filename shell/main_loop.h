@@ -1,0 +1,32 @@
+// The start-up sequence and the main command loop of nuvestra.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace nv::shell {
+
+inline constexpr int kFreeMemoryRow = 25, kFreeMemoryCol = 75;
+inline constexpr std::uint8_t kFreeMemoryAttr = 0x1F;
+inline constexpr std::uint8_t kWorkAreaAttr = 0;
+inline constexpr std::uint8_t kStartFill = 0xB2, kDeletedFill = 0xB1;
+
+// Everything up to the main screen: the state, the configuration, slots 1 and 2 computed and
+// in the record list, the cleared work area and the status lines. The notice is not shown.
+void StartUp(const std::vector<std::string>& args);
+// The start-up notice, then the loop until Alt-X; returns the exit code.
+int RunMainLoop();
+
+// One key of the main screen; false when the key ends the program (Alt-X, after clearing the
+// screen in attribute 7).
+bool DispatchKey(std::uint16_t key);
+
+// The free-memory figure of row 25: kilobytes free, right-aligned in 6 columns.
+std::string FreeMemoryText(long long freeBytes);
+// Rows 2..24 cleared in attribute 0 with a fill character.
+void ClearWorkArea(std::uint8_t fill);
+// The Delete key's menu.
+void DeleteMenu();
+
+}  // namespace nv::shell

@@ -1,0 +1,123 @@
+// Position texts and the names of the signs and houses.
+#include "shell/position_text.h"
+
+#include <cmath>
+
+#include "engine/angles.h"
+#include "engine/houses.h"
+#include "platform/cp866.h"
+
+namespace nv::shell {
+
+namespace {
+
+// A binary fraction such as 0.1 × 60 comes out as 5.999…; the guard, far below a second,
+// lets the whole minutes be the ones the value stands for.
+constexpr double kMinuteGuard = 1e-9;
+
+std::string Pad(std::string s, std::size_t width) {
+  if (s.size() < width) s.append(width - s.size(), ' ');
+  return s;
+}
+
+std::string Number(double whole) { return std::to_string(static_cast<long long>(whole)); }
+
+// The sign index 0..11 of a longitude and the longitude within that sign.
+int SignIndex(double x) {
+  long long s = static_cast<long long>(std::floor(x / 30.0)) % 12;
+  return static_cast<int>(s < 0 ? s + 12 : s);
+}
+double WithinSign(double x) { return x - 30.0 * std::floor(x / 30.0); }
+
+}  // namespace
+
+const std::array<std::string, 12>& SignNames() {
+  static const std::array<std::string, 12> names = {
+      std::string("Овен"_cp), std::string("Телец"_cp), std::string("Близнецы"_cp), std::string("Рак"_cp),     std::string("Лев"_cp),     std::string("Дева"_cp),
+      std::string("Весы"_cp), std::string("Скорпион"_cp), std::string("Стрелец"_cp), std::string("Козерог"_cp), std::string("Водолей"_cp), std::string("Рыбы"_cp)};
+  return names;
+}
+
+const std::array<std::string, 12>& ShortSignNames() {
+  static const std::array<std::string, 12> names = {
+      std::string("Овен "_cp), std::string("Телец"_cp), std::string("Близн"_cp), std::string("Рак  "_cp), std::string("Лев  "_cp), std::string("Дева "_cp),
+      std::string("Весы "_cp), std::string("Скорп"_cp), std::string("Стрел"_cp), std::string("Козер"_cp), std::string("Водол"_cp), std::string("Рыбы "_cp)};
+  return names;
+}
+
+const std::array<std::string, 12>& HouseNames() {
+  static const std::array<std::string, 12> names = {
+      std::string("I-Доме"_cp),   std::string("II-Доме"_cp),  std::string("III-Доме"_cp), std::string("IV-Доме"_cp), std::string("V-Доме"_cp),  std::string("VI-Доме"_cp),
+      std::string("VII-Доме"_cp), std::string("VIII-Доме"_cp), std::string("IX-Доме"_cp), std::string("X-Доме"_cp),  std::string("XI-Доме"_cp), std::string("XII-Доме"_cp)};
+  return names;
+}
+
+int SignOfLongitude(double x) { return SignIndex(x) + 1; }
+
+std::string DegMinText(double x) {
+  double whole = std::floor(x);
+  return Number(whole) + "gr." + Number(std::round((x - whole) * 60.0)) + "min.";
+}
+
+std::string DegMinSecText(double x) {
+  double whole = std::floor(x);
+  double minutes = std::floor((x - whole) * 60.0 + kMinuteGuard);
+  double seconds = std::round((x - whole - minutes / 60.0) * 3600.0);
+  return Number(whole) + "g" + Number(minutes) + "m" + Number(seconds) + "s";
+}
+
+std::string DegMinShortText(double x) {
+  double whole = std::floor(x);
+  double minutes = std::floor((x - whole) * 60.0 + kMinuteGuard);
+  std::string d = Number(whole), m = Number(minutes);
+  if (d.size() < 2) d = " " + d;
+  if (m.size() < 2) m = "0" + m;
+  return d + "." + m;
+}
+
+std::string SignDegText(double x) {
+  return Pad(SignNames()[SignIndex(x)], 8) + " " + DegMinText(WithinSign(x));
+}
+
+std::string ShortSignDegText(double x) {
+  return ShortSignNames()[SignIndex(x)] + " " + DegMinShortText(WithinSign(x));
+}
+
+std::string SignDegSecText(double x) {
+  return SignNames()[SignIndex(x)] + " " + DegMinSecText(WithinSign(x));
+}
+
+std::string ObjectSignText(const ChartSlot& slot, int object) {
+  double x = slot.Position[static_cast<std::size_t>(object)];
+  return Pad(ObjectNames()[static_cast<std::size_t>(object)] + " " + SignNames()[SignIndex(x)], 20) +
+         " " + DegMinText(WithinSign(x));
+}
+
+std::string ObjectHouseText(const ChartSlot& slot, int object, int house) {
+  double x = slot.Position[static_cast<std::size_t>(object)];
+  std::string houseName = house >= 1 && house <= 12 ? HouseNames()[static_cast<std::size_t>(house - 1)] : "?";
+  return ObjectNames()[static_cast<std::size_t>(object)] + std::string("  в "_cp) + houseName + " (" +
+         SignDegText(x) + ")";
+}
+
+std::string ObjectHouseText(int slot, int object) {
+  const ChartSlot& s = ChartSlots()[slot];
+  return ObjectHouseText(s, object, HouseOfPosition(slot, s.Position[static_cast<std::size_t>(object)]));
+}
+
+std::string ObjectArcText(const ChartSlot& slot, int a, int b) {
+  double pa = slot.Position[static_cast<std::size_t>(a)], pb = slot.Position[static_cast<std::size_t>(b)];
+  return ObjectNames()[static_cast<std::size_t>(a)] + " - " + ObjectNames()[static_cast<std::size_t>(b)] +
+         " " + DegMinText(Fold(pa - pb));
+}
+
+std::string ObjectBarText(int k) {
+  std::string name;
+  for (char c : ObjectShortNames()[static_cast<std::size_t>(k)])
+    if (c != ' ') name += c;
+  return Pad(name, 6);
+}
+
+std::string HouseBarText(int k) { return " " + Pad(std::to_string(k) + std::string("-Д"_cp), 4); }
+
+}  // namespace nv::shell

@@ -1,0 +1,117 @@
+// InitialiseState, HousesAvailable and the reset of the whole program state.
+#include "shell/program_state.h"
+
+#include "chart/arabic_parts.h"
+#include "chart/aspects.h"
+#include "chart/special_degrees.h"
+#include "engine/calendar.h"
+#include "engine/chart_objects.h"
+#include "engine/chart_slot.h"
+#include "engine/ephemeris_tables.h"
+#include "engine/solver_evaluation.h"
+#include "engine/solver_progress.h"
+#include "engine/settings.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/cp866.h"
+#include "platform/text_screen.h"
+#include "shell/aspect_set_list.h"
+#include "shell/config_file.h"
+#include "shell/later_commands.h"
+#include "shell/loop_state.h"
+#include "shell/object_presets.h"
+#include "shell/pluto_notice.h"
+#include "shell/record_list.h"
+#include "shell/solver_progress.h"
+
+namespace nv::shell {
+
+namespace {
+
+// The clock shows local time; the slot keeps Greenwich time, converted with ZoneHours.
+void SetMomentFromClock(ChartSlot& s) {
+  const plat::DateTime now = plat::Now();
+  const double localHours = now.hour + now.minute / 60.0 + now.second / 3600.0;
+  s.EpochT = JulianCenturies(now.year, now.month, now.day, localHours) -
+             TheSettings().ZoneHours / (24.0 * 36525.0);
+  CalendarFromCenturies(s.EpochT, s.Year, s.Month, s.Day, s.TimeUT);
+}
+
+}  // namespace
+
+void InitialiseState(const std::vector<std::string>& args) {
+  // 1. The command line.
+  ReadCommandLine(args);
+  // The tables forget what they loaded; their notice and the solver's progress use the screen.
+  ResetEphemerisTables();
+  InstallPlutoNotice();
+  InstallSolverProgressWindows();
+  // 2. No aspect list; the aspecting switches.
+  ReleaseAspectList();
+  Settings& set = TheSettings();
+  set.TransitTransit = true;
+  set.RadixRadix = false;
+  set.TransitRadix = true;
+  ChartSlot& radix = ChartSlots()[1];
+  radix.Tag = 0;
+  // 3. The radix at the clock's moment at the default place.
+  radix.Name = std::string("NonName"_cp);
+  radix.Latitude = kDefaultLatitude;
+  radix.Longitude = kDefaultLongitude;
+  radix.ObjectOn = ObjectPresetRow(kPresetAllPlanetsHousesPartsNodes);
+  SetMomentFromClock(radix);
+  // 4. The second chart: a copy with the planets only, at the clock's moment.
+  ChartSlot& second = ChartSlots()[2];
+  second = radix;
+  second.ObjectOn = ObjectPresetRow(kPresetAllPlanets);
+  SetMomentFromClock(second);
+  // 5. and 6. The orb table, the graphics and the glyphs.
+  LoadOrbTable();
+  InitGraphics();
+  LoadGlyphs();
+  // 7.
+  for (int slot = 1; slot <= 5; ++slot) ClearPositions(slot);
+}
+
+bool HousesAvailable(int slot) {
+  const ChartSlot& s = ChartSlots()[slot];
+  for (int o = 0; o < kObjectCount; ++o)
+    if (ObjectClass(o) == 2 && s.ObjectOn[static_cast<std::size_t>(o)] == kOff) return false;
+  return true;
+}
+
+void ResetProgramState() {
+  // Each file that keeps program-wide state adds its Reset call here.
+  ResetChartSlots();
+  ResetSettings();
+  plat::ResetScreen();
+  plat::ResetConsole();
+  TheLoopState().Reset();
+  ResetUnfoldPresets();
+  ResetConfigState();
+  ResetEphemerisTables();
+  ResetSolverProgress();
+  ResetSearchContext();
+  TheRecordList().Reset();
+  TheAspectListState().Reset();
+  ResetAspectState();
+  ResetSpecialDegrees();
+  nv::ReleaseParsEntries();
+}
+
+}  // namespace nv::shell
+
+namespace nv::shell {
+
+void EpochFromFields(int slot) {
+  ChartSlot& s = ChartSlots()[slot];
+  s.EpochT = JulianCenturies(s.Year, s.Month, s.Day, s.TimeUT);
+}
+
+void RecomputeSlot(int slot) {
+  ClearPositions(slot);
+  EpochFromFields(slot);
+  ComputeChartObjects(slot);
+}
+
+}  // namespace nv::shell

@@ -1,0 +1,40 @@
+// The record line of a birth database: "name day.month.year.hh:mmss(lat,lon)".
+// FormatRecordLine writes the part after the name from a slot, ParseRecordLine reads it back.
+// No screen, no files: the batch command line links this alone.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/chart_slot.h"
+
+namespace nv::shell {
+
+// The moment-and-place part of a line is at most this long; longer texts are cut.
+inline constexpr std::size_t kRecordMomentLimit = 50;
+
+// What was wrong with a line that did not parse (for the user's message).
+enum class RecordLineFault {
+  None,
+  Date,       // day, month or year missing or not an integer (or outside 1..12 / 1..31)
+  Time,       // the time is not a number, or outside 0..24 hours
+  Place,      // latitude or longitude not a number, or outside ±90 / ±180
+};
+
+// "12.3.1973.21:4324(55.4500,37.3500)": day.month.year, the Greenwich time packed h:mmss
+// with 4 decimals, the place packed d.mmss with 4 decimals (left out when both are 0).
+std::string FormatRecordLine(const ChartSlot& slot);
+std::string FormatRecordLine(int slot);
+
+// Reads the part of a line after the name. Hours, latitude and longitude come out decimal.
+// No time means noon; no place means latitude and longitude 0. On failure the outputs hold
+// whatever was read before the fault (latitude and longitude are 0 unless the place was read),
+// and fault (when given) says which part was wrong.
+bool ParseRecordLine(std::string_view text, int& year, int& month, int& day, double& hours,
+                     double& latitude, double& longitude, RecordLineFault* fault = nullptr);
+
+// The name of a record line (its first word) and the rest (its second word), split at blanks.
+std::string RecordName(std::string_view line);
+std::string RecordMoment(std::string_view line);
+
+}  // namespace nv::shell

@@ -1,0 +1,17 @@
+// F6: the full-screen form of the program-wide settings. Every field writes straight into its
+// setting; the four choice fields step through their values with Enter.
+#pragma once
+
+#include <string_view>
+
+namespace nv::shell {
+
+void SettingsDialog();
+
+// The texts the choice fields show for a value.
+std::string_view PrintModeText(int mode);
+std::string_view OrientationText(bool onAsc);
+std::string_view ColourSchemeText(int scheme);
+std::string_view HouseSystemText(int system);
+
+}  // namespace nv::shell

@@ -1,0 +1,33 @@
+// The start-up notice. Its lines are kept as plain text: there is nothing in them to hide.
+#include "shell/startup_notice.h"
+
+#include <string_view>
+
+#include "platform/cp866.h"
+#include "shell/message_box.h"
+
+namespace nv::shell {
+
+namespace {
+constexpr std::string_view kNoticeLines[4] = {
+    "   NUVESTRA - астрологический процессор"_cp,
+    "             версия 3.00"_cp,
+    " Карты, транзиты, ректификация, таблицы"_cp,
+    " F1 - подсказка  F4 - анализ  Alt-X - выход"_cp,
+};
+}  // namespace
+
+std::string StartupNoticeText() {
+  std::string text;
+  for (std::string_view line : kNoticeLines) {
+    if (!text.empty()) text += "\r\n";
+    text += line;
+  }
+  return text;
+}
+
+void ShowStartupNotice() {
+  MessageBox(StartupNoticeText(), 25, 8, 0x1F, 0x1F, "════════════ v.3.00 "_cp);
+}
+
+}  // namespace nv::shell

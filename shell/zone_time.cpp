@@ -1,0 +1,13 @@
+// Local time and Greenwich time through ZoneHours.
+#include "shell/zone_time.h"
+
+#include "engine/calendar.h"
+#include "engine/settings.h"
+
+namespace nv::shell {
+
+double ZoneT() { return TheSettings().ZoneHours / 24.0 * OneDay; }
+double LocalFromGreenwich(double T) { return T + ZoneT(); }
+double GreenwichFromLocal(double localT) { return localT - ZoneT(); }
+
+}  // namespace nv::shell

@@ -1,0 +1,65 @@
+// Single-pair queries and the orb of a pair.
+#include <gtest/gtest.h>
+
+#include "chart_fixture.h"
+
+namespace nv {
+namespace {
+
+using test::KindBit;
+
+class QueryTest : public test::ChartFixture {};
+
+TEST_F(QueryTest, PairOrbIsTheCellTimesTheFactor) {
+  TheOrbTable()(Mercury, Jupiter, 3) = 80;
+  TheOrbTable()(Jupiter, Mercury, 3) = 20;
+  EXPECT_DOUBLE_EQ(PairOrb(kSquare, Mercury, Jupiter), 8.0);
+  EXPECT_DOUBLE_EQ(PairOrb(kSesquiquadrate, Mercury, Jupiter), 4.0);
+  EXPECT_NEAR(PairOrb(kSemisquare, Mercury, Jupiter), 2.4, 1e-12);
+  EXPECT_DOUBLE_EQ(PairOrb(kSquare, Jupiter, Mercury), 2.0);  // the table need not be symmetric
+  EXPECT_DOUBLE_EQ(PairOrb(kConjunction, Mercury, Jupiter), 3.0);
+  EXPECT_DOUBLE_EQ(PairOrb(0, Mercury, Jupiter), 0.0);
+  EXPECT_DOUBLE_EQ(PairOrb(22, Mercury, Jupiter), 0.0);
+}
+
+TEST_F(QueryTest, FindAspectTakesTheFirstSearchedKind) {
+  Put(1, Sun, 0);
+  Put(2, Moon, 66);
+  SearchOnly(kAllAspectKinds);
+  EXPECT_EQ(FindAspect(1, Sun, 2, Moon, 7.0), kSextile);  // the quintile would pass as well
+  SearchOnly(KindBit(kQuintile) | KindBit(kTrine));
+  EXPECT_EQ(FindAspect(1, Sun, 2, Moon, 7.0), kQuintile);
+  EXPECT_EQ(FindAspect(1, Sun, 2, Moon, 6.0), 0);  // strict orb
+}
+
+TEST_F(QueryTest, FindAspectTakesTheFirstLongitudeFirst) {
+  // Only the antiscion is not symmetric in its two objects: reflect A, then compare with B.
+  Put(1, Sun, 10);
+  Put(1, Moon, 170);
+  SearchOnly(KindBit(kAntiscion));
+  EXPECT_EQ(FindAspect(1, Sun, 1, Moon, 0.0), kAntiscion);
+  EXPECT_EQ(FindAspect(1, Moon, 1, Sun, 0.0), kAntiscion);
+  Put(1, Moon, 171.5);
+  EXPECT_EQ(FindAspect(1, Sun, 1, Moon, 9.0), 0);
+}
+
+TEST_F(QueryTest, FindAspectByTableIndexesTheTableByObjectsWhateverTheSlots) {
+  Put(1, Venus, 0);
+  Put(3, Saturn, 175);
+  FillOrbTable(TheOrbTable(), 10);
+  TheOrbTable()(Venus, Saturn, 5) = 60;  // opposition column: 6°
+  EXPECT_EQ(FindAspectByTable(1, Venus, 3, Saturn), kOpposition);
+  EXPECT_EQ(FindAspectByTable(3, Saturn, 1, Venus), 0);  // cell [Saturn, Venus] is 1°
+}
+
+TEST_F(QueryTest, InvalidIndicesFindNothing) {
+  Put(1, Sun, 0);
+  Put(1, Moon, 0);
+  EXPECT_EQ(FindAspect(0, Sun, 1, Moon, 1.0), 0);
+  EXPECT_EQ(FindAspect(1, Sun, 7, Moon, 1.0), 0);
+  EXPECT_EQ(FindAspectByTable(1, -1, 1, Moon), 0);
+  EXPECT_EQ(FindAspectByTable(1, Sun, 1, 31), 0);
+}
+
+}  // namespace
+}  // namespace nv

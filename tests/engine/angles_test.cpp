@@ -1,0 +1,173 @@
+// Angle helpers, sidereal time, obliquity, the equatorial conversion and Kepler's equation.
+#include "engine/angles.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/calendar.h"
+
+namespace nv {
+namespace {
+
+TEST(ReduceModulo, TableOfCases) {
+  struct Case { double x; int n; double want; };
+  const Case cases[] = {
+      {-30.5, 360, 329.5}, {-360, 360, 0},    {725, 360, 5},     {0, 360, 0},
+      {360, 360, 0},       {-359.5, 360, 0.5}, {-1, 360, 359},    {-0.25, 24, 23.75},
+      {49.5, 24, 1.5},     {-1e-17, 360, 0},   {5.5, 4, 1.5},     {-720.75, 360, 359.25},
+  };
+  for (const auto& c : cases) {
+    double got = ReduceModulo(c.x, c.n);
+    EXPECT_NEAR(got, c.want, 1e-12) << c.x << " mod " << c.n;
+    EXPECT_GE(got, 0);
+    EXPECT_LT(got, c.n);
+  }
+}
+
+TEST(FloorAndFracPart, SplitEveryValueWithAPositiveFraction) {
+  struct Case { double x, floor, frac; };
+  const Case cases[] = {{2.25, 2, 0.25}, {-2.25, -3, 0.75}, {-3, -4, 1}, {0, 0, 0}, {7, 7, 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(FloorPart(c.x), c.floor) << c.x;
+    EXPECT_NEAR(FracPart(c.x), c.frac, 1e-15) << c.x;
+    EXPECT_NEAR(FloorPart(c.x) + FracPart(c.x), c.x, 1e-15);
+  }
+}
+
+TEST(NormalizeAngle, AlwaysInsideTheCircle) {
+  const double xs[] = {-1e-17, -360, -0.5, 0, 359.999, 360, 720.5, -1e6 - 0.25, 1.0e9};
+  for (double x : xs) {
+    double r = NormalizeAngle(x);
+    EXPECT_GE(r, 0) << x;
+    EXPECT_LT(r, 360) << x;
+    EXPECT_NEAR(std::remainder(r - x, 360.0), 0, 1e-6) << x;
+  }
+  EXPECT_DOUBLE_EQ(NormalizeAngle(-0.5), 359.5);
+}
+
+TEST(Fold, DistanceFromZeroOnTheCircle) {
+  struct Case { double x, want; };
+  const Case cases[] = {{10, 10}, {190, 170}, {-10, 10}, {180, 180}, {540, 180}, {359, 1}, {-181, 179}};
+  for (const auto& c : cases) EXPECT_NEAR(Fold(c.x), c.want, 1e-12) << c.x;
+}
+
+TEST(NormalizeAndSplit, ReducesInPlaceAndSplitsDegreesAndMinutes) {
+  double lon = 370.5;
+  std::int16_t deg = 0;
+  double min = 0;
+  NormalizeAndSplit(lon, deg, min);
+  EXPECT_DOUBLE_EQ(lon, 10.5);
+  EXPECT_EQ(deg, 10);
+  EXPECT_NEAR(min, 30, 1e-9);
+  lon = -0.25;
+  NormalizeAndSplit(lon, deg, min);
+  EXPECT_DOUBLE_EQ(lon, 359.75);
+  EXPECT_EQ(deg, 359);
+  EXPECT_NEAR(min, 45, 1e-9);
+}
+
+TEST(ArcTan2, QuadrantsAndAxes) {
+  struct Case { double y, x, want; };
+  const Case cases[] = {
+      {1, 0, kPi / 2},       {0, -1, kPi},         {-1, -1, -3 * kPi / 4}, {-1, 0, -kPi / 2},
+      {1, 1, kPi / 4},       {1, -1, 3 * kPi / 4}, {-1, 1, -kPi / 4},      {0, 1, 0},
+      {0, 0, 0},
+  };
+  for (const auto& c : cases) EXPECT_NEAR(ArcTan2(c.y, c.x), c.want, 1e-15) << c.y << "," << c.x;
+  // The degrees variant uses the program's own factor, not 180/π.
+  EXPECT_DOUBLE_EQ(ArcTan2Deg(1, 0), kPi / 2 * 57.29577951307874);
+}
+
+TEST(ArcSin, EndsAndOutsideValuesAreDefined) {
+  EXPECT_DOUBLE_EQ(ArcSin(1), kPi / 2);
+  EXPECT_DOUBLE_EQ(ArcSin(-1), -kPi / 2);
+  EXPECT_NEAR(ArcSin(0.5), kPi / 6, 1e-15);
+  EXPECT_DOUBLE_EQ(ArcSin(1.0000001), kPi / 2);
+  EXPECT_DOUBLE_EQ(ArcSin(-3), -kPi / 2);
+}
+
+TEST(SolveKepler, SolvesTheEquationForOrbitsOfThePlanets) {
+  struct Case { double M, e; };
+  const Case cases[] = {{0, 0}, {30, 0.0167}, {200, 0.2056}, {359, 0.248}, {1, 0.9}, {-45, 0.6}, {720.5, 0.1}};
+  for (const auto& c : cases) {
+    bool ok = false;
+    double E = SolveKepler(c.M, c.e, &ok);
+    EXPECT_TRUE(ok) << c.M << " " << c.e;
+    EXPECT_NEAR(E - c.e * kDegPerRad * SinDeg(E), c.M, 1e-4) << c.M << " " << c.e;
+  }
+}
+
+TEST(SolveKepler, EndsForEveryEccentricityAndFlagsWhatItCouldNotSolve) {
+  // Pluto's eccentricity polynomial grows beyond 1 far from 1900: the loop must still end, and
+  // a result it calls solved must solve the equation.
+  int unsolved = 0;
+  for (double e = 0.9; e <= 3.0; e += 0.1)
+    for (double M = -350; M <= 350; M += 7) {
+      bool ok = false;
+      double E = SolveKepler(M, e, &ok);
+      ASSERT_TRUE(std::isfinite(E)) << M << " " << e;
+      if (ok)
+        EXPECT_NEAR(E - e * kDegPerRad * SinDeg(E), M, 1e-3) << M << " " << e;
+      else
+        ++unsolved;
+    }
+  EXPECT_GT(unsolved, 0);  // beyond e = 1 some starts find no root
+}
+
+TEST(SiderealTime, GreenwichAt2000January1Noon) {
+  EXPECT_NEAR(SiderealTime(1.0, 0), 18.6974, 1e-4);
+  // 15° east is one hour later; the result stays within a day.
+  EXPECT_NEAR(SiderealTime(1.0, 15), 19.6974, 1e-4);
+  EXPECT_NEAR(SiderealTime(1.0, 90), 24.6974 - 24, 1e-4);
+  // The revolutions form is the sidereal time at 0 h: 2000 January 1, 0 h is 6 h 39 m 52 s.
+  double rev = GreenwichSiderealRevolutions(1.0 - 0.5 * OneDay);
+  EXPECT_NEAR((rev - std::floor(rev)) * 24, 6.6645, 1e-3);
+}
+
+TEST(Obliquity, MeanAndTrueDifferByTheNutationTerm) {
+  EXPECT_NEAR(MeanObliquity(0), 23.45229, 1e-12);
+  EXPECT_NEAR(MeanObliquity(1), 23.4392764, 1e-7);  // 2000: 23°26′21″ by this series
+  const double node0 = 259.1833;
+  EXPECT_NEAR(TrueObliquity(0), 23.452294 + 9.21 * std::cos(node0 * kRadPerDeg) / 3600, 1e-12);
+  EXPECT_LT(std::fabs(TrueObliquity(0.9) - MeanObliquity(0.9)), 9.3 / 3600 + 1e-5);
+}
+
+TEST(EclipticToEquatorial, KnownPointsOfTheEcliptic) {
+  const double T = 0.92;
+  const double eps = TrueObliquity(T);
+  struct Case { double lambda, beta, ra, dec; };
+  const Case cases[] = {
+      {0, 0, 0, 0}, {90, 0, 90, eps}, {180, 0, 180, 0}, {270, 0, 270, -eps},
+      {0, 90, 270, 90 - eps},  // the ecliptic pole
+      {350, -1, 350.0, 0},     // checked only for range below
+  };
+  for (size_t i = 0; i + 1 < std::size(cases); ++i) {
+    const auto& c = cases[i];
+    Equatorial q = EclipticToEquatorial(c.lambda, c.beta, T);
+    EXPECT_NEAR(q.rightAscension, c.ra, 1e-9) << c.lambda << "," << c.beta;
+    EXPECT_NEAR(q.declination, c.dec, 1e-9) << c.lambda << "," << c.beta;
+  }
+  Equatorial q = EclipticToEquatorial(350, -1, T);
+  EXPECT_GE(q.rightAscension, 0);
+  EXPECT_LT(q.rightAscension, 360);
+  // Round trip through the sphere: back to ecliptic with the same obliquity.
+  const double a = q.rightAscension * kRadPerDeg, d = q.declination * kRadPerDeg, e = eps * kRadPerDeg;
+  double beta = std::asin(std::sin(d) * std::cos(e) - std::cos(d) * std::sin(e) * std::sin(a)) / kRadPerDeg;
+  double lam = std::atan2(std::sin(a) * std::cos(e) + std::tan(d) * std::sin(e), std::cos(a)) / kRadPerDeg;
+  EXPECT_NEAR(beta, -1, 1e-9);
+  EXPECT_NEAR(NormalizeAngle(lam), 350, 1e-9);
+}
+
+TEST(EclipticPointToEquatorial, UsesTheMeanObliquityAndIsNotReduced) {
+  const double T = 0.5;
+  Equatorial q = EclipticPointToEquatorial(270, T);
+  EXPECT_NEAR(q.rightAscension, -90, 1e-9);
+  EXPECT_NEAR(q.declination, -MeanObliquity(T), 1e-9);
+  q = EclipticPointToEquatorial(200, T);
+  EXPECT_LT(q.rightAscension, 0);
+  EXPECT_GT(q.rightAscension, -180);
+}
+
+}  // namespace
+}  // namespace nv

@@ -1,0 +1,285 @@
+// House systems, the Placidus search, Koch's failure at polar latitudes, and the house of a
+// longitude among a slot's cusps.
+#include "engine/houses.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/angles.h"
+#include "engine/calendar.h"
+#include "engine/chart_slot.h"
+#include "engine/settings.h"
+#include "engine/sun.h"
+
+namespace nv {
+namespace {
+
+class Houses : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetSettings();
+    ResetChartSlots();
+  }
+  void TearDown() override {
+    ResetSettings();
+    ResetChartSlots();
+  }
+  static HouseCusps Cusps(int system, double T, double lon, double lat, double hours, double sun = 123.0) {
+    TheSettings().HouseSystem = static_cast<std::uint8_t>(system);
+    return ComputeHouseCuspsWithSun(sun, T, lon, lat, hours);
+  }
+  static double Ramc(double T, double lon, double hours) {
+    return (hours + 6.6460659 + 2400.051262 * T + 0.00002581 * T * T) * 15.0 + lon;
+  }
+  static double Mc(double T, double lon, double hours) {
+    const double r = Ramc(T, lon, hours);
+    return ArcTan2Deg(SinDeg(r), CosDeg(r) * CosDeg(TrueObliquity(T)));
+  }
+};
+
+// Moments spread over a sidereal day and the centuries.
+struct Moment { double T, lon, hours; };
+const Moment kMoments[] = {{0.0, 0, 0}, {0.73, 37.6, 5.5}, {0.92, -74, 13.25}, {1.1, 151.2, 20.9},
+                           {-0.6, 12.5, 9.1}, {2.3, -120, 17.7}};
+
+TEST_F(Houses, AtTheEquatorAscendantAndDescendantOpposeAndCusp10IsTheMidheaven) {
+  for (int system = 0; system <= 4; ++system)
+    for (const auto& m : kMoments) {
+      HouseCusps c = Cusps(system, m.T, m.lon, 0, m.hours);
+      ASSERT_TRUE(c.complete()) << system;
+      EXPECT_NEAR(Fold(c.cusp[7] - c.cusp[1]), 180, 1e-6) << "system " << system << " T " << m.T;
+      EXPECT_NEAR(Fold(c.cusp[10] - Mc(m.T, m.lon, m.hours)), 0, 1e-6) << "system " << system << " T " << m.T;
+    }
+}
+
+TEST_F(Houses, AtTheEquatorPlacidusDividesTheRightAscensionEqually) {
+  for (const auto& m : kMoments) {
+    HouseCusps c = Cusps(HousesPlacidus, m.T, m.lon, 0, m.hours);
+    const double r = Ramc(m.T, m.lon, m.hours), ce = CosDeg(TrueObliquity(m.T));
+    for (int k = 7; k <= 12; ++k) {
+      const double ra = r + (k - 10) * 30.0;
+      EXPECT_NEAR(Fold(c.cusp[k] - ArcTan2Deg(SinDeg(ra), CosDeg(ra) * ce)), 0, 2e-3) << k;
+    }
+  }
+}
+
+TEST_F(Houses, RegiomontanusTopocentricAndKochShareTheFourAngles) {
+  const double lats[] = {-60, -33.9, 0, 23.4, 45, 55.75, 64.9};
+  for (double lat : lats)
+    for (const auto& m : kMoments) {
+      HouseCusps regio = Cusps(HousesRegiomontanus, m.T, m.lon, lat, m.hours);
+      HouseCusps topo = Cusps(HousesTopocentric, m.T, m.lon, lat, m.hours);
+      HouseCusps koch = Cusps(HousesKoch, m.T, m.lon, lat, m.hours);
+      HouseCusps placidus = Cusps(HousesPlacidus, m.T, m.lon, lat, m.hours);
+      for (int k : {1, 4, 7, 10}) {
+        EXPECT_NEAR(Fold(regio.cusp[k] - topo.cusp[k]), 0, 1e-9) << lat << " cusp " << k;
+        EXPECT_NEAR(Fold(regio.cusp[k] - koch.cusp[k]), 0, 1e-6) << lat << " cusp " << k;
+        // The Placidus search stops at 1/2048° of semi-arc.
+        EXPECT_NEAR(Fold(regio.cusp[k] - placidus.cusp[k]), 0, 2e-3) << lat << " cusp " << k;
+      }
+      // The intermediate cusps of the systems do differ away from the equator.
+      if (lat != 0) {
+        EXPECT_GT(Fold(regio.cusp[11] - topo.cusp[11]), 1e-4) << lat;
+      }
+    }
+}
+
+TEST_F(Houses, PlacidusCuspsOneToSixAreExactlyOppositeSevenToTwelve) {
+  for (double lat : {-50.0, 10.0, 55.75, 66.0})
+    for (const auto& m : kMoments) {
+      HouseCusps c = Cusps(HousesPlacidus, m.T, m.lon, lat, m.hours);
+      for (int k = 1; k <= 6; ++k) {
+        if (c.cusp[k + 6] == NotComputed) continue;
+        EXPECT_EQ(c.cusp[k], c.cusp[k + 6] + 180) << k;
+      }
+    }
+}
+
+TEST_F(Houses, CuspsFollowEachOtherRoundTheZodiacAtModerateLatitudes) {
+  for (int system = 0; system <= 7; ++system)
+    for (double lat : {-45.0, 0.0, 30.0, 55.75})
+      for (const auto& m : kMoments) {
+        HouseCusps c = Cusps(system, m.T, m.lon, lat, m.hours);
+        ASSERT_TRUE(c.complete());
+        double total = 0;
+        for (int k = 1; k <= 12; ++k) {
+          const double step = ReduceModulo(c.cusp[k % 12 + 1] - c.cusp[k], 360);
+          EXPECT_GT(step, 0) << "system " << system << " lat " << lat << " cusp " << k;
+          EXPECT_LT(step, 180) << "system " << system << " lat " << lat << " cusp " << k;
+          total += step;
+        }
+        EXPECT_NEAR(total, 360, 1e-6) << "system " << system;
+      }
+}
+
+TEST_F(Houses, EllipsoidAt45DegreesComputesWithTheGeocentricLatitude) {
+  const double geocentric = std::atan(0.993305) / kRadPerDeg;
+  EXPECT_NEAR(geocentric, 44.81, 0.005);
+  for (int system : {HousesRegiomontanus, HousesCampanus, HousesPlacidus}) {
+    TheSettings().EarthEllipsoid = false;
+    HouseCusps plain = Cusps(system, 0.9, 20, geocentric, 10);
+    TheSettings().EarthEllipsoid = true;
+    HouseCusps ellipsoid = Cusps(system, 0.9, 20, 45, 10);
+    TheSettings().EarthEllipsoid = false;
+    HouseCusps at45 = Cusps(system, 0.9, 20, 45, 10);
+    for (int k = 1; k <= 12; ++k) EXPECT_NEAR(ellipsoid.cusp[k], plain.cusp[k], 1e-9) << k;
+    EXPECT_GT(Fold(at45.cusp[1] - ellipsoid.cusp[1]), 1e-3);
+  }
+}
+
+TEST_F(Houses, EqualAndSolarHousesAreNotReduced) {
+  HouseCusps asc = Cusps(HousesEqualAsc, 0.9, 20, 50, 10);
+  HouseCusps regio = Cusps(HousesRegiomontanus, 0.9, 20, 50, 10);
+  EXPECT_DOUBLE_EQ(asc.cusp[1], regio.cusp[1]);
+  EXPECT_DOUBLE_EQ(asc.cusp[12], asc.cusp[1] + 330);
+  HouseCusps solar = Cusps(HousesSolar, 0.9, 20, 50, 10, 300.0);
+  EXPECT_DOUBLE_EQ(solar.cusp[1], 300.0);
+  EXPECT_DOUBLE_EQ(solar.cusp[12], 630.0);
+  // Solar houses through a slot read that slot's Sun; without it they say so.
+  TheSettings().HouseSystem = HousesSolar;
+  ChartSlots()[3].Position.fill(NotComputed);
+  ChartSlots()[3].Position[Sun] = 45.5;
+  EXPECT_DOUBLE_EQ(ComputeHouseCusps(3, 0.9, 20, 50, 10).cusp[2], 75.5);
+  ChartSlots()[3].Position[Sun] = NotComputed;
+  HouseCusps none = ComputeHouseCusps(3, 0.9, 20, 50, 10);
+  EXPECT_EQ(none.status, HouseStatus::SunNotComputed);
+  EXPECT_EQ(none.cusp[1], NotComputed);
+}
+
+TEST_F(Houses, EqualFromTheMidheavenTakesTheTimeFromTAlone) {
+  const double T = JulianCenturies(1990, 6, 15, 7.5);
+  HouseCusps mc = Cusps(HousesEqualMc, T, 30, 60, 99.0);  // the hours argument is not used
+  EXPECT_NEAR(mc.cusp[10], NormalizeAngle(Mc(T, 30, 7.5)), 1e-6);
+  EXPECT_NEAR(mc.cusp[1], NormalizeAngle(mc.cusp[10] - 270), 1e-9);
+  for (int k = 1; k <= 12; ++k) {
+    EXPECT_GE(mc.cusp[k], 0);
+    EXPECT_LT(mc.cusp[k], 360);
+  }
+}
+
+TEST_F(Houses, PolarLatitudesEndWithDefinedValues) {
+  // Beyond the polar circles Koch and Placidus cannot give every cusp; nothing may loop, every
+  // value is either a finite longitude or NotComputed with the status saying why, and the
+  // four angles are always there.
+  int kochFailures = 0, placidusFailures = 0;
+  for (int system = 0; system <= 7; ++system)
+    for (double lat : {-90.0, -89.9, -75.0, -66.7, 66.7, 70.0, 80.0, 89.99, 90.0})
+      for (double hours = 0; hours < 24; hours += 0.75) {
+        HouseCusps c = Cusps(system, 0.95, 25, lat, hours);
+        for (int k = 1; k <= 12; ++k) {
+          ASSERT_TRUE(std::isfinite(c.cusp[k])) << system << " " << lat << " " << k;
+          if (c.cusp[k] == NotComputed) {
+            ASSERT_FALSE(c.complete());
+          }
+        }
+        for (int k : {1, 4, 7, 10}) ASSERT_NE(c.cusp[k], NotComputed) << system << " " << lat;
+        if (c.status == HouseStatus::KochNoAscensionalDifference) ++kochFailures;
+        if (c.status == HouseStatus::PlacidusNoSemiArc) ++placidusFailures;
+        if (system != HousesKoch && system != HousesPlacidus) {
+          ASSERT_TRUE(c.complete());
+        }
+      }
+  EXPECT_GT(kochFailures, 0);
+  EXPECT_GT(placidusFailures, 0);
+}
+
+TEST_F(Houses, KochFailsExactlyWhereTheAscensionalDifferenceDoesNotExist) {
+  const double T = 0.95, lat = 70;
+  const double K = std::tan(lat * kRadPerDeg) * std::tan(TrueObliquity(T) * kRadPerDeg);
+  for (double hours = 0; hours < 24; hours += 0.25) {
+    HouseCusps c = Cusps(HousesKoch, T, 0, lat, hours);
+    const bool exists = std::fabs(SinDeg(Ramc(T, 0, hours)) * K) <= 1;
+    EXPECT_EQ(c.complete(), exists) << hours;
+    if (!exists) {
+      EXPECT_NEAR(Fold(c.cusp[10] - Mc(T, 0, hours)), 0, 1e-6) << hours;
+      EXPECT_NEAR(Fold(c.cusp[4] - c.cusp[10]), 180, 1e-9) << hours;
+      EXPECT_NEAR(Fold(c.cusp[7] - c.cusp[1]), 180, 1e-9) << hours;
+      EXPECT_EQ(c.cusp[11], NotComputed);
+    }
+  }
+}
+
+TEST(PlacidusSemiArc, FindsTheFirstRootOrNothing) {
+  // K = 0: cos x has its first root at 90°.
+  std::optional<double> x = PlacidusSemiArc(0, 10, 1.0 / 3, 0);
+  ASSERT_TRUE(x);
+  EXPECT_NEAR(*x, 90, 1.0 / 1024);
+  EXPECT_LE(*x, 90);
+  // A root at x: cos x + K·sin(R + f·x) changes sign within the last step.
+  const double R = 200, f = -2.0 / 3, K = 0.6;
+  x = PlacidusSemiArc(0, R, f, K);
+  ASSERT_TRUE(x);
+  auto P = [&](double v) { return CosDeg(v) + K * SinDeg(R + f * v); };
+  EXPECT_LE(P(*x) * P(*x + 1.0 / 1024), 0);  // the last bracket before the final halving
+  // With f = 0 and |K·sin R| > 1 there is no root at all.
+  EXPECT_FALSE(PlacidusSemiArc(0, 90, 0, 2.5));
+}
+
+class HouseOfPositionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetSettings();
+    ResetChartSlots();
+  }
+  void TearDown() override { SetUp(); }
+  // Cusp h at first + (h − 1)·30.
+  static void PlaceCusps(int slot, double first) {
+    for (int h = 1; h <= 12; ++h) ChartSlots()[slot].Position[CuspObject(h)] = NormalizeAngle(first + (h - 1) * 30.0);
+  }
+};
+
+TEST_F(HouseOfPositionTest, TableOfBodies) {
+  PlaceCusps(2, 350);  // house 1 from 350° to 20°, house 2 from 20° to 50°, …
+  struct Case { double x; int house; };
+  const Case cases[] = {
+      {5, 1},      {350, 1},  {14.9999, 1}, {15, 2},   {17, 2},  // 3° before cusp 2 counts to house 2
+      {44, 2},     {45, 3},   {344, 12},   {345, 1},  {359.9, 1}, {190, 7}, {200, 8}, {-10, 1},  {710, 1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(HouseOfPosition(2, c.x), c.house) << c.x;
+  TheSettings().NextHouseDegrees = 0;
+  EXPECT_EQ(HouseOfPosition(2, 17), 1);
+  EXPECT_EQ(HouseOfPosition(2, 20), 2);
+}
+
+TEST_F(HouseOfPositionTest, NoHouseWhenTheCuspsAreMissingOrDegenerate) {
+  ChartSlots()[2].Position.fill(NotComputed);
+  EXPECT_EQ(HouseOfPosition(2, 10), 0);
+  for (int h = 1; h <= 12; ++h) ChartSlots()[2].Position[CuspObject(h)] = 100;
+  EXPECT_EQ(HouseOfPosition(2, 10), 0);
+  EXPECT_EQ(CuspObjectOfHouse(2, Sun), -1);
+}
+
+TEST_F(HouseOfPositionTest, DayChartAndCuspObjectOfTheHouse) {
+  PlaceCusps(1, 0);
+  struct Case { double sun; bool day; int cuspObject; };
+  const Case cases[] = {{280, true, Zenith}, {100, false, Nadir}, {5, false, Ascendant},
+                        {178, true, Descendant}, {350, true, House12}, {26, false, House2}};
+  for (const auto& c : cases) {
+    ChartSlots()[1].Position[Sun] = c.sun;
+    EXPECT_EQ(IsDayChart(1), c.day) << c.sun;
+    EXPECT_EQ(CuspObjectOfHouse(1, Sun), c.cuspObject) << c.sun;
+  }
+  EXPECT_EQ(HouseOfCuspObject(Zenith), 10);
+  EXPECT_EQ(HouseOfCuspObject(House2), 2);
+  EXPECT_EQ(HouseOfCuspObject(Moon), 0);
+}
+
+TEST(HouseCuspsForMoment, UsesTheSunOfTheMomentAndLeavesSunStateAlone) {
+  ResetSettings();
+  TheSettings().HouseSystem = HousesSolar;
+  const double T = JulianCenturies(1992, 10, 13, 0);
+  SunState() = SunPosition{12.0, 1.01};
+  HouseCusps c = HouseCuspsForMoment(T, 0, 0);
+  EXPECT_NEAR(c.cusp[1], 199.905, 0.002);
+  EXPECT_EQ(SunState().longitude, 12.0);
+  // The other systems take the time of day from T.
+  TheSettings().HouseSystem = HousesRegiomontanus;
+  HouseCusps regio = HouseCuspsForMoment(T + 0.25 * OneDay, 37, 55);
+  HouseCusps direct = ComputeHouseCuspsWithSun(0, T + 0.25 * OneDay, 37, 55, 6.0);
+  for (int k = 1; k <= 12; ++k) EXPECT_NEAR(regio.cusp[k], direct.cusp[k], 1e-6);
+  ResetSettings();
+}
+
+}  // namespace
+}  // namespace nv

@@ -1,0 +1,277 @@
+// Nuvestra.cfg: the layout byte by byte against a record built here by hand, damaged files,
+// the failure of F8 to write, and F8 followed by a fresh start.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "engine/chart_slot.h"
+#include "engine/settings.h"
+#include "platform/console.h"
+#include "platform/cp866.h"
+#include "platform/text_screen.h"
+#include "shell/config_file.h"
+#include "tests/shell/scripted_front_end.h"
+
+using namespace nv;
+using namespace nv::shell;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+void Put(Bytes& r, std::size_t at, std::initializer_list<std::uint8_t> bytes) {
+  for (std::uint8_t b : bytes) r[at++] = b;
+}
+void PutText(Bytes& r, std::size_t at, std::string_view cp) {
+  r[at] = static_cast<std::uint8_t>(cp.size());
+  for (std::size_t i = 0; i < cp.size(); ++i) r[at + 1 + i] = static_cast<std::uint8_t>(cp[i]);
+}
+
+// A configuration written out by hand, every field different from its initial value.
+Bytes HandMadeRecord() {
+  Bytes r(227, 0);
+  Put(r, 0, {0x86, 0, 0, 0, 0, 0x5E});    // latitude 55.5 = 1.734375 · 2^5
+  Put(r, 6, {0x86, 0, 0, 0, 0, 0x96});    // longitude −37.5 = −1.171875 · 2^5
+  Put(r, 12, {0x82, 0, 0, 0, 0, 0x40});   // NextHouseDegrees 3.0
+  Put(r, 18, {0x83, 0, 0, 0, 0, 0x20});   // ZoneHours 5.0
+  r[24] = 2;                               // Regiomontanus
+  r[25] = 7;                               // SearchCycles
+  PutText(r, 26, "C:\\OUT\\");
+  PutText(r, 106, "КЛИЕНТЫ.DDD"_cp);
+  Put(r, 186, {1, 0, 0});                  // directions in the report on, progressive and printer check off
+  const char* objects = "1011111111199999999999990000117";  // Moon off, Point of Saturn 1, node 17
+  for (std::size_t i = 0; i < 31; ++i) r[189 + i] = objects[i] == '9' ? 9 : static_cast<std::uint8_t>(objects[i] - '0');
+  r[189 + 30] = 17;
+  Put(r, 220, {0x02, 0x02, 0x20});         // aspect kinds 1, 9 and 21
+  Put(r, 223, {0, 0, 0, 0x5A});            // orientation on 0 Aries, no element colours, scheme 2, reserved
+  return r;
+}
+
+class ConfigFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old_ = fs::current_path();
+    dir_ = fs::temp_directory_path() / ("nv_config_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    fs::current_path(dir_);
+    plat::ResetConsole();
+    plat::ResetScreen();
+    ResetSettings();
+    ResetChartSlots();
+    ResetConfigState();
+    ChartSlots()[1].Latitude = ChartSlots()[2].Latitude = 55.5;
+    ChartSlots()[1].Longitude = ChartSlots()[2].Longitude = 37.3;
+  }
+  void TearDown() override {
+    plat::ResetConsole();
+    fs::current_path(old_);
+    fs::remove_all(dir_);
+  }
+  void Write(const Bytes& bytes, const char* name = "Nuvestra.cfg") {
+    std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+  }
+  Bytes Read(const char* name = "Nuvestra.cfg") {
+    std::ifstream in(name, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+  }
+  // Runs a command that may show a message; the text of the screen while it waited for a key.
+  template <class F>
+  std::string Shown(F command) {
+    log_ = {};
+    test::RunWithKeys(test::Keys()(key::Esc), log_);
+    command();
+    plat::ResetConsole();
+    return log_.screens.empty() ? std::string() : test::ScreenText(log_.screens[0]);
+  }
+
+  fs::path old_, dir_;
+  test::ScriptedLog log_;
+};
+
+}  // namespace
+
+TEST_F(ConfigFileTest, EveryFieldIsReadFromItsPlace) {
+  Write(HandMadeRecord());
+  EXPECT_EQ(Shown(LoadConfiguration), "");
+  const Settings& s = TheSettings();
+  for (int slot : {1, 2}) {
+    EXPECT_EQ(ChartSlots()[slot].Latitude, 55.5);
+    EXPECT_EQ(ChartSlots()[slot].Longitude, -37.5);
+  }
+  EXPECT_EQ(s.NextHouseDegrees, 3.0);
+  EXPECT_EQ(s.ZoneHours, 5.0);
+  EXPECT_EQ(s.HouseSystem, 2);
+  EXPECT_EQ(s.SearchCycles, 7);
+  EXPECT_EQ(s.BufferDir, "C:\\OUT\\");
+  EXPECT_EQ(s.DatabaseFile, "КЛИЕНТЫ.DDD"_cp);
+  EXPECT_TRUE(s.DirectionsInReport);
+  EXPECT_FALSE(s.ProgressiveTable);
+  EXPECT_FALSE(s.PrinterCheck);
+  EXPECT_EQ(ChartSlots()[1].ObjectOn[Moon], 0);
+  EXPECT_EQ(ChartSlots()[1].ObjectOn[Descendant], 9);
+  EXPECT_EQ(ChartSlots()[1].ObjectOn[SaturnPoint], 1);
+  EXPECT_EQ(ChartSlots()[1].ObjectOn[PlanetNode], 17);
+  EXPECT_EQ(ChartSlots()[2].ObjectOn, ChartSlot{}.ObjectOn);  // the object set is the radix's only
+  EXPECT_EQ(s.AspectSet, (1u << 1) | (1u << 9) | (1u << 21));
+  EXPECT_FALSE(s.OrientOnAsc);
+  EXPECT_FALSE(s.ElementHighlight);
+  EXPECT_EQ(s.AspectColourScheme, 0);
+  EXPECT_EQ(TheConfigState().ReservedByte, 0x5A);
+}
+
+TEST_F(ConfigFileTest, F8WritesTheSameBytesBack) {
+  Write(HandMadeRecord());
+  Shown(LoadConfiguration);
+  fs::remove("Nuvestra.cfg");
+  EXPECT_EQ(Shown(SaveConfiguration), "");
+  EXPECT_EQ(Read(), HandMadeRecord());
+  EXPECT_FALSE(fs::exists("Nuvestra.cfg.tmp"));
+}
+
+TEST_F(ConfigFileTest, TheInitialSettingsInTheirBytes) {
+  ConfigRecord r;
+  ASSERT_TRUE(EncodeConfiguration(r));
+  EXPECT_EQ(Bytes(r.begin() + 12, r.begin() + 24), (Bytes{0x83, 0, 0, 0, 0, 0x20, 0x82, 0, 0, 0, 0, 0x40}));
+  EXPECT_EQ(r[25], 3);
+  EXPECT_EQ(r[26], 0);  // no buffer directory
+  EXPECT_EQ(Bytes(r.begin() + 106, r.begin() + 116), (Bytes{9, 'D', 'A', 'T', 'E', 'S', '.', 'D', 'D', 'D'}));
+  EXPECT_EQ(Bytes(r.begin() + 220, r.begin() + 223), (Bytes{0x3E, 0, 0}));  // kinds 1..5
+  EXPECT_EQ(Bytes(r.begin() + 223, r.end()), (Bytes{1, 1, 1, 0}));
+}
+
+TEST_F(ConfigFileTest, AFileOfTheWrongSizeIsReportedAndChangesNothing) {
+  for (std::size_t size : {std::size_t{100}, std::size_t{0}, std::size_t{228}}) {
+    Bytes r = HandMadeRecord();
+    r.resize(size, 0);
+    Write(r);
+    std::string shown = Shown(LoadConfiguration);
+    EXPECT_NE(shown.find("Ошибка в файле конфигурации Nuvestra.cfg"), std::string::npos) << size;
+    EXPECT_EQ(TheSettings().ZoneHours, 3.0);
+    EXPECT_EQ(TheSettings().DatabaseFile, "DATES.DDD");
+    EXPECT_EQ(ChartSlots()[1].Latitude, 55.5);
+    EXPECT_EQ(ChartSlots()[1].Longitude, 37.3);
+    EXPECT_EQ(Read().size(), size);  // the file is left as it was
+  }
+}
+
+TEST_F(ConfigFileTest, AMissingFileIsNoError) {
+  EXPECT_EQ(Shown(LoadConfiguration), "");
+  EXPECT_EQ(TheSettings().ZoneHours, 3.0);
+}
+
+TEST_F(ConfigFileTest, TheNameIsFoundWithoutRegardToCase) {
+  Write(HandMadeRecord(), "NUVESTRA.CFG");
+  Shown(LoadConfiguration);
+  EXPECT_EQ(TheSettings().ZoneHours, 5.0);
+  TheSettings().ZoneHours = 2.0;
+  Shown(SaveConfiguration);  // the file found is the one rewritten
+  EXPECT_FALSE(fs::exists("Nuvestra.cfg") && !fs::equivalent("Nuvestra.cfg", "NUVESTRA.CFG"));
+  EXPECT_EQ(Read("NUVESTRA.CFG")[18], 0x82);
+}
+
+TEST_F(ConfigFileTest, ValuesAFieldCannotTakeAreNamedAndKeepTheirSetting) {
+  Bytes r = HandMadeRecord();
+  r[24] = 9;    // no such house system
+  r[106] = 200; // a length beyond the 79 characters of the field
+  for (std::size_t i = 0; i < 79; ++i) r[107 + i] = 'A';
+  r[107 + 78] = 'Z';
+  r[189 + 2] = 5;  // no such way of taking part
+  Write(r);
+  std::string shown = Shown(LoadConfiguration);
+  EXPECT_NE(shown.find("Файл Nuvestra.cfg: недопустимые значения"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("байт 24: Система домов = 9"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("байт 106: Собственная Б.Д. (длина) = 200"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("байт 191: Меркурий = 5"), std::string::npos) << shown;
+  EXPECT_EQ(TheSettings().HouseSystem, 0);
+  EXPECT_EQ(TheSettings().DatabaseFile.size(), 79u);  // never read past the field
+  EXPECT_EQ(TheSettings().DatabaseFile.back(), 'Z');
+  EXPECT_EQ(ChartSlots()[1].ObjectOn[Mercury], ChartSlot{}.ObjectOn[Mercury]);
+  EXPECT_EQ(TheSettings().ZoneHours, 5.0);  // the sound fields are taken
+  EXPECT_EQ(Read(), r);                     // and the file is not touched
+}
+
+TEST_F(ConfigFileTest, AFailedWriteIsReportedAndLeavesTheOldFile) {
+  Write(HandMadeRecord());
+  fs::create_directory("Nuvestra.cfg.tmp");  // the temporary file cannot be created
+  std::string shown = Shown(SaveConfiguration);
+  EXPECT_NE(shown.find("Не удалось записать файл конфигурации Nuvestra.cfg"), std::string::npos) << shown;
+  EXPECT_EQ(Read(), HandMadeRecord());
+  // Nothing stays pending: the next F8 writes.
+  fs::remove("Nuvestra.cfg.tmp");
+  EXPECT_EQ(Shown(SaveConfiguration), "");
+  EXPECT_EQ(Read().size(), 227u);
+}
+
+TEST_F(ConfigFileTest, F8AndARestartBringBackWhatTheFileHolds) {
+  Settings& s = TheSettings();
+  ChartSlots()[1].Latitude = 59.95;
+  ChartSlots()[1].Longitude = 30.3;
+  ChartSlots()[1].ObjectOn.fill(1);
+  s.AspectSet = 1u << 7;
+  s.ZoneHours = 2.0;
+  s.HouseSystem = 7;
+  s.SearchCycles = 9;
+  s.BufferDir = "/home/ann/reports/";
+  s.DatabaseFile = "ANN.DDD";
+  s.OrientOnAsc = false;
+  s.AspectColourScheme = 0;
+  s.PlutoFromFile = true;  // not in the file
+  s.SpreadStep = 7.5;      // not in the file
+  s.TableDir = "/opt/t/";  // not in the file
+  Shown(SaveConfiguration);
+
+  ResetSettings();  // a new run
+  ResetChartSlots();
+  Shown(LoadConfiguration);
+  for (int slot : {1, 2}) {
+    EXPECT_NEAR(ChartSlots()[slot].Latitude, 59.95, 1e-10);
+    EXPECT_NEAR(ChartSlots()[slot].Longitude, 30.3, 1e-10);
+  }
+  std::array<std::uint8_t, kObjectCount> all{};
+  all.fill(1);
+  EXPECT_EQ(ChartSlots()[1].ObjectOn, all);
+  EXPECT_EQ(s.AspectSet, 1u << 7);
+  EXPECT_EQ(s.ZoneHours, 2.0);
+  EXPECT_EQ(s.HouseSystem, 7);
+  EXPECT_EQ(s.SearchCycles, 9);
+  EXPECT_EQ(s.BufferDir, "/home/ann/reports/");
+  EXPECT_EQ(s.DatabaseFile, "ANN.DDD");
+  EXPECT_FALSE(s.OrientOnAsc);
+  EXPECT_EQ(s.AspectColourScheme, 0);
+  EXPECT_FALSE(s.PlutoFromFile);
+  EXPECT_EQ(s.SpreadStep, 3.0);
+  EXPECT_EQ(s.TableDir, "");
+}
+
+TEST_F(ConfigFileTest, AnyBytesAreReadWithinTheirFields) {
+  // Random records (a fixed seed): every value taken is one the program can hold.
+  std::uint32_t seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<std::uint8_t>(seed >> 24);
+  };
+  for (int n = 0; n < 2000; ++n) {
+    ConfigRecord r;
+    for (auto& b : r) b = next();
+    ApplyConfiguration(r);
+    const Settings& s = TheSettings();
+    ASSERT_LE(s.BufferDir.size(), 79u);
+    ASSERT_LE(s.DatabaseFile.size(), 79u);
+    ASSERT_LE(s.HouseSystem, 7);
+    ASSERT_GE(s.SearchCycles, 1);
+    ASSERT_LE(s.SearchCycles, 9);
+    ASSERT_LE(std::fabs(ChartSlots()[1].Latitude), 90.0);
+    ASSERT_LE(std::fabs(s.ZoneHours), 24.0);
+    ASSERT_EQ(s.AspectSet & ~0x3FFFFEu, 0u);
+    for (std::uint8_t v : ChartSlots()[1].ObjectOn) ASSERT_TRUE(v == 0 || v == 1 || v == 9 || v == 17);
+  }
+}

@@ -1,0 +1,139 @@
+// The start-up state: the object sets, InitialiseState, HousesAvailable, the reset for tests.
+#include "shell/program_state.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/calendar.h"
+#include "engine/chart_slot.h"
+#include "engine/settings.h"
+#include "platform/clock.h"
+#include "platform/cp866.h"
+#include "platform/text_screen.h"
+#include "shell/loop_state.h"
+#include "shell/object_presets.h"
+#include "shell_fixture.h"
+
+namespace nv::shell {
+namespace {
+
+class ProgramStateTest : public test::ShellTest {};
+
+std::string Digits(const ObjectRow& row) {
+  std::string s;
+  for (auto b : row) s += static_cast<char>('0' + b);
+  return s;
+}
+
+TEST_F(ProgramStateTest, ObjectPresetsHoldTheGroupsTheirNamesSay) {
+  std::set<std::string_view> names;
+  for (const auto& p : ObjectPresets()) {
+    names.insert(p.menuName);
+    for (int o = 0; o < kObjectCount; ++o) {
+      const std::uint8_t v = p.objectOn[static_cast<std::size_t>(o)];
+      EXPECT_TRUE(v == kOff || v == kOn || v == kNotAspected) << cp866::ToUtf8(p.menuName) << " " << o;
+      // A planet is on exactly when the name takes in its group.
+      const bool septener = InSet(SeptenerObjects, o), higher = InSet(HigherObjects, o);
+      const std::string name = cp866::ToUtf8(p.menuName);
+      const bool all = name.find("Все Планеты") != std::string::npos;
+      if (septener) {
+        EXPECT_EQ(v == kOn, all || name.find("Септенер") != std::string::npos) << name << " " << o;
+      }
+      if (higher) {
+        EXPECT_EQ(v == kOn, all || name.find("Высшие") != std::string::npos) << name << " " << o;
+      }
+      if (InSet(CuspObjects, o) && o != Ascendant) {
+        EXPECT_EQ(v == kNotAspected, name.find("Дома") != std::string::npos) << name << " " << o;
+      }
+      if (o == NorthNode || o == SouthNode) {
+        EXPECT_EQ(v == kNotAspected, name.find("Узлы") != std::string::npos) << name << " " << o;
+      }
+      if (o == Fortune || o == SaturnPoint) {
+        EXPECT_EQ(v == kOn, name.find("Парсы") != std::string::npos) << name << " " << o;
+      }
+    }
+  }
+  EXPECT_EQ(names.size(), 12u);
+  EXPECT_EQ(cp866::ToUtf8(ObjectPresets()[0].menuName), "Все Планеты+Дома+Парсы+Узлы");
+  EXPECT_EQ(Digits(ObjectPresetRow(1)), "1111111111199999999999990000110");
+  EXPECT_EQ(Digits(ObjectPresetRow(9)), "1111111111000000000000000000000");
+  EXPECT_EQ(Digits(ObjectPresetRow(12)), std::string(31, '0'));
+}
+
+TEST_F(ProgramStateTest, UnfoldPresetsAreEditableUntilTheReset) {
+  EXPECT_EQ(Digits(UnfoldPresets(6)), "0000000000100100999900000000000");
+  EXPECT_EQ(Digits(UnfoldPresets(2)), "1111111000000000000000000000000");
+  UnfoldPresets(6)[Sun] = kOn;
+  EXPECT_EQ(UnfoldPresets(6)[Sun], kOn);
+  EXPECT_EQ(UnfoldPresets(5)[Sun], kOn);
+  ResetProgramState();
+  EXPECT_EQ(UnfoldPresets(6)[Sun], kOff);
+}
+
+TEST_F(ProgramStateTest, InitialiseStatePutsBothSlotsAtTheClockInGreenwichTime) {
+  plat::FixClock({2026, 3, 1, 1, 30, 36, 0}, true);  // local time; 3 hours east of Greenwich
+  Settings& set = TheSettings();
+  set.RadixRadix = true;
+  set.TransitTransit = false;
+  ChartSlots()[1].Tag = 2;
+  ChartSlots()[3].Position.fill(12.0);
+  InitialiseState({});
+
+  for (int n : {1, 2}) {
+    const ChartSlot& s = ChartSlots()[n];
+    EXPECT_EQ(s.Name, std::string("NonName"_cp));
+    EXPECT_EQ(s.Latitude, 55.5);
+    EXPECT_EQ(s.Longitude, 37.3);
+    EXPECT_EQ(s.Year, 2026);
+    EXPECT_EQ(s.Month, 2);  // 01:30 local on March 1 is 22:30 on February 28 in Greenwich
+    EXPECT_EQ(s.Day, 28);
+    EXPECT_NEAR(s.TimeUT, 22.51, 1e-6);
+    EXPECT_NEAR(s.EpochT, JulianCenturies(2026, 2, 28, 22.51), 1e-12);
+  }
+  EXPECT_EQ(ChartSlots()[1].ObjectOn, ObjectPresetRow(1));
+  EXPECT_EQ(ChartSlots()[2].ObjectOn, ObjectPresetRow(9));
+  EXPECT_EQ(ChartSlots()[1].Tag, 0);
+  EXPECT_TRUE(set.TransitTransit);
+  EXPECT_FALSE(set.RadixRadix);
+  EXPECT_TRUE(set.TransitRadix);
+  for (int n = 1; n <= 5; ++n)
+    for (double p : ChartSlots()[n].Position) ASSERT_EQ(p, NotComputed) << n;
+}
+
+TEST_F(ProgramStateTest, HousesAvailableNeedsEveryCuspSwitchedOn) {
+  ChartSlot& s = ChartSlots()[1];
+  s.ObjectOn = ObjectPresetRow(1);
+  EXPECT_TRUE(HousesAvailable(1));
+  s.ObjectOn = ObjectPresetRow(9);
+  EXPECT_FALSE(HousesAvailable(1));
+  s.ObjectOn.fill(kOff);
+  for (int o = 0; o < kObjectCount; ++o)
+    if (InSet(CuspObjects, o)) s.ObjectOn[static_cast<std::size_t>(o)] = kConjunctionOnly;
+  EXPECT_TRUE(HousesAvailable(1));
+  for (int o = 0; o < kObjectCount; ++o) {
+    if (!InSet(CuspObjects, o)) continue;
+    s.ObjectOn[static_cast<std::size_t>(o)] = kOff;
+    EXPECT_FALSE(HousesAvailable(1)) << o;
+    s.ObjectOn[static_cast<std::size_t>(o)] = kOn;
+  }
+}
+
+TEST_F(ProgramStateTest, ResetProgramStatePutsEveryGlobalBack) {
+  InitialiseState({});
+  TheSettings().ZoneHours = 5;
+  TheLoopState().AnalysisChoice = 4;
+  TheLoopState().TransitStep = 1.0;
+  plat::FillRect(1, 1, 80, 25, 'x', 0x12);
+  ResetProgramState();
+  EXPECT_EQ(TheSettings().ZoneHours, 3.0);
+  EXPECT_EQ(TheLoopState().AnalysisChoice, 0);
+  EXPECT_EQ(TheLoopState().TransitStep, OneDay);
+  EXPECT_EQ(TheLoopState().RadixStep, 7.605141075e-08);
+  EXPECT_EQ(TheLoopState().UnfoldSet, 1u << 1);
+  EXPECT_TRUE(ChartSlots()[1].Name.empty());
+  EXPECT_EQ(plat::Screen().at(1, 1).ch, ' ');
+}
+
+}  // namespace
+}  // namespace nv::shell
