@@ -26,10 +26,6 @@ void ClampCursor() {}
 void DrawRecordList() {}
 int ListCursor() { return 1; }
 std::string EntryText(int) { return {}; }
-bool ParseRecordLine(std::string_view, std::int32_t&, std::int32_t&, std::int32_t&, double&,
-                     double&, double&) {
-  return false;
-}
 void ResetFilePickPosition() {}
 void TakeDatabaseRecord() {}
 void AddSlotToDatabase() {}

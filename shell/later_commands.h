@@ -59,9 +59,7 @@ void DrawRecordList();
 // The entry under the cursor (1..1000) and the text of an entry ("" when empty).
 int ListCursor();
 std::string EntryText(int entry);
-// A record line without the name: "d.m.y[.hh:mmss][(lat,lon)]" into its fields.
-bool ParseRecordLine(std::string_view text, std::int32_t& year, std::int32_t& month,
-                     std::int32_t& day, double& hours, double& latitude, double& longitude);
+// ParseRecordLine, RecordName and RecordMoment: shell/record_line.h.
 // F6 puts the remembered position of the database pick list back to 1.
 void ResetFilePickPosition();
 void TakeDatabaseRecord();   // F7
