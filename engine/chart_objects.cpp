@@ -1,13 +1,241 @@
-// The computation of a whole chart slot.
+// The computation of a whole chart slot: the Sun, the Moon group, the planets, the observer's
+// parallax, the equatorial coordinates, Chiron and Pluto from their tables, Proserpina, the
+// twelve house cusps, the Part of Fortune and the Point of Saturn.
 #include "engine/chart_objects.h"
 
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/angles.h"
+#include "engine/calendar.h"
 #include "engine/chart_slot.h"
+#include "engine/ephemeris_tables.h"
+#include "engine/moon.h"
+#include "engine/planet_elements.h"
+#include "engine/planets.h"
+#include "engine/settings.h"
+#include "engine/sun.h"
+#include "engine/topocentric.h"
 
 namespace nv {
 
+namespace {
+
+std::array<HouseStatus, kSlotCount> theHouseStatus{};
+
+constexpr double kPlutoEarliestT = -34;  // before the year −1500 Pluto's elements are useless
+
+// The house-to-object order of the cusps: house 1 is object 10, house 2 object 16, …
+constexpr int kCuspOfHouse[13] = {-1, Ascendant, House2, House3, Nadir, House5, House6,
+                                  Descendant, House8, House9, Zenith, House11, House12};
+
+void Normalise(double& longitude) {
+  std::int16_t degrees = 0;
+  double minutes = 0;
+  NormalizeAndSplit(longitude, degrees, minutes);
+}
+
+bool Requested(const ChartSlot& s, int object) { return s.ObjectOn[object] != 0; }
+
+void Request(ChartSlot& s, int object) {
+  if (s.ObjectOn[object] == 0) s.ObjectOn[object] = kOn;
+}
+
+bool AnyRequested(const ChartSlot& s, std::initializer_list<int> objects) {
+  for (int o : objects)
+    if (Requested(s, o)) return true;
+  return false;
+}
+
+void ComputeSunObject(ChartSlot& s, double T) {
+  const SunPosition sun = ComputeSun(T);
+  s.Position[Sun] = sun.longitude;
+  s.EclLatitude[Sun] = 0;
+  s.Distance[Sun] = SunState().radius;
+  if (TheSettings().Heliocentric) s.Position[Sun] += 180;  // the Earth seen from the Sun
+  Normalise(s.Position[Sun]);
+}
+
+void ComputeMoonGroup(ChartSlot& s, double T) {
+  const MoonPosition moon = ComputeMoon(T);
+  s.Position[Moon] = moon.longitude;
+  s.EclLatitude[Moon] = moon.latitude;
+  s.Distance[Moon] = moon.distance;
+  s.Position[BlackMoon] = moon.blackMoon;
+  s.Position[NorthNode] = moon.node;
+  s.Position[WhiteMoon] = s.Position[BlackMoon] + 180;
+  Normalise(s.Position[Moon]);
+  Normalise(s.Position[NorthNode]);
+  Normalise(s.Position[WhiteMoon]);
+  Normalise(s.Position[BlackMoon]);
+  s.Position[SouthNode] = s.Position[NorthNode] + 180;
+  Normalise(s.Position[SouthNode]);
+}
+
+// Chart objects 2..9 are bodies 0, 1, 3..8 of the planetary theory (body 2 is the Earth).
+int BodyOfObject(int object) { return object <= Venus ? object - 2 : object - 1; }
+
+// Returns whether the planet got a position (its elements may fail far from 1900).
+bool ComputePlanetObject(ChartSlot& s, int i, double T) {
+  const PlanetPosition p = ComputePlanet(BodyOfObject(i), T);
+  if (!p.valid) return false;
+  s.Position[i] = TheSettings().Heliocentric ? p.meanLongitude : p.longitude;
+  s.EclLatitude[i] = p.latitude;
+  s.Distance[i] = p.distance;
+  Normalise(s.Position[i]);
+  if (i == TheSettings().NodePlanet) {
+    s.Position[PlanetNode] = p.node;
+    Normalise(s.Position[PlanetNode]);
+  }
+  return true;
+}
+
+void StoreEquatorial(ChartSlot& s, int i, double T) {
+  const Equatorial q = EclipticToEquatorial(s.Position[i], s.EclLatitude[i], T);
+  s.RightAscension[i] = q.rightAscension;
+  s.Declination[i] = q.declination;
+}
+
+void ComputeHouseObjects(int slot, ChartSlot& s, double T) {
+  const HouseCusps c = ComputeHouseCusps(slot, T, s.Longitude, s.Latitude, s.TimeUT);
+  for (int house = 1; house <= 12; ++house)
+    s.Position[kCuspOfHouse[house]] = c.cusp[house] == NotComputed ? NotComputed : NormalizeAngle(c.cusp[house]);
+  theHouseStatus[static_cast<std::size_t>(slot - 1)] = c.status;
+}
+
+// The lots: by day Ascendant + a − b, by night Ascendant − a + b.
+double Lot(int slot, const ChartSlot& s, int a, int b) {
+  double p = IsDayChart(slot) ? s.Position[Ascendant] + s.Position[a] - s.Position[b]
+                              : s.Position[Ascendant] - s.Position[a] + s.Position[b];
+  Normalise(p);
+  return p;
+}
+
+}  // namespace
+
 void ClearPositions(int slot) { ChartSlots()[slot].Position.fill(NotComputed); }
 
-// The theories are not in this build yet: the positions stay NotComputed.
-void ComputeChartObjects(int) {}
+HouseStatus HouseStatusOfSlot(int slot) { return theHouseStatus[static_cast<std::size_t>(slot - 1)]; }
+
+double ComputeProserpina(double T) {
+  const CalendarMoment m = CalendarFromCenturies(T);  // the hours are not used
+  const double months = (m.year - 1900) * 12.0 + (m.month - 1);
+  const double dayPart = m.day / 30.5;
+  return 0.0384 * (months + dayPart) - 8.64 +
+         0.35 * std::sin(0.523 * (m.month - 1 + dayPart + 3.23 - (m.year - 2009) / 65.0)) + 180;
+}
+
+void ComputeChartObjects(int slot) {
+  ChartSlot& s = ChartSlots()[slot];
+  const Settings& set = TheSettings();
+  // 1. The requests are changed below for this computation only.
+  const auto requests = s.ObjectOn;
+
+  // 3. What the points need.
+  if (Requested(s, Fortune)) {
+    Request(s, Ascendant);
+    Request(s, Moon);
+  }
+  if (Requested(s, SaturnPoint)) {
+    Request(s, Mars);
+    Request(s, Saturn);
+    Request(s, Ascendant);
+  }
+  // A planet's node comes with the planet: asked for alone it would never be written.
+  if (Requested(s, PlanetNode) && set.NodePlanet >= Mercury && set.NodePlanet <= Pluto) Request(s, set.NodePlanet);
+
+  // 4. The moment and the elements of the planets for it.
+  const double T = s.EpochT;
+  ComputeMeanElements(T);
+  // 5. Pluto's elements do not reach back before the year −1500.
+  if (T < kPlutoEarliestT) s.ObjectOn[Pluto] = 0;
+
+  // Which bodies get their position from this call (the others keep what they hold).
+  std::array<bool, 10> fresh{};
+
+  // 6. The Sun, always.
+  ComputeSunObject(s, T);
+  fresh[Sun] = true;
+
+  // 7. The Moon group.
+  if (AnyRequested(s, {Moon, NorthNode, SouthNode, WhiteMoon, BlackMoon, Fortune}) && s.Position[Moon] == NotComputed) {
+    ComputeMoonGroup(s, T);
+    fresh[Moon] = true;
+  }
+
+  // 8. The planets still missing.
+  for (int i = Mercury; i <= Pluto; ++i) {
+    if (!Requested(s, i) || s.Position[i] != NotComputed) continue;
+    fresh[static_cast<std::size_t>(i)] = ComputePlanetObject(s, i, T);
+  }
+
+  // 9. The observer's parallax, for the bodies computed now (a position kept from an earlier
+  // call has had its correction already).
+  if (set.PlanetParallax) {
+    for (int i = Sun; i <= Pluto; ++i) {
+      if (!Requested(s, i) || !fresh[static_cast<std::size_t>(i)]) continue;
+      if (i == Pluto && set.PlutoFromFile) continue;
+      const EclipticPosition p = TopocentricCorrection(s.Position[i], s.EclLatitude[i], s.Latitude, s.Longitude, T,
+                                                       s.Distance[i]);
+      s.Position[i] = p.longitude;
+      s.EclLatitude[i] = p.latitude;
+    }
+  }
+
+  // 10. Equatorial coordinates.
+  for (int i = Sun; i <= Pluto; ++i) {
+    if (!Requested(s, i) || s.Position[i] == NotComputed) continue;
+    StoreEquatorial(s, i, T);
+  }
+
+  // 11. Chiron from its table; outside the table it is left out of this computation.
+  if (Requested(s, Chiron)) {
+    double chiron = 0;
+    if (ChironFromTable("chiron.dat", T, chiron)) {
+      s.Position[Chiron] = chiron;
+    } else {
+      s.Position[Chiron] = NotComputed;
+      s.ObjectOn[Chiron] = 0;
+    }
+  }
+
+  // 12. Pluto from its table replaces the theory's longitude; its right ascension and
+  // declination follow the longitude finally stored.
+  if (Requested(s, Pluto) && set.PlutoFromFile) {
+    double pluto = 0;
+    if (PlutoFromTable(T, pluto)) {
+      s.Position[Pluto] = pluto;
+      Normalise(s.Position[Pluto]);
+      StoreEquatorial(s, Pluto, T);
+    }
+  }
+
+  // 13. Proserpina.
+  if (Requested(s, Proserpina)) {
+    s.Position[Proserpina] = ComputeProserpina(T);
+    Normalise(s.Position[Proserpina]);
+  }
+
+  // 14. The houses.
+  if (AnyRequested(s, {Ascendant, Descendant, Nadir, Zenith, House2, House3, House5, House6, House8, House9,
+                       House11, House12, Fortune, SaturnPoint})) {
+    ComputeHouseObjects(slot, s, T);
+  } else {
+    theHouseStatus[static_cast<std::size_t>(slot - 1)] = HouseStatus::Ok;
+  }
+
+  // 15. Part of Fortune: Ascendant + Moon − Sun by day, Ascendant − Moon + Sun by night.
+  if (Requested(s, Fortune)) s.Position[Fortune] = Lot(slot, s, Moon, Sun);
+  // 16. Point of Saturn: Ascendant + Mars − Saturn by day, Ascendant − Mars + Saturn by night.
+  if (Requested(s, SaturnPoint)) {
+    s.Position[SaturnPoint] = s.Position[Mars] == NotComputed || s.Position[Saturn] == NotComputed
+                                  ? NotComputed
+                                  : Lot(slot, s, Mars, Saturn);
+  }
+
+  // 17. The requests as they were.
+  s.ObjectOn = requests;
+}
 
 }  // namespace nv

@@ -3,7 +3,10 @@
 
 #include <cmath>
 
+#include "engine/angles.h"
+#include "engine/planet_elements.h"
 #include "graphics/glyph_files.h"
+#include "graphics/wheel_drawing.h"
 #include "graphics/wheel_geometry.h"
 #include "platform/graph.h"
 
@@ -37,6 +40,24 @@ void DrawPlanetNodes(double rotation, const PlanetNodes& nodes) {
     WheelLine(210, 230, theta, kNodeColour);
   }
   gr::SetWriteMode(savedMode);
+}
+
+}  // namespace nv
+
+namespace nv {
+
+PlanetNodes PlanetNodesAt(double T) {
+  PlanetNodes nodes{};
+  nodes[0] = NotComputed;
+  for (int body = 0; body < 8; ++body) {
+    const double node = PlanetNodeLongitude(body, T);
+    nodes[static_cast<std::size_t>(body + 1)] = node == NotComputed ? node : NormalizeAngle(node);
+  }
+  return nodes;
+}
+
+void DrawPlanetOverlay(double rotation, const WheelParams&) {
+  DrawPlanetNodes(rotation, PlanetNodesAt(ChartSlots()[1].EpochT));
 }
 
 }  // namespace nv

@@ -3,9 +3,12 @@
 #include "shell/program.h"
 
 #include <cstdio>
+#include <iostream>
 
 #include "platform/backend.h"
 #include "platform/console.h"
+#include "shell/batch_command.h"
+#include "shell/batch_options.h"
 #include "shell/command_line.h"
 #include "shell/main_loop.h"
 
@@ -22,15 +25,16 @@ void PrintHelp() {
       "%s"
       "  --help              this text\n"
       "  --version           the program's version\n"
-      "%s"
+      "%s%s"
       "Exit status: 0 after Alt-X, 2 for a wrong command line, 3 when a headless key script\n"
       "ran out while the program waited for a key, 1 when the front end cannot start.\n",
-      CommandLineHelp().c_str(), plat::FrontEndHelp().c_str());
+      CommandLineHelp().c_str(), plat::FrontEndHelp().c_str(), BatchHelp().c_str());
 }
 
 }  // namespace
 
 int RunNuvestra(std::vector<std::string> args) {
+  if (IsBatchCommand(args)) return RunBatch(args, std::cout, std::cerr);  // no screen at all
   plat::FrontEndOptions fe;
   if (auto err = plat::TakeFrontEndOptions(args, fe)) {
     std::fprintf(stderr, "nuvestra: %s\n", err->c_str());

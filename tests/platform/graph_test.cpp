@@ -89,6 +89,7 @@ TEST_F(GraphTest, ExclusiveOrTwiceLeavesThePictureUnchanged) {
     Line(0, 0, 639, 349);
     Line(300, 0, 300, 349);  // crosses the first line and the ellipse
     Rectangle(5, 5, 200, 100);
+    OutTextXY(40, 200, "XOR");
   }
   EXPECT_EQ(Graphics().pixels, before);
   SetWriteMode(XorPut);
@@ -177,6 +178,20 @@ TEST_F(GraphTest, ImagesCaptureAndPutBackWithEveryOperation) {
   EXPECT_EQ(GetPixel(200, 200), 15);
   PutImage(635, 345, img, CopyPut);  // partly off the screen: no fault, the visible part drawn
   EXPECT_EQ(GetPixel(635, 345), 14);
+}
+
+TEST_F(GraphTest, TextSizesOneAndThree) {
+  SetColor(15);
+  OutTextXY(0, 0, "I");
+  const int small = Count(15);
+  EXPECT_GT(small, 0);
+  EXPECT_EQ(TextWidth("AB"), 16);
+  ClearDevice();
+  SetTextSize(3);
+  OutTextXY(0, 0, "I");
+  EXPECT_EQ(Count(15), 9 * small);
+  EXPECT_EQ(TextHeight(), 24);
+  EXPECT_EQ(TextWidth("AB"), 48);
 }
 
 class NoPictures : public Backend {

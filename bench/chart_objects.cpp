@@ -1,0 +1,81 @@
+// The cost of one full chart (all 31 objects) beside the Sun alone and the houses alone, so
+// that the figures can be read as ratios measured in the same run.
+#include <benchmark/benchmark.h>
+
+#include "engine/calendar.h"
+#include "engine/chart_objects.h"
+#include "engine/chart_slot.h"
+#include "engine/houses.h"
+#include "engine/settings.h"
+#include "engine/sun.h"
+
+namespace {
+
+void PrepareSlot(int houseSystem) {
+  nv::ResetSettings();
+  nv::TheSettings().HouseSystem = static_cast<std::uint8_t>(houseSystem);
+  nv::TheSettings().NodePlanet = nv::Jupiter;
+  nv::ChartSlot& s = nv::ChartSlots()[1];
+  s.Year = 1973;
+  s.Month = 3;
+  s.Day = 12;
+  s.TimeUT = 21.723;
+  s.EpochT = nv::JulianCenturies(s.Year, s.Month, s.Day, s.TimeUT);
+  s.Latitude = 55.75;
+  s.Longitude = 37.58;
+  s.ObjectOn.fill(nv::kOn);
+}
+
+// All 31 objects, each time from a cleared slot (a moment moved by a minute per pass).
+void BM_ComputeChartObjects(benchmark::State& state) {
+  PrepareSlot(static_cast<int>(state.range(0)));
+  nv::ChartSlot& s = nv::ChartSlots()[1];
+  const double T0 = s.EpochT;
+  long n = 0;
+  for (auto _ : state) {
+    s.EpochT = T0 + static_cast<double>(n++ % 1440) * nv::OneMinute;
+    nv::ClearPositions(1);
+    nv::ComputeChartObjects(1);
+    benchmark::DoNotOptimize(s.Position.data());
+  }
+}
+BENCHMARK(BM_ComputeChartObjects)->Arg(0)->Arg(1)->ArgName("house_system");
+
+// The same chart without the planets 2..9 and the points that need them: the share of the
+// Sun, the Moon group, the tables, Proserpina, the houses and Fortune.
+void BM_ChartWithoutPlanets(benchmark::State& state) {
+  PrepareSlot(0);
+  nv::ChartSlot& s = nv::ChartSlots()[1];
+  for (int i = nv::Mercury; i <= nv::Pluto; ++i) s.ObjectOn[static_cast<std::size_t>(i)] = 0;
+  s.ObjectOn[nv::SaturnPoint] = s.ObjectOn[nv::PlanetNode] = 0;
+  const double T0 = s.EpochT;
+  long n = 0;
+  for (auto _ : state) {
+    s.EpochT = T0 + static_cast<double>(n++ % 1440) * nv::OneMinute;
+    nv::ClearPositions(1);
+    nv::ComputeChartObjects(1);
+    benchmark::DoNotOptimize(s.Position.data());
+  }
+}
+BENCHMARK(BM_ChartWithoutPlanets);
+
+void BM_ComputeSun(benchmark::State& state) {
+  double T = 0.7319;
+  for (auto _ : state) {
+    T += nv::OneMinute;
+    benchmark::DoNotOptimize(nv::ComputeSun(T));
+  }
+}
+BENCHMARK(BM_ComputeSun);
+
+void BM_ComputeHouseCusps(benchmark::State& state) {
+  PrepareSlot(static_cast<int>(state.range(0)));
+  double hours = 0;
+  for (auto _ : state) {
+    hours = hours > 23 ? 0 : hours + 0.01;
+    benchmark::DoNotOptimize(nv::ComputeHouseCuspsWithSun(352.0, 0.7319, 37.58, 55.75, hours));
+  }
+}
+BENCHMARK(BM_ComputeHouseCusps)->Arg(0)->Arg(1)->ArgName("house_system");
+
+}  // namespace

@@ -1,0 +1,66 @@
+// Drawing a whole chart wheel (ring, sign glyphs with element fills, 31 objects, the aspect
+// lines of the matrix) on the EGA framebuffer, against the ring alone as a peer.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "chart/aspects.h"
+#include "chart/chart_screen.h"
+#include "engine/settings.h"
+#include "graphics/glyph_files.h"
+#include "graphics/wheel_drawing.h"
+#include "graphics/wheel_geometry.h"
+#include "platform/framebuffer.h"
+#include "platform/graph.h"
+
+namespace {
+
+using namespace nv;
+namespace gr = plat::gr;
+
+void SetUpChart() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  TryInitGraphics();
+  LoadGlyphs();
+  ResetAspectState();
+  TheSettings().AspectSet = 0x3FFFFE;  // all 21 kinds: many lines
+  ChartSlot& s = ChartSlots()[1];
+  s.Tag = 1;
+  s.ObjectOn.fill(1);
+  for (int i = 0; i < kObjectCount; ++i) s.Position[static_cast<std::size_t>(i)] = std::fmod(37.7 * i + 5.0, 360.0);
+}
+
+void BM_FullChartWheel(benchmark::State& state) {
+  SetUpChart();
+  const WheelParams& p = TheWheelParams();
+  int lines = 0;
+  for (auto _ : state) {
+    gr::ClearDevice();
+    const double rotation = ComputeRotation();
+    DrawZodiacRing(rotation, p);
+    DrawSignGlyphs(rotation, p);
+    gr::SetWriteMode(gr::OrPut);
+    DrawChartObjects(1, 0, rotation, p);
+    BuildAspectMatrix(1, TheAspectMatrix());
+    DrawMatrixAspectLines(1, rotation, TheAspectMatrix(), gr::OrPut);
+    benchmark::DoNotOptimize(plat::Graphics().pixels.data());
+  }
+  for (int q = 0; q < kObjectCount; ++q)
+    for (int r = q + 1; r < kObjectCount; ++r) lines += TheAspectMatrix()[q][r] > 1;
+  state.counters["aspect_lines"] = lines;
+}
+BENCHMARK(BM_FullChartWheel)->Unit(benchmark::kMillisecond);
+
+void BM_ZodiacRingOnly(benchmark::State& state) {
+  SetUpChart();
+  for (auto _ : state) {
+    gr::ClearDevice();
+    DrawZodiacRing(180, TheWheelParams());
+    benchmark::DoNotOptimize(plat::Graphics().pixels.data());
+  }
+}
+BENCHMARK(BM_ZodiacRingOnly)->Unit(benchmark::kMillisecond);
+
+}  // namespace

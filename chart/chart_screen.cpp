@@ -1,0 +1,234 @@
+// The chart screen: header, wheel, aspect lines and the key loop.
+#include "chart/chart_screen.h"
+
+#include <string_view>
+
+#include "chart/aspects.h"
+#include "chart/chart_texts.h"
+#include "engine/angles.h"
+#include "engine/settings.h"
+#include "graphics/planet_overlay.h"
+#include "graphics/user_notice.h"
+#include "graphics/wheel_geometry.h"
+#include "platform/console.h"
+#include "platform/cp866.h"
+#include "platform/framebuffer.h"
+#include "platform/graph.h"
+#include "platform/keys.h"
+#include "platform/text_screen.h"
+
+namespace nv {
+
+namespace gr = plat::gr;
+
+namespace {
+constexpr std::string_view kTitle = "NUVESTRA";  // the title at the top left
+constexpr int kTitleSize = 3;
+constexpr int kAspectsOnOverlay = gr::OrPut;  // aspect lines combine with the picture
+
+// The message when the aspect list cannot be made; the picture comes back after it.
+void AspectListFailed() {
+  plat::SetDisplayMode(plat::DisplayMode::Text);
+  ShowNotice("", {std::string("Не могу создать массив аспектов"_cp)});
+  plat::SetDisplayMode(plat::DisplayMode::Graphics);
+}
+
+void WriteHeader(int slot) {
+  const ChartSlot& s = ChartSlots()[slot];
+  const Settings& set = TheSettings();
+  gr::SetColor(15);
+  gr::SetTextSize(kTitleSize);
+  gr::OutTextXY(10, 5, kTitle);
+  gr::SetTextSize(1);
+  gr::Line(1, 34, 120, 34);
+  // The name, one word per line at each "^".
+  int line = 0;
+  for (std::size_t start = 0; start <= s.Name.size(); ++line) {
+    std::size_t end = s.Name.find('^', start);
+    if (end == std::string::npos) end = s.Name.size();
+    gr::OutTextXY(5, 37 + 10 * line, std::string_view(s.Name).substr(start, end - start));
+    start = end + 1;
+  }
+  gr::OutTextXY(410, 0, ChartMomentText(s.EpochT) + " GMT");
+  if (s.Latitude != 0 || s.Longitude != 0) {
+    gr::OutTextXY(480, 15, PackedField(s.Latitude) + " Lt");
+    gr::OutTextXY(480, 30, PackedField(s.Longitude) + " Lg");
+    gr::OutTextXY(505, 45, HouseSystemShortName(set.HouseSystem));
+    gr::OutTextXY(2, set.VgaScreen ? 463 : 333, "LST=" + PackedField(SiderealTime(s.EpochT, s.Longitude)));
+  }
+}
+
+// The aspect lines of the two-chart list, both ends on the aspect circle.
+void DrawListAspectLines(double rotation) {
+  const double r = TheWheelParams().InnerRadius - 10;
+  AspectRecord rec;
+  for (int row = 1; GetAspectRecord(row, rec); ++row)
+    DrawAspectLine(r, r, ChartSlots()[rec.SlotA].Position[rec.ObjectA] - rotation,
+                   ChartSlots()[rec.SlotB].Position[rec.ObjectB] - rotation, CurrentAspectColour(rec.Kind), rec.Kind);
+  gr::SetLineStyle(gr::LineStyle::Solid);
+}
+
+void DrawTwoChartAspects(int other, double rotation) {
+  const Settings& set = TheSettings();
+  if (!BuildAspectList(1, other, set.RadixRadix, set.TransitRadix, set.TransitTransit))
+    AspectListFailed();
+  else
+    DrawListAspectLines(rotation);
+}
+
+void ResetWindows() {
+  ChartScreenState& st = TheChartScreenState();
+  st.ObjectWindowOpen = st.AspectWindowOpen = false;
+  st.RadixObjectsActive = st.OtherObjectsActive = st.MatrixAspectsActive = st.ListAspectsActive = false;
+  st.ObjectPageStart = 0;
+  st.AspectPageStart = 1;
+}
+
+bool AnyWindowOpen() { return TheChartScreenState().ObjectWindowOpen || TheChartScreenState().AspectWindowOpen; }
+
+void CloseAllWindows(int slot, int chartType, const AspectMatrix& m) {
+  for (int n = 1; n <= 4; ++n) HandleWindowKey(slot, chartType, m, key::CtrlF(n));
+}
+
+bool IsWindowKey(std::uint16_t k) {
+  for (int n = 1; n <= 4; ++n)
+    if (k == key::F(n) || k == key::CtrlF(n)) return true;
+  return false;
+}
+
+bool IsOverlayKey(std::uint16_t k) { return (k & 0xFF) == 'P' || (k & 0xFF) == 'p'; }
+
+// One key of the chart screen's loop; true when it was handled here.
+bool HandleScreenKey(int slot, int chartType, std::uint16_t k) {
+  if (IsOverlayKey(k)) {
+    DrawPlanetOverlay(TheChartScreenState().Rotation, TheWheelParams());
+  } else if (IsWindowKey(k)) {
+    HandleWindowKey(slot, chartType, TheAspectMatrix(), k);
+  } else {
+    return false;
+  }
+  return true;
+}
+}  // namespace
+
+ChartScreenState& TheChartScreenState() {
+  static ChartScreenState state;
+  return state;
+}
+
+void ResetChartScreenState() { TheChartScreenState() = ChartScreenState{}; }
+
+double ComputeRotation() {
+  const double asc = ChartSlots()[1].Position[Ascendant];
+  const double a = (TheSettings().OrientOnAsc && asc != NotComputed) ? asc : 0.0;
+  return a + 180.0;
+}
+
+void ChartScreen(int slot) {
+  Settings& set = TheSettings();
+  const bool highlight = set.ElementHighlight;
+  if (slot != 1) set.ElementHighlight = false;
+  const auto savedText = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
+  ReleaseAspectList();
+
+  gr::SetGraphMode();
+  gr::SetWriteMode(kAspectsOnOverlay);
+  WriteHeader(slot);
+
+  ChartScreenState& st = TheChartScreenState();
+  st.Rotation = ComputeRotation();
+  const WheelParams& params = TheWheelParams();
+  DrawZodiacRing(st.Rotation, params);
+  DrawSignGlyphs(st.Rotation, params);
+  gr::SetWriteMode(kAspectsOnOverlay);
+  if (slot == 2)
+    DrawChartObjects(1, 2, st.Rotation, params);
+  else
+    DrawChartObjects(slot, 0, st.Rotation, params);
+
+  if (slot == 2) {
+    DrawTwoChartAspects(2, st.Rotation);
+  } else {
+    AspectMatrix& m = TheAspectMatrix();
+    if (set.SphericAspects)
+      BuildSphericAspectMatrix(slot, m);
+    else
+      BuildAspectMatrix(slot, m);
+    DrawMatrixAspectLines(slot, st.Rotation, m, kAspectsOnOverlay);
+  }
+
+  ResetWindows();
+  gr::SetColor(15);
+  if (set.SphericAspects) gr::OutTextXY(5, 342, "Spheric");
+
+  for (;;) {
+    const std::uint16_t k = plat::ReadKey();
+    if (k == key::Esc) {
+      CloseAllWindows(slot, 1, TheAspectMatrix());
+      break;
+    }
+    HandleScreenKey(slot, 1, k);
+  }
+
+  gr::RestoreCrtMode();
+  if (savedText) plat::RestoreRect(*savedText);
+  set.ElementHighlight = highlight;
+}
+
+void ScanScreenFirst() {
+  gr::SetGraphMode();
+  ChartScreenState& st = TheChartScreenState();
+  st.Rotation = ComputeRotation();
+  const ChartSlot& radix = ChartSlots()[1];
+  gr::SetColor(15);
+  gr::OutTextXY(440, 0, ChartMomentText(radix.EpochT) + " GMT");
+  if (radix.Latitude != 0 || radix.Longitude != 0) {
+    gr::OutTextXY(480, 15, "Lat =" + PackedField(radix.Latitude) + " Lt");
+    gr::OutTextXY(480, 30, "Long=" + PackedField(radix.Longitude) + " Lg");
+  }
+  Settings& set = TheSettings();
+  const bool highlight = set.ElementHighlight;
+  set.ElementHighlight = false;
+  DrawZodiacRing(st.Rotation, TheWheelParams());
+  DrawSignGlyphs(st.Rotation, TheWheelParams());
+  set.ElementHighlight = highlight;
+}
+
+std::uint16_t ScanScreen(int frameKind, int chartType) {
+  Settings& set = TheSettings();
+  const bool highlight = set.ElementHighlight;
+  if (frameKind != 1) set.ElementHighlight = false;
+  ReleaseAspectList();
+
+  // The header box with the frame's moment, drawn over whatever the last frame left there.
+  gr::SetWriteMode(gr::CopyPut);
+  gr::SetLineStyle(gr::LineStyle::Solid);
+  gr::SetFillStyle(gr::FillStyle::Solid, 0);
+  gr::Bar(1, 2, 200, 18);
+  gr::SetColor(3);
+  gr::Rectangle(1, 2, 200, 18);
+  gr::SetColor(15);
+  gr::OutTextXY(4, 6, ChartMomentText(ChartSlots()[frameKind].EpochT) + " GMT");
+
+  gr::SetWriteMode(gr::XorPut);
+  ChartScreenState& st = TheChartScreenState();
+  st.Rotation = ComputeRotation();
+  DrawChartObjects(1, frameKind, st.Rotation, TheWheelParams());
+  DrawTwoChartAspects(frameKind, st.Rotation);
+  ResetWindows();
+
+  std::uint16_t k = 0;
+  if (frameKind != 3 && frameKind != 5) {
+    for (;;) {
+      k = plat::ReadKey();
+      const bool ends = k == key::Esc || k == key::Up || k == key::Down ||
+                        (!set.OrientOnAsc && (k == key::Left || k == key::Right));
+      if (ends && !AnyWindowOpen()) break;
+      HandleScreenKey(frameKind, chartType, k);
+    }
+  }
+  set.ElementHighlight = highlight;
+  return k;
+}
+
+}  // namespace nv

@@ -1,0 +1,52 @@
+// The chart screen: the wheel of one chart (slot 1 or 4) or of the radix with the second chart
+// around it (slot 2), its header, the aspect lines, and the key loop with the text windows
+// (F1–F4), the node overlay (P) and printing (F5). The scanning mode of the predictive
+// techniques draws its frames with ScanScreenFirst and ScanScreen.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "graphics/graph_window.h"
+#include "graphics/wheel_drawing.h"
+
+namespace nv {
+
+struct ChartScreenState {
+  double Rotation = 180;  // subtracted from every longitude before drawing
+  GraphWindow ObjectWindow;  // window 1: F1 / F2
+  GraphWindow AspectWindow;  // window 2: F3 / F4
+  bool ObjectWindowOpen = false, AspectWindowOpen = false;
+  bool RadixObjectsActive = false;   // F1
+  bool OtherObjectsActive = false;   // F2
+  bool MatrixAspectsActive = false;  // F3
+  bool ListAspectsActive = false;    // F4
+  std::uint16_t ObjectPageStart = 0;  // the next object to list in window 1
+  std::uint16_t AspectPageStart = 1;  // F3: next matrix row in the high byte; F4: next list row
+  std::array<std::string, kSlotCount + 1> SlotLabel{"", "rad"};  // shown in the F4 list
+};
+ChartScreenState& TheChartScreenState();
+void ResetChartScreenState();
+
+// Radix ascendant + 180 when OrientOnAsc is on and slot 1 has an ascendant, else 180.
+double ComputeRotation();
+
+// The whole screen for slot 1, 2 or 4; returns after Esc.
+void ChartScreen(int slot);
+// The background of a scan: header and the ring with the signs (no element fills).
+void ScanScreenFirst();
+// One frame of the scan: kind 2 draws slot 1 and slot 2 and waits for a key (returned); kind 3
+// draws slot 1 and slot 3 (the previous state of slot 2) and returns 0 at once. Every frame is
+// drawn exclusive-or, so drawing the previous state again erases it.
+std::uint16_t ScanScreen(int frameKind, int chartType);
+// The harmonic chart n (4, 5, 7 or 9) of slot 1 with the harmonic orbs.
+void ShowHarmonicChart(int n);
+// The F1..F4 / Ctrl-F1..Ctrl-F4 logic of the chart screen and the scan.
+void HandleWindowKey(int shownSlot, int chartType, const AspectMatrix& matrix, std::uint16_t key);
+
+// The deviation of two longitudes from the exact aspect of a kind (the reflections measured
+// from the mirrored first longitude), 0..180.
+double AspectDeviation(int kind, double lonA, double lonB);
+
+}  // namespace nv

@@ -1,0 +1,39 @@
+// The harmonic charts of the radix: every position multiplied by n, shown with the harmonic orbs.
+#include <cmath>
+
+#include "chart/aspects.h"
+#include "chart/chart_screen.h"
+#include "engine/angles.h"
+#include "platform/console.h"
+
+namespace nv {
+
+namespace {
+// The orb of each orb column 1..7 in a harmonic chart, degrees.
+constexpr double kHarmonicOrbs[kOrbColumns] = {12.0, 2.0, 3.0, 4.0, 6.0, 1.0, 0.7};
+}  // namespace
+
+void ShowHarmonicChart(int n) {
+  if (plat::FreeMemory() < static_cast<long long>(kOrbFileSize)) return;  // no room to keep the orbs
+  const OrbTable savedOrbs = TheOrbTable();
+  ChartSlot& radix = ChartSlots()[1];
+  const ChartSlot savedRadix = radix;
+
+  OrbTable& orbs = TheOrbTable();
+  for (int i = 0; i < kObjectCount; ++i)
+    for (int j = 0; j < kObjectCount; ++j)
+      for (int k = 1; k <= kOrbColumns; ++k)
+        orbs(i, j, k) = static_cast<std::uint8_t>(std::lround(kHarmonicOrbs[k - 1] * 10.0));
+  for (int i = 0; i < kObjectCount; ++i) {
+    const auto idx = static_cast<std::size_t>(i);
+    if (radix.ObjectOn[idx] != 0 && radix.Position[idx] != NotComputed)
+      radix.Position[idx] = NormalizeAngle(n * radix.Position[idx]);
+  }
+
+  ChartScreen(1);
+
+  radix = savedRadix;
+  TheOrbTable() = savedOrbs;
+}
+
+}  // namespace nv

@@ -1,0 +1,15 @@
+// The batch command line: `nuvestra --chart "RECORD"` and `nuvestra --ephemeris "RECORD"`
+// compute charts without a screen and write them to standard output.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace nv::shell {
+
+// Runs the batch command the arguments name (IsBatchCommand); the exit status: 0 done,
+// 2 bad options or a record that does not parse (the reason goes to `err`).
+int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace nv::shell

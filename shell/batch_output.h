@@ -1,0 +1,25 @@
+// The forms the batch commands write: a computed chart as text or JSON, and the rows of an
+// ephemeris as text, CSV or JSON (all UTF-8).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "shell/batch_options.h"
+
+namespace nv::shell {
+
+// "1973-03-12 21:43:24": the Greenwich date and time of T to the nearest second.
+std::string IsoMomentText(double T);
+
+// The chart in slot `slot` after ComputeChartObjects.
+std::string ChartText(int slot);
+std::string ChartJson(int slot);
+
+// An ephemeris: the header before the first row, one row per computed moment of slot `slot`,
+// the trailer after the last row. `objects` are the object indices shown, in order.
+std::string EphemerisHeader(BatchFormat format, const std::vector<int>& objects);
+std::string EphemerisRow(BatchFormat format, int slot, const std::vector<int>& objects, bool first);
+std::string EphemerisTrailer(BatchFormat format);
+
+}  // namespace nv::shell

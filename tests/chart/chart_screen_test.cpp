@@ -1,0 +1,308 @@
+// The chart screen on the framebuffer: rotation, header, the key loop with its windows and
+// their paging, the overlay, the scan frames and the harmonic charts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "chart/aspects.h"
+#include "chart/chart_screen.h"
+#include "engine/settings.h"
+#include "graphics/glyph_files.h"
+#include "graphics/wheel_geometry.h"
+#include "platform/console.h"
+#include "platform/framebuffer.h"
+#include "platform/graph.h"
+#include "platform/keys.h"
+#include "platform/text_screen.h"
+
+namespace nv {
+namespace {
+
+namespace gr = plat::gr;
+using Pixels = std::vector<std::uint8_t>;
+
+class ChartScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::ResetConsole();
+    plat::ResetScreen();
+    gr::ResetGraph();
+    ResetChartSlots();
+    ResetSettings();
+    ResetAspectState();
+    ResetChartScreenState();
+    ASSERT_TRUE(TryInitGraphics());
+    LoadGlyphs();
+    gr::RestoreCrtMode();
+  }
+  void TearDown() override { gr::ResetGraph(); }
+
+  // Slot with every object on and spread round the circle (object i at 11.3·i + offset).
+  static void FillSlot(int slot, std::uint8_t tag, double offset) {
+    ChartSlot& s = ChartSlots()[slot];
+    s.Tag = tag;
+    s.Name = "Test";
+    s.Latitude = 55.75;
+    s.Longitude = 37.6;
+    s.ObjectOn.fill(1);
+    for (int i = 0; i < kObjectCount; ++i) s.Position[static_cast<std::size_t>(i)] = std::fmod(11.3 * i + offset, 360.0);
+  }
+  static void OnlyObjects(int slot, std::uint8_t tag, std::initializer_list<std::pair<int, double>> objects) {
+    ChartSlot& s = ChartSlots()[slot];
+    s.Tag = tag;
+    s.ObjectOn.fill(0);
+    s.Position.fill(NotComputed);
+    for (auto [o, lon] : objects) {
+      s.ObjectOn[static_cast<std::size_t>(o)] = 1;
+      s.Position[static_cast<std::size_t>(o)] = lon;
+    }
+  }
+  // The picture the screen leaves behind (it stays in the framebuffer after text mode).
+  static Pixels ScreenAfter(int slot, std::initializer_list<std::uint16_t> keys) {
+    plat::PushKeys(keys);
+    ChartScreen(slot);
+    return plat::Graphics().pixels;
+  }
+  // Opens the graphics and draws the background of a screen so that window keys can be tried.
+  static void OpenScreen() {
+    gr::SetGraphMode();
+    DrawZodiacRing(180, TheWheelParams());
+    DrawSignGlyphs(180, TheWheelParams());
+  }
+  // Whether the glyph is in the cell (its left `width` columns: text may follow closely).
+  static bool CellHoldsGlyph(const GraphWindow& w, int column, int row, const gr::Image& glyph, int width = 16) {
+    const int x = w.Left + 17 * column + 4, y = w.Top + 18 * row - 5;
+    for (int gy = 0; gy < 16; ++gy)
+      for (int gx = 0; gx < width; ++gx)
+        if (gr::GetPixel(x + gx, y + gy) != glyph.pixels[static_cast<std::size_t>(gy * 16 + gx)]) return false;
+    return true;
+  }
+  static bool AnyLit(int x1, int y1, int x2, int y2) {
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x)
+        if (gr::GetPixel(x, y) != 0) return true;
+    return false;
+  }
+};
+
+TEST_F(ChartScreenTest, RotationFollowsTheRadixAscendantOnlyWhenAskedAndKnown) {
+  ChartSlots()[1].Position[Ascendant] = 123.0;
+  EXPECT_DOUBLE_EQ(ComputeRotation(), 303.0);
+  TheSettings().OrientOnAsc = false;
+  EXPECT_DOUBLE_EQ(ComputeRotation(), 180.0);
+  TheSettings().OrientOnAsc = true;
+  ChartSlots()[1].Position[Ascendant] = NotComputed;
+  EXPECT_DOUBLE_EQ(ComputeRotation(), 180.0);
+}
+
+TEST_F(ChartScreenTest, RadixScreenPutsTheAscendantAtTheLeftAndRestoresTheTextScreen) {
+  OnlyObjects(1, 1, {{Sun, 10}, {Ascendant, 77.7}});
+  plat::FastWrite("text under the chart", 3, 5, 0x1E);
+  const auto text = plat::Screen().cells;
+  ScreenAfter(1, {key::Esc});
+  EXPECT_EQ(plat::CurrentMode(), plat::DisplayMode::Text);
+  EXPECT_EQ(plat::Screen().cells, text);
+  const ScreenPoint a = WheelPoint(210, 180), b = WheelPoint(260, 180);
+  ASSERT_EQ(a.y, b.y);
+  // Yellow, combined with what it crosses (the lines go over the picture in OR mode).
+  for (int x = b.x; x <= a.x; ++x) EXPECT_EQ(gr::GetPixel(x, a.y) & 14, 14) << x;
+  EXPECT_EQ(gr::GetPixel(b.x - 1, a.y), 0);
+}
+
+TEST_F(ChartScreenTest, HeaderShowsPlaceOnlyWhenThereIsOneAndSplitsTheName) {
+  OnlyObjects(1, 1, {{Sun, 10}});
+  ChartSlot& s = ChartSlots()[1];
+  s.Name = "Ivan";
+  s.Latitude = s.Longitude = 0;
+  ScreenAfter(1, {key::Esc});
+  EXPECT_FALSE(AnyLit(2, 333, 120, 340)) << "no LST line without a place";
+  EXPECT_FALSE(AnyLit(480, 15, 600, 22));
+  EXPECT_FALSE(AnyLit(5, 47, 100, 54)) << "one word, one line";
+  s.Name = "Ivan^Petrov";
+  s.Latitude = 55.75;
+  ScreenAfter(1, {key::Esc});
+  EXPECT_TRUE(AnyLit(2, 333, 120, 340));
+  EXPECT_TRUE(AnyLit(480, 15, 600, 22));
+  EXPECT_TRUE(AnyLit(505, 45, 580, 52));
+  EXPECT_TRUE(AnyLit(5, 47, 100, 54)) << "the part after ^ on the second line";
+}
+
+TEST_F(ChartScreenTest, OverlayTwiceLeavesThePictureAsItWas) {
+  FillSlot(1, 1, 3);
+  const Pixels plain = ScreenAfter(1, {key::Esc});
+  const Pixels once = ScreenAfter(1, {key::OfChar('p').value(), key::Esc});
+  const Pixels twice = ScreenAfter(1, {key::OfChar('P').value(), key::OfChar('p').value(), key::Esc});
+  EXPECT_NE(once, plain);
+  EXPECT_EQ(twice, plain);
+}
+
+TEST_F(ChartScreenTest, EscClosesTheWindowsAndPutsThePictureBack) {
+  FillSlot(1, 1, 3);
+  const Pixels plain = ScreenAfter(1, {key::Esc});
+  EXPECT_EQ(ScreenAfter(1, {key::F1, key::F3, key::Esc}), plain);
+  EXPECT_EQ(ScreenAfter(1, {key::F2, key::F2, key::F4, key::Esc}), plain);
+}
+
+TEST_F(ChartScreenTest, ObjectWindowPagesSixteenObjectsAndWraps) {
+  FillSlot(1, 1, 3);
+  ChartSlots()[1].ObjectOn[Moon] = 0;  // 30 objects on
+  OpenScreen();
+  const Pixels before = plat::Graphics().pixels;
+  ChartScreenState& st = TheChartScreenState();
+  const AspectMatrix& m = TheAspectMatrix();
+  HandleWindowKey(1, 1, m, key::F1);
+  ASSERT_TRUE(st.ObjectWindowOpen);
+  EXPECT_EQ(st.ObjectPageStart, 17);  // objects 0, 2..16
+  EXPECT_TRUE(CellHoldsGlyph(st.ObjectWindow, 0, 2, ObjectGlyph(Sun)));
+  EXPECT_TRUE(CellHoldsGlyph(st.ObjectWindow, 0, 3, ObjectGlyph(Mercury)));
+  HandleWindowKey(1, 1, m, key::F1);
+  EXPECT_EQ(st.ObjectPageStart, 31);  // 17..30: fourteen lines
+  EXPECT_TRUE(CellHoldsGlyph(st.ObjectWindow, 0, 2, ObjectGlyph(17)));
+  EXPECT_TRUE(CellHoldsGlyph(st.ObjectWindow, 0, 15, ObjectGlyph(30)));
+  EXPECT_FALSE(AnyLit(st.ObjectWindow.Left + 2, st.ObjectWindow.Top + 18 * 16 - 5, st.ObjectWindow.Right - 2,
+                      st.ObjectWindow.Bottom - 2));
+  HandleWindowKey(1, 1, m, key::F1);
+  EXPECT_EQ(st.ObjectPageStart, 17);  // round again
+  // F2 and Ctrl-F2 do nothing while F1's window is open; Ctrl-F1 closes it.
+  const Pixels withWindow = plat::Graphics().pixels;
+  HandleWindowKey(1, 1, m, key::F2);
+  HandleWindowKey(1, 1, m, key::CtrlF(2));
+  EXPECT_EQ(plat::Graphics().pixels, withWindow);
+  EXPECT_TRUE(st.ObjectWindowOpen);
+  HandleWindowKey(1, 1, m, key::CtrlF(1));
+  EXPECT_FALSE(st.ObjectWindowOpen);
+  EXPECT_EQ(st.ObjectPageStart, 0);
+  EXPECT_EQ(plat::Graphics().pixels, before);
+}
+
+TEST_F(ChartScreenTest, ObjectThirtyIsListedWhenAPageEndsJustBeforeIt) {
+  FillSlot(1, 1, 3);
+  for (int i = 0; i < 14; ++i) ChartSlots()[1].ObjectOn[static_cast<std::size_t>(i)] = 0;  // 14..30 on: 17
+  OpenScreen();
+  ChartScreenState& st = TheChartScreenState();
+  HandleWindowKey(1, 1, TheAspectMatrix(), key::F1);
+  EXPECT_EQ(st.ObjectPageStart, 30);
+  HandleWindowKey(1, 1, TheAspectMatrix(), key::F1);
+  EXPECT_TRUE(CellHoldsGlyph(st.ObjectWindow, 0, 2, ObjectGlyph(30)));
+}
+
+TEST_F(ChartScreenTest, MatrixWindowOnlyOnTheRadixScreenAndPagedByRows) {
+  FillSlot(1, 1, 3);
+  AspectMatrix m{};
+  for (int j = 1; j <= 10; ++j) m[0][static_cast<std::size_t>(j)] = 3;  // row 0: ten aspects
+  for (int j = 0; j < 8; ++j) m[5][static_cast<std::size_t>(j + 10)] = 2;  // row 5: eight
+  OpenScreen();
+  ChartScreenState& st = TheChartScreenState();
+  const Pixels before = plat::Graphics().pixels;
+  HandleWindowKey(2, 1, m, key::F3);  // the two-chart screen: nothing
+  EXPECT_FALSE(st.AspectWindowOpen);
+  EXPECT_EQ(plat::Graphics().pixels, before);
+  HandleWindowKey(1, 1, m, key::F3);
+  ASSERT_TRUE(st.AspectWindowOpen);
+  EXPECT_TRUE(CellHoldsGlyph(st.AspectWindow, 0, 2, ObjectGlyph(0)));
+  EXPECT_TRUE(CellHoldsGlyph(st.AspectWindow, 1, 2, AspectGlyph(3)));
+  EXPECT_TRUE(CellHoldsGlyph(st.AspectWindow, 2, 2, ObjectGlyph(1)));
+  EXPECT_EQ(st.AspectPageStart >> 8, 5);  // sixteen lines shown, the last from row 5
+  HandleWindowKey(1, 1, m, key::F3);      // row 5 again, whole: eight lines, the end
+  EXPECT_TRUE(CellHoldsGlyph(st.AspectWindow, 0, 2, ObjectGlyph(5)));
+  EXPECT_TRUE(CellHoldsGlyph(st.AspectWindow, 2, 2, ObjectGlyph(10)));
+  EXPECT_EQ(st.AspectPageStart >> 8, 0);
+  HandleWindowKey(1, 1, m, key::F4);  // the other aspect window's key while F3 is active
+  EXPECT_TRUE(st.MatrixAspectsActive);
+  EXPECT_FALSE(st.ListAspectsActive);
+  HandleWindowKey(1, 1, m, key::CtrlF(3));
+  EXPECT_FALSE(st.AspectWindowOpen);
+  EXPECT_EQ(st.AspectPageStart, 1);
+  EXPECT_EQ(plat::Graphics().pixels, before);
+}
+
+TEST_F(ChartScreenTest, ListWindowPagesTheTwoChartAspects) {
+  // Radix planets 0..9 at 10° steps; the second chart's at the same places: every cross pair
+  // within 1° is a conjunction or sextile, and the second chart has its own sextiles.
+  OnlyObjects(1, 1, {});
+  OnlyObjects(2, 2, {});
+  for (int i = 0; i <= 9; ++i) {
+    ChartSlots()[1].ObjectOn[static_cast<std::size_t>(i)] = 1;
+    ChartSlots()[1].Position[static_cast<std::size_t>(i)] = 30.0 * i + 1;
+    ChartSlots()[2].ObjectOn[static_cast<std::size_t>(i)] = 1;
+    ChartSlots()[2].Position[static_cast<std::size_t>(i)] = 30.0 * i + 1.5;
+  }
+  TheSettings().AspectSet = 1u << 1 | 1u << 2;  // conjunctions and sextiles
+  ASSERT_TRUE(BuildAspectList(1, 2, false, true, true));
+  const int records = AspectCount();
+  ASSERT_GT(records, 32);
+  ASSERT_LT(records, 48);
+  OpenScreen();
+  ChartScreenState& st = TheChartScreenState();
+  HandleWindowKey(2, 1, TheAspectMatrix(), key::F4);
+  ASSERT_TRUE(st.AspectWindowOpen);
+  EXPECT_EQ(st.SlotLabel[2], "tr");
+  EXPECT_EQ(st.AspectPageStart, 17);
+  AspectRecord first;
+  ASSERT_TRUE(GetAspectRecord(1, first));
+  EXPECT_TRUE(CellHoldsGlyph(st.AspectWindow, 0, 2, ObjectGlyph(first.ObjectA)));
+  EXPECT_TRUE(CellHoldsGlyph(st.AspectWindow, 6, 2, AspectGlyph(first.Kind), 12));
+  HandleWindowKey(2, 1, TheAspectMatrix(), key::F4);
+  EXPECT_EQ(st.AspectPageStart, 33);
+  HandleWindowKey(2, 1, TheAspectMatrix(), key::F4);
+  EXPECT_EQ(st.AspectPageStart, 0);  // a short page: the next F4 starts at row 1
+  HandleWindowKey(2, 1, TheAspectMatrix(), key::F4);
+  EXPECT_EQ(st.AspectPageStart, 17);
+}
+
+TEST_F(ChartScreenTest, TwoChartScreenDrawsTheSecondChartOutsideAndIgnoresF3) {
+  FillSlot(1, 1, 3);
+  FillSlot(2, 2, 50);
+  TheSettings().AspectSet = 0;  // no lines: only the objects differ
+  const Pixels withF3 = ScreenAfter(2, {key::F3, key::Esc});
+  const Pixels plain = ScreenAfter(2, {key::Esc});
+  EXPECT_EQ(withF3, plain);
+  // The second chart's Sun sits on the outer planet ring (210), the radix's on the inner (181).
+  const double theta = 50 - ComputeRotation();
+  const int n = SpreadCount(2, Sun, OuterObjectRadii());
+  const ScreenPoint at = GlyphCorner(210, theta + n * TheSettings().SpreadStep);
+  int lit = 0;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) lit += plain[static_cast<std::size_t>((at.y + y) * 640 + at.x + x)] != 0;
+  EXPECT_GT(lit, 10);
+}
+
+TEST_F(ChartScreenTest, ScanFramesEraseEachOtherAndEndOnTheirKeys) {
+  FillSlot(1, 1, 3);
+  FillSlot(2, 2, 50);
+  ScanScreenFirst();
+  const Pixels background = plat::Graphics().pixels;
+  plat::PushKeys({key::F3, key::F1, key::Esc, key::CtrlF(1), key::Up});
+  EXPECT_EQ(ScanScreen(2, 1), key::Up);  // Esc with a window open does not end the frame
+  EXPECT_NE(plat::Graphics().pixels, background);
+  ChartSlots()[3] = ChartSlots()[2];
+  EXPECT_EQ(ScanScreen(3, 1), 0);  // the same state again: the objects and lines are erased ...
+  // ... but slot 1 is gone too, as the frames expect; the next kind-2 frame draws it again.
+  Pixels now = plat::Graphics().pixels;
+  for (int y = 19; y < 350; ++y)
+    for (int x = 0; x < 640; ++x)
+      ASSERT_EQ(now[static_cast<std::size_t>(y * 640 + x)], background[static_cast<std::size_t>(y * 640 + x)]) << x << "," << y;
+  // Right and Left end a frame only when the wheel does not follow the ascendant.
+  plat::PushKeys({key::Right, key::Down});
+  EXPECT_EQ(ScanScreen(2, 1), key::Down);
+  TheSettings().OrientOnAsc = false;
+  plat::PushKeys({key::Right});
+  EXPECT_EQ(ScanScreen(2, 1), key::Right);
+}
+
+TEST_F(ChartScreenTest, HarmonicChartMultipliesPositionsAndPutsEverythingBack) {
+  OnlyObjects(1, 1, {{Sun, 10}, {Moon, 26}, {Ascendant, 95}});
+  const ChartSlot radix = ChartSlots()[1];
+  const OrbTable orbs = TheOrbTable();
+  plat::PushKeys({key::Esc});
+  ShowHarmonicChart(4);
+  const Pixels harmonic = plat::Graphics().pixels;
+  EXPECT_EQ(ChartSlots()[1].Position, radix.Position);
+  EXPECT_EQ(TheOrbTable().bytes, orbs.bytes);
+  // The same picture as the radix screen of a chart with the positions times four.
+  OnlyObjects(1, 1, {{Sun, 40}, {Moon, 104}, {Ascendant, 20}});
+  EXPECT_EQ(ScreenAfter(1, {key::Esc}), harmonic);
+}
+
+}  // namespace
+}  // namespace nv
