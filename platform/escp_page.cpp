@@ -44,6 +44,13 @@ Framebuffer RenderEscpPage(const std::vector<std::uint8_t>& b) {
   int x2 = 0;  // horizontal position in half units
   int y = 0;   // vertical position in 1/216 inch
   int spacing = kDefaultSpacing;
+  // Past the right margin the printer goes on at the start of the next line.
+  auto wrapAt = [&](int units2) {
+    if ((x2 + units2) / 2 * kDotsPerInchAcross / kUnitsPerInch > page.width) {
+      x2 = 0;
+      y += spacing;
+    }
+  };
   auto column = [&](std::uint8_t bits) {
     const int px = x2 / 2 * kDotsPerInchAcross / kUnitsPerInch, py = y * kDotsPerInchDown / kLineUnitsPerInch;
     for (int k = 0; k < 8; ++k)
@@ -51,6 +58,7 @@ Framebuffer RenderEscpPage(const std::vector<std::uint8_t>& b) {
   };
   auto image = [&](std::size_t at, int count, int units2) {
     for (int c = 0; c < count && at + static_cast<std::size_t>(c) < b.size(); ++c) {
+      wrapAt(units2);
       column(b[at + static_cast<std::size_t>(c)]);
       x2 += units2;
     }
@@ -86,6 +94,7 @@ Framebuffer RenderEscpPage(const std::vector<std::uint8_t>& b) {
     } else if (c == '\n') {
       y += spacing;
     } else if (c >= 0x20) {
+      wrapAt(2 * kCharUnits);
       const std::uint8_t* glyph = VgaGlyph8(c);
       const int px = x2 / 2 * kDotsPerInchAcross / kUnitsPerInch, py = y * kDotsPerInchDown / kLineUnitsPerInch;
       for (int gy = 0; gy < kGlyph8Height; ++gy)
