@@ -22,6 +22,7 @@ double Deviation(double d, double angle) {
 }  // namespace
 
 double ReduceDegrees(double x) {
+  if (!std::isfinite(x)) return 0.0;
   double r = x - 360.0 * std::floor(x / 360.0);
   return (r >= 360.0 || r < 0.0) ? 0.0 : r;  // a tiny negative x rounds up to 360
 }

@@ -20,13 +20,15 @@ void BuildMatrix(int slotNumber, AspectMatrix& m, Geometry geometry) {
   for (auto& row : m) row.fill(0);
   const ChartSlot& slot = ChartSlots()[slotNumber];
   const auto& on = slot.ObjectOn;
+  std::array<bool, kAspectKinds + 1> searched{};
+  for (int s = 1; s <= kAspectKinds; ++s) searched[static_cast<std::size_t>(s)] = AspectSearched(s);
   for (int q = 0; q < kObjectCount; ++q) {
     for (int r = 0; r < kObjectCount; ++r) {
       if (q == r || on[q] != kOn || on[r] != kOn) continue;
       if (IsCusp(q) && IsCusp(r)) continue;  // house cusps never aspect each other
       bool spheric = geometry == Geometry::Spheric && IsPlanet(q) && IsPlanet(r);
       for (int s = 1; s <= kAspectKinds; ++s) {
-        if (!AspectSearched(s)) continue;
+        if (!searched[static_cast<std::size_t>(s)]) continue;
         const AspectKind& kind = AspectKindOf(s);
         double orb = PairOrb(s, q, r);
         bool holds = spheric ? TestSphericAspect(kind.Angle, orb, slot.Position[q], slot.EclLatitude[q],

@@ -35,8 +35,8 @@ double Asc(const Sky& s, double X, double q) {
   return ArcTan2Deg(SinDeg(X), CosDeg(X) * s.cosEps - q * s.tanPhi * s.sinEps);
 }
 
-double Midheaven(const Sky& s) { return Asc(s, s.ramc, 0); }
-double Ascendant(const Sky& s) { return Asc(s, s.ramc + 90, 1); }
+double MidheavenOf(const Sky& s) { return Asc(s, s.ramc, 0); }
+double AscendantOf(const Sky& s) { return Asc(s, s.ramc + 90, 1); }
 
 Sky Prepare(double T, double longitude, double latitude, double hours) {
   Sky s{};
@@ -76,7 +76,7 @@ void Placidus(const Sky& s, HouseCusps& out) {
     out.cusp[k] = ArcTan2Deg(SinDeg(ra), CosDeg(ra) * s.cosEps);
   }
   // The Descendant always exists, even where the semi-arc search found no root.
-  if (out.cusp[7] == NotComputed) out.cusp[7] = Ascendant(s) + 180;
+  if (out.cusp[7] == NotComputed) out.cusp[7] = AscendantOf(s) + 180;
   for (int k = 1; k <= 6; ++k)
     out.cusp[k] = out.cusp[k + 6] == NotComputed ? NotComputed : out.cusp[k + 6] + 180;
 }
@@ -102,9 +102,9 @@ void Koch(const Sky& s, HouseCusps& out) {
     // The Midheaven's degree never rises here: only the four angles can be given.
     out.status = HouseStatus::KochNoAscensionalDifference;
     for (int k = 1; k <= 12; ++k) out.cusp[k] = NotComputed;
-    out.cusp[1] = Ascendant(s);
+    out.cusp[1] = AscendantOf(s);
     out.cusp[7] = out.cusp[1] + 180;
-    out.cusp[10] = Midheaven(s);
+    out.cusp[10] = MidheavenOf(s);
     out.cusp[4] = out.cusp[10] + 180;
     return;
   }
@@ -118,7 +118,7 @@ void Koch(const Sky& s, HouseCusps& out) {
 }
 
 void EqualFromAscendant(const Sky& s, HouseCusps& out) {
-  out.cusp[1] = Ascendant(s);
+  out.cusp[1] = AscendantOf(s);
   for (int k = 2; k <= 12; ++k) out.cusp[k] = out.cusp[1] + 30.0 * (k - 1);
 }
 
@@ -216,7 +216,15 @@ int CuspObjectOfHouse(int slot, int object) {
 int HouseOfCuspObject(int object) { return CuspHouse(object); }
 
 bool IsDayChart(int slot) {
-  const int house = HouseOfPosition(slot, ChartSlots()[slot].Position[Sun]);
+  const ChartSlot& s = ChartSlots()[slot];
+  const int house = HouseOfPosition(slot, s.Position[Sun]);
+  if (house == 0 && s.Position[Ascendant] != NotComputed && s.Position[Descendant] != NotComputed) {
+    // Intermediate cusps missing (Koch or Placidus beyond the polar circles): houses 1..6 are
+    // still the arc from the Ascendant to the Descendant below the horizon.
+    const double below = ReduceModulo(s.Position[Descendant] - s.Position[Ascendant], 360);
+    const double sun = ReduceModulo(s.Position[Sun] + TheSettings().NextHouseDegrees - s.Position[Ascendant], 360);
+    return !(sun < below);
+  }
   return !(house >= 1 && house <= 6);
 }
 

@@ -52,7 +52,8 @@ int HouseOfPosition(int slot, double x);
 int CuspObjectOfHouse(int slot, int object);
 // 1..12 for a cusp object, 0 for any other object.
 int HouseOfCuspObject(int object);
-// A day chart: the Sun is not in houses 1..6.
+// A day chart: the Sun is not in houses 1..6 (where the intermediate cusps are missing, not
+// on the arc from the Ascendant down to the Descendant).
 bool IsDayChart(int slot);
 
 }  // namespace nv

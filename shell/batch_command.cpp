@@ -11,6 +11,7 @@
 #include "platform/cp866.h"
 #include "shell/batch_options.h"
 #include "shell/batch_output.h"
+#include "shell/command_line.h"
 #include "shell/record_line.h"
 
 namespace nv::shell {
@@ -36,7 +37,7 @@ void ApplySettings(const BatchOptions& o) {
   s.PlanetParallax = o.parallax;
   s.PlutoFromFile = o.plutoTable;
   s.NodePlanet = static_cast<std::uint8_t>(o.nodePlanet);
-  if (o.tableDir) s.TableDir = cp866::FromUtf8(*o.tableDir);
+  if (o.tableDir) s.TableDir = DirectoryWithSeparator(cp866::FromUtf8(*o.tableDir));
 }
 
 // Moves the slot to moment T: calendar fields from T, positions cleared.

@@ -88,8 +88,8 @@ std::optional<std::string> ParseBatchOptions(const std::vector<std::string>& arg
         row[k] = static_cast<std::uint8_t>(v[k] - '0');
       }
       out.objects = row;
-    } else if (a == "--table-dir") {
-      if (!value(v)) return "--table-dir needs a directory";
+    } else if (a == "--table-dir" || a == "/O" || a == "/o") {
+      if (!value(v)) return a + " needs a directory";
       out.tableDir = v;
     } else {
       return "unknown option \"" + a + "\" (see --help)";
@@ -123,7 +123,7 @@ std::string BatchHelp() {
          "    --pluto-table         Pluto from Pl.dat (1901-1998)\n"
          "    --node-planet N       object 30 is the node of planet N (2 Mercury .. 9 Pluto; 0 none)\n"
          "    --objects ROW         31 digits, one per object 0..30: 0 leaves it out (default: all)\n"
-         "    --table-dir DIR       where chiron.dat and Pl.dat are looked for after the current\n"
+         "    --table-dir DIR, /O DIR  where chiron.dat and Pl.dat are looked for after the current\n"
          "                          directory (then the installed data directory)\n"
          "  Exit status: 0 done, 2 bad options or record.\n";
 }

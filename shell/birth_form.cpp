@@ -94,9 +94,13 @@ void EditBirthData(int x, int y, std::string_view title, std::string& name, std:
   double packedLongitude = DecimalToPacked(longitude);
   std::int32_t degrees = 0, minutes = 0, seconds = 0;
   if (showAngle) {
-    degrees = static_cast<std::int32_t>(std::trunc(angle));
-    minutes = static_cast<std::int32_t>(std::trunc((angle - degrees) * 60.0));
-    seconds = static_cast<std::int32_t>(std::trunc((angle - degrees - minutes / 60.0) * 3600.0));
+    // Whole seconds of arc, rounded: cutting them, as the parts were once taken, shows an angle
+    // typed as 30° 15' 7" as 30° 15' 6" when its decimal value falls a hair short.
+    auto total = static_cast<std::int32_t>(std::lround(std::fabs(angle) * 3600.0));
+    if (angle < 0) total = -total;
+    degrees = total / 3600;
+    minutes = total / 60 % 60;
+    seconds = total % 60;
   }
   std::string escField;
 
@@ -152,6 +156,7 @@ void EditBirthData(int x, int y, std::string_view title, std::string& name, std:
     if (showName && HasBlank(name)) {
       ShowMessage("Имя не должно содержать пробелов\r\nИспользуйте знак \"_\"\r\nНапример: Светлов_Иван"_cp);
       again = true;
+      start = 0;  // back to the name, which is the first field
     }
     if (showLatitude && TheSettings().HouseSystem <= kLastPolarFailingSystem &&
         std::fabs(packedLatitude) > kPolarLatitude) {

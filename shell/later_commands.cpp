@@ -4,49 +4,13 @@
 
 namespace nv::shell {
 
-void ReleaseAspectList() {}
-void LoadOrbTable() {}
 
-void ClearRecordList() {}
-bool SetEntryFromSlot(int, int) { return false; }
-bool AddEntryFromSlot(int) { return false; }
-bool LoadEntryIntoSlot(int, int) { return false; }
-bool EntryEpochT(int, double&) { return false; }
-void PutEntryOnSlot(int) {}
-void MoveCursor(int) {}
-void ToggleMark() {}
-void MarkAll() {}
-void UnmarkAll() {}
-void DeleteEntry(int) {}
-void DeleteMarked() {}
-void DeleteAll() {}
-void ClampCursor() {}
-void DrawRecordList() {}
-int ListCursor() { return 1; }
-std::string EntryText(int) { return {}; }
-bool ParseRecordLine(std::string_view, std::int32_t&, std::int32_t&, std::int32_t&, double&,
-                     double&, double&) {
-  return false;
-}
-void ResetFilePickPosition() {}
-void TakeDatabaseRecord() {}
-void AddSlotToDatabase() {}
-void ChooseDatabaseFile() {}
-bool PickFileWithMask(std::string_view, std::string&) { return false; }
-
-void ObjectList(bool, bool, int, int, int, int, int, std::string_view,
-                std::array<std::uint8_t, kObjectCount>&) {}
-void AspectSetList() {}
-void TransitStepMenu(double&) {}
-void RadixStepMenu(double&) {}
 
 void ReportFile(const std::string&) {}
 void HoffTable(int, int, std::FILE*) {}
 void AspectTable(int, int) {}
 void MidpointTable(int, int) {}
-void LoadParsFile(const std::string&) {}
 void ParsGraphic() {}
-void ReleaseParsEntries() {}
 
 void ChooseUnfoldKinds(int) {}
 void UnfoldScan() {}

@@ -12,6 +12,12 @@
 #include <vector>
 
 #include "engine/chart_slot.h"
+#include "shell/aspect_set_list.h"
+#include "shell/database_commands.h"
+#include "shell/object_list.h"
+#include "shell/record_line.h"
+#include "shell/record_list.h"
+#include "shell/step_menus.h"
 
 namespace nv::shell {
 
@@ -39,43 +45,9 @@ void EditBirthData(int x, int y, std::string_view title, std::string& name, std:
                    bool showDay, bool showHour, bool showLatitude, bool showLongitude,
                    bool showAngle);
 
-// ---- the record list and the database file -------------------------------------------------
-inline constexpr int kRecordEntries = 1000;
-void ClearRecordList();
-bool SetEntryFromSlot(int entry, int slot);
-bool AddEntryFromSlot(int slot);
-bool LoadEntryIntoSlot(int entry, int slot);
-bool EntryEpochT(int entry, double& T);
-void PutEntryOnSlot(int n);
-void MoveCursor(int step);
-void ToggleMark();
-void MarkAll();
-void UnmarkAll();
-void DeleteEntry(int i);
-void DeleteMarked();
-void DeleteAll();
-void ClampCursor();
-void DrawRecordList();
-// The entry under the cursor (1..1000) and the text of an entry ("" when empty).
-int ListCursor();
-std::string EntryText(int entry);
-// A record line without the name: "d.m.y[.hh:mmss][(lat,lon)]" into its fields.
-bool ParseRecordLine(std::string_view text, std::int32_t& year, std::int32_t& month,
-                     std::int32_t& day, double& hours, double& latitude, double& longitude);
-// F6 puts the remembered position of the database pick list back to 1.
-void ResetFilePickPosition();
-void TakeDatabaseRecord();   // F7
-void AddSlotToDatabase();    // Alt-F7
-void ChooseDatabaseFile();   // Ctrl-F7
-// The directory kit's file picker, placed and coloured as for Ctrl-F7; false on Esc.
-bool PickFileWithMask(std::string_view mask, std::string& chosen);
-
-// ---- selection lists -----------------------------------------------------------------------
-void ObjectList(bool multiState, bool insertKey, int x1, int y1, int x2, int y2, int columns,
-                std::string_view title, std::array<std::uint8_t, kObjectCount>& objectOn);
-void AspectSetList();                 // Alt-F2
-void TransitStepMenu(double& step);   // replaces step by the chosen value
-void RadixStepMenu(double& step);
+// ---- the record list, the database file and the selection lists ------------------------------
+// (shell/record_list.h, shell/record_line.h, shell/database_commands.h, shell/object_list.h,
+// shell/aspect_set_list.h, shell/step_menus.h)
 
 // ---- chart screen, report, tables ----------------------------------------------------------
 void ChartScreen(int slot);

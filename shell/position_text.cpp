@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/angles.h"
+#include "engine/houses.h"
 #include "platform/cp866.h"
 
 namespace nv::shell {
@@ -97,6 +98,11 @@ std::string ObjectHouseText(const ChartSlot& slot, int object, int house) {
   std::string houseName = house >= 1 && house <= 12 ? HouseNames()[static_cast<std::size_t>(house - 1)] : "?";
   return ObjectNames()[static_cast<std::size_t>(object)] + std::string("  в "_cp) + houseName + " (" +
          SignDegText(x) + ")";
+}
+
+std::string ObjectHouseText(int slot, int object) {
+  const ChartSlot& s = ChartSlots()[slot];
+  return ObjectHouseText(s, object, HouseOfPosition(slot, s.Position[static_cast<std::size_t>(object)]));
 }
 
 std::string ObjectArcText(const ChartSlot& slot, int a, int b) {

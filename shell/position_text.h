@@ -29,6 +29,8 @@ std::string SignDegSecText(double x);    // sign, a blank, DegMinSecText in the 
 std::string ObjectSignText(const ChartSlot& slot, int object);
 // "Солнце  в I-Доме (Овен     12gr.30min.)" for an object in the given house (1..12).
 std::string ObjectHouseText(const ChartSlot& slot, int object, int house);
+// The same for an object of chart slot n, in the house its position falls in.
+std::string ObjectHouseText(int slot, int object);
 // "Солнце - Луна 90gr.0min.": the distance of the two positions folded into 0..180.
 std::string ObjectArcText(const ChartSlot& slot, int a, int b);
 

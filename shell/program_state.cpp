@@ -1,18 +1,28 @@
 // InitialiseState, HousesAvailable and the reset of the whole program state.
 #include "shell/program_state.h"
 
+#include "chart/arabic_parts.h"
+#include "chart/aspects.h"
+#include "chart/special_degrees.h"
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
 #include "engine/chart_slot.h"
+#include "engine/ephemeris_tables.h"
+#include "engine/solver_evaluation.h"
+#include "engine/solver_progress.h"
 #include "engine/settings.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/text_screen.h"
+#include "shell/aspect_set_list.h"
 #include "shell/config_file.h"
 #include "shell/later_commands.h"
 #include "shell/loop_state.h"
 #include "shell/object_presets.h"
+#include "shell/pluto_notice.h"
+#include "shell/record_list.h"
+#include "shell/solver_progress.h"
 
 namespace nv::shell {
 
@@ -32,6 +42,10 @@ void SetMomentFromClock(ChartSlot& s) {
 void InitialiseState(const std::vector<std::string>& args) {
   // 1. The command line.
   ReadCommandLine(args);
+  // The tables forget what they loaded; their notice and the solver's progress use the screen.
+  ResetEphemerisTables();
+  InstallPlutoNotice();
+  InstallSolverProgressWindows();
   // 2. No aspect list; the aspecting switches.
   ReleaseAspectList();
   Settings& set = TheSettings();
@@ -75,6 +89,14 @@ void ResetProgramState() {
   TheLoopState().Reset();
   ResetUnfoldPresets();
   ResetConfigState();
+  ResetEphemerisTables();
+  ResetSolverProgress();
+  ResetSearchContext();
+  TheRecordList().Reset();
+  TheAspectListState().Reset();
+  ResetAspectState();
+  ResetSpecialDegrees();
+  nv::ReleaseParsEntries();
 }
 
 }  // namespace nv::shell

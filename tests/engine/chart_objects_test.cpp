@@ -250,6 +250,15 @@ TEST_F(ChartObjects, PolarKochKeepsTheAnglesAndSaysWhatIsMissing) {
       ++failures;
       EXPECT_EQ(s.Position[House2], NotComputed);
       EXPECT_EQ(HouseOfPosition(1, s.Position[Sun]), 0);
+      // Day or night still follows the horizon: as in Regiomontanus, which shares the angles.
+      const bool kochDay = IsDayChart(1);
+      const double fortune = s.Position[Fortune];
+      TheSettings().HouseSystem = HousesRegiomontanus;
+      ClearPositions(1);
+      ComputeChartObjects(1);
+      EXPECT_EQ(kochDay, IsDayChart(1)) << hours;
+      EXPECT_NEAR(fortune, s.Position[Fortune], 1e-9) << hours;
+      TheSettings().HouseSystem = HousesKoch;
     } else {
       EXPECT_TRUE(InCircle(s.Position[House2]));
     }

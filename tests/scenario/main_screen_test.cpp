@@ -34,9 +34,15 @@ TEST(MainScreen, StartsWithTheNoticeThenShowsTheStatusLinesAndTheClock) {
   EXPECT_EQ(run.Text("main", 2, 1, 30), Repeat("▓", 30));
   EXPECT_TRUE(run.AttrRun("main", 2, 1, 80, 0x00));
   for (int row = 3; row <= 24; ++row) {
+    if (row == 4 || row == 5) continue;  // the record list: the two slots
     EXPECT_EQ(run.Text("main", row), Repeat("▓", 80)) << row;
     EXPECT_TRUE(run.AttrRun("main", row, 1, 80, 0x00)) << row;
   }
+  EXPECT_EQ(run.Text("main", 4, 1, 44), "▓▓R NonName 1.3.2026.9:0000(55.3000,37.1800)");
+  EXPECT_EQ(run.Text("main", 5, 1, 44), "▓▓T ТРАНЗИТ 1.3.2026.9:0000(55.3000,37.1800)");
+  EXPECT_TRUE(run.AttrRun("main", 4, 3, 77, 0x4F));  // the cursor on entry 1
+  EXPECT_TRUE(run.AttrRun("main", 5, 3, 77, 0x1E));
+  EXPECT_EQ(run.Text("main", 4, 80, 1), "▓");
   // After a key: the free memory in kilobytes, right-aligned at row 25 from column 75.
   const std::string figure = run.Text("after_key", 25, 75, 6);
   ASSERT_EQ(figure.size(), 6u);

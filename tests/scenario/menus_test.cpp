@@ -52,7 +52,8 @@ TEST(AnalysisMenu, BarsAreSkippedAndUpWrapsToRectification) {
   ExpectMenu(run, "first", 48, 4, kAnalysisRows, 20, 0x30, 0x47, 1);
   ExpectMenu(run, "last", 48, 4, kAnalysisRows, 20, 0x30, 0x47, 11);
   ExpectMenu(run, "wrapped", 48, 4, kAnalysisRows, 20, 0x30, 0x47, 1);
-  EXPECT_EQ(run.Text("main", 5, 48, 22), Bar(22));  // the screen under the menu is back
+  EXPECT_EQ(run.Text("main", 6, 48, 22), Bar(22));  // the screen under the menu is back
+  EXPECT_EQ(run.Text("main", 5, 48, 22), std::string(22, ' '));  // entry 2's padding
 }
 
 TEST(AnalysisMenu, TransitMenuHidesItsStarredItemsAndSkipsTheCaption) {
@@ -137,9 +138,12 @@ TEST(DeleteMenu, OpensAtFifteenFourAndClearsTheWorkAreaForDeleteAll) {
   std::string shade;
   for (int i = 0; i < 80; ++i) shade += "▒";
   for (int row = 3; row <= 24; ++row) {
+    if (row == 4 || row == 5) continue;  // the two slots stay in the list
     EXPECT_EQ(run.Text("cleared", row), shade) << row;
     EXPECT_TRUE(run.AttrRun("cleared", row, 1, 80, 0x00)) << row;
   }
+  EXPECT_EQ(run.Text("cleared", 4, 1, 4), "▒▒R ");
+  EXPECT_EQ(run.Text("cleared", 5, 1, 4), "▒▒T ");
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // the messages for a blank in the name and for polar latitudes.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+
 #include "engine/calendar.h"
 #include "engine/settings.h"
 #include "platform/console.h"
@@ -112,14 +115,15 @@ TEST_F(BirthFormTest, F2OpensTheZoneDialogAndTheFormGoesOn) {
 }
 
 TEST_F(BirthFormTest, ABlankInTheNameIsRefusedAndAnEmptyNameBecomesNonName) {
-  EditAll(Keys()("Петров Иван")(key::Esc)(key::Enter)(key::Backspace)(key::Backspace)(key::Backspace)
+  // Esc from the Esc field: after the message the user stands in the name again.
+  EditAll(Keys()("Петров Иван")(key::PgDn)(key::Esc)(key::Enter)(key::Backspace)(key::Backspace)(key::Backspace)
               (key::Backspace)(key::Backspace)(key::Backspace)(key::Backspace)(key::Backspace)
               (key::Backspace)(key::Backspace)(key::Backspace)(key::Esc));
-  std::string message = Seen(12);
+  std::string message = Seen(13);
   EXPECT_NE(message.find("Имя не должно содержать пробелов"), std::string::npos) << message;
   EXPECT_NE(message.find("Например: Светлов_Иван"), std::string::npos);
   EXPECT_EQ(b.name, "NonName");
-  EXPECT_EQ(log.screens.size(), 25u);  // every key was read: the form stayed open after the message
+  EXPECT_EQ(log.screens.size(), 26u);  // every key was read: the form stayed open after the message
 }
 
 TEST_F(BirthFormTest, PolarLatitudesSwitchToTheHouseSystemOfMc) {
@@ -178,4 +182,21 @@ TEST_F(BirthFormTest, TheScreenIsPutBack) {
   plat::TextScreen before = plat::Screen();
   EditAll(Keys()(key::Esc));
   EXPECT_TRUE(plat::Screen().cells == before.cells);
+}
+
+TEST_F(BirthFormTest, TheAngleIsShownInWholeSecondsAsTyped) {
+  // Every 7th second of one degree is shown in its parts as typed and comes back unchanged.
+  for (int sec = 0; sec < 3600; sec += 7) {
+    b = {};
+    b.angle = 30 + (sec / 60) / 60.0 + (sec % 60) / 3600.0;
+    const double typed = b.angle;
+    log = {};
+    test::RunWithKeys(Keys()(key::Esc), log);
+    shell::EditBirthData(10, 10, "", b.name, b.year, b.month, b.day, b.hours, b.latitude, b.longitude,
+                         b.angle, false, false, false, false, false, false, false, true);
+    char expected[64];
+    std::snprintf(expected, sizeof expected, " 30Град.%2dМин.%2d Сек.", sec / 60, sec % 60);
+    ASSERT_EQ(test::TextAt(log.screens.at(0), 11, 11, 21), expected) << sec;
+    ASSERT_NEAR(b.angle, typed, 1e-12) << sec;
+  }
 }

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -249,4 +250,28 @@ TEST_F(ConfigFileTest, F8AndARestartBringBackWhatTheFileHolds) {
   EXPECT_FALSE(s.PlutoFromFile);
   EXPECT_EQ(s.SpreadStep, 3.0);
   EXPECT_EQ(s.TableDir, "");
+}
+
+TEST_F(ConfigFileTest, AnyBytesAreReadWithinTheirFields) {
+  // Random records (a fixed seed): every value taken is one the program can hold.
+  std::uint32_t seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<std::uint8_t>(seed >> 24);
+  };
+  for (int n = 0; n < 2000; ++n) {
+    ConfigRecord r;
+    for (auto& b : r) b = next();
+    ApplyConfiguration(r);
+    const Settings& s = TheSettings();
+    ASSERT_LE(s.BufferDir.size(), 79u);
+    ASSERT_LE(s.DatabaseFile.size(), 79u);
+    ASSERT_LE(s.HouseSystem, 7);
+    ASSERT_GE(s.SearchCycles, 1);
+    ASSERT_LE(s.SearchCycles, 9);
+    ASSERT_LE(std::fabs(ChartSlots()[1].Latitude), 90.0);
+    ASSERT_LE(std::fabs(s.ZoneHours), 24.0);
+    ASSERT_EQ(s.AspectSet & ~0x3FFFFEu, 0u);
+    for (std::uint8_t v : ChartSlots()[1].ObjectOn) ASSERT_TRUE(v == 0 || v == 1 || v == 9 || v == 17);
+  }
 }

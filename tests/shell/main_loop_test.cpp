@@ -45,9 +45,11 @@ class MainLoopTest : public test::ShellTest {
   }
   static bool Fresh(int n) {
     const ChartSlot& s = ChartSlots()[n];
-    for (double p : s.Position)
-      if (p != NotComputed) return false;  // no theory is linked: fresh positions read NotComputed
-    return s.EpochT == JulianCenturies(s.Year, s.Month, s.Day, s.TimeUT);
+    if (s.EpochT != JulianCenturies(s.Year, s.Month, s.Day, s.TimeUT)) return false;
+    // Every object switched on is computed again for the new moment (no stale 123.0 left).
+    for (int i = 0; i < kObjectCount; ++i)
+      if (s.ObjectOn[i] != 0 && (s.Position[i] == NotComputed || s.Position[i] == 123.0)) return false;
+    return true;
   }
 };
 
@@ -175,6 +177,7 @@ TEST_F(MainLoopTest, HeliocentricTablePutsTheRadixBack) {
   r.ObjectOn[Chiron] = kConjunctionOnly;
   const auto objectOn = r.ObjectOn;
   TheSettings().PlutoFromFile = true;
+  plat::PushKeys({Esc});  // leave the chart screen
   HeliocentricTable();
   EXPECT_EQ(r.ObjectOn, objectOn);
   EXPECT_TRUE(TheSettings().PlutoFromFile);
@@ -234,12 +237,13 @@ TEST_F(MainLoopTest, AltFInvertsTheElementHighlightingAndAltXClearsTheScreen) {
 
 TEST_F(MainLoopTest, AltF3AndTheTransitGraphicComputeTheSlotTheyShow) {
   MakeStale(1);
+  plat::PushKeys({Esc});  // leave the chart screen
   DispatchKey(AltF(3));
   EXPECT_TRUE(Fresh(1));
   EXPECT_EQ(TheLoopState().ViewSlot, 1);
   MakeStale(1);
   MakeStale(2);
-  test::InstallRecorder({Down, Down, Down, Enter, Esc});
+  test::InstallRecorder({Down, Down, Down, Enter, Esc, Esc});  // the chart screen, then the menu
   TransitAnalysisMenu();
   EXPECT_TRUE(Fresh(1));
   EXPECT_TRUE(Fresh(2));
@@ -249,7 +253,14 @@ TEST_F(MainLoopTest, AltF3AndTheTransitGraphicComputeTheSlotTheyShow) {
 
 TEST_F(MainLoopTest, F3InvalidatesTheRadixAndRestoresTheStatusLines) {
   ChartSlots()[1].Position.fill(10.0);
+  auto& rec = test::InstallRecorder({Esc});
   DispatchKey(F3);
+  // While the form is open row 25 holds the form's keys and row 1 is blank.
+  ASSERT_EQ(rec.screens.size(), 1u);
+  EXPECT_EQ(RowText(rec.screens[0], 25, 1, 13), "↑↓-Вверх-Вниз");
+  EXPECT_TRUE(RowHasAttr(rec.screens[0], 25, 1, 2, kStatusKeys));
+  EXPECT_EQ(RowText(rec.screens[0], 1), std::string(80, ' '));
+  EXPECT_TRUE(RowHasAttr(rec.screens[0], 1, 1, 80, kStatusKeys));
   for (double p : ChartSlots()[1].Position) ASSERT_EQ(p, NotComputed);
   EXPECT_EQ(RowText(25, 1, 6), "Alt-F3");
   EXPECT_EQ(RowText(1, 1, 3), " F2");

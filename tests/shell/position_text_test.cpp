@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "engine/settings.h"
 #include "platform/cp866.h"
 
 namespace nv::shell {
@@ -50,6 +51,19 @@ TEST(PositionText, AnglesSignsHousesAndArcs) {
       {"bar text of house 12", [] { return HouseBarText(12); }, " 12-Д"},
   };
   for (const auto& c : cases) EXPECT_EQ(cp866::ToUtf8(c.text()), c.expected) << c.what;
+}
+
+TEST(PositionText, HouseTextFindsTheHouseOfThePosition) {
+  ResetChartSlots();
+  ResetSettings();
+  ChartSlot& s = ChartSlots()[1];
+  for (int h = 1; h <= 12; ++h) s.Position[static_cast<std::size_t>(CuspObject(h))] = 30.0 * (h - 1);
+  s.Position[Moon] = 70.0;   // house 3
+  s.Position[Sun] = 57.0;    // 3 degrees before the cusp of house 3: counts to it
+  s.Position[Venus] = 50.0;  // house 2
+  EXPECT_EQ(cp866::ToUtf8(ObjectHouseText(1, Moon)), "Луна  в III-Доме (Близнецы 10gr.0min.)");
+  EXPECT_EQ(cp866::ToUtf8(ObjectHouseText(1, Sun)), "Солнце  в III-Доме (Телец    27gr.0min.)");
+  EXPECT_EQ(cp866::ToUtf8(ObjectHouseText(1, Venus)), "Венера  в II-Доме (Телец    20gr.0min.)");
 }
 
 TEST(PositionText, NameTables) {

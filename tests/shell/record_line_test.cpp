@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 
 #include "platform/cp866.h"
 
@@ -117,6 +118,28 @@ TEST(RecordLine, WrittenLinesReadBackToTheSecond) {
     EXPECT_NEAR(lat, s.Latitude, 0.5 / 3600) << line;
     EXPECT_NEAR(lon, s.Longitude, 0.5 / 3600) << line;
   }
+}
+
+// Random lines of the characters a record line is made of (and a few others): a line is either
+// refused or read into values the slot's fields take.
+TEST(RecordLine, RandomLinesAreRefusedOrReadIntoRange) {
+  const std::string alphabet = "0123456789012345678901234567890123456789...::((),,--+eE  x\xff";
+  std::uint32_t seed = 12345;
+  auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+  int accepted = 0;
+  for (int n = 0; n < 20000; ++n) {
+    std::string text(next() % 70, ' ');
+    for (auto& c : text) c = alphabet[next() % alphabet.size()];
+    int y, m, d;
+    double h, lat, lon;
+    if (!ParseRecordLine(text, y, m, d, h, lat, lon)) continue;
+    ++accepted;
+    EXPECT_TRUE(m >= 1 && m <= 12 && d >= 1 && d <= 31) << text;
+    EXPECT_LE(std::fabs(h), 24.0) << text;
+    EXPECT_LE(std::fabs(lat), 90.0) << text;
+    EXPECT_LE(std::fabs(lon), 180.0) << text;
+  }
+  EXPECT_GT(accepted, 0);
 }
 
 TEST(RecordLine, NameAndMomentAreTheFirstTwoWords) {

@@ -77,3 +77,12 @@ TEST(BirthAndConfigScenario, TheBufferDirectoryFromTheCommandLineKeepsItsPath) {
   EXPECT_TRUE(Has(s.Screen("settings"), "Буферная директория.... /home/ann/reports/"))
       << s.Screen("settings");
 }
+
+TEST(BirthAndConfigScenario, TheTransitMomentOpensTheFormForTheSecondChart) {
+  Scenario s("transit_moment");
+  int code = s.Run("Esc\nF4\nEnter\nDown\nEnter\ndump form\ntext 5\nEsc\nEsc\nEsc\nAlt-X\n");
+  ASSERT_EQ(code, 0) << s.Read("run.out");
+  std::string form = s.Screen("form");
+  EXPECT_TRUE(Has(form, "Транзитная дата  ПОПРАВКА НА ГРИНВИЧ=  3.0000 ЧАС.МИН/СЕК")) << form;
+  EXPECT_TRUE(Has(form, " Имя.......ТРАНЗИТ")) << form;
+}

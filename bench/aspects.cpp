@@ -1,0 +1,61 @@
+// The aspect searches of the chart screen on a full chart (31 objects on): the single-chart
+// matrix with all 21 kinds and with the default five, the spheric matrix, and the two-chart list.
+#include <benchmark/benchmark.h>
+
+#include "chart/aspects.h"
+#include "engine/chart_slot.h"
+#include "engine/settings.h"
+
+namespace {
+
+void PutFullCharts(std::uint32_t aspectSet) {
+  nv::ResetChartSlots();
+  nv::ResetSettings();
+  nv::ResetAspectState();
+  nv::TheSettings().AspectSet = aspectSet;
+  for (int s = 1; s <= 2; ++s)
+    for (int o = 0; o < nv::kObjectCount; ++o) {
+      nv::ChartSlots()[s].ObjectOn[o] = nv::kOn;
+      nv::ChartSlots()[s].Position[o] = nv::ReduceDegrees(37.3 * o + 11.0 * s);
+      if (o < nv::kBodyCount) nv::ChartSlots()[s].EclLatitude[o] = 0.3 * (o - 5);
+    }
+}
+
+void BM_BuildAspectMatrixAllKinds(benchmark::State& state) {
+  PutFullCharts(nv::kAllAspectKinds);
+  nv::AspectMatrix m{};
+  for (auto _ : state) {
+    nv::BuildAspectMatrix(1, m);
+    benchmark::DoNotOptimize(m);
+  }
+}
+BENCHMARK(BM_BuildAspectMatrixAllKinds);
+
+void BM_BuildAspectMatrixDefaultKinds(benchmark::State& state) {
+  PutFullCharts(nv::kDefaultAspectSet);
+  nv::AspectMatrix m{};
+  for (auto _ : state) {
+    nv::BuildAspectMatrix(1, m);
+    benchmark::DoNotOptimize(m);
+  }
+}
+BENCHMARK(BM_BuildAspectMatrixDefaultKinds);
+
+void BM_BuildSphericAspectMatrixAllKinds(benchmark::State& state) {
+  PutFullCharts(nv::kAllAspectKinds);
+  nv::AspectMatrix m{};
+  for (auto _ : state) {
+    nv::BuildSphericAspectMatrix(1, m);
+    benchmark::DoNotOptimize(m);
+  }
+}
+BENCHMARK(BM_BuildSphericAspectMatrixAllKinds);
+
+void BM_BuildAspectListAllKinds(benchmark::State& state) {
+  PutFullCharts(nv::kAllAspectKinds);
+  for (auto _ : state) benchmark::DoNotOptimize(nv::BuildAspectList(1, 2, true, true, true));
+  nv::ReleaseAspectList();
+}
+BENCHMARK(BM_BuildAspectListAllKinds);
+
+}  // namespace

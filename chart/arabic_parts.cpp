@@ -1,0 +1,89 @@
+// Loading the Arabic parts file into the 251 part entries.
+#include "chart/arabic_parts.h"
+
+#include <fstream>
+#include <string>
+
+#include "chart/arabic_parts_formula.h"
+#include "chart/text_words.h"
+#include "engine/data_files.h"
+#include "engine/settings.h"
+#include "platform/console.h"
+
+namespace nv {
+
+namespace {
+bool MemoryLeft() {
+  long long free = plat::FreeMemory();
+  return free <= 0 || free > kPartsMemoryReserve;  // 0: the system does not say
+}
+
+// Fills the entries from successive lines (each cut to kPartsLineLength) that nextLine gives.
+template <typename NextLine>
+int LoadParts(NextLine nextLine) {
+  ReleaseParsEntries();
+  auto& parts = ArabicParts();
+  int entry = 0;
+  std::string line;
+  while (entry < kArabicPartEntries && MemoryLeft() && nextLine(line)) {
+    auto words = SplitAtBlanks(line);
+    if (words.size() < 2) continue;  // a line without a formula holds no part
+    PartValue v = EvaluatePart(words[1].Text);
+    if (v.Error != kPartOk) continue;  // the entry stays empty for the next line
+    parts[static_cast<std::size_t>(entry++)] =
+        ArabicPart{std::string(words[0].Text.substr(0, kPartNameLength)), v.Longitude};
+  }
+  return entry;
+}
+}  // namespace
+
+std::array<std::optional<ArabicPart>, kArabicPartEntries>& ArabicParts() {
+  static std::array<std::optional<ArabicPart>, kArabicPartEntries> parts;
+  return parts;
+}
+
+int LoadParsText(std::string_view text) {
+  std::size_t offset = 0;
+  return LoadParts([&](std::string& line) {
+    if (offset >= text.size()) return false;
+    std::size_t end = text.find('\n', offset);
+    std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
+    line.assign(text.substr(offset, std::min(next - offset, kPartsLineLength)));
+    offset = next;
+    return true;
+  });
+}
+
+int LoadParsFile(const std::string& fileName) {
+  ReleaseParsEntries();
+  auto path = FindDataFile(fileName, TheSettings().TableDir);
+  if (!path) return 0;
+  std::ifstream in(*path, std::ios::binary);
+  if (!in) return 0;
+  return LoadParts([&](std::string& line) {
+    line.clear();
+    int c = in.get();
+    if (c == std::char_traits<char>::eof()) return false;
+    for (; c != std::char_traits<char>::eof() && c != '\n'; c = in.get())
+      if (line.size() < kPartsLineLength) line.push_back(static_cast<char>(c));
+    return true;
+  });
+}
+
+void ReleasePart(int entry) {
+  if (entry >= 0 && entry < kArabicPartEntries) ArabicParts()[static_cast<std::size_t>(entry)].reset();
+}
+
+void ReleaseParsEntries() {
+  for (auto& p : ArabicParts()) p.reset();
+}
+
+std::vector<LoadedPart> LoadedParts() {
+  std::vector<LoadedPart> out;
+  const auto& parts = ArabicParts();
+  for (int i = 0; i < kArabicPartEntries; ++i)
+    if (const auto& p = parts[static_cast<std::size_t>(i)]) out.push_back({i, p->Name, p->Longitude});
+  return out;
+}
+
+}  // namespace nv

@@ -1,0 +1,47 @@
+// The Arabic parts of the radix, read from a parts file (default "Pars.prs", CP866): one part
+// per line, its name as the first word (cut to 18 characters) and its formula as the second
+// (see arabic_parts_formula.h). Lines whose formula has an error are skipped silently.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace nv {
+
+inline constexpr int kArabicPartEntries = 251;      // entries 0..250
+inline constexpr std::size_t kPartNameLength = 18;  // characters of a part's name
+inline constexpr std::size_t kPartsLineLength = 255;  // a longer line is cut, as a text line was
+inline constexpr long long kPartsMemoryReserve = 1000;  // loading stops with this little memory left
+
+struct ArabicPart {
+  std::string Name;      // CP866
+  double Longitude = 0;  // 0 <= x < 360
+};
+
+// The 251 entries; an empty entry holds nothing.
+std::array<std::optional<ArabicPart>, kArabicPartEntries>& ArabicParts();
+
+// Empties every entry, then fills entries 0, 1, ... from the lines of the text, evaluating each
+// formula against slot 1 as it stands. Returns the number of parts.
+int LoadParsText(std::string_view text);
+// The same from the parts file (FindDataFile); a file that is missing or unreadable gives no
+// parts and no message.
+int LoadParsFile(const std::string& fileName);
+
+// Frees one entry (the report frees each part after writing it) or all of them.
+void ReleasePart(int entry);
+void ReleaseParsEntries();
+
+// The parts that are loaded, in entry order: what the parts screen of the wheel shows.
+struct LoadedPart {
+  int Entry;            // 0..250
+  std::string Name;     // CP866
+  double Longitude;     // 0 <= x < 360
+};
+std::vector<LoadedPart> LoadedParts();
+
+}  // namespace nv

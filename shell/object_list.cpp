@@ -1,0 +1,115 @@
+// The object list of F2, of the transit objects and of the kinds of second chart.
+#include "shell/object_list.h"
+
+#include "engine/settings.h"
+#include "platform/cp866.h"
+#include "platform/keys.h"
+#include "platform/pick_list.h"
+#include "platform/text_screen.h"
+#include "shell/error_log.h"
+#include "shell/menu_box.h"
+#include "shell/object_presets.h"
+
+namespace nv::shell {
+
+namespace {
+
+constexpr std::size_t kNamePad = 13;  // object names padded to this in multi-state mode
+constexpr std::size_t kNodeNameLength = 13;
+
+// The node menu: item k is the planet k + 1 (Mercury is object 2).
+constexpr int kNodeMenuItems = 8;
+
+std::string Padded(std::string s, std::size_t n) {
+  s.resize(n, ' ');
+  return s;
+}
+
+bool Marked(bool multiState, std::uint8_t v) {
+  return multiState ? (v == kOn || v == kNotAspected || v == kConjunctionOnly) : v == kOn;
+}
+
+std::string PresetMenu() {
+  std::string items;
+  for (const auto& p : ObjectPresets()) items += std::string(p.menuName) + "&";
+  items.back() = '@';
+  return items;
+}
+
+}  // namespace
+
+std::string ObjectItemText(bool multiState, int object, std::uint8_t value) {
+  const std::string& name = ObjectNames()[static_cast<std::size_t>(object)];
+  if (!multiState) return name;
+  std::string_view label;
+  switch (value) {
+    case kOff: label = "-нет "_cp; break;
+    case kOn: label = "-учит."_cp; break;
+    case kNotAspected: label = "-не асп. "_cp; break;
+    case kConjunctionOnly: label = "-соед."_cp; break;
+    default: label = "-?"; break;
+  }
+  return Padded(name, kNamePad) + std::string(label);
+}
+
+std::uint8_t NextObjectValue(bool multiState, std::uint8_t value) {
+  if (!multiState) return value != kOn ? kOn : kOff;
+  switch (value) {
+    case kOff: return kOn;
+    case kOn: return kNotAspected;
+    case kNotAspected: return kConjunctionOnly;
+    default: return kOff;
+  }
+}
+
+void ChooseNodePlanet(int planet) {
+  TheSettings().NodePlanet = static_cast<std::uint8_t>(planet);
+  std::string name = std::string("Восх У "_cp) + ObjectShortNames()[static_cast<std::size_t>(planet)];
+  ObjectNames()[PlanetNode] = Padded(name, kNodeNameLength);
+}
+
+void ObjectList(bool multiState, bool insertKey, int x1, int y1, int x2, int y2, int columns,
+                std::string_view title, std::array<std::uint8_t, kObjectCount>& objectOn) {
+  auto saved = plat::SaveRect(x1, y1, x2, y2);
+  if (!saved) LogError("Не хватает памяти для SaveWindow"_cp);
+  std::array<std::uint8_t, kObjectCount> work = objectOn;
+
+  plat::PickList list;
+  list.x1 = x1, list.y1 = y1, list.x2 = x2, list.y2 = y2;
+  list.title = std::string(title);
+  list.windowAttr = 0x70, list.frameAttr = 0x7E, list.titleAttr = 0x7E;
+  list.colours = {0x70, 0x47, 0x31, 0x2F};
+  list.columns = columns;
+  list.count = kObjectCount;
+  list.itemText = [&](int n) { return " " + ObjectItemText(multiState, n - 1, work[static_cast<std::size_t>(n - 1)]); };
+  list.marked = [&](int n) { return Marked(multiState, work[static_cast<std::size_t>(n - 1)]); };
+  list.commandKeys = {key::Space, key::Del, key::F2};
+  if (insertKey) list.commandKeys.push_back(key::Ins);
+
+  plat::PickPosition pos;
+  for (;;) {
+    std::uint16_t k = plat::RunPickList(list, pos);
+    if (k == key::Esc) break;
+    if (k == key::Enter) continue;  // the list stays open until Esc
+    int object = pos.item - 1;
+    std::uint8_t& value = work[static_cast<std::size_t>(object)];
+    if (k == key::Space) {
+      bool nodeWithoutPlanet = multiState && object == PlanetNode && TheSettings().NodePlanet == 0;
+      if (!nodeWithoutPlanet) value = NextObjectValue(multiState, value);
+    } else if (k == key::Del) {
+      if (multiState) value = kOff;
+    } else if (k == key::Ins) {
+      int row = MenuBox(PresetMenu(), "Набор объектов"_cp, 20, 10, 0x20, 0x43, 1);
+      if (row >= 1 && row <= kObjectPresetCount) work = ObjectPresetRow(row);
+    } else if (k == key::F2) {
+      int choice = MenuBox("Меркурия&Венеры&Марса&Юпитера&Сатурна&Урана&Нептуна&Плутона@"_cp,
+                           " УЗЛЫ "_cp, 20, 10, 0x1E, 0x4F, 1);
+      if (choice >= 1 && choice <= kNodeMenuItems) ChooseNodePlanet(choice + 1);
+    }
+    objectOn = work;
+  }
+  objectOn = work;
+  if (saved) plat::RestoreRect(*saved);
+}
+
+}  // namespace nv::shell

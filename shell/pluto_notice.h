@@ -1,0 +1,9 @@
+// The message shown when Pluto is to be taken from Pl.dat and the file is missing.
+#pragma once
+
+namespace nv::shell {
+
+// Puts the message box into the engine's table notice (at start-up).
+void InstallPlutoNotice();
+
+}  // namespace nv::shell

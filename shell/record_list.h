@@ -1,0 +1,62 @@
+// The record list: up to 1000 record lines on the main screen. Entry 1 shows the radix
+// (slot 1), entry 2 the second chart (slot 2), entries 3.. further records the user loads,
+// marks, moves into slot 1 or 2 and deletes. Filled entries from 3 on are contiguous.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace nv::shell {
+
+inline constexpr int kRecordEntries = 1000;
+// The longest entry text: a name of 255 characters, a blank and the moment part of 50.
+inline constexpr std::size_t kEntryTextLimit = 255 + 1 + 50;
+
+struct RecordEntry {
+  bool filled = false;
+  std::string text;           // the record line (CP866)
+  std::uint8_t Marked = 0;
+  // Where a line read from a database file came from, for the message when it is bad.
+  std::string originFile;
+  int originLine = 0;         // 0: not from a file
+};
+
+struct RecordListState {
+  std::array<RecordEntry, kRecordEntries + 1> entries{};  // 1..1000; [0] unused
+  int Cursor = 1;                                          // ListCursor
+  int FilePickPosition = 1;   // the remembered item of the database file's pick list
+  RecordEntry& operator[](int i) { return entries[static_cast<std::size_t>(i)]; }
+  void Reset() { *this = RecordListState{}; }
+};
+
+RecordListState& TheRecordList();
+
+void ClearRecordList();
+// The entry's text := the slot's name, a blank and its record line.
+bool SetEntryFromSlot(int entry, int slot);
+// SetEntryFromSlot on the first empty entry; the message when the list is full.
+bool AddEntryFromSlot(int slot);
+// A text of its own into the first empty entry from 3 on (false when the list is full).
+bool AddEntryText(std::string_view text, std::string_view originFile = {}, int originLine = 0);
+// Parses an entry into a slot; a line that does not parse leaves the slot as it was.
+bool LoadEntryIntoSlot(int entry, int slot);
+bool EntryEpochT(int entry, double& T);
+void PutEntryOnSlot(int n);
+void MoveCursor(int step);
+void ToggleMark();
+void MarkAll();
+void UnmarkAll();
+void DeleteEntry(int i);
+void DeleteMarked();
+void DeleteAll();
+void ClampCursor();
+void DrawRecordList();
+
+int ListCursor();
+std::string EntryText(int entry);
+int FilledEntries();
+void ResetFilePickPosition();
+
+}  // namespace nv::shell

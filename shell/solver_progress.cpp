@@ -1,0 +1,90 @@
+// Drawing the solver's progress windows and watching for Esc while a search runs. Each window
+// saves what it covers and puts it back, and the text window returns to the whole screen.
+#include "shell/solver_progress.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/solver_progress.h"
+#include "platform/console.h"
+#include "platform/cp866.h"
+#include "platform/keys.h"
+#include "platform/text_screen.h"
+
+namespace nv::shell {
+
+namespace {
+
+constexpr std::uint8_t kCrossingAttr = 0x3F;  // white on cyan
+constexpr std::uint8_t kCuspFrameAttr = 0x0F, kCuspTextAttr = 0x0E;
+constexpr int kRow = 11;                      // the counter line of both windows
+
+// The rectangles saved by the open windows (searches do not nest, but a stack costs nothing).
+std::vector<std::optional<plat::SavedRect>>& Saved() {
+  static std::vector<std::optional<plat::SavedRect>> saved;
+  return saved;
+}
+
+std::string Padded(std::string text, std::size_t width) {
+  if (text.size() < width) text.append(width - text.size(), ' ');
+  return text;
+}
+
+void Begin(SolverWindow w) {
+  if (w == SolverWindow::Crossing) {
+    Saved().push_back(plat::SaveRect(30, 10, 47, 12));
+    if (!Saved().back()) return;  // nothing could be saved: the search runs without its window
+    plat::DrawFrame(30, 10, 47, 12, kCrossingAttr, kCrossingAttr, "РЕШЕНИЕ"_cp);
+    plat::SetWindow(31, kRow, 46, kRow);
+    plat::SetTextAttr(kCrossingAttr);
+    plat::ClearWindow();
+  } else {
+    Saved().push_back(plat::SaveRect(35, 10, 45, 12));
+    if (!Saved().back()) return;
+    plat::DrawFrame(35, 10, 44, 12, kCuspFrameAttr, kCuspFrameAttr, "СЧЕТ"_cp);
+  }
+}
+
+void Count(SolverCounter c, int n) {
+  if (Saved().empty() || !Saved().back()) return;
+  const std::string number = std::to_string(n);
+  switch (c) {
+    case SolverCounter::Scan:
+      plat::FastWrite(std::string("СКАНИРОВАНИЕ="_cp) + number, kRow, 31, kCrossingAttr);
+      break;
+    case SolverCounter::Iteration:
+      plat::FastWrite(Padded(std::string(" ИТЕРАЦИЯ="_cp) + number, 15), kRow, 31, kCrossingAttr);
+      break;
+    case SolverCounter::CuspStep:
+      plat::FastWrite(Padded(std::string("ШАГ="_cp) + number, 8), kRow, 36, kCuspTextAttr);
+      break;
+  }
+}
+
+// Esc stops the search; other keys typed meanwhile are dropped.
+bool EscPressed() {
+  while (plat::KeyPressed())
+    if (plat::ReadKey() == key::Esc) return true;
+  return false;
+}
+
+void End(SolverWindow) {
+  if (Saved().empty()) return;
+  if (Saved().back()) plat::RestoreRect(*Saved().back());
+  Saved().pop_back();
+  plat::FullWindow();
+}
+
+}  // namespace
+
+void InstallSolverProgressWindows() {
+  Saved().clear();
+  SolverProgress& p = TheSolverProgress();
+  p.begin = Begin;
+  p.count = Count;
+  p.shouldAbandon = EscPressed;
+  p.end = End;
+}
+
+}  // namespace nv::shell

@@ -1,0 +1,114 @@
+// Robustness of the readers of outside input in the chart data: the Arabic parts file and its
+// formulas, Degrees.psv and Orb.dat. ChartTextFuzzOne is the body of a fuzz target; built with
+// -DNV_LIBFUZZER it is also the libFuzzer entry point. The tests below drive it with random
+// inputs made of the grammar's own characters, so the sanitizer build checks every path.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "chart/arabic_parts.h"
+#include "chart/arabic_parts_formula.h"
+#include "chart/orb_table.h"
+#include "chart/special_degrees.h"
+#include "engine/chart_slot.h"
+
+namespace nv {
+
+// Feeds one input to every reader and checks what they promise.
+inline void ChartTextFuzzOne(const std::uint8_t* data, std::size_t size) {
+  std::string_view text(reinterpret_cast<const char*>(data), size);
+
+  PartValue v = EvaluatePartIn(text, ChartSlots()[1], size % 2 == 0);
+  if (v.Error == kPartOk && !(v.Longitude >= 0.0 && v.Longitude < 360.0)) __builtin_trap();
+
+  int parts = LoadParsText(text);
+  if (parts < 0 || parts > kArabicPartEntries) __builtin_trap();
+  for (const LoadedPart& p : LoadedParts())
+    if (p.Name.size() > kPartNameLength || !(p.Longitude >= 0.0 && p.Longitude < 360.0)) __builtin_trap();
+  ReleaseParsEntries();
+
+  int degrees = LoadSpecialDegreesFromText(text);
+  if (degrees < 0 || degrees > kSpecialDegreeEntries) __builtin_trap();
+  for (int e = 0; e <= kSpecialDegreeEntries + 1; ++e) (void)SpecialDegreeText(e);
+  (void)SpecialDegree(static_cast<double>(size % 360));
+  ResetSpecialDegrees();
+
+  OrbTable table;
+  SetOrbTableFromBytes(table, std::span<const std::uint8_t>(data, size));
+}
+
+}  // namespace nv
+
+#ifdef NV_LIBFUZZER
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  nv::ChartTextFuzzOne(data, size);
+  return 0;
+}
+#endif
+
+namespace nv {
+namespace {
+
+// A radix with every object computed, so that formulas reach the arithmetic.
+void PutComputedRadix() {
+  ResetChartSlots();
+  for (int o = 0; o < kObjectCount; ++o) {
+    ChartSlots()[1].ObjectOn[o] = (o % 7 == 3) ? kOff : kOn;
+    ChartSlots()[1].Position[o] = 13.7 * o;
+  }
+}
+
+std::string RandomText(std::mt19937& rng, std::size_t maxLength) {
+  static constexpr std::string_view kPieces[] = {
+      "Sol", "Sel", "P1", "P10", "Nod1", "Obj7", "D(", ")", "(", "[", "]", "+", "-", " ", "\t",
+      "\r\n", "\n", "13.50", ".", "359.999", "x", "\xA0\xE0", "\x00", "D", "Ven", "Mar", "360"};
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(kPieces) - 1);
+  std::uniform_int_distribution<std::size_t> length(0, maxLength);
+  std::string s;
+  for (std::size_t n = length(rng); s.size() < n;) {
+    std::string_view piece = kPieces[pick(rng)];
+    if (piece.empty()) piece = std::string_view("\0", 1);
+    s += piece;
+  }
+  return s;
+}
+
+TEST(ChartTextFuzz, GrammarPiecesInAnyOrder) {
+  PutComputedRadix();
+  std::mt19937 rng(20261222);
+  for (int i = 0; i < 3000; ++i) {
+    std::string s = RandomText(rng, i % 10 == 0 ? 2000 : 60);
+    ChartTextFuzzOne(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
+  }
+  ResetChartSlots();
+}
+
+TEST(ChartTextFuzz, RandomBytes) {
+  PutComputedRadix();
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<int> byte(0, 255);
+  for (int i = 0; i < 500; ++i) {
+    std::string s(static_cast<std::size_t>(i * 17 % 8000), '\0');
+    for (char& c : s) c = static_cast<char>(byte(rng));
+    ChartTextFuzzOne(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
+  }
+  ResetChartSlots();
+}
+
+TEST(ChartTextFuzz, EdgeInputs) {
+  PutComputedRadix();
+  for (std::string_view s : {std::string_view(""), std::string_view("["), std::string_view("]"),
+                             std::string_view("+[]"), std::string_view("D()"), std::string_view("D(D(Sol))"),
+                             std::string_view("x -"), std::string_view("\n\n\n"), std::string_view("0 0 0")})
+    ChartTextFuzzOne(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
+  std::string huge(200000, '+');
+  ChartTextFuzzOne(reinterpret_cast<const std::uint8_t*>(huge.data()), huge.size());
+  ResetChartSlots();
+}
+
+}  // namespace
+}  // namespace nv

@@ -1,0 +1,63 @@
+// The start-up orb table command: its message when Orb.dat is missing, none when it is there.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include "chart/orb_table.h"
+#include "platform/keys.h"
+#include "screen_recorder.h"
+#include "shell/later_commands.h"
+#include "shell_fixture.h"
+
+namespace nv::shell {
+namespace {
+
+// Runs in an empty directory that is also the shipped data directory.
+class OrbStartupTest : public test::ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    old_ = std::filesystem::current_path();
+    dir_ = std::filesystem::temp_directory_path() / ("nv_orb_startup_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    std::filesystem::current_path(dir_);
+    ::setenv("NUVESTRA_DATA", dir_.c_str(), 1);
+  }
+  void TearDown() override {
+    ::unsetenv("NUVESTRA_DATA");
+    std::filesystem::current_path(old_);
+    std::filesystem::remove_all(dir_);
+    ShellTest::TearDown();
+  }
+  std::filesystem::path old_, dir_;
+};
+
+TEST_F(OrbStartupTest, MissingFileShowsTheMessageAndWaitsForAKey) {
+  FillOrbTable(TheOrbTable(), 90);
+  auto& rec = test::InstallRecorder({key::Esc});
+  LoadOrbTable();
+  ASSERT_EQ(rec.screens.size(), 1u);
+  bool shown = false;
+  for (int row = 1; row <= plat::kRows; ++row)
+    if (test::RowText(rec.screens[0], row).find("Ошибка в файле Orb.dat орбисы устанавливаются в 3 гр") != std::string::npos)
+      shown = true;
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(TheOrbTable()(Sun, Moon, 1), 30);
+}
+
+TEST_F(OrbStartupTest, FileThereMeansNoMessage) {
+  std::ofstream(dir_ / "Orb.dat", std::ios::binary) << std::string(kOrbFileSize, '\x50');
+  auto& rec = test::InstallRecorder({});
+  LoadOrbTable();
+  EXPECT_TRUE(rec.screens.empty());
+  EXPECT_EQ(TheOrbTable()(Sun, Moon, 1), 80);
+}
+
+}  // namespace
+}  // namespace nv::shell
