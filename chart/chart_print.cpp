@@ -6,7 +6,9 @@
 #include <cstdio>
 
 #include "chart/aspects.h"
+#include "chart/fixed_stars.h"
 #include "engine/packed.h"
+#include "engine/solver_motion.h"
 #include "engine/settings.h"
 #include "platform/console.h"
 #include "platform/escp_page.h"
@@ -136,6 +138,10 @@ PrinterBytes PositionListingBytes(const AspectMatrix& m) {
     char pos[16];
     std::snprintf(pos, sizeof pos, "%5.2f", DecimalToPacked(std::fmod(s.Position[ii], 30.0)));
     Text(out, pos);
+    std::uint8_t state = 0;
+    bool retrograde = false;
+    if (i >= Mercury && i <= Pluto && MotionState(i, 1, state, retrograde) && retrograde) Text(out, "R");
+    if (StarConjunction(1, s.Position[ii]).Star != 0) Text(out, "*");
     Put(out, PrinterGlyph(18 + static_cast<int>(s.Position[ii] / 30.0)));
     EmptyColumns(out, 15);
     for (int j = 0; j < kObjectCount; ++j) {
@@ -143,7 +149,11 @@ PrinterBytes PositionListingBytes(const AspectMatrix& m) {
       const int kind = m[ii][jj];
       if (kind == 0 || s.ObjectOn[jj] == 0 || !Listed(j)) continue;
       Put(out, PrinterAspectGlyph(kind));
-      EmptyColumns(out, kMarkColumns);
+      bool applying = false;
+      if (AspectPhase(1, i, j, AspectKindOf(kind).Angle, applying))
+        Put(out, ExactnessMark(AspectExactness(kind, s.Position[ii], s.Position[jj], PairOrb(kind, i, j)), applying));
+      else
+        EmptyColumns(out, kMarkColumns);
       Put(out, PrinterGlyph(kGlyphOfObject[j]));
       EmptyColumns(out, 15);
     }
