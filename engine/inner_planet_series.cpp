@@ -113,9 +113,9 @@ constexpr std::array<Term, 13> kMarsR = {{
     {{4.409}, Cos(3 * Ju - Ma, -115.828)},
 }};
 
-constexpr std::uint32_t kMercuryBases = BasesUsed(kMercuryL) | BasesUsed(kMercuryR);
-constexpr std::uint32_t kVenusBases = BasesUsed(kVenusLambda) | BasesUsed(kVenusR);
-constexpr std::uint32_t kMarsBases = BasesUsed(kMarsLM) | BasesUsed(kMarsLambda) | BasesUsed(kMarsR);
+constexpr BaseUse kMercuryBases = BasesUsed(kMercuryL) | BasesUsed(kMercuryR);
+constexpr BaseUse kVenusBases = BasesUsed(kVenusLambda) | BasesUsed(kVenusR);
+constexpr BaseUse kMarsBases = BasesUsed(kMarsLM) | BasesUsed(kMarsLambda) | BasesUsed(kMarsR);
 const auto kMercuryLPhases = PhasesOf(kMercuryL);
 const auto kMercuryRPhases = PhasesOf(kMercuryR);
 const auto kVenusLambdaPhases = PhasesOf(kVenusLambda);

@@ -361,14 +361,14 @@ constexpr std::array<Term, 5> kNeptuneR = {{
     {{2044.0}, Cos(Theta)},
     {{1051.0}, Cos(2 * Theta)},
 }};
-constexpr std::uint32_t kJupiterBases =
+constexpr BaseUse kJupiterBases =
     BasesUsed(kJupiterL) | BasesUsed(kJupiterE) | BasesUsed(kJupiterB) | BasesUsed(kJupiterA);
-constexpr std::uint32_t kSaturnBases =
+constexpr BaseUse kSaturnBases =
     BasesUsed(kSaturnL) | BasesUsed(kSaturnE) | BasesUsed(kSaturnB) | BasesUsed(kSaturnA);
-constexpr std::uint32_t kUranusBases = BasesUsed(kUranusL) | BasesUsed(kUranusB) | BasesUsed(kUranusE) |
+constexpr BaseUse kUranusBases = BasesUsed(kUranusL) | BasesUsed(kUranusB) | BasesUsed(kUranusE) |
                                        BasesUsed(kUranusA) | BasesUsed(kUranusLambda) |
                                        BasesUsed(kUranusBeta) | BasesUsed(kUranusR);
-constexpr std::uint32_t kNeptuneBases = BasesUsed(kNeptuneL) | BasesUsed(kNeptuneB) | BasesUsed(kNeptuneE) |
+constexpr BaseUse kNeptuneBases = BasesUsed(kNeptuneL) | BasesUsed(kNeptuneB) | BasesUsed(kNeptuneE) |
                                         BasesUsed(kNeptuneA) | BasesUsed(kNeptuneLambda) |
                                         BasesUsed(kNeptuneBeta) | BasesUsed(kNeptuneR);
 

@@ -5,13 +5,14 @@
 
 namespace nv::series {
 
-MultipleTrig::MultipleTrig(const BaseValues& bases, std::uint32_t mask) {
+MultipleTrig::MultipleTrig(const BaseValues& bases, const BaseUse& use) {
   for (std::size_t b = 0; b < bases.size(); ++b) {
+    const std::size_t top = use.maxTimes[b];
+    if (top == 0) continue;
+    const double s1 = SinDeg(bases[b]), c1 = CosDeg(bases[b]);
     sin[b][0] = 0;
     cos[b][0] = 1;
-    if (!(mask & (1u << b))) continue;
-    const double s1 = SinDeg(bases[b]), c1 = CosDeg(bases[b]);
-    for (std::size_t k = 1; k <= kMaxMultiple; ++k) {  // (k)x = (k − 1)x + x
+    for (std::size_t k = 1; k <= top; ++k) {  // (k)x = (k − 1)x + x
       sin[b][k] = sin[b][k - 1] * c1 + cos[b][k - 1] * s1;
       cos[b][k] = cos[b][k - 1] * c1 - sin[b][k - 1] * s1;
     }

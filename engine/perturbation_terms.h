@@ -87,20 +87,32 @@ struct Term {
   Factor second{};
 };
 
-// The base angles a series uses, as bits.
+// The largest multiple of each base angle that a series uses (0: the angle is not used).
+struct BaseUse {
+  std::array<std::uint8_t, kBaseAngleCount> maxTimes{};
+};
+constexpr BaseUse operator|(BaseUse a, const BaseUse& b) {
+  for (std::size_t i = 0; i < a.maxTimes.size(); ++i)
+    if (b.maxTimes[i] > a.maxTimes[i]) a.maxTimes[i] = b.maxTimes[i];
+  return a;
+}
 template <std::size_t N>
-constexpr std::uint32_t BasesUsed(const std::array<Term, N>& terms) {
-  std::uint32_t mask = 0;
+constexpr BaseUse BasesUsed(const std::array<Term, N>& terms) {
+  BaseUse use;
   for (const Term& t : terms)
     for (const Factor* f : {&t.first, &t.second})
-      for (int p = 0; p < f->count; ++p) mask |= 1u << f->parts[static_cast<std::size_t>(p)].base;
-  return mask;
+      for (int p = 0; p < f->count; ++p) {
+        const Part& part = f->parts[static_cast<std::size_t>(p)];
+        const auto k = static_cast<std::uint8_t>(part.times < 0 ? -part.times : part.times);
+        if (k > use.maxTimes[part.base]) use.maxTimes[part.base] = k;
+      }
+  return use;
 }
 
-// Sines and cosines of 0..kMaxMultiple times each base angle of a mask.
+// Sines and cosines of the multiples of the base angles a series uses (only those are filled).
 struct MultipleTrig {
-  std::array<std::array<double, kMaxMultiple + 1>, kBaseAngleCount> sin{}, cos{};
-  MultipleTrig(const BaseValues& bases, std::uint32_t mask);
+  std::array<std::array<double, kMaxMultiple + 1>, kBaseAngleCount> sin, cos;
+  MultipleTrig(const BaseValues& bases, const BaseUse& use);
 };
 
 // The sine and cosine of each term's phases, computed once for a table.
