@@ -40,7 +40,8 @@ bool SolveCrossing(double T0, double TEnd, double Step, double Target, const Tim
     lastOutcome = why;
     return false;
   };
-  if (!(Step > 0) || !std::isfinite(T0) || !std::isfinite(TEnd)) return fail(SolveOutcome::NoCrossing);
+  if (!(Step > 0) || !std::isfinite(T0) || !std::isfinite(TEnd) || !std::isfinite(Target))
+    return fail(SolveOutcome::NoCrossing);
   Target = ReduceModulo(Target, 360);
 
   // Scan forward until the step's arc holds the target, or past TEnd. The scan ends at TEnd

@@ -157,6 +157,9 @@ TEST_F(Crossing, BoundedFailuresLeaveTheResultUnchanged) {
     EXPECT_EQ(LastSolveOutcome(), c.outcome) << c.what;
   }
   EXPECT_EQ(log_.maxIteration, kMaxRefinements);
+  double result = -7;
+  EXPECT_FALSE(SolveCrossing(0, 1, 0.1, std::nan(""), jump, result));  // no target at all
+  EXPECT_EQ(result, -7);
   EXPECT_EQ(log_.begins, log_.ends);
 }
 
