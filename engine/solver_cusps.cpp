@@ -33,6 +33,7 @@ bool SolveCuspNewton(double T0, double Target, const CuspFunction& cuspAt, doubl
     SetLastSolveOutcome(why);
     return false;
   };
+  if (!std::isfinite(T0) || !std::isfinite(Target)) return fail(SolveOutcome::NotComputable);
   double t = T0;
   for (int n = 1; n <= kMaxCuspSteps; ++n) {
     if (window.Abandoned()) return fail(SolveOutcome::Abandoned);
