@@ -150,7 +150,7 @@ TEST(Orbedit, AFileOfTheWrongLengthIsReadAndReported) {
   EXPECT_EQ(run.Text("grid", 3, 9, 8), "  1.30  ");   // bytes 0..13: objects (1,1) and (1,2)
   EXPECT_EQ(run.Text("grid", 5, 9, 8), "  1.30  ");
   EXPECT_EQ(run.Text("grid", 7, 9, 8), "  3.00  ");   // after the end: the main program's 3.0°
-  EXPECT_EQ(run.Text("menu", 25, 36, 24), "недостающие орбисы 3.00");
+  EXPECT_EQ(run.Text("menu", 25, 36, 23), "недостающие орбисы 3.00");
 
   ScriptRun longer = RunScript(NV_ORBEDIT_EXE, "dump menu\nEnter\nF2\ndump saved\nEnter\nF3\n",
                                WithOrbFile(std::string(kSize, '\x19') + "tail"));
