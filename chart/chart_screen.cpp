@@ -5,6 +5,7 @@
 
 #include "chart/aspects.h"
 #include "chart/chart_texts.h"
+#include "chart/print_chart.h"
 #include "engine/angles.h"
 #include "engine/settings.h"
 #include "graphics/planet_overlay.h"
@@ -104,6 +105,8 @@ bool HandleScreenKey(int slot, int chartType, std::uint16_t k) {
     DrawPlanetOverlay(TheChartScreenState().Rotation, TheWheelParams());
   } else if (IsWindowKey(k)) {
     HandleWindowKey(slot, chartType, TheAspectMatrix(), k);
+  } else if (k == key::F5) {
+    PrintChartScreen(slot);
   } else {
     return false;
   }

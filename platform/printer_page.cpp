@@ -26,6 +26,7 @@ constexpr int kCharPitch = kPageDpi / 10;         // 36 pixels: 10 characters pe
 constexpr int kFontScaleX = 4, kFontScaleY = 3;   // the 8×16 font cell to 32×48 pixels
 constexpr int kFontRaise = 2 * kFontScaleY;       // font row 2 (the capitals' top) on the top pin
 constexpr int kMargin = kPageDpi / 4;             // paper left around the print
+constexpr int kLineWidth = kPageDpi * 136 / 10;   // a wide carriage: 13.6 inches, 136 characters
 
 // Pixels from one bit-image column to the next for the densities of ESC * m.
 int ColumnPitch(int mode) {
@@ -77,17 +78,26 @@ class PrintHead {
   void BitImage(int pitch) {
     const int lo = Next(), hi = Next();
     const int n = lo + 256 * hi;
-    const int top = y_ / kUnitsPerPixel;
     for (int c = 0; c < n && at_ < s_.size(); ++c) {
       const std::uint8_t column = s_[at_++];
+      Advance(pitch);
+      const int top = y_ / kUnitsPerPixel;
       for (int k = 0; k < 8; ++k)
-        if (column & (0x80 >> k)) marks_.push_back({x_ + c * pitch, top + k * kPinPitch, kDotSize, kDotSize});
+        if (column & (0x80 >> k)) marks_.push_back({x_, top + k * kPinPitch, kDotSize, kDotSize});
+      x_ += pitch;
     }
-    x_ += n * pitch;
+  }
+
+  // What does not fit on the line any more goes on at the start of the next one.
+  void Advance(int width) {
+    if (x_ + width <= kLineWidth) return;
+    x_ = 0;
+    y_ += spacing_;
   }
 
   void Character(std::uint8_t ch) {
     const std::uint8_t* glyph = VgaGlyph16(ch);
+    Advance(kCharPitch);
     const int top = y_ / kUnitsPerPixel - kFontRaise;
     for (int gy = 0; gy < kGlyph16Height; ++gy)
       for (int gx = 0; gx < kGlyphWidth; ++gx)

@@ -24,7 +24,8 @@ struct PrinterPage {
 // The page the stream prints: it starts at the top left of the printable area, with a margin of
 // paper around what was printed. The commands understood are ESC @ (reset), ESC 2 (1/6 inch
 // line spacing), ESC 3 n (n/216 inch), ESC K and ESC * (bit images of 8 dots a column), CR and
-// LF; other control bytes are skipped.
+// LF; other control bytes are skipped. A line longer than a wide carriage (13.6 inches) goes
+// on at the start of the next line.
 PrinterPage RenderPrinterPage(std::span<const std::uint8_t> stream);
 
 // A 1-bit grey PNG (black ink on white) with its resolution recorded; false when it cannot be
