@@ -48,6 +48,13 @@ void Tell(const PrintOutcome& o, plat::PrinterKind kind) {
   plat::SetDisplayMode(mode);
 }
 
+// A file's full name, so that the user finds it whatever the current directory.
+std::string FullName(const std::filesystem::path& p) {
+  std::error_code ec;
+  const std::filesystem::path full = std::filesystem::absolute(p, ec);
+  return (ec ? p : full.lexically_normal()).string();
+}
+
 }  // namespace
 
 PrintOutcome PrintChartScreen(int shownSlot) {
@@ -55,7 +62,7 @@ PrintOutcome PrintChartScreen(int shownSlot) {
   const std::filesystem::path reportDir = DirectoryPath(set.BufferDir);
   const plat::PrinterDestination dest = plat::ResolvePrinterDestination(plat::ChosenPrinterDestination(), reportDir);
   PrintOutcome o;
-  o.destination = dest.target;
+  o.destination = dest.kind == plat::PrinterKind::Command ? dest.target : FullName(dest.target);
   if (set.PrinterCheck && !plat::PrinterReady(dest)) {
     o.notReady = true;
     plat::Tone(kNotReadyHz, kNotReadyMs);
@@ -78,7 +85,7 @@ PrintOutcome PrintChartScreen(int shownSlot) {
   const PrintJob job = BuildPrintJob(plat::Graphics(), listedSlot, *matrix, set);
   o.printed = plat::SendToPrinter(dest, job.bytes, job.pauses, kPrintPauseMs, o.error);
   const std::filesystem::path page = plat::PrinterPagePath(dest, reportDir);
-  if (plat::WritePrinterPagePng(page.string(), plat::RenderPrinterPage(job.bytes))) o.pagePath = page.string();
+  if (plat::WritePrinterPagePng(page.string(), plat::RenderPrinterPage(job.bytes))) o.pagePath = FullName(page);
   plat::FlushKeys();
   Tell(o, dest.kind);
   return o;

@@ -141,6 +141,13 @@ TEST_F(PrintCommandTest, AFileChoiceGetsItsPageBesideItAndACommandItsBytes) {
   EXPECT_FALSE(Read(dir_ / "chart.prn").empty());
   EXPECT_TRUE(IsPng(dir_ / "chart.png"));
 
+  // A relative name is written in the current directory and shown with its full name.
+  plat::SetPrinterDestination("relative.prn");  // the current directory is dir_
+  const PrintOutcome rel = PrintChartScreen(1);
+  ASSERT_TRUE(rel.printed);
+  EXPECT_EQ(fs::path(rel.destination), fs::weakly_canonical(dir_ / "relative.prn"));
+  EXPECT_EQ(fs::path(rel.pagePath), fs::weakly_canonical(dir_ / "relative.png"));
+
   plat::SetPrinterDestination("|cat > piped.prn");  // the current directory is dir_
   ASSERT_TRUE(PrintChartScreen(1).printed);
   EXPECT_EQ(Read(dir_ / "piped.prn"), Read(dir_ / "chart.prn"));
