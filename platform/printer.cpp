@@ -2,6 +2,7 @@
 // can be written, and the sending with the pauses the printer is given.
 #include "platform/printer.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,6 +25,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char kCommandMark = '|';  // "|CMD": the bytes go to the input of CMD
+constexpr const char* kDeviceDirectory = "/dev/";  // a printer that is not plugged in is still a device
 
 std::optional<std::string>& CommandLineChoice() {
   static std::optional<std::string> choice;
@@ -65,9 +67,22 @@ struct PrinterStream {
   bool pipe = false;
 };
 
+// A device is opened as it is, never created.
+std::FILE* OpenDevice(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY);
+  if (fd < 0) return nullptr;
+  std::FILE* f = ::fdopen(fd, "wb");
+  if (!f) ::close(fd);
+  return f;
+}
+
 bool Open(const PrinterDestination& d, PrinterStream& s, std::string& error) {
   s.pipe = d.kind == PrinterKind::Command;
-  s.f = s.pipe ? ::popen(d.target.c_str(), "w") : std::fopen(d.target.c_str(), "wb");
+  switch (d.kind) {
+    case PrinterKind::Command: s.f = ::popen(d.target.c_str(), "w"); break;
+    case PrinterKind::Device: s.f = OpenDevice(d.target); break;
+    case PrinterKind::File: s.f = std::fopen(d.target.c_str(), "wb"); break;
+  }
   if (!s.f) error = ErrnoText(d.target);
   return s.f != nullptr;
 }
@@ -120,7 +135,7 @@ std::string ChosenPrinterDestination() {
 PrinterDestination ResolvePrinterDestination(const std::string& chosen, const fs::path& reportDir) {
   if (chosen.empty()) return {PrinterKind::File, (reportDir / kDefaultPrintFile).string()};
   if (chosen.front() == kCommandMark) return {PrinterKind::Command, chosen.substr(1)};
-  if (IsCharacterDevice(chosen)) return {PrinterKind::Device, chosen};
+  if (IsCharacterDevice(chosen) || chosen.rfind(kDeviceDirectory, 0) == 0) return {PrinterKind::Device, chosen};
   return {PrinterKind::File, chosen};
 }
 

@@ -31,8 +31,8 @@ std::string ChosenPrinterDestination();
 void ResetPrinterDestination();
 
 // What a destination text means: empty → the default file in reportDir; "|CMD" → a command;
-// the path of an existing character device → that device; any other text → a file (a relative
-// path counts from the current directory).
+// the path of an existing character device or any path under /dev/ → that device (opened, never
+// created); any other text → a file (a relative path counts from the current directory).
 PrinterDestination ResolvePrinterDestination(const std::string& chosen, const std::filesystem::path& reportDir);
 // Where the picture of the printed page goes: beside a file with the extension ".png", for a
 // device or a command "nuvestra.png" in reportDir.

@@ -59,6 +59,7 @@ TEST_F(PrinterDestinationTest, WhatAChoiceMeans) {
       {"", PrinterKind::File, (dir_ / "nuvestra.prn").string()},
       {"|lp -o raw", PrinterKind::Command, "lp -o raw"},
       {"/dev/null", PrinterKind::Device, "/dev/null"},          // a character device
+      {"/dev/usb/nv-unplugged", PrinterKind::Device, "/dev/usb/nv-unplugged"},  // not there now
       {"out/chart.prn", PrinterKind::File, "out/chart.prn"},
       {(dir_ / "x.prn").string(), PrinterKind::File, (dir_ / "x.prn").string()},
   };
@@ -90,6 +91,7 @@ TEST_F(PrinterDestinationTest, ReadyWhenTheDestinationCanBeWritten) {
       {{PrinterKind::File, dir_.string()}, false},  // a directory is no file
       {{PrinterKind::Device, "/dev/null"}, true},
       {{PrinterKind::Device, (dir_ / "lp0").string()}, false},
+      {{PrinterKind::Device, "/dev/nv-unplugged-printer"}, false},
       {{PrinterKind::Command, "cat > /dev/null"}, true},
       {{PrinterKind::Command, "/bin/sh -c true"}, true},
       {{PrinterKind::Command, "no-such-printer-program -o raw"}, false},
@@ -124,6 +126,10 @@ TEST_F(PrinterDestinationTest, FailuresAreReported) {
   std::string error;
   EXPECT_FALSE(plat::SendToPrinter({PrinterKind::File, (dir_ / "no" / "x.prn").string()}, bytes, {}, 100, error));
   EXPECT_NE(error.find("x.prn"), std::string::npos) << error;
+  // A device that is not there is not made as a file, even where one could be.
+  const fs::path device = dir_ / "lp0";
+  EXPECT_FALSE(plat::SendToPrinter({PrinterKind::Device, device.string()}, bytes, {}, 100, error));
+  EXPECT_FALSE(fs::exists(device));
   error.clear();
   EXPECT_FALSE(plat::SendToPrinter({PrinterKind::Command, "cat > /dev/null; exit 3"}, bytes, {}, 100, error));
   EXPECT_NE(error.find("status 3"), std::string::npos) << error;
