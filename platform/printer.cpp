@@ -3,6 +3,7 @@
 #include "platform/printer.h"
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -61,10 +62,12 @@ bool ProgramFound(const std::string& program) {
 
 std::string ErrnoText(const std::string& what) { return what + ": " + std::strerror(errno); }
 
-// The open stream of one print: a file or device, or the pipe to a command.
+// The open stream of one print: a file or device, or the pipe to a command whose own output
+// (it must not scribble over the screen) is kept in a temporary file for the message.
 struct PrinterStream {
   std::FILE* f = nullptr;
-  bool pipe = false;
+  pid_t command = -1;
+  std::FILE* commandOutput = nullptr;
 };
 
 // A device is opened as it is, never created.
@@ -76,10 +79,48 @@ std::FILE* OpenDevice(const std::string& path) {
   return f;
 }
 
+// The user's command line run by /bin/sh with the stream on its input.
+bool StartCommand(const std::string& command, PrinterStream& s) {
+  int in[2];
+  if (::pipe2(in, O_CLOEXEC) != 0) return false;
+  s.commandOutput = std::tmpfile();
+  if (s.commandOutput) ::fcntl(::fileno(s.commandOutput), F_SETFD, FD_CLOEXEC);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+  if (s.commandOutput) {
+    posix_spawn_file_actions_adddup2(&actions, ::fileno(s.commandOutput), STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, ::fileno(s.commandOutput), STDERR_FILENO);
+  }
+  std::string sh = "sh", dashC = "-c", line = command;
+  char* argv[] = {sh.data(), dashC.data(), line.data(), nullptr};
+  const int spawned = ::posix_spawn(&s.command, "/bin/sh", &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(in[0]);
+  if (spawned != 0) {
+    ::close(in[1]);
+    errno = spawned;
+    return false;
+  }
+  s.f = ::fdopen(in[1], "wb");
+  if (!s.f) ::close(in[1]);
+  return s.f != nullptr;
+}
+
+// The first line the command wrote, for the message.
+std::string FirstLineOf(std::FILE* f) {
+  if (!f) return "";
+  std::rewind(f);
+  char line[200] = "";
+  if (!std::fgets(line, sizeof line, f)) return "";
+  std::string text(line);
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  return text;
+}
+
 bool Open(const PrinterDestination& d, PrinterStream& s, std::string& error) {
-  s.pipe = d.kind == PrinterKind::Command;
   switch (d.kind) {
-    case PrinterKind::Command: s.f = ::popen(d.target.c_str(), "w"); break;
+    case PrinterKind::Command: StartCommand(d.target, s); break;
     case PrinterKind::Device: s.f = OpenDevice(d.target); break;
     case PrinterKind::File: s.f = std::fopen(d.target.c_str(), "wb"); break;
   }
@@ -88,24 +129,25 @@ bool Open(const PrinterDestination& d, PrinterStream& s, std::string& error) {
 }
 
 bool Close(const PrinterDestination& d, PrinterStream& s, std::string& error) {
-  if (!s.pipe) {
-    if (std::fclose(s.f) != 0) {
-      error = ErrnoText(d.target);
-      return false;
-    }
-    return true;
-  }
-  const int status = ::pclose(s.f);
-  if (status == -1) {
+  bool ok = true;
+  if (s.f && std::fclose(s.f) != 0) {
     error = ErrnoText(d.target);
-    return false;
+    ok = false;
   }
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    error = d.target + ": the command ended with status " +
-            std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
-    return false;
+  if (s.command > 0) {
+    int status = 0;
+    while (::waitpid(s.command, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (ok && (!WIFEXITED(status) || WEXITSTATUS(status) != 0)) {
+      error = d.target + ": the command ended with status " +
+              std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+      const std::string said = FirstLineOf(s.commandOutput);
+      if (!said.empty()) error += ": " + said;
+      ok = false;
+    }
   }
-  return true;
+  if (s.commandOutput) std::fclose(s.commandOutput);
+  return ok;
 }
 
 // A command that stops reading would otherwise end the whole program with SIGPIPE.
@@ -165,7 +207,11 @@ bool SendToPrinter(const PrinterDestination& destination, std::span<const std::u
                    std::span<const std::size_t> pauses, int pauseMs, std::string& error) {
   IgnoreBrokenPipe guard;
   PrinterStream s;
-  if (!Open(destination, s, error)) return false;
+  if (!Open(destination, s, error)) {
+    std::string ignored;
+    Close(destination, s, ignored);  // a command that started: wait for it
+    return false;
+  }
   bool ok = true;
   std::size_t done = 0;
   auto writeUpTo = [&](std::size_t end) {

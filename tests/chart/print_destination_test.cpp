@@ -121,6 +121,19 @@ TEST_F(PrinterDestinationTest, SendsTheBytesWithThePauses) {
   EXPECT_EQ(Read(piped), bytes);
 }
 
+TEST_F(PrinterDestinationTest, ACommandsOwnOutputStaysOffTheScreen) {
+  const std::vector<std::uint8_t> bytes = {'x', 'y'};
+  std::string error;
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
+  const bool sent = plat::SendToPrinter({PrinterKind::Command, "cat; echo request id is lp-1; echo warning >&2"}, bytes, {}, 100, error);
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(sent) << error;
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(err, "");
+}
+
 TEST_F(PrinterDestinationTest, FailuresAreReported) {
   const std::vector<std::uint8_t> bytes(1 << 20, 'x');  // more than a pipe holds
   std::string error;
@@ -131,8 +144,9 @@ TEST_F(PrinterDestinationTest, FailuresAreReported) {
   EXPECT_FALSE(plat::SendToPrinter({PrinterKind::Device, device.string()}, bytes, {}, 100, error));
   EXPECT_FALSE(fs::exists(device));
   error.clear();
-  EXPECT_FALSE(plat::SendToPrinter({PrinterKind::Command, "cat > /dev/null; exit 3"}, bytes, {}, 100, error));
+  EXPECT_FALSE(plat::SendToPrinter({PrinterKind::Command, "cat > /dev/null; echo no paper >&2; exit 3"}, bytes, {}, 100, error));
   EXPECT_NE(error.find("status 3"), std::string::npos) << error;
+  EXPECT_NE(error.find("no paper"), std::string::npos) << error;  // what the command said
   // A command that reads nothing: the program survives the broken pipe and says so.
   error.clear();
   EXPECT_FALSE(plat::SendToPrinter({PrinterKind::Command, "true"}, bytes, {}, 100, error));
