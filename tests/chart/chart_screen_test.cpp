@@ -8,6 +8,8 @@
 #include "chart/chart_screen.h"
 #include "engine/settings.h"
 #include "graphics/glyph_files.h"
+#include "graphics/user_notice.h"
+#include "platform/cp866.h"
 #include "graphics/wheel_geometry.h"
 #include "platform/console.h"
 #include "platform/framebuffer.h"
@@ -265,6 +267,29 @@ TEST_F(ChartScreenTest, TwoChartScreenDrawsTheSecondChartOutsideAndIgnoresF3) {
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x) lit += plain[static_cast<std::size_t>((at.y + y) * 640 + at.x + x)] != 0;
   EXPECT_GT(lit, 10);
+}
+
+std::vector<std::string>& Noticed() {
+  static std::vector<std::string> lines;
+  return lines;
+}
+
+TEST_F(ChartScreenTest, AspectListThatCannotBeMadeIsReportedAndTheScreenGoesOn) {
+  FillSlot(1, 1, 3);
+  FillSlot(2, 2, 50);
+  SimulateAspectListFailure(true);
+  Noticed().clear();
+  SetNoticeHandler([](std::string_view, const std::vector<std::string>& lines) {
+    Noticed() = lines;
+    EXPECT_EQ(plat::CurrentMode(), plat::DisplayMode::Text);  // the message on the text screen
+  });
+  const Pixels failed = ScreenAfter(2, {key::F1, key::Esc});  // the key loop still runs
+  SetNoticeHandler(nullptr);
+  ASSERT_EQ(Noticed().size(), 1u);
+  EXPECT_EQ(cp866::ToUtf8(Noticed()[0]), "Не могу создать массив аспектов");
+  SimulateAspectListFailure(false);
+  TheSettings().AspectSet = 0;
+  EXPECT_EQ(ScreenAfter(2, {key::Esc}), failed);  // the wheel without lines
 }
 
 TEST_F(ChartScreenTest, ScanFramesEraseEachOtherAndEndOnTheirKeys) {
