@@ -44,7 +44,10 @@ constexpr int kDefaultCellW = 10, kDefaultCellH = 20;
 
 class TerminalBackend : public Backend {
  public:
-  explicit TerminalBackend(PictureKind kind) : kind_(kind) { size_ = tty::QuerySize(); }
+  TerminalBackend(PictureKind kind, ColourMode colours)
+      : kind_(kind), textPainter_(colours), blockPainter_(colours) {
+    size_ = tty::QuerySize();
+  }
 
   // Asks the terminal what it can do: the text area in pixels (CSI 14 t) and the device
   // attributes (CSI c), whose answer lists 4 when sixel graphics are there.
@@ -297,8 +300,19 @@ std::unique_ptr<Backend> CreateTerminalBackend(const FrontEndOptions&, std::stri
     }
     detect = false;
   }
+  // NUVESTRA_COLORS=rgb sends the exact EGA colours as 24-bit colour; the default is the
+  // terminal's own 16 colours, which every terminal has.
+  ColourMode colours = ColourMode::Sixteen;
+  if (const char* c = std::getenv("NUVESTRA_COLORS"); c && *c) {
+    std::string v = c;
+    if (v == "rgb") colours = ColourMode::Rgb;
+    else if (v != "16") {
+      error = "NUVESTRA_COLORS takes 16 or rgb, not \"" + v + "\"";
+      return nullptr;
+    }
+  }
   if (!tty::EnterProgramMode(STDIN_FILENO, STDOUT_FILENO, error)) return nullptr;
-  auto b = std::make_unique<TerminalBackend>(kind);
+  auto b = std::make_unique<TerminalBackend>(kind, colours);
   b->Probe(detect);
   return b;
 }

@@ -25,13 +25,20 @@ static_assert(SDL_SCANCODE_A == hid::A && SDL_SCANCODE_F1 == hid::F1 && SDL_SCAN
 
 constexpr int kAudioRate = 22050;        // samples a second
 constexpr std::int16_t kAmplitude = 4000;  // a square wave well below full scale
-constexpr int kCursorBlinkMs = 267;      // the VGA cursor blinks about twice a second
 
 class WindowBackend : public Backend {
  public:
   bool Open(std::string& error) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       error = std::string("cannot open a window: ") + SDL_GetError();
+      return false;
+    }
+    // Without a display SDL falls back to drawing off screen, where nobody sees the window.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && *asked)) {
+      error = "cannot open a window: no display to show it on (is DISPLAY set?)";
+      SDL_Quit();
       return false;
     }
     // Twice the VGA text size when the display has room, else once.
@@ -61,7 +68,8 @@ class WindowBackend : public Backend {
 
   void Present() override {
     bool graphics = CurrentMode() == DisplayMode::Graphics;
-    bool cursorOn = CursorVisible() && (SDL_GetTicks() / kCursorBlinkMs) % 2 == 0;
+    // The cursor does not blink: a blinking one would redraw the window four times a second.
+    bool cursorOn = CursorVisible();
     if (graphics) {
       const Framebuffer& fb = Graphics();
       if (!shownGraphics_ || fb.width != shownW_ || fb.height != shownH_ || fb.pixels != shownPixels_) {

@@ -55,7 +55,14 @@ TermGrid GridOfText(const TextScreen& screen) {
   return g;
 }
 
-std::string SgrOf(std::uint8_t fg, std::uint8_t bg) {
+std::string SgrOf(std::uint8_t fg, std::uint8_t bg, ColourMode mode) {
+  if (mode == ColourMode::Rgb) {
+    auto rgb = [](std::uint8_t c) {
+      std::uint32_t v = kEgaPalette[c & 15];
+      return std::to_string(v >> 16) + ";" + std::to_string((v >> 8) & 0xFF) + ";" + std::to_string(v & 0xFF);
+    };
+    return "\x1b[0;38;2;" + rgb(fg) + ";48;2;" + rgb(bg) + "m";
+  }
   int f = (fg & 8 ? 90 : 30) + kAnsiOfPc[fg & 7];
   int b = (bg & 8 ? 100 : 40) + kAnsiOfPc[bg & 7];
   // The leading 0 clears bold, underline and the like that something else may have left on.
@@ -87,7 +94,7 @@ std::string TtyPainter::Paint(const TermGrid& grid, int top, int left, bool curs
   auto writeCell = [&](int r, int c) {
     const TermCell& cell = grid.at(r, c);
     if (needsSgr(cell)) {
-      out += SgrOf(cell.fg, cell.bg);
+      out += SgrOf(cell.fg, cell.bg, mode_);
       sgrFg_ = cell.fg;
       sgrBg_ = cell.bg;
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -89,6 +90,24 @@ TEST_F(DatabaseFileTest, IndexGivesEachLineByNumber) {
   EXPECT_EQ(lines.Count(), 300);
   EXPECT_EQ(lines.Line(300, 100), "R300 1.1.2000");
   EXPECT_FALSE(lines.Open("missing.ddd"));
+}
+
+// The pick list of a 100 000-line file must open in well under 200 ms: the file is indexed
+// once, and every item is read from its own position.
+TEST_F(DatabaseFileTest, AHundredThousandLinesOpenAtOnce) {
+  {
+    std::ofstream out("big.ddd", std::ios::binary);
+    for (int i = 1; i <= 100000; ++i) out << "P" << i << " 1.1.2000.12:0000(55.4500,37.3500)\r\n";
+  }
+  auto start = std::chrono::steady_clock::now();
+  DatabaseLines lines;
+  ASSERT_TRUE(lines.Open("big.ddd"));
+  std::string last;
+  for (int n = 100000 - 20; n <= 100000; ++n) last = lines.Line(n, 100);  // the bottom screen
+  auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(lines.Count(), 100000);
+  EXPECT_EQ(last, "P100000 1.1.2000.12:0000(55.4500,37.3500)");
+  EXPECT_LT(ms, 200.0);
 }
 
 TEST_F(DatabaseFileTest, WholeDatabaseFillsTheListToTheEndAndStops) {

@@ -120,6 +120,10 @@ TEST_F(WindowsTest, AspectingWindowTogglesItsThreeSwitches) {
   EXPECT_FALSE(TheSettings().TransitTransit);
   EXPECT_TRUE(TheSettings().RadixRadix);
   EXPECT_TRUE(TheSettings().TransitRadix);  // inverted twice
+  plat::ResetConsole();
+  plat::SimulateSaveFailures(1);
+  AspectingWindow();  // no screen to save: nothing, and no key read
+  EXPECT_FALSE(TheSettings().TransitTransit);
 }
 
 TEST_F(WindowsTest, StartupNoticeIsFourLinesInItsBox) {
