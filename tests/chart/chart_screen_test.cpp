@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "chart/aspects.h"
 #include "chart/chart_screen.h"
@@ -175,6 +176,41 @@ TEST_F(ChartScreenTest, ObjectWindowPagesSixteenObjectsAndWraps) {
   EXPECT_FALSE(st.ObjectWindowOpen);
   EXPECT_EQ(st.ObjectPageStart, 0);
   EXPECT_EQ(plat::Graphics().pixels, before);
+}
+
+class ToneRecorder : public plat::Backend {
+ public:
+  static std::vector<std::pair<int, int>>& Tones() {
+    static std::vector<std::pair<int, int>> tones;
+    return tones;
+  }
+  void Present() override {}
+  std::optional<std::uint16_t> PollKey() override { return std::nullopt; }
+  void WaitForInput(int) override {}
+  void Pause(int) override {}
+  void Tone(int hz, int ms) override { Tones().emplace_back(hz, ms); }
+  bool CanShowGraphics() const override { return true; }
+  void Shutdown() override {}
+  std::string Name() const override { return "tones"; }
+};
+
+TEST_F(ChartScreenTest, WindowWithoutMemoryBeepsStaysClosedAndLeavesTheOtherKeyFree) {
+  FillSlot(1, 1, 3);
+  OpenScreen();
+  plat::InstallBackend(std::make_unique<ToneRecorder>());
+  ToneRecorder::Tones().clear();
+  const Pixels before = plat::Graphics().pixels;
+  ChartScreenState& st = TheChartScreenState();
+  SimulateWindowMemoryShortage(1);
+  HandleWindowKey(1, 1, TheAspectMatrix(), key::F1);
+  EXPECT_FALSE(st.ObjectWindowOpen);
+  EXPECT_FALSE(st.RadixObjectsActive);
+  EXPECT_EQ(plat::Graphics().pixels, before);
+  EXPECT_EQ(ToneRecorder::Tones(), (std::vector<std::pair<int, int>>{{1000, 500}}));
+  HandleWindowKey(1, 1, TheAspectMatrix(), key::F2);  // F2 is not blocked by the failed F1
+  EXPECT_TRUE(st.ObjectWindowOpen);
+  EXPECT_TRUE(st.OtherObjectsActive);
+  plat::ResetConsole();
 }
 
 TEST_F(ChartScreenTest, ObjectThirtyIsListedWhenAPageEndsJustBeforeIt) {
