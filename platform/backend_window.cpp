@@ -1,6 +1,7 @@
 // The window front end (SDL2): the text screen with the VGA font and the graphics screen,
 // both scaled to the window with the shape of a 4:3 monitor; the keys of the physical
-// keyboard; tones as square waves on the sound device. Closing the window types Alt-X.
+// keyboard; tones as square waves on the sound device. Closing the window types the close
+// keys (window_close.h: Esc until the main screen, then Alt-X).
 #ifdef NV_HAVE_SDL
 #include <SDL.h>
 
@@ -12,6 +13,7 @@
 #include "platform/backend.h"
 #include "platform/framebuffer.h"
 #include "platform/text_screen.h"
+#include "platform/window_close.h"
 #include "platform/window_keys.h"
 #include "platform/window_render.h"
 
@@ -114,6 +116,13 @@ class WindowBackend : public Backend {
 
   void WaitForInput(int ms) override {
     if (!keys_.empty()) return;
+    if (closing_) {
+      // The window was closed: one close key each time the program waits, until it ends. Not
+      // in PollKey, so that a discard of waiting keys comes to an end.
+      const auto& close = CloseKeys();
+      keys_.push_back(close[closeNext_++ % close.size()]);
+      return;
+    }
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, ms)) Handle(e);
   }
@@ -191,8 +200,7 @@ class WindowBackend : public Backend {
   void Handle(const SDL_Event& e) {
     switch (e.type) {
       case SDL_QUIT:
-        // Closing the window asks the program to end as Alt-X does.
-        keys_.push_back(key::AltX);
+        closing_ = true;
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
@@ -221,6 +229,8 @@ class WindowBackend : public Backend {
   bool dirty_ = false;
   WindowKeyInput keyInput_;
   std::deque<std::uint16_t> keys_;
+  bool closing_ = false;
+  std::size_t closeNext_ = 0;
   bool shownGraphics_ = false, textShown_ = false, shownCursor_ = false;
   int shownCursorRow_ = 0, shownCursorCol_ = 0;
   TextScreen shownText_;
