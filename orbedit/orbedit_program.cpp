@@ -60,7 +60,8 @@ std::string StartNotice(const OrbFileState& state) {
       return std::string("Нет файла Orb.dat: все орбисы 2.00, файл будет создан по F2"_cp);
     case OrbReadResult::WrongLength:
       return std::string("Длина Orb.dat "_cp) + std::to_string(state.length) +
-             std::string(" байт вместо 6727: недостающие орбисы 3.00"_cp);
+             std::string(state.length < kOrbFileSize ? " байт вместо 6727: недостающие орбисы 3.00"_cp
+                                                     : " байт вместо 6727: лишние байты не читаются"_cp);
     default:
       return "";
   }
