@@ -122,7 +122,7 @@ bool Open(const PrinterDestination& d, PrinterStream& s, std::string& error) {
   switch (d.kind) {
     case PrinterKind::Command: StartCommand(d.target, s); break;
     case PrinterKind::Device: s.f = OpenDevice(d.target); break;
-    case PrinterKind::File: s.f = std::fopen(d.target.c_str(), "wb"); break;
+    case PrinterKind::File: s.f = std::fopen(d.target.c_str(), "ab"); break;  // prints pile up like paper
   }
   if (!s.f) error = ErrnoText(d.target);
   return s.f != nullptr;

@@ -1,6 +1,6 @@
 // The printer: a byte sink in place of the parallel port. The user chooses where the bytes go
 // with --printer DEST or the environment variable NUVESTRA_PRINTER: a file (the default is
-// "nuvestra.prn" in the report directory), a printer device such as /dev/usb/lp0, or "|CMD",
+// "PRINTER.PRN" in the report directory, appended to like paper in a printer), a printer device such as /dev/usb/lp0, or "|CMD",
 // a command of the user's own (for example "|lp -o raw") that gets the bytes on its input.
 #pragma once
 
@@ -13,8 +13,8 @@
 namespace nv::plat {
 
 inline constexpr const char* kPrinterEnvironment = "NUVESTRA_PRINTER";
-inline constexpr const char* kDefaultPrintFile = "nuvestra.prn";
-inline constexpr const char* kDefaultPageFile = "nuvestra.png";  // the page beside a device or command
+inline constexpr const char* kDefaultPrintFile = "PRINTER.PRN";
+inline constexpr const char* kDefaultPageFile = "PRINTER.png";  // the page beside a device or command
 
 enum class PrinterKind { File, Device, Command };
 
@@ -35,7 +35,7 @@ void ResetPrinterDestination();
 // created); any other text → a file (a relative path counts from the current directory).
 PrinterDestination ResolvePrinterDestination(const std::string& chosen, const std::filesystem::path& reportDir);
 // Where the picture of the printed page goes: beside a file with the extension ".png", for a
-// device or a command "nuvestra.png" in reportDir.
+// device or a command "PRINTER.png" in reportDir.
 std::filesystem::path PrinterPagePath(const PrinterDestination& destination, const std::filesystem::path& reportDir);
 
 // The "printer ready" check: a file whose directory exists and can be written (and the file
@@ -43,7 +43,7 @@ std::filesystem::path PrinterPagePath(const PrinterDestination& destination, con
 // is found (an absolute or relative path that can be run, or a name on $PATH).
 bool PrinterReady(const PrinterDestination& destination);
 
-// Sends the bytes; before each offset in pauses (ascending) the output is flushed and the
+// Sends the bytes (a file is appended to); before each offset in pauses (ascending) the output is flushed and the
 // program waits pauseMs (Delay). False with a reason in error when the destination cannot be
 // opened, a write fails, or a command ends with a status other than 0.
 bool SendToPrinter(const PrinterDestination& destination, std::span<const std::uint8_t> bytes,

@@ -111,11 +111,11 @@ std::string CommandLineHelp() {
          "                      vertical correction of the printed chart picture (5)\n"
          "  /V, --vga           VGA screen geometry of the chart screen\n"
          "                      (letters of /B /O /P /V in either case; the value is the next word)\n"
-         "  --printer DEST      where F5 of the chart screen prints: a file (default\n"
-         "                      nuvestra.prn in the report directory), a printer device such\n"
-         "                      as /dev/usb/lp0, or \"|COMMAND\" such as \"|lp -o raw\"; the\n"
+         "  --printer DEST      where F5 of the chart screen prints: a file, appended to\n"
+         "                      (default PRINTER.PRN in the report directory), a printer device\n"
+         "                      such as /dev/usb/lp0, or \"|COMMAND\" such as \"|lp -o raw\"; the\n"
          "                      picture of the page goes beside a file as .png (else\n"
-         "                      nuvestra.png in the report directory); default $NUVESTRA_PRINTER\n";
+         "                      PRINTER.png in the report directory); default $NUVESTRA_PRINTER\n";
 }
 
 }  // namespace nv::shell

@@ -91,9 +91,9 @@ TEST_F(PrintCommandTest, WritesTheStreamAndThePageIntoTheReportDirectoryAndSaysW
   plat::PushKeys({0x1C0D, 0x011B});  // typed while printing
   const PrintOutcome o = PrintChartScreen(1);
   ASSERT_TRUE(o.printed) << o.error;
-  EXPECT_EQ(Read(Reports() / "nuvestra.prn"), BuildPrintJob(plat::Graphics(), 1, TheAspectMatrix(), TheSettings()).bytes);
-  EXPECT_TRUE(IsPng(Reports() / "nuvestra.png"));
-  EXPECT_EQ(o.pagePath, (Reports() / "nuvestra.png").string());
+  EXPECT_EQ(Read(Reports() / "PRINTER.PRN"), BuildPrintJob(plat::Graphics(), 1, TheAspectMatrix(), TheSettings()).bytes);
+  EXPECT_TRUE(IsPng(Reports() / "PRINTER.png"));
+  EXPECT_EQ(o.pagePath, (Reports() / "PRINTER.png").string());
   EXPECT_TRUE(sounds_.tones.empty());
   EXPECT_EQ(sounds_.pauses, (std::vector<int>{100, 100}));  // Sun and Moon
   EXPECT_FALSE(plat::KeyPressed());
@@ -104,8 +104,8 @@ TEST_F(PrintCommandTest, WritesTheStreamAndThePageIntoTheReportDirectoryAndSaysW
     EXPECT_LE(line.size(), 66u);
     all += line;
   }
-  EXPECT_NE(all.find((Reports() / "nuvestra.prn").string()), std::string::npos) << all;
-  EXPECT_NE(all.find((Reports() / "nuvestra.png").string()), std::string::npos) << all;
+  EXPECT_NE(all.find((Reports() / "PRINTER.PRN").string()), std::string::npos) << all;
+  EXPECT_NE(all.find((Reports() / "PRINTER.png").string()), std::string::npos) << all;
 }
 
 TEST_F(PrintCommandTest, NotReadyBeepsForASecondAndPrintsNothing) {
@@ -138,8 +138,14 @@ TEST_F(PrintCommandTest, WithoutTheCheckAFailedPrintIsReportedNotBeeped) {
 TEST_F(PrintCommandTest, AFileChoiceGetsItsPageBesideItAndACommandItsBytes) {
   plat::SetPrinterDestination((dir_ / "chart.prn").string());
   ASSERT_TRUE(PrintChartScreen(1).printed);
-  EXPECT_FALSE(Read(dir_ / "chart.prn").empty());
+  const auto once = Read(dir_ / "chart.prn");
+  EXPECT_FALSE(once.empty());
   EXPECT_TRUE(IsPng(dir_ / "chart.png"));
+  // A second print comes after the first, as on paper.
+  ASSERT_TRUE(PrintChartScreen(1).printed);
+  auto twice = once;
+  twice.insert(twice.end(), once.begin(), once.end());
+  EXPECT_EQ(Read(dir_ / "chart.prn"), twice);
 
   // A relative name is written in the current directory and shown with its full name.
   plat::SetPrinterDestination("relative.prn");  // the current directory is dir_
@@ -150,8 +156,8 @@ TEST_F(PrintCommandTest, AFileChoiceGetsItsPageBesideItAndACommandItsBytes) {
 
   plat::SetPrinterDestination("|cat > piped.prn");  // the current directory is dir_
   ASSERT_TRUE(PrintChartScreen(1).printed);
-  EXPECT_EQ(Read(dir_ / "piped.prn"), Read(dir_ / "chart.prn"));
-  EXPECT_TRUE(IsPng(Reports() / "nuvestra.png"));
+  EXPECT_EQ(Read(dir_ / "piped.prn"), once);
+  EXPECT_TRUE(IsPng(Reports() / "PRINTER.png"));
 }
 
 TEST_F(PrintCommandTest, TheListingShowsTheAspectsOfTheChartItLists) {
@@ -159,10 +165,12 @@ TEST_F(PrintCommandTest, TheListingShowsTheAspectsOfTheChartItLists) {
   // Sun 10°, Moon 100°: a square. A stale matrix holds an opposition.
   AspectMatrix& stale = TheAspectMatrix();
   stale[Sun][Moon] = stale[Moon][Sun] = kOpposition;
+  const fs::path printed = Reports() / "PRINTER.PRN";
   ASSERT_TRUE(PrintChartScreen(1).printed);  // the single chart: the screen's matrix
-  EXPECT_EQ(FirstObjectAspects(Read(Reports() / "nuvestra.prn")), std::vector<int>{kOpposition});
+  EXPECT_EQ(FirstObjectAspects(Read(Reports() / "PRINTER.PRN")), std::vector<int>{kOpposition});
+  fs::remove(printed);  // each print is appended to the file
   ASSERT_TRUE(PrintChartScreen(2).printed);  // the two-chart screen: the radix's own aspects
-  EXPECT_EQ(FirstObjectAspects(Read(Reports() / "nuvestra.prn")), std::vector<int>{kSquare});
+  EXPECT_EQ(FirstObjectAspects(Read(Reports() / "PRINTER.PRN")), std::vector<int>{kSquare});
 
   // The slot-4 screen lists slot 4 with the matrix built for it.
   Put(4, Venus, 30);
@@ -170,11 +178,12 @@ TEST_F(PrintCommandTest, TheListingShowsTheAspectsOfTheChartItLists) {
   AspectMatrix& m = TheAspectMatrix();
   m = AspectMatrix{};
   m[Venus][Mars] = m[Mars][Venus] = kTrine;
+  fs::remove(printed);
   ASSERT_TRUE(PrintChartScreen(4).printed);
-  const auto ops = test::DecodeEscp(Read(Reports() / "nuvestra.prn"));
+  const auto ops = test::DecodeEscp(Read(Reports() / "PRINTER.PRN"));
   const auto& venus = PrinterGlyphColumns(4);
   EXPECT_EQ(ops[7].columns, std::vector<std::uint8_t>(venus.begin(), venus.end()));
-  EXPECT_EQ(FirstObjectAspects(Read(Reports() / "nuvestra.prn")), std::vector<int>{kTrine});
+  EXPECT_EQ(FirstObjectAspects(Read(Reports() / "PRINTER.PRN")), std::vector<int>{kTrine});
 }
 
 }  // namespace

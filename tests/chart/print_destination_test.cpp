@@ -56,7 +56,7 @@ TEST_F(PrinterDestinationTest, WhatAChoiceMeans) {
     PrinterKind kind;
     std::string target;
   } cases[] = {
-      {"", PrinterKind::File, (dir_ / "nuvestra.prn").string()},
+      {"", PrinterKind::File, (dir_ / "PRINTER.PRN").string()},
       {"|lp -o raw", PrinterKind::Command, "lp -o raw"},
       {"/dev/null", PrinterKind::Device, "/dev/null"},          // a character device
       {"/dev/usb/nv-unplugged", PrinterKind::Device, "/dev/usb/nv-unplugged"},  // not there now
@@ -69,8 +69,8 @@ TEST_F(PrinterDestinationTest, WhatAChoiceMeans) {
     EXPECT_EQ(d.target, c.target) << c.chosen;
   }
   EXPECT_EQ(plat::PrinterPagePath({PrinterKind::File, "out/chart.prn"}, dir_), fs::path("out/chart.png"));
-  EXPECT_EQ(plat::PrinterPagePath({PrinterKind::Device, "/dev/usb/lp0"}, dir_), dir_ / "nuvestra.png");
-  EXPECT_EQ(plat::PrinterPagePath({PrinterKind::Command, "lp"}, dir_), dir_ / "nuvestra.png");
+  EXPECT_EQ(plat::PrinterPagePath({PrinterKind::Device, "/dev/usb/lp0"}, dir_), dir_ / "PRINTER.png");
+  EXPECT_EQ(plat::PrinterPagePath({PrinterKind::Command, "lp"}, dir_), dir_ / "PRINTER.png");
 }
 
 TEST_F(PrinterDestinationTest, TheCommandLineWinsOverTheEnvironment) {
