@@ -21,7 +21,7 @@ run_one() {
   local name="$1" work="$build/fuzz-work/$1" crashes="$build/fuzz-crashes/$1/"
   mkdir -p "$work" "$crashes"
   cp -n "$here/tools/fuzz/corpus/$name/"* "$work/" 2>/dev/null || true
-  (cd "$build" && "$build/tools/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  (cd "$build" && UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:abort_on_error=1}" "$build/tools/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
      -max_len=16384 -artifact_prefix="$crashes" "$work" >"$work.log" 2>&1) || true
   local last; last="$(grep -E '^#[0-9]+' "$work.log" | tail -1 || true)"
   echo "$name: $last"
