@@ -27,7 +27,11 @@ NV_FUZZ_TARGET(batch) {
   std::ostringstream out, err;
   int status = shell::RunBatch(args, out, err);
   NV_FUZZ_CHECK(status == 0 || status == 2);
-  if (status == 0) NV_FUZZ_CHECK(!out.str().empty() && out.str().find("nan") == std::string::npos);
+  if (status == 0) {
+    // The slot holds the last row's positions: numbers in the zodiac, or "not computed".
+    NV_FUZZ_CHECK(!out.str().empty());
+    for (double lon : ChartSlots()[1].Position) NV_FUZZ_CHECK(lon == NotComputed || (lon >= 0.0 && lon < 360.0));
+  }
   ResetSettings();
   ResetChartSlots();
   ResetEphemerisTables();
