@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "chart/aspects.h"
+#include "chart/chart_print.h"
 #include "chart/chart_texts.h"
 #include "engine/angles.h"
 #include "engine/settings.h"
@@ -104,6 +105,8 @@ bool HandleScreenKey(int slot, int chartType, std::uint16_t k) {
     DrawPlanetOverlay(TheChartScreenState().Rotation, TheWheelParams());
   } else if (IsWindowKey(k)) {
     HandleWindowKey(slot, chartType, TheAspectMatrix(), k);
+  } else if (k == key::F5) {
+    PrintChartScreen();
   } else {
     return false;
   }

@@ -5,7 +5,9 @@
 #include "chart/aspects.h"
 #include "chart/chart_screen.h"
 #include "chart/chart_texts.h"
+#include "chart/fixed_stars.h"
 #include "engine/settings.h"
+#include "engine/solver_motion.h"
 #include "graphics/glyph_files.h"
 #include "platform/keys.h"
 
@@ -52,7 +54,17 @@ std::string LatitudeSuffix(double latitude) {
 std::string ObjectSuffix(int slot, int object, int chartType) {
   std::string suffix;
   if (object <= Pluto && (slot == 1 || chartType == 1)) {
-    if (TheSettings().SphericAspects) suffix = LatitudeSuffix(ChartSlots()[slot].EclLatitude[static_cast<std::size_t>(object)]);
+    const ChartSlot& s = ChartSlots()[slot];
+    if (TheSettings().SphericAspects) {
+      suffix = LatitudeSuffix(s.EclLatitude[static_cast<std::size_t>(object)]);
+    } else {
+      static constexpr const char* kSpeed[4] = {"St", "Sl", "Av", "F"};  // stationary, slow, average, fast
+      std::uint8_t state = 0;
+      bool retrograde = false;
+      if (MotionState(object, slot, state, retrograde))
+        suffix = std::string(" ") + (retrograde ? "R" : "D") + "-" + kSpeed[state & 3];
+    }
+    if (StarConjunction(slot, s.Position[static_cast<std::size_t>(object)]).Star != 0) suffix += "-*";
   }
   return suffix.substr(0, kSuffixRoom);
 }

@@ -2,6 +2,7 @@
 #include "engine/ephemeris_tables.h"
 
 #include <array>
+#include <cmath>
 #include <fstream>
 
 #include "engine/angles.h"
@@ -34,6 +35,7 @@ std::string PlutoMissingText() {
 }
 
 bool PlutoFromTable(double T, double& longitude) {
+  if (!std::isfinite(T)) return false;
   const TableMonth month = MonthOfMoment(T);
   const TableMonth firstServed{kPlutoTableFirstYear, 2};
   if (MonthsBetween(firstServed, month) < 0 || T > kPlutoTableLastT) return false;
@@ -80,6 +82,7 @@ bool LoadChironTable(std::string_view name) {
 }
 
 bool ChironFromTable(std::string_view name, double T, double& longitude) {
+  if (!std::isfinite(T)) return false;
   EphemerisTables& tables = TheEphemerisTables();
   if (tables.chironName.empty() && !LoadChironTable(name)) return false;
   const std::vector<std::uint16_t>& words = tables.chironWords;

@@ -113,24 +113,37 @@ constexpr std::array<Term, 13> kMarsR = {{
     {{4.409}, Cos(3 * Ju - Ma, -115.828)},
 }};
 
+constexpr BaseUse kMercuryBases = BasesUsed(kMercuryL) | BasesUsed(kMercuryR);
+constexpr BaseUse kVenusBases = BasesUsed(kVenusLambda) | BasesUsed(kVenusR);
+constexpr BaseUse kMarsBases = BasesUsed(kMarsLM) | BasesUsed(kMarsLambda) | BasesUsed(kMarsR);
+const auto kMercuryLPhases = PhasesOf(kMercuryL);
+const auto kMercuryRPhases = PhasesOf(kMercuryR);
+const auto kVenusLambdaPhases = PhasesOf(kVenusLambda);
+const auto kVenusRPhases = PhasesOf(kVenusR);
+const auto kMarsLambdaPhases = PhasesOf(kMarsLambda);
+const auto kMarsRPhases = PhasesOf(kMarsR);
+
 }  // namespace
 
 void MercuryPerturbations(const BaseValues& bases, Perturbations& p) {
-  p.dL = SumSeries(kMercuryL, bases);
-  p.dr = SumSeries(kMercuryR, bases) * kMicroAu;
+  const MultipleTrig trig(bases, kMercuryBases);
+  p.dL = SumSeries(kMercuryL, trig, 0, kMercuryLPhases);
+  p.dr = SumSeries(kMercuryR, trig, 0, kMercuryRPhases) * kMicroAu;
 }
 
 void VenusPerturbations(double T, const BaseValues& bases, Perturbations& p) {
   // The common term goes into L and M, and once more into the heliocentric longitude.
   p.dLM = 0.00077 * SinDeg(237.24 + 150.27 * T);
-  p.dLambda = p.dLM + SumSeries(kVenusLambda, bases);
-  p.dr = SumSeries(kVenusR, bases) * kMicroAu;
+  const MultipleTrig trig(bases, kVenusBases);
+  p.dLambda = p.dLM + SumSeries(kVenusLambda, trig, 0, kVenusLambdaPhases);
+  p.dr = SumSeries(kVenusR, trig, 0, kVenusRPhases) * kMicroAu;
 }
 
 void MarsPerturbations(const BaseValues& bases, Perturbations& p) {
-  p.dLM = SumSeries(kMarsLM, bases);
-  p.dLambda = SumSeries(kMarsLambda, bases);
-  p.dr = SumSeries(kMarsR, bases) * kMicroAu;
+  const MultipleTrig trig(bases, kMarsBases);
+  p.dLM = SumSeries(kMarsLM, trig);
+  p.dLambda = SumSeries(kMarsLambda, trig, 0, kMarsLambdaPhases);
+  p.dr = SumSeries(kMarsR, trig, 0, kMarsRPhases) * kMicroAu;
 }
 
 }  // namespace nv

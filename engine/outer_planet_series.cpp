@@ -361,6 +361,17 @@ constexpr std::array<Term, 5> kNeptuneR = {{
     {{2044.0}, Cos(Theta)},
     {{1051.0}, Cos(2 * Theta)},
 }};
+constexpr BaseUse kJupiterBases =
+    BasesUsed(kJupiterL) | BasesUsed(kJupiterE) | BasesUsed(kJupiterB) | BasesUsed(kJupiterA);
+constexpr BaseUse kSaturnBases =
+    BasesUsed(kSaturnL) | BasesUsed(kSaturnE) | BasesUsed(kSaturnB) | BasesUsed(kSaturnA);
+constexpr BaseUse kUranusBases = BasesUsed(kUranusL) | BasesUsed(kUranusB) | BasesUsed(kUranusE) |
+                                       BasesUsed(kUranusA) | BasesUsed(kUranusLambda) |
+                                       BasesUsed(kUranusBeta) | BasesUsed(kUranusR);
+constexpr BaseUse kNeptuneBases = BasesUsed(kNeptuneL) | BasesUsed(kNeptuneB) | BasesUsed(kNeptuneE) |
+                                        BasesUsed(kNeptuneA) | BasesUsed(kNeptuneLambda) |
+                                        BasesUsed(kNeptuneBeta) | BasesUsed(kNeptuneR);
+
 // The arguments shared by the four planets at T.
 struct OuterArguments {
   double nu, P, Q, S, V, W, G, H;
@@ -400,43 +411,47 @@ double MeanAnomalyCorrection(double dL, double B, double e) { return e != 0 ? dL
 void JupiterPerturbations(double T, double e, Perturbations& p) {
   const OuterArguments a = ArgumentsAt(T);
   const BaseValues b = Bases(a, a.Q - a.P, 0, 0);
-  p.dL = SumSeries(kJupiterL, b, a.nu) * kDegree;
-  p.de = SumSeries(kJupiterE, b, a.nu) * kTenMillionth;
-  p.da = SumSeries(kJupiterA, b, a.nu) * kMicroAu;
-  p.dM = MeanAnomalyCorrection(p.dL, SumSeries(kJupiterB, b, a.nu) * kMilliDegree, e);
+  const MultipleTrig trig(b, kJupiterBases);
+  p.dL = SumSeries(kJupiterL, trig, a.nu) * kDegree;
+  p.de = SumSeries(kJupiterE, trig, a.nu) * kTenMillionth;
+  p.da = SumSeries(kJupiterA, trig, a.nu) * kMicroAu;
+  p.dM = MeanAnomalyCorrection(p.dL, SumSeries(kJupiterB, trig, a.nu) * kMilliDegree, e);
 }
 
 void SaturnPerturbations(double T, double e, Perturbations& p) {
   const OuterArguments a = ArgumentsAt(T);
   const BaseValues b = Bases(a, a.Q - a.P, 0, a.S - a.Q);
-  p.dL = SumSeries(kSaturnL, b, a.nu) * kMilliDegree;
-  p.de = SumSeries(kSaturnE, b, a.nu) * kTenMillionth;
-  p.da = SumSeries(kSaturnA, b, a.nu) * kMicroAu;
-  p.dM = MeanAnomalyCorrection(p.dL, SumSeries(kSaturnB, b, a.nu) * kMilliDegree, e);
+  const MultipleTrig trig(b, kSaturnBases);
+  p.dL = SumSeries(kSaturnL, trig, a.nu) * kMilliDegree;
+  p.de = SumSeries(kSaturnE, trig, a.nu) * kTenMillionth;
+  p.da = SumSeries(kSaturnA, trig, a.nu) * kMicroAu;
+  p.dM = MeanAnomalyCorrection(p.dL, SumSeries(kSaturnB, trig, a.nu) * kMilliDegree, e);
 }
 
 void UranusPerturbations(double T, double e, Perturbations& p) {
   const OuterArguments a = ArgumentsAt(T);
   const BaseValues b = Bases(a, a.S - a.P, a.S - a.Q, a.G - a.S);
-  p.dL = SumSeries(kUranusL, b, a.nu) * kMilliDegree;
-  p.de = SumSeries(kUranusE, b, a.nu) * kTenMillionth;
-  p.da = SumSeries(kUranusA, b, a.nu) * kAu;
-  p.dM = MeanAnomalyCorrection(p.dL, SumSeries(kUranusB, b, a.nu) * kDegree, e);
-  p.dLambda = SumSeries(kUranusLambda, b, a.nu) * kMilliDegree;
-  p.dBeta = SumSeries(kUranusBeta, b, a.nu) * kMicroDegree;
-  p.dr = SumSeries(kUranusR, b, a.nu) * kMicroAu;
+  const MultipleTrig trig(b, kUranusBases);
+  p.dL = SumSeries(kUranusL, trig, a.nu) * kMilliDegree;
+  p.de = SumSeries(kUranusE, trig, a.nu) * kTenMillionth;
+  p.da = SumSeries(kUranusA, trig, a.nu) * kAu;
+  p.dM = MeanAnomalyCorrection(p.dL, SumSeries(kUranusB, trig, a.nu) * kDegree, e);
+  p.dLambda = SumSeries(kUranusLambda, trig, a.nu) * kMilliDegree;
+  p.dBeta = SumSeries(kUranusBeta, trig, a.nu) * kMicroDegree;
+  p.dr = SumSeries(kUranusR, trig, a.nu) * kMicroAu;
 }
 
 void NeptunePerturbations(double T, double e, Perturbations& p) {
   const OuterArguments a = ArgumentsAt(T);
   const BaseValues b = Bases(a, a.G - a.P, a.G - a.Q, a.G - a.S);
-  p.dL = SumSeries(kNeptuneL, b, a.nu) * kDegree;
-  p.de = SumSeries(kNeptuneE, b, a.nu) * kTenMillionth;
-  p.da = SumSeries(kNeptuneA, b, a.nu) * kMicroAu;
-  p.dM = MeanAnomalyCorrection(p.dL, SumSeries(kNeptuneB, b, a.nu) * kMilliDegree, e);
-  p.dLambda = SumSeries(kNeptuneLambda, b, a.nu) * kMilliDegree;
-  p.dBeta = SumSeries(kNeptuneBeta, b, a.nu) * kDegree;
-  p.dr = SumSeries(kNeptuneR, b, a.nu) * kMicroAu;
+  const MultipleTrig trig(b, kNeptuneBases);
+  p.dL = SumSeries(kNeptuneL, trig, a.nu) * kDegree;
+  p.de = SumSeries(kNeptuneE, trig, a.nu) * kTenMillionth;
+  p.da = SumSeries(kNeptuneA, trig, a.nu) * kMicroAu;
+  p.dM = MeanAnomalyCorrection(p.dL, SumSeries(kNeptuneB, trig, a.nu) * kMilliDegree, e);
+  p.dLambda = SumSeries(kNeptuneLambda, trig, a.nu) * kMilliDegree;
+  p.dBeta = SumSeries(kNeptuneBeta, trig, a.nu) * kDegree;
+  p.dr = SumSeries(kNeptuneR, trig, a.nu) * kMicroAu;
 }
 
 }  // namespace nv

@@ -2,11 +2,14 @@
 // combination of a few base angles (the planets' mean anomalies and the long-period arguments
 // of the outer planets), a factor is the sine or cosine of an argument plus a phase, and a term
 // is a coefficient (a polynomial in ν) times one or two factors. The series are tables of terms.
+// A series is summed from the sines and cosines of the multiples of its base angles, filled
+// once per moment, so that each term costs a few multiplications and no trigonometry.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <span>
+#include <stdexcept>
 
 namespace nv::series {
 
@@ -18,6 +21,8 @@ enum BaseAngle : std::uint8_t {
   kBaseAngleCount
 };
 using BaseValues = std::array<double, kBaseAngleCount>;
+inline constexpr int kMaxMultiple = 8;  // the largest multiple of a base angle in any argument
+inline constexpr int kMaxParts = 3;     // the most base angles in one argument
 
 struct Argument {
   std::array<std::int8_t, kBaseAngleCount> times{};
@@ -43,13 +48,33 @@ inline constexpr Argument V = Unit(kV), W = Unit(kW), Q = Unit(kQ), S = Unit(kS)
 inline constexpr Argument Zeta = Unit(kZeta), Eta = Unit(kEta), Theta = Unit(kTheta);
 
 enum class Trig : std::uint8_t { One, Sin, Cos };
+
+// k times base angle b.
+struct Part {
+  std::uint8_t base = 0;
+  std::int8_t times = 0;
+};
+
 struct Factor {
   Trig trig = Trig::One;  // One: the factor 1 (constant terms, terms of one factor)
-  Argument argument{};
+  std::uint8_t count = 0; // parts used
+  std::array<Part, kMaxParts> parts{};
   double phase = 0;       // degrees added to the argument
 };
-constexpr Factor Sin(Argument a, double phase = 0) { return {Trig::Sin, a, phase}; }
-constexpr Factor Cos(Argument a, double phase = 0) { return {Trig::Cos, a, phase}; }
+constexpr Factor MakeFactor(Trig trig, Argument a, double phase) {
+  Factor f;
+  f.trig = trig;
+  f.phase = phase;
+  for (std::size_t i = 0; i < a.times.size(); ++i) {
+    if (a.times[i] == 0) continue;
+    if (f.count == kMaxParts || a.times[i] > kMaxMultiple || a.times[i] < -kMaxMultiple)
+      throw std::logic_error("argument beyond the series tables");  // stops the compilation
+    f.parts[f.count++] = Part{static_cast<std::uint8_t>(i), a.times[i]};
+  }
+  return f;
+}
+constexpr Factor Sin(Argument a, double phase = 0) { return MakeFactor(Trig::Sin, a, phase); }
+constexpr Factor Cos(Argument a, double phase = 0) { return MakeFactor(Trig::Cos, a, phase); }
 
 // c0 + c1·ν + c2·ν².
 struct Coefficient {
@@ -62,7 +87,51 @@ struct Term {
   Factor second{};
 };
 
-// Σ coefficient(ν) · first · second over the terms, before any scale.
-double SumSeries(std::span<const Term> terms, const BaseValues& bases, double nu = 0);
+// The largest multiple of each base angle that a series uses (0: the angle is not used).
+struct BaseUse {
+  std::array<std::uint8_t, kBaseAngleCount> maxTimes{};
+};
+constexpr BaseUse operator|(BaseUse a, const BaseUse& b) {
+  for (std::size_t i = 0; i < a.maxTimes.size(); ++i)
+    if (b.maxTimes[i] > a.maxTimes[i]) a.maxTimes[i] = b.maxTimes[i];
+  return a;
+}
+template <std::size_t N>
+constexpr BaseUse BasesUsed(const std::array<Term, N>& terms) {
+  BaseUse use;
+  for (const Term& t : terms)
+    for (const Factor* f : {&t.first, &t.second})
+      for (int p = 0; p < f->count; ++p) {
+        const Part& part = f->parts[static_cast<std::size_t>(p)];
+        const auto k = static_cast<std::uint8_t>(part.times < 0 ? -part.times : part.times);
+        if (k > use.maxTimes[part.base]) use.maxTimes[part.base] = k;
+      }
+  return use;
+}
+
+// Sines and cosines of the multiples of the base angles a series uses (only those are filled).
+struct MultipleTrig {
+  std::array<std::array<double, kMaxMultiple + 1>, kBaseAngleCount> sin, cos;
+  MultipleTrig(const BaseValues& bases, const BaseUse& use);
+};
+
+// The sine and cosine of each term's phases, computed once for a table.
+struct PhaseTrig {
+  double sin1 = 0, cos1 = 1, sin2 = 0, cos2 = 1;
+};
+
+// Σ coefficient(ν) · first · second over the terms, before any scale; phases: those of the
+// terms, or empty when every phase is 0.
+double SumSeries(std::span<const Term> terms, const MultipleTrig& trig, double nu = 0,
+                 std::span<const PhaseTrig> phases = {});
+
+// The phases of a term, and of every term of a table.
+PhaseTrig PhaseOf(const Term& t);
+template <std::size_t N>
+std::array<PhaseTrig, N> PhasesOf(const std::array<Term, N>& terms) {
+  std::array<PhaseTrig, N> out{};
+  for (std::size_t i = 0; i < N; ++i) out[i] = PhaseOf(terms[i]);
+  return out;
+}
 
 }  // namespace nv::series

@@ -47,13 +47,15 @@ PlanetPosition ComputePlanet(int body, double T) {
   // 4-7. Radius vector, argument of latitude, heliocentric longitude and latitude.
   const double r = el.a * (1 - e * CosDeg(E)) + p.dr;
   const double u = el.L + v - el.M - el.Node;
-  const double l = ArcTan2Deg(CosDeg(el.i) * SinDeg(u), CosDeg(u)) + el.Node + p.dLambda;
-  const double b = ArcSin(SinDeg(u) * SinDeg(el.i)) * 180 / kPi + p.dBeta;
+  const double sinU = SinDeg(u), cosU = CosDeg(u);
+  const double l = ArcTan2Deg(CosDeg(el.i) * sinU, cosU) + el.Node + p.dLambda;
+  const double b = ArcSin(sinU * SinDeg(el.i)) * 180 / kPi + p.dBeta;
 
   // 8-9. Geocentric: N across and D along the Sun-Earth line.
   const SunPosition& sun = SunState();
-  const double N = r * CosDeg(b) * SinDeg(l - sun.longitude);
-  const double D = r * CosDeg(b) * CosDeg(l - sun.longitude) + sun.radius;
+  const double rcosb = r * CosDeg(b);
+  const double N = rcosb * SinDeg(l - sun.longitude);
+  const double D = rcosb * CosDeg(l - sun.longitude) + sun.radius;
   out.longitude = ArcTan2Deg(N, D) + sun.longitude;
   const double rsinb = r * SinDeg(b);
   out.distance = std::sqrt(N * N + D * D + rsinb * rsinb);

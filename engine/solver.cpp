@@ -26,6 +26,7 @@ bool Usable(double& f) {
 
 constexpr double kUnwrapHigh = 270, kUnwrapLow = 90;  // a bracket this close to 0° on both sides
 constexpr double kFixedStepDays = 1.4;
+constexpr double kMaxScanSteps = 100000;  // whatever the caller asks, a scan ends
 constexpr double kMercuryStepDegrees = 4, kPlanetStepDegrees = 10;
 constexpr double kNodeStepDays = 100, kProserpinaStepDays = 500, kOtherStepDays = 1.0 / 48;
 }  // namespace
@@ -39,19 +40,20 @@ bool SolveCrossing(double T0, double TEnd, double Step, double Target, const Tim
     lastOutcome = why;
     return false;
   };
-  if (!(Step > 0) || !std::isfinite(T0) || !std::isfinite(TEnd)) return fail(SolveOutcome::NoCrossing);
+  if (!(Step > 0) || !std::isfinite(T0) || !std::isfinite(TEnd) || !std::isfinite(Target))
+    return fail(SolveOutcome::NoCrossing);
   Target = ReduceModulo(Target, 360);
 
   // Scan forward until the step's arc holds the target, or past TEnd. The scan ends at TEnd
   // by construction; the step count is bounded as well in case T + Step rounds to T.
   double tA = T0, fA = F(tA), tB = tA, fB = fA;
   if (!Usable(fA)) return fail(SolveOutcome::NotComputable);
-  const double maxSteps = std::ceil((TEnd - T0) / Step) + 2;
+  const double maxSteps = std::min(std::ceil((TEnd - T0) / Step) + 2, kMaxScanSteps);
   bool crossed = false;
   for (int n = 1; !crossed && tB <= TEnd; ++n) {
     if (window.Abandoned()) return fail(SolveOutcome::Abandoned);
-    if (n > maxSteps) {
-      tB = TEnd + Step;
+    if (n > maxSteps) {  // the steps no longer move the moment: count the scan as over
+      tB = std::max(TEnd + Step, std::nextafter(TEnd, HUGE_VAL));
       break;
     }
     tB = tA + Step;

@@ -1,6 +1,7 @@
 // Newton's method for the moment of a cusp.
 #include "engine/solver_cusps.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/angles.h"
@@ -14,7 +15,8 @@
 namespace nv {
 
 namespace {
-constexpr double kRateStep = OneDay / 24;  // the rate is taken over one hour
+constexpr double kRateStep = OneDay / 24;   // the rate is taken over one hour
+constexpr double kMaxCorrection = 10 * OneDay; // a cusp goes round in a day: a longer step is a runaway
 }
 
 double HouseCuspAt(int /*Mode*/, double T, double longitude, double latitude, int Cusp) {
@@ -31,6 +33,7 @@ bool SolveCuspNewton(double T0, double Target, const CuspFunction& cuspAt, doubl
     SetLastSolveOutcome(why);
     return false;
   };
+  if (!std::isfinite(T0) || !std::isfinite(Target)) return fail(SolveOutcome::NotComputable);
   double t = T0;
   for (int n = 1; n <= kMaxCuspSteps; ++n) {
     if (window.Abandoned()) return fail(SolveOutcome::Abandoned);
@@ -42,7 +45,7 @@ bool SolveCuspNewton(double T0, double Target, const CuspFunction& cuspAt, doubl
     const double d = SignedArc(Target, c0);  // how far the cusp is past the target
     const double rate = Fold(c1 - c0);       // degrees per hour, taken as advancing
     if (rate < kMinCuspRate) return fail(SolveOutcome::NoMotion);
-    t -= kRateStep * d / rate;
+    t -= std::clamp(kRateStep * d / rate, -kMaxCorrection, kMaxCorrection);
     if (!std::isfinite(t)) return fail(SolveOutcome::NoConvergence);
     if (Fold(c0 - Target) <= kCuspTolerance) {  // judged on the cusp before this correction
       Result = t;

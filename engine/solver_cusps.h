@@ -18,7 +18,8 @@ double HouseCuspAt(int Mode, double T, double longitude, double latitude, int Cu
 // A cusp as a function of time.
 using CuspFunction = std::function<double(double T)>;
 // Newton's iteration from T0 until the cusp at the moment before the last correction lies
-// within 0.001° of Target; Result is the corrected moment. False, Result unchanged, when the
+// within 0.001° of Target; Result is the corrected moment. No correction moves the moment by
+// more than 10 days (a cusp goes round the zodiac in a day; a longer step is a runaway). False, Result unchanged, when the
 // cusp does not move (NoMotion), has no value (NotComputable), does not come within the
 // tolerance in 100 passes (NoConvergence) or the user abandons (Abandoned): see
 // LastSolveOutcome.

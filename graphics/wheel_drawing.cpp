@@ -53,6 +53,10 @@ void DrawZodiacRing(double rotation, const WheelParams& p) {
     std::fputs("Графический режим не инициирован !\n", stdout);
     std::exit(1);
   }
+  // The ring is drawn over a cleared screen in copy mode whatever the caller's mode: drawn
+  // exclusive-or, the ticks would cut holes into the circles and the sign fills would leak.
+  const int callerMode = gr::GetWriteMode();
+  gr::SetWriteMode(gr::CopyPut);
   gr::SetLineStyle(gr::LineStyle::Solid);
   WheelCircle(p.InnerRadius, p.InnerCircleColour);
   WheelCircle(p.InnerRadius - 5, p.InnerCircleColour);
@@ -73,6 +77,7 @@ void DrawZodiacRing(double rotation, const WheelParams& p) {
       WheelLine(p.OuterTick5Radius, p.OuterRadius, theta, p.Tick5Colour);
     }
   }
+  gr::SetWriteMode(callerMode);
 }
 
 void DrawSignGlyphs(double rotation, const WheelParams& p) {

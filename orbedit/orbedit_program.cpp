@@ -11,8 +11,10 @@
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
+#include "platform/keys.h"
 #include "platform/pulldown_menu.h"
 #include "platform/text_screen.h"
+#include "platform/window_close.h"
 
 namespace nv::orbedit {
 
@@ -60,7 +62,8 @@ std::string StartNotice(const OrbFileState& state) {
       return std::string("Нет файла Orb.dat: все орбисы 2.00, файл будет создан по F2"_cp);
     case OrbReadResult::WrongLength:
       return std::string("Длина Orb.dat "_cp) + std::to_string(state.length) +
-             std::string(" байт вместо 6727: недостающие орбисы 3.00"_cp);
+             std::string(state.length < kOrbFileSize ? " байт вместо 6727: недостающие орбисы 3.00"_cp
+                                                     : " байт вместо 6727: лишние байты не читаются"_cp);
     default:
       return "";
   }
@@ -101,6 +104,9 @@ int RunOrbedit(std::vector<std::string> args) {
     std::fprintf(stderr, "orbedit: %s\n", error.c_str());
     return 1;
   }
+  // Closing the window ends the editor without writing: F3 in the grid, Esc out of an entry
+  // or from the menu into the grid.
+  plat::SetCloseKeys({nv::key::F(3), nv::key::Esc});
   plat::InstallBackend(std::move(backend));
 
   OrbTable table;

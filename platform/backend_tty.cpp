@@ -44,7 +44,10 @@ constexpr int kDefaultCellW = 10, kDefaultCellH = 20;
 
 class TerminalBackend : public Backend {
  public:
-  explicit TerminalBackend(PictureKind kind) : kind_(kind) { size_ = tty::QuerySize(); }
+  TerminalBackend(PictureKind kind, ColourMode colours)
+      : kind_(kind), textPainter_(colours), blockPainter_(colours) {
+    size_ = tty::QuerySize();
+  }
 
   // Asks the terminal what it can do: the text area in pixels (CSI 14 t) and the device
   // attributes (CSI c), whose answer lists 4 when sixel graphics are there.
@@ -243,11 +246,24 @@ class TerminalBackend : public Backend {
     s.height -= s.height % 6;
     int left = 1 + (room.width - s.width) / 2 / cellW;
     int top = 1 + (room.height - s.height) / 2 / cellH;
+    IndexedImage image = Resample(fb, s.width, s.height);
     std::string out;
-    if (!pictureShown_) out += "\x1b[0m\x1b[?25l\x1b[2J";
-    out += "\x1b[" + std::to_string(top) + ";" + std::to_string(left) + "H";
-    out += SixelImage(Resample(fb, s.width, s.height));
-    lastPictureBytes_ = out.size();
+    // A patch must land on the pixels it was cut from: only when the terminal told its size in
+    // pixels (which may include a border of a few pixels: the division drops it).
+    bool cellKnown = xPixels > 0 && yPixels > 0;
+    if (pictureShown_ && cellKnown && image.width == sixelShown_.width && image.height == sixelShown_.height) {
+      // Only the cells that changed (a window opened on the chart, a page turned).
+      PixelSpan span = ChangedArea(sixelShown_, image, cellW, cellH);
+      if (!span.empty()) {
+        out += "\x1b[" + std::to_string(top + span.y0 / cellH) + ";" + std::to_string(left + span.x0 / cellW) + "H";
+        out += SixelImage(ImagePart(image, span));
+      }
+    } else {
+      out += "\x1b[0m\x1b[?25l\x1b[2J";
+      out += "\x1b[" + std::to_string(top) + ";" + std::to_string(left) + "H";
+      out += SixelImage(image);
+    }
+    sixelShown_ = std::move(image);
     tty::WriteAll(out);
   }
 
@@ -261,7 +277,6 @@ class TerminalBackend : public Backend {
     TermGrid g = BlockPicture(fb, size_.cols, size_.rows, cellAspect);
     int top = 1 + (size_.rows - g.height) / 2, left = 1 + (size_.cols - g.width) / 2;
     std::string out = blockPainter_.Paint(g, top, left);
-    lastPictureBytes_ = out.size();
     tty::WriteAll(out);
   }
 
@@ -276,7 +291,7 @@ class TerminalBackend : public Backend {
   bool inGraphics_ = false, pictureShown_ = false;
   std::vector<std::uint8_t> shownPixels_;
   int shownWidth_ = 0, shownHeight_ = 0;
-  std::size_t lastPictureBytes_ = 0;
+  IndexedImage sixelShown_;
   std::int64_t lastBell_ = -kBellGapMs;
 };
 
@@ -297,8 +312,19 @@ std::unique_ptr<Backend> CreateTerminalBackend(const FrontEndOptions&, std::stri
     }
     detect = false;
   }
+  // NUVESTRA_COLORS=rgb sends the exact EGA colours as 24-bit colour; the default is the
+  // terminal's own 16 colours, which every terminal has.
+  ColourMode colours = ColourMode::Sixteen;
+  if (const char* c = std::getenv("NUVESTRA_COLORS"); c && *c) {
+    std::string v = c;
+    if (v == "rgb") colours = ColourMode::Rgb;
+    else if (v != "16") {
+      error = "NUVESTRA_COLORS takes 16 or rgb, not \"" + v + "\"";
+      return nullptr;
+    }
+  }
   if (!tty::EnterProgramMode(STDIN_FILENO, STDOUT_FILENO, error)) return nullptr;
-  auto b = std::make_unique<TerminalBackend>(kind);
+  auto b = std::make_unique<TerminalBackend>(kind, colours);
   b->Probe(detect);
   return b;
 }

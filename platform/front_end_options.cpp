@@ -1,6 +1,7 @@
 // The front-end options of the command line and the choice of the front end.
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/backend.h"
@@ -49,6 +50,9 @@ std::string FrontEndHelp() {
   return "  --backend auto|tty|window|headless\n"
          "                      the front end (auto: a window when DISPLAY is set and\n"
          "                      NUVESTRA_WINDOW=1, the terminal when output is one, else headless)\n"
+         "                      NUVESTRA_GRAPHICS=sixel|blocks: how the terminal shows graphics\n"
+         "                      (default: sixel when the terminal reports it, else half blocks)\n"
+         "                      NUVESTRA_COLORS=rgb: the exact EGA colours as 24-bit colour\n"
          "  --script FILE       headless: the key script to run\n"
          "  --out DIR           headless: the directory the dump lines write into (default .)\n"
          "  --clock \"YYYY-MM-DD HH:MM:SS\"\n"
@@ -74,6 +78,12 @@ std::unique_ptr<Backend> CreateBackend(const FrontEndOptions& options, std::stri
   if (which == "headless") b = CreateHeadlessBackend(options, error);
   else if (which == "tty") b = CreateTerminalBackend(options, error);
   else b = CreateWindowBackend(options, error);
+  // A window that was only asked for by NUVESTRA_WINDOW and cannot open: the terminal.
+  if (!b && which == "window" && options.backend == "auto" && isatty(STDOUT_FILENO) && isatty(STDIN_FILENO)) {
+    std::fprintf(stderr, "nuvestra: %s; using the terminal\n", error.c_str());
+    which = "tty";
+    b = CreateTerminalBackend(options, error);
+  }
   if (b && options.clock && which != "headless") FixClock(*options.clock, false);
   return b;
 }

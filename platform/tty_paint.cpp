@@ -19,19 +19,6 @@ bool LooksSame(const TermCell& a, const TermCell& b) {
   return a.ch == b.ch && a.bg == b.bg && (a.fg == b.fg || Blank(a.ch));
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 std::size_t Utf8Size(char32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : 3; }
 
 // The symbols of U+2600..U+26FF (☺ ♥ ♪ ☼ ...) may be drawn two cells wide by terminals that
@@ -55,7 +42,14 @@ TermGrid GridOfText(const TextScreen& screen) {
   return g;
 }
 
-std::string SgrOf(std::uint8_t fg, std::uint8_t bg) {
+std::string SgrOf(std::uint8_t fg, std::uint8_t bg, ColourMode mode) {
+  if (mode == ColourMode::Rgb) {
+    auto rgb = [](std::uint8_t c) {
+      std::uint32_t v = kEgaPalette[c & 15];
+      return std::to_string(v >> 16) + ";" + std::to_string((v >> 8) & 0xFF) + ";" + std::to_string(v & 0xFF);
+    };
+    return "\x1b[0;38;2;" + rgb(fg) + ";48;2;" + rgb(bg) + "m";
+  }
   int f = (fg & 8 ? 90 : 30) + kAnsiOfPc[fg & 7];
   int b = (bg & 8 ? 100 : 40) + kAnsiOfPc[bg & 7];
   // The leading 0 clears bold, underline and the like that something else may have left on.
@@ -87,11 +81,11 @@ std::string TtyPainter::Paint(const TermGrid& grid, int top, int left, bool curs
   auto writeCell = [&](int r, int c) {
     const TermCell& cell = grid.at(r, c);
     if (needsSgr(cell)) {
-      out += SgrOf(cell.fg, cell.bg);
+      out += SgrOf(cell.fg, cell.bg, mode_);
       sgrFg_ = cell.fg;
       sgrBg_ = cell.bg;
     }
-    AppendUtf8(out, cell.ch);
+    cp866::AppendUtf8(out, cell.ch);
     shadow_.at(r, c) = cell;
     atCol = c + 1;
     // At the last column the cursor stays (autowrap is off); after a symbol that may be

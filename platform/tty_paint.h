@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/framebuffer.h"
 #include "platform/text_screen.h"
 
 namespace nv::plat {
@@ -34,11 +35,17 @@ struct TermGrid {
 // background.
 TermGrid GridOfText(const TextScreen& screen);
 
-// SGR that selects PC colours fg and bg (16-colour terminal codes 30-37/90-97, 40-47/100-107).
-std::string SgrOf(std::uint8_t fg, std::uint8_t bg);
+// How colours are sent: the terminal's 16 colours, or the exact EGA colours as 24-bit RGB
+// (for terminals whose 16-colour palette shows brown as yellow and the like).
+enum class ColourMode { Sixteen, Rgb };
+
+// SGR that selects PC colours fg and bg: 16-colour codes 30-37/90-97 and 40-47/100-107, or
+// 38;2;r;g;b and 48;2;r;g;b with the EGA palette.
+std::string SgrOf(std::uint8_t fg, std::uint8_t bg, ColourMode mode = ColourMode::Sixteen);
 
 class TtyPainter {
  public:
+  explicit TtyPainter(ColourMode mode = ColourMode::Sixteen) : mode_(mode) {}
   // The next Paint clears the terminal and sends every cell (start, resize, after graphics).
   void Invalidate() { valid_ = false; }
   // The bytes that turn the last painted grid into `grid`, its top-left cell at terminal
@@ -48,6 +55,7 @@ class TtyPainter {
                     int cursorCol = 1);
 
  private:
+  ColourMode mode_;
   bool valid_ = false;
   TermGrid shadow_;
   int top_ = 1, left_ = 1;

@@ -2,6 +2,7 @@
 // program's own message box and moment text handed to the drawing layers.
 #include "chart/chart_screen.h"
 #include "chart/chart_texts.h"
+#include "chart/parts_graphic.h"
 #include "graphics/glyph_files.h"
 #include "graphics/user_notice.h"
 #include "graphics/wheel_geometry.h"
@@ -35,5 +36,6 @@ void LoadGlyphs() {
 
 void ChartScreen(int slot) { nv::ChartScreen(slot); }
 void ShowHarmonicChart(int n) { nv::ShowHarmonicChart(n); }
+void ParsGraphic() { nv::ParsGraphic(); }
 
 }  // namespace nv::shell

@@ -60,18 +60,17 @@ void PutString(ConfigRecord& r, std::size_t at, const std::string& s) {
 // ---- reading ----------------------------------------------------------------------------
 
 // Collects the fields the program cannot take, as "байт N: what = value".
-class Problems {
- public:
+struct Problems {
   void Add(std::size_t at, std::string_view what, long value) {
-    lines_.push_back(std::string("байт "_cp) + std::to_string(at) + ": " + std::string(what) + " = " +
+    lines.push_back(std::string("байт "_cp) + std::to_string(at) + ": " + std::string(what) + " = " +
                      std::to_string(value));
   }
   void Add(std::size_t at, std::string_view what, double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", value);
-    lines_.push_back(std::string("байт "_cp) + std::to_string(at) + ": " + std::string(what) + " = " + text);
+    lines.push_back(std::string("байт "_cp) + std::to_string(at) + ": " + std::string(what) + " = " + text);
   }
-  std::vector<std::string> lines_;
+  std::vector<std::string> lines;
 };
 
 double GetReal(const ConfigRecord& r, std::size_t at) {
@@ -217,7 +216,7 @@ std::vector<std::string> ApplyConfiguration(const ConfigRecord& r) {
   TakeBool(r, kElementsAt, "Выделение стихий"_cp, s.ElementHighlight, p);
   TakeByte(r, kColourSchemeAt, 0, 1, "Цвет аспектов"_cp, s.AspectColourScheme, p);
   State().ReservedByte = r[kReservedAt];
-  return p.lines_;
+  return p.lines;
 }
 
 std::filesystem::path ConfigurationPath() {

@@ -25,6 +25,15 @@ void BlankUntilKey() {
   if (saved) plat::RestoreRect(*saved);
   plat::FlushKeys();  // the key that woke the screen only restores it
 }
+// Writes the clock keeping the attributes on the screen; where they would hide it (black on
+// black, as over the cleared work area) it is written in light grey on black.
+void WriteClock(const std::string& text) {
+  plat::FastWriteKeepAttr(text, kClockRow, kClockCol);
+  for (int i = 0; i < static_cast<int>(text.size()); ++i) {
+    const plat::Cell& cell = plat::Screen().at(kClockRow, kClockCol + i);
+    if ((cell.attr & 0x0F) == ((cell.attr >> 4) & 0x07)) plat::ChangeAttribute(1, kClockRow, kClockCol + i, kVisibleClockAttr);
+  }
+}
 }  // namespace
 
 std::string ClockText(const plat::DateTime& t) {
@@ -51,7 +60,7 @@ std::uint16_t ReadKeyWithClock() {
   int ticks = 0;
   bool blanked = false;
   for (;;) {
-    plat::FastWriteKeepAttr(ClockText(plat::Now()), kClockRow, kClockCol);
+    WriteClock(ClockText(plat::Now()));
     if (plat::KeyPressed()) break;
     plat::WaitForKey(kClockTickMs);  // gives the processor back
     if (++ticks == kBlankAfterTicks && !blanked) {

@@ -13,6 +13,7 @@ inline constexpr int kClockRow = 2, kClockCol = 31;
 inline constexpr int kClockTickMs = 10;          // one repetition of the wait
 inline constexpr int kBlankAfterTicks = 10000;   // about 100 seconds
 inline constexpr std::uint8_t kBlankAttr = 0x03;
+inline constexpr std::uint8_t kVisibleClockAttr = 0x07;  // where the screen's own would hide it
 
 // " yyyy г MM мec dd д - HH ч. mm мин. ss с.  " cut to 40 characters (CP866).
 std::string ClockText(const plat::DateTime& t);

@@ -10,7 +10,6 @@ void ReportFile(const std::string&) {}
 void HoffTable(int, int, std::FILE*) {}
 void AspectTable(int, int) {}
 void MidpointTable(int, int) {}
-void ParsGraphic() {}
 
 void ChooseUnfoldKinds(int) {}
 void UnfoldScan() {}

@@ -20,6 +20,7 @@
 #include "shell/menu_box.h"
 #include "shell/message_box.h"
 #include "shell/program_state.h"
+#include "shell/record_line.h"
 #include "shell/report_name.h"
 #include "shell/startup_notice.h"
 #include "shell/status_lines.h"
@@ -76,27 +77,6 @@ void LoadBothSlotsFromList() {
   LoadEntryIntoSlot(2, 2);
 }
 
-// H and L: the moment and place of the cursor record.
-void HoursOrLunarDays(bool hours) {
-  std::string text = EntryText(ListCursor());
-  std::size_t blank = text.find(' ');
-  if (blank == std::string::npos) return;
-  std::string second = text.substr(blank + 1);
-  second = second.substr(0, second.find(' '));
-  std::int32_t year = 0, month = 0, day = 0;
-  double h = 0, latitude = 0, longitude = 0;
-  if (!ParseRecordLine(second, year, month, day, h, latitude, longitude)) return;
-  if (latitude == 0 && longitude == 0) {
-    MessageBox("Необходимо задать координаты места !"_cp, 25, 10, 0x4F, 0x4F, "");
-    return;
-  }
-  double T = JulianCenturies(year, month, day, h);
-  if (hours)
-    PlanetaryHours(T, latitude, longitude);
-  else
-    LunarDays(T, latitude, longitude);
-}
-
 void EndProgramScreen() {
   plat::FullWindow();
   plat::SetTextAttr(0x07);
@@ -110,6 +90,22 @@ std::string FreeMemoryText(long long freeBytes) {
   char buf[16];
   std::snprintf(buf, sizeof buf, "%6lld", kb);
   return buf;
+}
+
+void HoursOrLunarDays(std::string_view record, bool hours) {
+  if (record.empty()) return;
+  int year = 0, month = 0, day = 0;
+  double h = 0, latitude = 0, longitude = 0;
+  if (!ParseRecordLine(RecordMoment(record), year, month, day, h, latitude, longitude)) return;
+  if (latitude == 0 && longitude == 0) {
+    MessageBox("Необходимо задать координаты места !"_cp, 25, 10, 0x4F, 0x4F, "");
+    return;
+  }
+  const double T = JulianCenturies(year, month, day, h);
+  if (hours)
+    PlanetaryHours(T, latitude, longitude);
+  else
+    LunarDays(T, latitude, longitude);
 }
 
 void ClearWorkArea(std::uint8_t fill) {
@@ -215,8 +211,8 @@ bool DispatchKey(std::uint16_t k) {
     case kKeyLowerP: case kKeyUpperP: TimeDifference(); return true;
     default: break;
   }
-  if (OneOf(k, kHoursKeys)) HoursOrLunarDays(true);
-  if (OneOf(k, kLunarKeys)) HoursOrLunarDays(false);
+  if (OneOf(k, kHoursKeys)) HoursOrLunarDays(EntryText(ListCursor()), true);
+  if (OneOf(k, kLunarKeys)) HoursOrLunarDays(EntryText(ListCursor()), false);
   return true;  // F5 and every other key do nothing
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace nv::shell {
@@ -26,6 +27,9 @@ bool DispatchKey(std::uint16_t key);
 std::string FreeMemoryText(long long freeBytes);
 // Rows 2..24 cleared in attribute 0 with a fill character.
 void ClearWorkArea(std::uint8_t fill);
+// H and L for a record line ("name d.m.y[.hh:mmss][(lat,lon)]"): nothing when it does not
+// parse, a message when it has no place, else the planetary hours or the lunar days.
+void HoursOrLunarDays(std::string_view record, bool hours);
 // The Delete key's menu.
 void DeleteMenu();
 

@@ -8,8 +8,10 @@ engine as T = (JD − 2415020) / 36525; swetest gets it as dynamical time for th
 that no ΔT enters, and as universal time for the houses (the engine's sidereal time uses T).
 
 Lines:
-  P JD  lon0 lat0 ... lon9 lat9  trueNode meanApogee chiron
-        apparent geocentric ecliptic longitude and latitude of date, Sun .. Pluto (degrees)
+  P JD  lon0 lat0 ... lon9 lat9  trueNode meanApogee chiron  dist0 ... dist9
+        apparent geocentric ecliptic longitude and latitude of date, Sun .. Pluto (degrees),
+        the true node, the mean apogee and Chiron (longitudes), then the geocentric distances
+        of Sun .. Pluto (AU)
   H JD  geoLongitude geoLatitude  ascendant midheaven
 
 Usage: tools/make_reference_fixture.py [OUTPUT]
@@ -37,7 +39,7 @@ def swetest(*args):
 
 
 def bodies(jd):
-    rows = swetest("-bj%.6f" % jd, "-p0123456789tAD", "-fplb")
+    rows = swetest("-bj%.6f" % jd, "-p0123456789tAD", "-fplbR")
     if len(rows) != 13:
         sys.exit("swetest gave %d body rows at JD %.6f" % (len(rows), jd))
     values = []
@@ -46,6 +48,7 @@ def bodies(jd):
         values.append(lon)
         if index < 10:
             values.append(float(row[2]))
+    values += [float(row[3]) for row in rows[:10]]
     return values
 
 

@@ -170,6 +170,7 @@ TEST_F(TableFiles, PlutoServesFebruary1901ToOctober1998Inclusive) {
       {JulianCenturies(1901, 1, 31, 23.9), false, "1901 January 31"},
       {JulianCenturies(1900, 6, 1, 0), false, "1900"},
       {JulianCenturies(1998, 10, 1, 0.1), false, "after 1998 October 1, 0 h"},
+      {std::nan(""), false, "no moment at all"},
   };
   for (const Case& c : cases) {
     double lon = -1;
@@ -241,6 +242,7 @@ TEST_F(TableFiles, ChironIsNotServedWithin80DaysOfTheTableEnds) {
       {first + 79 * OneDay, false}, {first + 81 * OneDay, true},
       {last - 81 * OneDay, true},   {last - 79 * OneDay, false},
       {first - 400 * OneDay, false}, {last + 400 * OneDay, false},
+      {std::nan(""), false},
   };
   for (const Case& c : cases) {
     double lon = 0;

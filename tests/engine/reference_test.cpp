@@ -27,6 +27,7 @@ struct BodyMoment {
   double jd = 0;
   double lon[10]{}, lat[10]{};
   double trueNode = 0, meanApogee = 0, chiron = 0;
+  double distance[10]{};  // AU
   double T() const { return (jd - 2415020.0) / 36525.0; }
 };
 
@@ -53,6 +54,7 @@ const Reference& LoadReference() {
         s >> m.jd;
         for (int i = 0; i < 10; ++i) s >> m.lon[i] >> m.lat[i];
         s >> m.trueNode >> m.meanApogee >> m.chiron;
+        for (double& d : m.distance) s >> d;
         if (s) r.bodies.push_back(m);
       } else if (kind == "H") {
         AnglesMoment m;
@@ -83,8 +85,8 @@ struct Worst {
   }
   void Check() const {
     EXPECT_GT(count, 0) << name << ": no moment compared";
-    EXPECT_LE(error, bound) << name << ": worst error " << error << "° at JD " << jd;
-    std::printf("  %-24s %4d moments, worst %.5f° (bound %.4f°)\n", name, count, error, bound);
+    EXPECT_LE(error, bound) << name << ": worst error " << error << " at JD " << jd;
+    std::printf("  %-24s %4d moments, worst %.7f (bound %.7f)\n", name, count, error, bound);
   }
 };
 
@@ -146,6 +148,33 @@ TEST(Reference, PlanetsStayWithinTheirBounds) {
   for (const Worst& w : lon) w.Check();
   std::printf(" latitudes:\n");
   for (const Worst& w : lat) w.Check();
+}
+
+// Distances catch the large terms of the semi-major-axis and radius-vector series (Saturn's
+// Δa, the constant shortening of Uranus and Neptune), which the longitudes hardly show.
+// Bounds in AU, about 1.3 times the largest error seen over 1800..2399.
+TEST(Reference, DistancesOfSunAndPlanetsStayWithinTheirBounds) {
+  struct Bound {
+    const char* name;
+    double au;
+  } bounds[] = {{"Sun", 0.000025}, {"Mercury", 0.00035}, {"Venus", 0.00032}, {"Mars", 0.0005},
+                {"Jupiter", 0.0009}, {"Saturn", 0.0035}, {"Uranus", 0.003}, {"Neptune", 0.0022},
+                {"Pluto 1900-1999", 0.17}};
+  std::vector<Worst> worst;
+  for (const Bound& b : bounds) worst.push_back({b.name, b.au});
+  for (const BodyMoment& m : LoadReference().bodies) {
+    const double T = m.T();
+    SunPosition sun = ComputeSun(T);
+    worst[0].See(std::fabs(sun.radius - m.distance[0]), m.jd);
+    ComputeMeanElements(T);
+    for (int object = 2; object <= 9; ++object) {
+      if (object == 9 && !(T >= 0 && T < 1)) continue;
+      PlanetPosition p = ComputePlanet(BodyOf(object), T);
+      worst[static_cast<std::size_t>(object - 1)].See(std::fabs(p.distance - m.distance[object]), m.jd);
+    }
+  }
+  std::printf(" distances (AU):\n");
+  for (const Worst& w : worst) w.Check();
 }
 
 TEST(Reference, TablesOfPlutoAndChironStayWithinTheirBounds) {

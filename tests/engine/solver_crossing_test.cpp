@@ -125,6 +125,11 @@ TEST_F(Crossing, NoCrossingBeforeTheEndGivesTheFirstScanMomentPastIt) {
   EXPECT_EQ(log_.maxScan, 10);
   EXPECT_EQ(LastSolveOutcome(), SolveOutcome::NoCrossing);
   EXPECT_EQ(log_.ends, 1);
+  // A step too small to move the moment at all still ends the scan.
+  result = -1;
+  EXPECT_FALSE(SolveCrossing(1e6, 2e6, 1e-300, 100, slow, result));
+  EXPECT_GT(result, 2e6);
+  EXPECT_LE(log_.maxScan, 100000);
 }
 
 TEST_F(Crossing, BoundedFailuresLeaveTheResultUnchanged) {
@@ -152,6 +157,9 @@ TEST_F(Crossing, BoundedFailuresLeaveTheResultUnchanged) {
     EXPECT_EQ(LastSolveOutcome(), c.outcome) << c.what;
   }
   EXPECT_EQ(log_.maxIteration, kMaxRefinements);
+  double result = -7;
+  EXPECT_FALSE(SolveCrossing(0, 1, 0.1, std::nan(""), jump, result));  // no target at all
+  EXPECT_EQ(result, -7);
   EXPECT_EQ(log_.begins, log_.ends);
 }
 

@@ -90,8 +90,12 @@ TEST_F(CuspTime, CuspsThatCannotReachTheirTargetFailDefinedly) {
       {"a cusp going backwards", [](double T) { return ReduceModulo(200 - 15 * T / OneDay * 24, 360); },
        SolveOutcome::NoConvergence},
   };
+  double result = -7;
+  EXPECT_FALSE(SolveCuspTime(std::nan(""), 10.0, 0, 0, 1, result));
+  EXPECT_FALSE(SolveCuspTime(0.5, std::nan(""), 0, 0, 1, result));
+  EXPECT_EQ(result, -7);
   for (const Case& c : cases) {
-    double result = -7;
+    result = -7;
     EXPECT_FALSE(SolveCuspNewton(0.5, 10.0, c.cusp, result)) << c.what;
     EXPECT_EQ(result, -7) << c.what;
     EXPECT_EQ(LastSolveOutcome(), c.outcome) << c.what;

@@ -67,21 +67,34 @@ TEST_F(WheelTest, AriesPointIsAtTheLeftWithoutOrientation) {
 
 TEST_F(WheelTest, ElementFillsStayInTheirSectorsAndLeaveTheRestBlack) {
   const WheelParams& p = TheWheelParams();
+  const WheelGeometry& g = TheWheelGeometry();
+  const auto& fb = plat::Graphics();
+  for (int vga = 0; vga <= 1; ++vga) {
+    TheSettings().VgaScreen = vga == 1;
+    ASSERT_TRUE(TryInitGraphics());
+    const ScreenPoint c = PlotPoint(g.CX, g.CY);
+    for (double rotation = 0; rotation < 360; rotation += 2.5) {
+      gr::ClearDevice();
+      gr::SetWriteMode(static_cast<int>(rotation / 2.5) % 3);  // copy, exclusive-or, or
+      DrawZodiacRing(rotation, p);
+      DrawSignGlyphs(rotation, p);
+      // Nothing outside the outer circle and inside the sign circle but the ring's own lines.
+      for (int y = 0; y < fb.height; ++y)
+        for (int x = 0; x < fb.width; ++x) {
+          const double dx = x - c.x, dy = (y - c.y) / g.Asp;
+          const double r = std::hypot(dx, dy);
+          if (r > p.OuterRadius + 2 || r < p.SignRadius - 2) {
+            const int colour = fb.Get(x, y);
+            ASSERT_TRUE(colour == 0 || colour == 15) << x << "," << y << " colour " << colour << " rotation " << rotation << " vga " << vga;
+          }
+        }
+    }
+  }
+  TheSettings().VgaScreen = false;
+  ASSERT_TRUE(TryInitGraphics());
+  gr::ClearDevice();
   DrawZodiacRing(180, p);
   DrawSignGlyphs(180, p);
-  const WheelGeometry& g = TheWheelGeometry();
-  const ScreenPoint centre = PlotPoint(g.CX, g.CY);
-  const auto& fb = plat::Graphics();
-  // Nothing outside the outer circle and inside the sign circle but the ring's own lines.
-  for (int y = 0; y < fb.height; ++y)
-    for (int x = 0; x < fb.width; ++x) {
-      const double dx = x - centre.x, dy = (y - centre.y) / g.Asp;
-      const double r = std::hypot(dx, dy);
-      if (r > p.OuterRadius + 2 || r < p.SignRadius - 2) {
-        const int c = fb.Get(x, y);
-        ASSERT_TRUE(c == 0 || c == 15) << x << "," << y << " colour " << c;
-      }
-    }
   // Each sector carries its element's colour: Aries fire (12), Taurus earth (10), ...
   for (int sign = 1; sign <= 12; ++sign) {
     const int colour = ElementFills()[static_cast<std::size_t>((sign - 1) % 4)].colour;

@@ -139,6 +139,9 @@ TEST(TtyPaint, AttributesBecomeSixteenColours) {
       {0x8F, "\x1b[0;97;100m"},  // the blink bit shows as a bright background
   };
   for (const auto& c : cases) EXPECT_EQ(SgrOf(c.attr & 15, static_cast<std::uint8_t>(c.attr >> 4)), c.sgr);
+  // The exact EGA colours: brown is brown (0xAA5500), not the terminal's dark yellow.
+  EXPECT_EQ(SgrOf(6, 1, ColourMode::Rgb), "\x1b[0;38;2;170;85;0;48;2;0;0;170m");
+  EXPECT_EQ(SgrOf(15, 8, ColourMode::Rgb), "\x1b[0;38;2;255;255;255;48;2;85;85;85m");
 }
 
 TEST(TtyPaint, CodePageGlyphsGoOutAsUnicode) {

@@ -26,7 +26,7 @@ struct Ending {
   int exitCode;
 };
 
-void Crash() {
+[[maybe_unused]] void Crash() {
   volatile int* nowhere = nullptr;
   *nowhere = 1;  // a real invalid write, not a raised signal
 }
@@ -38,7 +38,9 @@ const Ending kEndings[] = {
     {"SIGTERM", [] { raise(SIGTERM); }, SIGTERM, 0},
     {"SIGHUP", [] { raise(SIGHUP); }, SIGHUP, 0},
     {"abort", [] { std::abort(); }, SIGABRT, 0},
+#ifndef __SANITIZE_ADDRESS__  // the address sanitizer reports invalid accesses itself and exits
     {"invalid memory access", [] { Crash(); }, SIGSEGV, 0},
+#endif
 };
 
 TEST(TtyRestore, EveryWayOutPutsTheTerminalBack) {

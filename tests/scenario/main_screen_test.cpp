@@ -29,10 +29,12 @@ TEST(MainScreen, StartsWithTheNoticeThenShowsTheStatusLinesAndTheClock) {
   EXPECT_TRUE(run.AttrRun("main", 1, 4, 10, 0x70));   // "-Включение"
   EXPECT_TRUE(run.AttrRun("main", 25, 1, 6, 0x74));   // "Alt-F3"
   EXPECT_TRUE(run.AttrRun("main", 25, 7, 9, 0x70));
-  // The clock at row 2, column 31, over the work area, whose attribute it keeps.
+  // The clock at row 2, column 31, over the black work area: written in light grey there.
   EXPECT_EQ(run.Text("main", 2, 31, 40), " 2026 г 03 мec 01 д - 12 ч. 00 мин. 00 с");
   EXPECT_EQ(run.Text("main", 2, 1, 30), Repeat("▓", 30));
-  EXPECT_TRUE(run.AttrRun("main", 2, 1, 80, 0x00));
+  EXPECT_TRUE(run.AttrRun("main", 2, 1, 30, 0x00));
+  EXPECT_TRUE(run.AttrRun("main", 2, 31, 40, 0x07));
+  EXPECT_TRUE(run.AttrRun("main", 2, 71, 10, 0x00));
   for (int row = 3; row <= 24; ++row) {
     if (row == 4 || row == 5) continue;  // the record list: the two slots
     EXPECT_EQ(run.Text("main", row), Repeat("▓", 80)) << row;

@@ -150,6 +150,14 @@ TEST(Orbedit, AFileOfTheWrongLengthIsReadAndReported) {
   EXPECT_EQ(run.Text("grid", 3, 9, 8), "  1.30  ");   // bytes 0..13: objects (1,1) and (1,2)
   EXPECT_EQ(run.Text("grid", 5, 9, 8), "  1.30  ");
   EXPECT_EQ(run.Text("grid", 7, 9, 8), "  3.00  ");   // after the end: the main program's 3.0°
+  EXPECT_EQ(run.Text("menu", 25, 36, 23), "недостающие орбисы 3.00");
+
+  ScriptRun longer = RunScript(NV_ORBEDIT_EXE, "dump menu\nEnter\nF2\ndump saved\nEnter\nF3\n",
+                               WithOrbFile(std::string(kSize, '\x19') + "tail"));
+  ASSERT_EQ(longer.exitCode, 0) << longer.errors;
+  EXPECT_EQ(longer.Text("menu", 25, 1, 61), "Длина Orb.dat 6731 байт вместо 6727: лишние байты не читаются");
+  EXPECT_EQ(longer.Text("saved", 25), std::string(80, ' '));  // F2 wrote a whole file
+  EXPECT_EQ(longer.ReadFile("Orb.dat"), std::string(kSize, '\x19'));
 }
 
 TEST(Orbedit, ReadAndWriteErrorsEndWithStatusOne) {

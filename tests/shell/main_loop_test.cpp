@@ -266,6 +266,31 @@ TEST_F(MainLoopTest, F3InvalidatesTheRadixAndRestoresTheStatusLines) {
   EXPECT_EQ(RowText(1, 1, 3), " F2");
 }
 
+TEST_F(MainLoopTest, HoursAndLunarDaysNeedAPlaceInTheRecord) {
+  struct Case {
+    std::string_view record;
+    bool message;
+  } cases[] = {
+      {"Петров_Иван 12.3.1973"_cp, true},                       // no place
+      {"Петров_Иван 12.3.1973.21:4324(0,0)"_cp, true},
+      {"Петров_Иван 12.3.1973.21:4324(55.45,37.35)"_cp, false},
+      {"Петров_Иван 12.x.1973"_cp, false},                      // does not parse: nothing
+      {"", false},
+  };
+  for (const auto& c : cases) {
+    for (bool hours : {true, false}) {
+      auto& rec = test::InstallRecorder({Esc});
+      HoursOrLunarDays(c.record, hours);
+      ASSERT_EQ(rec.screens.size(), c.message ? 1u : 0u) << cp866::ToUtf8(c.record);
+      if (c.message) {
+        EXPECT_EQ(RowText(rec.screens[0], 11, 26, 36), "Необходимо задать координаты места !");
+        EXPECT_TRUE(RowHasAttr(rec.screens[0], 10, 25, 39, 0x4F));
+      }
+      plat::ResetConsole();
+    }
+  }
+}
+
 TEST(FreeMemoryText, KilobytesInSixColumns) {
   struct Case {
     long long bytes;

@@ -47,6 +47,15 @@ TEST_F(WindowsTest, TheClockRunsWhileTheKeyIsAwaitedAndKeepsTheAttributes) {
   EXPECT_EQ(rec.waits, 150);
 }
 
+TEST_F(WindowsTest, OverTheBlackWorkAreaTheClockIsStillVisible) {
+  plat::FillRect(1, 2, 80, 2, 0xB2, 0x00);
+  auto& rec = test::InstallRecorder({0x2C7A});
+  EXPECT_EQ(ReadKeyWithClock(), 0x2C7A);
+  EXPECT_TRUE(RowHasAttr(rec.screens[0], 2, 31, 40, kVisibleClockAttr));
+  EXPECT_TRUE(RowHasAttr(rec.screens[0], 2, 1, 30, 0x00));
+  EXPECT_TRUE(RowHasAttr(rec.screens[0], 2, 71, 10, 0x00));
+}
+
 TEST_F(WindowsTest, AHundredSecondsWithoutAKeyBlankTheScreenOnce) {
   plat::FillRect(1, 1, 80, 25, 'q', 0x1E);
   // 10000 waits blank the screen; the key that wakes it only restores it; 10000 more waits
@@ -120,6 +129,10 @@ TEST_F(WindowsTest, AspectingWindowTogglesItsThreeSwitches) {
   EXPECT_FALSE(TheSettings().TransitTransit);
   EXPECT_TRUE(TheSettings().RadixRadix);
   EXPECT_TRUE(TheSettings().TransitRadix);  // inverted twice
+  plat::ResetConsole();
+  plat::SimulateSaveFailures(1);
+  AspectingWindow();  // no screen to save: nothing, and no key read
+  EXPECT_FALSE(TheSettings().TransitTransit);
 }
 
 TEST_F(WindowsTest, StartupNoticeIsFourLinesInItsBox) {

@@ -28,6 +28,7 @@ TEST(BirthAndConfigScenario, F3F6F8AndARestart) {
       "text 21.4324\nDown\ntext 59.57\nDown\ntext 30.19\nDown\n"
       "dump form\n"
       "Esc\n"
+      "dump main\n"
       "F6\n"
       "Down\nDown\nDown\nDown\nDown\nDown\nDown\nDown\nEnter\n"  // " ЦВЕТ АСПЕКТОВ": ТИП 2
       "PgDn\nSpace\n"                                          // parallax on (not in the file)
@@ -42,6 +43,8 @@ TEST(BirthAndConfigScenario, F3F6F8AndARestart) {
   EXPECT_TRUE(Has(form, " Час.......  21.4324часов.минут/секунд")) << form;
   EXPECT_TRUE(Has(form, "Окончив редактирование войдите в это поле и нажмите клавишу ESC")) << form;
   EXPECT_TRUE(Has(s.Screen("settings"), "ТИП 2")) << s.Screen("settings");
+  // List entry 1 shows the radix in Greenwich time: 21:43:24 local with ZoneHours 3.
+  EXPECT_TRUE(Has(s.Screen("main"), "R Светлов_Иван 12.3.1973.18:4324(59.5700,30.1900)")) << s.Screen("main");
 
   std::string cfg = s.Read("Nuvestra.cfg");
   ASSERT_EQ(cfg.size(), 227u);

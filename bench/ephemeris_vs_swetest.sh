@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Times the batch ephemeris of nuvestra against swetest as whole processes in the same run:
+# Sun to Pluto, daily, 3600 days from 2000 January 1, 0 h UT, output thrown away. Prints the
+# median wall time of each over RUNS alternating runs and their ratio.
+#   bench/ephemeris_vs_swetest.sh [NUVESTRA] [RUNS]     (default: build/nuvestra, 21)
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+nuvestra="${1:-$here/build/nuvestra}"
+runs="${2:-21}"
+command -v swetest >/dev/null || { echo "swetest is not installed (Debian: swetest, swe-basic-data)" >&2; exit 1; }
+[ -x "$nuvestra" ] || { echo "no $nuvestra: build it first (./nuv build)" >&2; exit 1; }
+
+ours=("$nuvestra" --ephemeris "Bench 1.1.2000.0:00(0,0)" --step 1 --count 3600
+      --objects 1111111111000000000000000000000 --format csv)
+peer=(swetest -b1.1.2000 -ut0 -p0123456789 -fPl -n3600 -s1 -head)
+
+# Both must work and give 3600 rows (ours: plus a header line; swetest: one line per body).
+[ "$("${ours[@]}" | wc -l)" -eq 3601 ] || { echo "nuvestra --ephemeris did not give 3600 rows" >&2; exit 1; }
+[ "$("${peer[@]}" 2>/dev/null | grep -c .)" -ge 36000 ] || { echo "swetest did not give 36000 rows" >&2; exit 1; }
+
+python3 - "$runs" "${#ours[@]}" "${ours[@]}" "${peer[@]}" <<'PY'
+import statistics, subprocess, sys, time
+runs, n = int(sys.argv[1]), int(sys.argv[2])
+ours, peer = sys.argv[3:3 + n], sys.argv[3 + n:]
+times = {"nuvestra": [], "swetest": []}
+for _ in range(runs):
+    for name, cmd in (("nuvestra", ours), ("swetest", peer)):
+        start = time.perf_counter()
+        subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+        times[name].append(time.perf_counter() - start)
+med = {k: statistics.median(v) for k, v in times.items()}
+for k, v in med.items():
+    print("%-9s median %.1f ms over %d runs" % (k, v * 1000, runs))
+print("swetest / nuvestra = %.1f" % (med["swetest"] / med["nuvestra"]))
+PY

@@ -1,0 +1,143 @@
+// The Arabic parts on the wheel. Parts, their aspect lines and marks are drawn exclusive-or, so
+// drawing a part a second time removes it.
+#include "chart/parts_graphic.h"
+
+#include <cstdio>
+
+#include "chart/arabic_parts.h"
+#include "chart/aspects.h"
+#include "engine/packed.h"
+#include "graphics/user_notice.h"
+#include "graphics/wheel_drawing.h"
+#include "graphics/wheel_geometry.h"
+#include "platform/console.h"
+#include "platform/cp866.h"
+#include "platform/graph.h"
+#include "platform/keys.h"
+#include "platform/text_screen.h"
+
+namespace nv {
+
+namespace gr = plat::gr;
+
+namespace {
+constexpr int kBoxFill = 1, kBoxInk = 14;
+constexpr int kPartMarkColour = 11, kAllMarksColour = 15;
+constexpr int kLastEntry = kArabicPartEntries - 1;
+
+struct PartsScreen {
+  double rotation = 180;
+  bool aspects = true;  // toggled at once on entry: the screen starts without aspects
+};
+
+void Box(int x1, int y1, int x2, int y2) {
+  gr::SetWriteMode(gr::CopyPut);
+  gr::SetFillStyle(gr::FillStyle::Solid, kBoxFill);
+  gr::Bar(x1, y1, x2, y2);
+  gr::SetColor(kBoxInk);
+  gr::Rectangle(x1, y1, x2, y2);
+  gr::SetWriteMode(gr::XorPut);
+}
+
+void ToggleAspectFlag(PartsScreen& ps) {
+  ps.aspects = !ps.aspects;
+  Box(1, 1, 90, 15);
+  gr::SetWriteMode(gr::CopyPut);
+  gr::OutTextXY(5, 5, ps.aspects ? " Aspect" : "No Aspect");
+  gr::SetWriteMode(gr::XorPut);
+}
+
+void PartMark(double longitude, double rotation, int colour) {
+  const double r = TheWheelParams().InnerRadius;
+  WheelLine(r - 30, r + 45, longitude - rotation, colour);
+}
+
+// Draws part q exclusive-or; the box with its name only when it is being shown.
+void DrawPart(const PartsScreen& ps, int q, bool showing) {
+  const auto& entry = ArabicParts()[static_cast<std::size_t>(q)];
+  if (!entry) return;
+  ChartSlot& radix = ChartSlots()[1];
+  gr::SetWriteMode(gr::XorPut);
+  if (ps.aspects) {
+    radix.Position[PlanetNode] = entry->Longitude;
+    const double r = TheWheelParams().InnerRadius;
+    for (int c = 0; c < kObjectCount; ++c) {
+      if (radix.ObjectOn[static_cast<std::size_t>(c)] == 0 || c == PlanetNode) continue;
+      if (radix.Position[static_cast<std::size_t>(c)] == NotComputed) continue;
+      if (const int kind = FindAspect(1, c, 1, PlanetNode, 1.0); kind != 0)
+        DrawAspectLine(r, r, radix.Position[static_cast<std::size_t>(c)] - ps.rotation, entry->Longitude - ps.rotation,
+                       CurrentAspectColour(kind), kind);
+    }
+    gr::SetLineStyle(gr::LineStyle::Solid);
+  }
+  PartMark(entry->Longitude, ps.rotation, kPartMarkColour);
+  if (!showing) return;
+  Box(1, 335, 250, 349);
+  char lon[16];
+  std::snprintf(lon, sizeof lon, "%7.2f", DecimalToPacked(entry->Longitude));
+  gr::SetWriteMode(gr::CopyPut);
+  gr::SetColor(kBoxInk);
+  gr::OutTextXY(5, 339, std::to_string(q) + "-" + entry->Name + " (" + lon + ")");
+  gr::SetWriteMode(gr::XorPut);
+}
+
+int NextPart(int q) {
+  for (int e = q + 1; e < kLastEntry; ++e)
+    if (ArabicParts()[static_cast<std::size_t>(e)]) return e;
+  return q;
+}
+
+int PreviousPart(int q) {
+  for (int e = q - 1; e > 0; --e)
+    if (ArabicParts()[static_cast<std::size_t>(e)]) return e;
+  return 0;
+}
+}  // namespace
+
+void ParsGraphic() {
+  ChartSlot& radix = ChartSlots()[1];
+  if (radix.Position[Sun] == NotComputed) {
+    ShowNotice("Сообщение"_cp, {std::string("Инициируйте карту (Alt-F3) !"_cp)});
+    return;
+  }
+  const double partNode = radix.Position[PlanetNode];
+  const auto savedText = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
+  gr::SetGraphMode();
+  PartsScreen ps;
+  ToggleAspectFlag(ps);
+  const double asc = radix.Position[Ascendant];
+  ps.rotation = (asc == NotComputed ? 0.0 : asc) + 180.0;
+  const WheelParams& params = TheWheelParams();
+  DrawZodiacRing(ps.rotation, params);
+  DrawSignGlyphs(ps.rotation, params);
+  gr::SetWriteMode(gr::XorPut);
+  DrawChartObjects(1, 0, ps.rotation, params);
+  AspectMatrix& m = TheAspectMatrix();
+  BuildAspectMatrix(1, m);
+  DrawMatrixAspectLines(1, ps.rotation, m, gr::XorPut);
+
+  int q = 0;
+  DrawPart(ps, q, true);
+  for (std::uint16_t k = plat::ReadKey(); k != key::Esc; k = plat::ReadKey()) {
+    if (k == key::Up || (k == key::Down && q > 0)) {
+      DrawPart(ps, q, false);
+      q = k == key::Up ? NextPart(q) : PreviousPart(q);
+      DrawPart(ps, q, true);
+    } else if (k == key::Enter) {
+      gr::SetWriteMode(gr::XorPut);
+      for (const LoadedPart& p : LoadedParts()) PartMark(p.Longitude, ps.rotation, kAllMarksColour);
+    } else if (k == key::Ins && q == 0) {
+      // Part 0 is drawn again with the other setting, so no stray lines stay either way.
+      DrawPart(ps, 0, false);
+      ToggleAspectFlag(ps);
+      DrawPart(ps, 0, true);
+    } else if (k == key::Del) {
+      DrawMatrixAspectLines(1, ps.rotation, m, gr::XorPut);
+    }
+  }
+  gr::RestoreCrtMode();
+  if (savedText) plat::RestoreRect(*savedText);
+  radix.Position[PlanetNode] = partNode;  // the part's longitude was only borrowed
+}
+
+}  // namespace nv

@@ -1,0 +1,9 @@
+// The Arabic parts screen: the radix wheel with one part at a time, stepped with Up and Down,
+// its aspects to the radix objects, and the marks of all parts (Enter).
+#pragma once
+
+namespace nv {
+
+void ParsGraphic();
+
+}  // namespace nv

@@ -1,0 +1,93 @@
+// The Arabic parts screen: its refusal without a computed radix, and parts, marks and aspect
+// lines drawn exclusive-or so that every key pressed twice leaves the picture as it was.
+#include <gtest/gtest.h>
+
+#include "chart/arabic_parts.h"
+#include "chart/aspects.h"
+#include "chart/parts_graphic.h"
+#include "engine/settings.h"
+#include "graphics/glyph_files.h"
+#include "graphics/user_notice.h"
+#include "graphics/wheel_geometry.h"
+#include "platform/console.h"
+#include "platform/cp866.h"
+#include "platform/framebuffer.h"
+#include "platform/graph.h"
+#include "platform/keys.h"
+
+namespace nv {
+namespace {
+
+namespace gr = plat::gr;
+
+std::vector<std::string>& Noticed() {
+  static std::vector<std::string> lines;
+  return lines;
+}
+
+class PartsGraphicTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::ResetConsole();
+    gr::ResetGraph();
+    ResetChartSlots();
+    ResetSettings();
+    ResetAspectState();
+    ASSERT_TRUE(TryInitGraphics());
+    LoadGlyphs();
+    Noticed().clear();
+    SetNoticeHandler([](std::string_view, const std::vector<std::string>& lines) { Noticed() = lines; });
+    ChartSlot& s = ChartSlots()[1];
+    s.Tag = 1;
+    s.ObjectOn.fill(0);
+    s.Position.fill(NotComputed);
+    const std::pair<int, double> objects[] = {{Sun, 10}, {Moon, 130}, {Saturn, 250}, {Ascendant, 70}, {PlanetNode, 33}};
+    for (auto [o, lon] : objects) {
+      s.ObjectOn[static_cast<std::size_t>(o)] = 1;
+      s.Position[static_cast<std::size_t>(o)] = lon;
+    }
+    // Fortune by day = Asc + Moon − Sun = 190: a trine to the Moon's 130? no, 60: a sextile.
+    ASSERT_EQ(LoadParsText("Fortune P1+Sel-Sol\r\nSpirit P1+Sol-Sel\r\nFather P1+Sat-Sol\r\n"), 3);
+  }
+  void TearDown() override {
+    SetNoticeHandler(nullptr);
+    ReleaseParsEntries();
+    gr::ResetGraph();
+  }
+  static std::vector<std::uint8_t> After(std::initializer_list<std::uint16_t> keys) {
+    plat::PushKeys(keys);
+    ParsGraphic();
+    return plat::Graphics().pixels;
+  }
+};
+
+TEST_F(PartsGraphicTest, EveryKeyTwiceLeavesThePictureAsItWas) {
+  const auto start = After({key::Esc});
+  EXPECT_EQ(plat::CurrentMode(), plat::DisplayMode::Text);
+  EXPECT_EQ(ChartSlots()[1].Position[PlanetNode], 33);  // the borrowed position is given back
+  EXPECT_NE(After({key::Up, key::Esc}), start);
+  EXPECT_EQ(After({key::Up, key::Down, key::Esc}), start);
+  EXPECT_EQ(After({key::Down, key::Esc}), start);  // nothing below part 0
+  EXPECT_NE(After({key::Enter, key::Esc}), start);
+  EXPECT_EQ(After({key::Enter, key::Enter, key::Esc}), start);
+  EXPECT_NE(After({key::Del, key::Esc}), start);
+  EXPECT_EQ(After({key::Del, key::Del, key::Esc}), start);
+  EXPECT_NE(After({key::Ins, key::Esc}), start);  // part 0 now with its aspect lines
+  EXPECT_EQ(After({key::Ins, key::Ins, key::Esc}), start);
+  // With the aspects on, stepping through the parts and back leaves no stray lines.
+  const auto withAspects = After({key::Ins, key::Esc});
+  EXPECT_EQ(After({key::Ins, key::Up, key::Up, key::Up, key::Down, key::Down, key::Esc}), withAspects);
+}
+
+TEST_F(PartsGraphicTest, RefusedUntilTheRadixIsComputed) {
+  ChartSlots()[1].Position[Sun] = NotComputed;
+  gr::ClearDevice();
+  plat::PushKeys({key::Esc});
+  ParsGraphic();
+  ASSERT_EQ(Noticed().size(), 1u);
+  EXPECT_EQ(cp866::ToUtf8(Noticed()[0]), "Инициируйте карту (Alt-F3) !");
+  EXPECT_EQ(plat::ReadKey(), key::Esc);  // the key was not taken by a screen
+}
+
+}  // namespace
+}  // namespace nv
