@@ -2,6 +2,8 @@
 #include "platform/key_script.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 #include "platform/cp866.h"
 #include "platform/keys.h"
@@ -81,6 +83,17 @@ std::optional<std::vector<ScriptItem>> ParseKeyScript(std::string_view text, std
     }
   }
   return items;
+}
+
+std::optional<std::vector<ScriptItem>> ReadKeyScript(const std::string& path, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot read the key script " + path;
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return ParseKeyScript(text.str(), error);
 }
 
 }  // namespace nv::plat
