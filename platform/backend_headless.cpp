@@ -1,7 +1,6 @@
 // The headless front end: keys from a script, screens to files, the clock virtual.
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 
 #include "platform/backend.h"
 #include "platform/console.h"
@@ -65,16 +64,16 @@ class HeadlessBackend : public Backend {
 std::unique_ptr<Backend> CreateHeadlessBackend(const FrontEndOptions& options, std::string& error) {
   std::vector<ScriptItem> items;
   if (!options.script.empty()) {
-    std::ifstream in(options.script, std::ios::binary);
-    if (!in) {
-      error = "cannot read the key script " + options.script;
-      return nullptr;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    auto parsed = ParseKeyScript(ss.str(), error);
+    auto parsed = ReadKeyScript(options.script, error);
     if (!parsed) return nullptr;
     items = std::move(*parsed);
+  }
+  // The dump lines and the final dump write into --out: make it when it is not there yet.
+  std::error_code ec;
+  if (!options.outDir.empty() && !std::filesystem::is_directory(options.outDir) &&
+      !std::filesystem::create_directories(options.outDir, ec)) {
+    error = "cannot make the dump directory " + options.outDir;
+    return nullptr;
   }
   FixClock(options.clock ? *options.clock : Now(), true);
   return std::make_unique<HeadlessBackend>(std::move(items), options.outDir);

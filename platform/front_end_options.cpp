@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/backend.h"
+#include "platform/key_script.h"
 
 namespace nv::plat {
 
@@ -43,6 +44,10 @@ std::optional<std::string> TakeFrontEndOptions(std::vector<std::string>& args, F
     }
   }
   args = std::move(rest);
+  // A key script that cannot be read or has a bad line is a wrong command line, found before
+  // any front end starts.
+  std::string error;
+  if (!options.script.empty() && !ReadKeyScript(options.script, error)) return error;
   return std::nullopt;
 }
 

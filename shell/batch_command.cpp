@@ -88,6 +88,15 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     slot.ObjectOn.fill(kOn);
   }
   const double T0 = JulianCenturies(year, month, day, hours);
+  // Every row must stay in the years a record may hold: far beyond them the theories give no
+  // numbers at all.
+  if (o.command == BatchCommand::Ephemeris) {
+    const double lastT = T0 + static_cast<double>(o.count - 1) * o.stepDays * OneDay;
+    if (!(lastT >= JulianCenturies(kRecordYearMin, 1, 1, 0) && lastT < JulianCenturies(kRecordYearMax + 1, 1, 1, 0))) {
+      err << "nuvestra: --step and --count lead past the years " << kRecordYearMin << ".." << kRecordYearMax << "\n";
+      return plat::kExitUsage;
+    }
+  }
 
   if (o.command == BatchCommand::Chart) {
     MoveSlotTo(slot, T0);

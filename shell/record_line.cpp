@@ -126,7 +126,8 @@ bool ParseRecordLine(std::string_view text, int& year, int& month, int& day, dou
   if (!ReadInteger(parts[0], day) || !ReadInteger(parts[1], month) ||
       !ReadInteger(parts[2], year))
     return Fail(fault, RecordLineFault::Date);
-  if (month < kMonthMin || month > kMonthMax || day < kDayMin || day > kDayMax)
+  if (month < kMonthMin || month > kMonthMax || day < kDayMin || day > kDayMax || year < kRecordYearMin ||
+      year > kRecordYearMax)
     return Fail(fault, RecordLineFault::Date);
 
   // The time: noon when the line has none; "21:4324" is 21 h 43 min 24 s.
