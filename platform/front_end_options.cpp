@@ -1,6 +1,7 @@
 // The front-end options of the command line and the choice of the front end.
 #include <unistd.h>
 
+#include <cerrno>  // program_invocation_short_name
 #include <cstdio>
 #include <cstdlib>
 
@@ -85,7 +86,7 @@ std::unique_ptr<Backend> CreateBackend(const FrontEndOptions& options, std::stri
   else b = CreateWindowBackend(options, error);
   // A window that was only asked for by NUVESTRA_WINDOW and cannot open: the terminal.
   if (!b && which == "window" && options.backend == "auto" && isatty(STDOUT_FILENO) && isatty(STDIN_FILENO)) {
-    std::fprintf(stderr, "nuvestra: %s; using the terminal\n", error.c_str());
+    std::fprintf(stderr, "%s: %s; using the terminal\n", program_invocation_short_name, error.c_str());
     which = "tty";
     b = CreateTerminalBackend(options, error);
   }

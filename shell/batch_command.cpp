@@ -2,6 +2,8 @@
 // step (--ephemeris), and writing the result.
 #include "shell/batch_command.h"
 
+#include <cmath>
+
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
 #include "engine/chart_slot.h"
@@ -19,6 +21,8 @@ namespace nv::shell {
 namespace {
 
 constexpr int kBatchSlot = 1;
+constexpr double kPolarCircle = 66.0 + 10.0 / 60.0;  // 66° 10': beyond it houses 0..5 fail
+constexpr int kLastPolarFailingSystem = 5;            // 6 (equal from MC) and 7 (solar) still work
 
 const char* FaultText(RecordLineFault f) {
   switch (f) {
@@ -77,6 +81,12 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     err << "nuvestra: the record \"" << o.record << "\" cannot be used: " << FaultText(fault) << "\n";
     return plat::kExitUsage;
   }
+
+  // The entry form switches such a chart to equal houses from MC; here the asked-for system is
+  // computed all the same, and the user is told that its cusps mean nothing.
+  if (TheSettings().HouseSystem <= kLastPolarFailingSystem && std::abs(latitude) > kPolarCircle)
+    err << "nuvestra: warning: beyond the polar circle (66°10') house system " << int{TheSettings().HouseSystem}
+        << " gives no usable cusps; only 6 (equal from MC) and 7 (solar) work there\n";
 
   ChartSlot& slot = ChartSlots()[kBatchSlot];
   slot.Name = name;

@@ -138,7 +138,7 @@ bool ParseRecordLine(std::string_view text, int& year, int& month, int& day, dou
     double packed = 0;
     if (!ReadReal(t, packed)) return Fail(fault, RecordLineFault::Time);
     hours = PackedToDecimal(packed);
-    if (std::fabs(hours) > kHoursLimit) return Fail(fault, RecordLineFault::Time);
+    if (!(hours >= 0 && hours <= kHoursLimit)) return Fail(fault, RecordLineFault::Time);  // a time of day
   }
 
   // The place: the second word of the text split at "(" and ")".

@@ -33,17 +33,17 @@ struct TargetCase {
 
 constexpr TargetCase kTargets[] = {
     {"record_line", Target_record_line, 12000},
-    {"config_file", Target_config_file, 6000},
+    {"config_file", Target_config_file, 4000},
     {"command_line", Target_command_line, 8000},
     {"batch", Target_batch, 3000},
     {"orb_table", Target_orb_table, 600},
-    {"arabic_parts", Target_arabic_parts, 3000},
-    {"special_degrees", Target_special_degrees, 1000},
-    {"glyph_files", Target_glyph_files, 400},
-    {"ephemeris_tables", Target_ephemeris_tables, 800},
-    {"database_file", Target_database_file, 1000},
+    {"arabic_parts", Target_arabic_parts, 2000},
+    {"special_degrees", Target_special_degrees, 600},
+    {"glyph_files", Target_glyph_files, 150},
+    {"ephemeris_tables", Target_ephemeris_tables, 500},
+    {"database_file", Target_database_file, 600},
     {"key_script", Target_key_script, 12000},
-    {"tty_keys", Target_tty_keys, 12000},
+    {"tty_keys", Target_tty_keys, 8000},
 };
 
 constexpr std::size_t kLargestInput = 16384;

@@ -46,5 +46,22 @@ TEST(HeadlessOptions, TheDumpDirectoryIsMadeWhenItIsMissing) {
   }
 }
 
+TEST(HeadlessOptions, TheEndOfTheKeysIsToldByTheProgramThatRan) {
+  struct Case { const char* exe; const char* name; };
+  const Case cases[] = {{NV_NUVESTRA_EXE, "nuvestra: "}, {NV_ORBEDIT_EXE, "orbedit: "}};
+  for (const auto& c : cases) {
+    ScriptRun scripted = RunScript(c.exe, "");
+    EXPECT_EQ(scripted.exitCode, 3) << c.exe;
+    EXPECT_EQ(scripted.errors.rfind(c.name, 0), 0u) << scripted.errors;
+    EXPECT_NE(scripted.errors.find("the key script ended"), std::string::npos) << scripted.errors;
+    // Without a terminal and without --script there are no keys at all: say so.
+    ScriptRun bare = RunPlain(c.exe, {"--backend", "headless"});
+    EXPECT_EQ(bare.exitCode, 3) << c.exe;
+    EXPECT_EQ(bare.errors.rfind(c.name, 0), 0u) << bare.errors;
+    EXPECT_NE(bare.errors.find("no key script"), std::string::npos) << bare.errors;
+    EXPECT_TRUE(bare.HasDump("final")) << c.exe;
+  }
+}
+
 }  // namespace
 }  // namespace nv::test

@@ -81,6 +81,8 @@ TEST(RecordLine, ParseReadsGoodLinesAndRefusesBadOnes) {
       {"12.3.1973.2x:43", false, F::Time, 0, 0, 0, 0, 0, 0},
       {"12.3.1973.1e400", false, F::Time, 0, 0, 0, 0, 0, 0},
       {"12.3.1973.99:0000", false, F::Time, 0, 0, 0, 0, 0, 0},
+      {"12.3.1973.-5:0000", false, F::Time, 0, 0, 0, 0, 0, 0},  // was read as 19 h of the day before
+      {"12.3.1973.24:0000", true, F::None, 1973, 3, 12, 24.0, 0, 0},
       {"12.3.1973.21:4324(55.45)", false, F::Place, 0, 0, 0, 0, 0, 0},
       {"12.3.1973.21:4324(55.45,abc)", false, F::Place, 0, 0, 0, 0, 0, 0},
       {"12.3.1973(95.00,37.35)", false, F::Place, 0, 0, 0, 0, 0, 0},

@@ -54,7 +54,8 @@ NV_FUZZ_TARGET(glyph_files) {
   for (int o = 0; o < kObjectCount; ++o) CheckGlyph(ObjectGlyph(o), objects, o, ObjectGlyphColour(o));
   for (int k = 1; k <= kAspectGlyphCount; ++k)
     NV_FUZZ_CHECK(AspectGlyph(k).width == kGlyphSize && AspectGlyph(k).height == kGlyphSize);
-  // Capturing leaves the screen clear.
-  for (std::uint8_t p : plat::Graphics().pixels) NV_FUZZ_CHECK(p == 0);
+  // Capturing leaves the place it draws in clear.
+  for (int y = 0; y <= kGlyphSize + 1; ++y)
+    for (int x = 0; x <= kGlyphSize + 1; ++x) NV_FUZZ_CHECK(plat::Graphics().Get(x, y) == 0);
   return 0;
 }

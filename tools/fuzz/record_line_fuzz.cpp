@@ -12,7 +12,7 @@ namespace nv::fuzz::record_line {
 
 void CheckParsed(int year, int month, int day, double hours, double latitude, double longitude) {
   NV_FUZZ_CHECK(month >= 1 && month <= 12 && day >= 1 && day <= 31);
-  NV_FUZZ_CHECK(std::isfinite(hours) && std::fabs(hours) <= 24.0);
+  NV_FUZZ_CHECK(hours >= 0.0 && hours <= 24.0);
   NV_FUZZ_CHECK(std::isfinite(latitude) && std::fabs(latitude) <= 90.0);
   NV_FUZZ_CHECK(std::isfinite(longitude) && std::fabs(longitude) <= 180.0);
 
