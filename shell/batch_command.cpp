@@ -19,6 +19,7 @@ namespace nv::shell {
 namespace {
 
 constexpr int kBatchSlot = 1;
+constexpr std::size_t kFlushSize = 1u << 16;  // bytes of rows gathered before each write
 
 const char* FaultText(RecordLineFault f) {
   switch (f) {
@@ -102,11 +103,12 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     if (slot.ObjectOn[static_cast<std::size_t>(i)] != 0) objects.push_back(i);
   out << EphemerisHeader(o.format, objects);
   std::string block;
+  block.reserve(kFlushSize + 4096);
   for (long k = 0; k < o.count; ++k) {
     MoveSlotTo(slot, T0 + static_cast<double>(k) * o.stepDays * OneDay);
     ComputeChartObjects(kBatchSlot);
-    block += EphemerisRow(o.format, kBatchSlot, objects, k == 0);
-    if (block.size() > (1u << 16)) {
+    AppendEphemerisRow(block, o.format, kBatchSlot, objects, k == 0);
+    if (block.size() > kFlushSize) {
       out << block;
       block.clear();
     }
