@@ -34,7 +34,7 @@ PhaseTrig PhaseOf(const Term& t) {
 
 namespace {
 // sin or cos of the factor's argument, starting from the angle of its phase.
-double Evaluate(const Factor& f, const MultipleTrig& t, double s, double c) {
+[[gnu::always_inline]] inline double Evaluate(const Factor& f, const MultipleTrig& t, double s, double c) {
   if (f.trig == Trig::One) return 1.0;
   if (f.count == 1 && f.phase == 0) {  // most terms: a multiple of one angle, read off the table
     const Part& part = f.parts[0];
