@@ -15,9 +15,6 @@ constexpr int kKeplerFixedPointSteps = 1000;            // e ≤ 0.9 settles in 
 constexpr int kKeplerNewtonSteps = 100;
 }  // namespace
 
-double SinDeg(double degrees) { return std::sin(degrees * kRadPerDeg); }
-double CosDeg(double degrees) { return std::cos(degrees * kRadPerDeg); }
-
 double ArcTan2(double y, double x) {
   if (x > 0) return std::atan(y / x);
   if (x == 0) {
