@@ -57,6 +57,13 @@ struct Equatorial {
 };
 // Right ascension (0..360) and declination of ecliptic λ, β (degrees) with TrueObliquity(T).
 Equatorial EclipticToEquatorial(double lambda, double beta, double T);
+// The sine and cosine of TrueObliquity(T): what the conversion needs of the moment, computed
+// once for all the bodies of a chart.
+struct ObliquityTrig {
+  double sin = 0, cos = 1;
+};
+ObliquityTrig TrueObliquityTrig(double T);
+Equatorial EclipticToEquatorial(double lambda, double beta, const ObliquityTrig& eps);
 // A point of the ecliptic (β = 0) with MeanObliquity(T); right ascension −180..180, not reduced.
 Equatorial EclipticPointToEquatorial(double lambda, double T);
 

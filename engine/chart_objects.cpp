@@ -91,8 +91,8 @@ bool ComputePlanetObject(ChartSlot& s, int i, double T) {
   return true;
 }
 
-void StoreEquatorial(ChartSlot& s, int i, double T) {
-  const Equatorial q = EclipticToEquatorial(s.Position[i], s.EclLatitude[i], T);
+void StoreEquatorial(ChartSlot& s, int i, const ObliquityTrig& eps) {
+  const Equatorial q = EclipticToEquatorial(s.Position[i], s.EclLatitude[i], eps);
   s.RightAscension[i] = q.rightAscension;
   s.Declination[i] = q.declination;
 }
@@ -173,20 +173,21 @@ void ComputeChartObjects(int slot) {
   // 9. The observer's parallax, for the bodies computed now (a position kept from an earlier
   // call has had its correction already).
   if (set.PlanetParallax) {
+    const ObserverFrame frame = ObserverFrameAt(s.Latitude, s.Longitude, T);
     for (int i = Sun; i <= Pluto; ++i) {
       if (!Requested(s, i) || !fresh[static_cast<std::size_t>(i)]) continue;
       if (i == Pluto && set.PlutoFromFile) continue;
-      const EclipticPosition p = TopocentricCorrection(s.Position[i], s.EclLatitude[i], s.Latitude, s.Longitude, T,
-                                                       s.Distance[i]);
+      const EclipticPosition p = TopocentricCorrection(s.Position[i], s.EclLatitude[i], s.Distance[i], frame);
       s.Position[i] = p.longitude;
       s.EclLatitude[i] = p.latitude;
     }
   }
 
-  // 10. Equatorial coordinates.
+  // 10. Equatorial coordinates (one obliquity for all the bodies of the moment).
+  const ObliquityTrig eps = TrueObliquityTrig(T);
   for (int i = Sun; i <= Pluto; ++i) {
     if (!Requested(s, i) || s.Position[i] == NotComputed) continue;
-    StoreEquatorial(s, i, T);
+    StoreEquatorial(s, i, eps);
   }
 
   // 11. Chiron from its table; outside the table it is left out of this computation.
@@ -207,7 +208,7 @@ void ComputeChartObjects(int slot) {
     if (PlutoFromTable(T, pluto)) {
       s.Position[Pluto] = pluto;
       Normalise(s.Position[Pluto]);
-      StoreEquatorial(s, Pluto, T);
+      StoreEquatorial(s, Pluto, eps);
     }
   }
 
