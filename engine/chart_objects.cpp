@@ -126,7 +126,7 @@ double ComputeProserpina(double T) {
          0.35 * std::sin(0.523 * (m.month - 1 + dayPart + 3.23 - (m.year - 2009) / 65.0)) + 180;
 }
 
-void ComputeChartObjects(int slot) {
+void ComputeChartObjects(int slot, ChartDetail detail) {
   ChartSlot& s = ChartSlots()[slot];
   const Settings& set = TheSettings();
   // 1. The requests are changed below for this computation only.
@@ -184,8 +184,9 @@ void ComputeChartObjects(int slot) {
   }
 
   // 10. Equatorial coordinates (one obliquity for all the bodies of the moment).
-  const ObliquityTrig eps = TrueObliquityTrig(T);
-  for (int i = Sun; i <= Pluto; ++i) {
+  const bool equatorial = detail == ChartDetail::Full;
+  const ObliquityTrig eps = equatorial ? TrueObliquityTrig(T) : ObliquityTrig{};
+  for (int i = Sun; i <= Pluto && equatorial; ++i) {
     if (!Requested(s, i) || s.Position[i] == NotComputed) continue;
     StoreEquatorial(s, i, eps);
   }
@@ -208,7 +209,7 @@ void ComputeChartObjects(int slot) {
     if (PlutoFromTable(T, pluto)) {
       s.Position[Pluto] = pluto;
       Normalise(s.Position[Pluto]);
-      StoreEquatorial(s, Pluto, eps);
+      if (equatorial) StoreEquatorial(s, Pluto, eps);
     }
   }
 

@@ -106,7 +106,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   block.reserve(kFlushSize + 4096);
   for (long k = 0; k < o.count; ++k) {
     MoveSlotTo(slot, T0 + static_cast<double>(k) * o.stepDays * OneDay);
-    ComputeChartObjects(kBatchSlot);
+    ComputeChartObjects(kBatchSlot, ChartDetail::PositionsOnly);  // the rows show longitudes only
     AppendEphemerisRow(block, o.format, kBatchSlot, objects, k == 0);
     if (block.size() > kFlushSize) {
       out << block;

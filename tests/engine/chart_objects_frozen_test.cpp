@@ -5,6 +5,7 @@
 // the node planet, partial requests). Any change to the engine that is meant to be faster only
 // must keep every number within 1e-9 (degrees, AU); a slip in a rewritten series, a reordered
 // step or a lost setting shows here at once.
+// ComputeChartObjects with ChartDetail::PositionsOnly is held against the full computation.
 // The fixture tests/fixtures/chart_objects_frozen.txt was written by this test itself with
 // NV_WRITE_FROZEN_CHARTS=1 from the engine as it stood before its speed-ups.
 #include <gtest/gtest.h>
@@ -123,6 +124,31 @@ TEST(ChartObjectsFrozen, EveryObjectAgreesWithTheEarlierEngine) {
     ++cases;
   }
   EXPECT_EQ(cases, kCases);
+}
+
+// The batch ephemeris leaves out the equatorial coordinates: everything else must be the
+// same to the bit, and the right ascensions and declinations must be left as they were.
+TEST(ChartObjectsFrozen, PositionsOnlyGivesTheSamePositions) {
+  for (int k = 0; k < kCases; k += 3) {
+    PrepareCase(k);
+    ComputeChartObjects(1);
+    const ChartSlot full = ChartSlots()[1];
+    const HouseStatus fullStatus = HouseStatusOfSlot(1);
+    PrepareCase(k);
+    ChartSlot& s = ChartSlots()[1];
+    s.RightAscension.fill(-7);
+    s.Declination.fill(-7);
+    ComputeChartObjects(1, ChartDetail::PositionsOnly);
+    EXPECT_EQ(s.Position, full.Position) << "case " << k;
+    EXPECT_EQ(s.EclLatitude, full.EclLatitude) << "case " << k;
+    EXPECT_EQ(s.Distance, full.Distance) << "case " << k;
+    EXPECT_EQ(s.ObjectOn, full.ObjectOn) << "case " << k;
+    EXPECT_EQ(HouseStatusOfSlot(1), fullStatus) << "case " << k;
+    for (int i = 0; i < kBodyCount; ++i) {
+      EXPECT_EQ(s.RightAscension[static_cast<std::size_t>(i)], -7) << "case " << k << " body " << i;
+      EXPECT_EQ(s.Declination[static_cast<std::size_t>(i)], -7) << "case " << k << " body " << i;
+    }
+  }
 }
 
 }  // namespace
