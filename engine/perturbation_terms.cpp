@@ -40,7 +40,7 @@ PhaseTrig PhaseOf(const Term& t) {
 namespace {
 // sin or cos of a factor's argument that is not read off the table directly: its parts added
 // to the angle of its phase.
-double EvaluateParts(const Factor& f, const MultipleTrig& t, double s, double c) {
+[[gnu::always_inline]] inline double EvaluateParts(const Factor& f, const MultipleTrig& t, double s, double c) {
   if (f.trig == Trig::One) return 1.0;
   for (int p = 0; p < f.count; ++p) {
     const Part& part = f.parts[static_cast<std::size_t>(p)];
