@@ -65,46 +65,48 @@ struct SinCos {
   double sin = 0, cos = 1;
 };
 
-// sin and cos of k·x for k = 0..4, filled once per moment: k(x) = (k − 1)x + x.
+// sin and cos of k·x for k = −4..4, filled once per moment: k(x) = (k − 1)x + x, (−k)x by
+// sin(−x) = −sin x.
 struct Multiples {
-  std::array<SinCos, 5> of;
+  static constexpr int kTop = 4;
+  std::array<SinCos, 2 * kTop + 1> of;
   explicit Multiples(double degrees) {
     const SinCos one{SinDeg(degrees), CosDeg(degrees)};
-    for (std::size_t k = 1; k < of.size(); ++k)
-      of[k] = {of[k - 1].sin * one.cos + of[k - 1].cos * one.sin, of[k - 1].cos * one.cos - of[k - 1].sin * one.sin};
+    SinCos k0;
+    of[kTop] = k0;
+    for (int k = 1; k <= kTop; ++k) {
+      const SinCos& prev = of[static_cast<std::size_t>(kTop + k - 1)];
+      const SinCos next{prev.sin * one.cos + prev.cos * one.sin, prev.cos * one.cos - prev.sin * one.sin};
+      of[static_cast<std::size_t>(kTop + k)] = next;
+      of[static_cast<std::size_t>(kTop - k)] = {-next.sin, next.cos};
+    }
   }
-  SinCos At(int k) const {  // sin(−x) = −sin x
-    const SinCos m = of[static_cast<std::size_t>(k < 0 ? -k : k)];
-    return k < 0 ? SinCos{-m.sin, m.cos} : m;
-  }
+  const SinCos& At(int k) const { return of[static_cast<std::size_t>(kTop + k)]; }
 };
 
-// The four arguments of the series as multiples, and the eccentricity factor.
+// The four arguments of the series as multiples, and the powers 0, 1, 2 of the eccentricity factor.
 struct Arguments {
   Multiples D, M, Mp, F;
-  double E;
+  std::array<double, 3> ePowers;
 };
 
 // Turns `sum` on by k times the angle of `m` (addition theorem); k = 0 leaves it.
 [[gnu::always_inline]] inline void AddMultiple(SinCos& sum, const Multiples& m, int k) {
   if (k == 0) return;
-  const SinCos part = m.At(k);
+  const SinCos& part = m.At(k);
   sum = {sum.sin * part.cos + sum.cos * part.sin, sum.cos * part.cos - sum.sin * part.sin};
 }
 
 // sin and cos of d·D + m·M + mp·M′ + f·F, the angles taken in that order.
 [[gnu::always_inline]] inline SinCos ArgumentTrig(const LunarTerm& t, const Arguments& a) {
-  SinCos sum;
-  AddMultiple(sum, a.D, t.d);
+  SinCos sum = a.D.At(t.d);  // 0 turned by d·D
   AddMultiple(sum, a.M, t.m);
   AddMultiple(sum, a.Mp, t.mp);
   AddMultiple(sum, a.F, t.f);
   return sum;
 }
 
-double EFactor(const LunarTerm& t, const Arguments& a) {
-  return t.ePower == 0 ? 1.0 : t.ePower == 1 ? a.E : a.E * a.E;
-}
+double EFactor(const LunarTerm& t, const Arguments& a) { return a.ePowers[static_cast<std::size_t>(t.ePower)]; }
 
 template <std::size_t N>
 double SineSeries(const LunarTerm (&terms)[N], const Arguments& a) {
@@ -148,7 +150,7 @@ MoonPosition ComputeMoon(double T) {
   D += 0.002011 * s1 + s2 + 0.001964 * SinDeg(node);
   F += s2 - 0.024691 * SinDeg(node) - 0.004328 * SinDeg(nodeArg);
 
-  const Arguments args{Multiples(D), Multiples(M), Multiples(Mp), Multiples(F), E};
+  const Arguments args{Multiples(D), Multiples(M), Multiples(Mp), Multiples(F), {1.0, E, E * E}};
   MoonPosition out;
   // 4. Longitude.
   out.longitude = ReduceModulo(Lp + SineSeries(kLongitudeTerms, args), 360);
