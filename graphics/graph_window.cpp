@@ -12,6 +12,19 @@ constexpr int kCellWidth = 17, kCellHeight = 18;     // pixels per text cell
 constexpr int kGlyphDx = 4, kGlyphDy = -5;           // a glyph sits a little right and up in its cell
 constexpr int kOpenFrameColour = 10, kRedrawFrameColour = 15;
 
+int& ShortOpenings() {
+  static int n = 0;
+  return n;
+}
+
+bool MemoryFor(unsigned size) {
+  if (ShortOpenings() > 0) {
+    --ShortOpenings();
+    return false;
+  }
+  return plat::FreeMemory() >= static_cast<long long>(size);
+}
+
 void FrameAndClear(const GraphWindow& w, int frameColour) {
   const int savedMode = gr::GetWriteMode();
   gr::SetWriteMode(gr::CopyPut);
@@ -27,7 +40,7 @@ void FrameAndClear(const GraphWindow& w, int frameColour) {
 bool OpenGraphWindow(GraphWindow& w) {
   if (gr::GraphResult() != gr::grOk) return false;
   const unsigned size = gr::ImageSize(w.Left, w.Top, w.Right, w.Bottom);
-  if (plat::FreeMemory() < static_cast<long long>(size)) {
+  if (!MemoryFor(size)) {
     plat::Tone(1000, 500);
     return false;
   }
@@ -36,6 +49,8 @@ bool OpenGraphWindow(GraphWindow& w) {
   FrameAndClear(w, kOpenFrameColour);
   return true;
 }
+
+void SimulateWindowMemoryShortage(int n) { ShortOpenings() = n; }
 
 void ClearGraphWindow(GraphWindow& w) { FrameAndClear(w, kRedrawFrameColour); }
 

@@ -22,6 +22,8 @@ struct GraphWindow {
 // 10 one pixel inside and clears the inside two pixels in. Fails when the graphics report an
 // error, and with a beep (1000 Hz, 500 ms) when there is no memory for the saved picture.
 bool OpenGraphWindow(GraphWindow& w);
+// Makes the next n openings fail as when the memory for the saved picture is short (tests).
+void SimulateWindowMemoryShortage(int n);
 // Redraws the frame of an open window (colour 15) and clears its inside.
 void ClearGraphWindow(GraphWindow& w);
 // Puts the saved picture back and frees it.

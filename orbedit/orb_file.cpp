@@ -5,7 +5,12 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+
+#ifndef NV_DATA_DIR
+#define NV_DATA_DIR "data"
+#endif
 
 namespace nv::orbedit {
 
@@ -36,6 +41,12 @@ OrbFileState ReadOrbFile(const std::string& path, OrbTable& table) {
     state.result = OrbReadResult::WrongLength;
   }
   return state;
+}
+
+std::string ShippedOrbFile() {
+  const char* env = std::getenv("NUVESTRA_DATA");
+  const std::filesystem::path dir = env && *env ? std::filesystem::path(env) : std::filesystem::path(NV_DATA_DIR);
+  return (dir / kOrbFileName).string();
 }
 
 bool WriteOrbFile(const std::string& path, const OrbTable& table) {

@@ -14,6 +14,7 @@ inline constexpr const char* kOrbFileName = "Orb.dat";
 enum class OrbReadResult {
   Read,         // the whole table was read
   Missing,      // no file: the table is 2.0° everywhere
+  Shipped,      // no file here: the table is the shipped one (ShippedOrbFile)
   WrongLength,  // read what there was; cells after the end of a short file are 3.0°
   Error         // the file is there but cannot be read
 };
@@ -24,6 +25,9 @@ struct OrbFileState {
 };
 
 OrbFileState ReadOrbFile(const std::string& path, OrbTable& table);
+// The Orb.dat shipped with the programs ($NUVESTRA_DATA, else the data directory of the build):
+// the table nuvestra reads when its directory holds none.
+std::string ShippedOrbFile();
 // Writes all 6727 bytes to path + ".tmp", flushes it to the disk and renames it over path.
 // False, with the old file unchanged, when any step fails.
 bool WriteOrbFile(const std::string& path, const OrbTable& table);

@@ -11,8 +11,10 @@
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
+#include "platform/keys.h"
 #include "platform/pulldown_menu.h"
 #include "platform/text_screen.h"
+#include "platform/window_close.h"
 
 namespace nv::orbedit {
 
@@ -27,6 +29,8 @@ void PrintHelp() {
   std::printf(
       "usage: orbedit [front-end options]\n"
       "Edits the aspect orb table Orb.dat in the current directory (read by nuvestra at its start).\n"
+      "Without one there it starts from the shipped Orb.dat, the one nuvestra then reads\n"
+      "($NUVESTRA_DATA or the build's data directory), and F2 writes the edited copy here.\n"
       "Menu: Up, Down, Home, End move the bar; Enter or Esc opens the grid of the aspect.\n"
       "Grid: arrows move the cursor; Enter sets the orb of one pair of objects; the keypad \"+\"\n"
       "      (or the main keyboard's \"+\") sets one orb for the cursor object's whole row and\n"
@@ -58,6 +62,8 @@ std::string StartNotice(const OrbFileState& state) {
   switch (state.result) {
     case OrbReadResult::Missing:
       return std::string("Нет файла Orb.dat: все орбисы 2.00, файл будет создан по F2"_cp);
+    case OrbReadResult::Shipped:
+      return std::string("Нет файла Orb.dat: орбисы из поставки, файл будет создан по F2"_cp);
     case OrbReadResult::WrongLength:
       return std::string("Длина Orb.dat "_cp) + std::to_string(state.length) +
              std::string(state.length < kOrbFileSize ? " байт вместо 6727: недостающие орбисы 3.00"_cp
@@ -102,11 +108,23 @@ int RunOrbedit(std::vector<std::string> args) {
     std::fprintf(stderr, "orbedit: %s\n", error.c_str());
     return 1;
   }
+  // Closing the window ends the editor without writing: F3 in the grid, Esc out of an entry
+  // or from the menu into the grid.
+  plat::SetCloseKeys({nv::key::F(3), nv::key::Esc});
   plat::InstallBackend(std::move(backend));
 
   OrbTable table;
-  const OrbFileState state = ReadOrbFile(kOrbFileName, table);
+  OrbFileState state = ReadOrbFile(kOrbFileName, table);
   if (state.result == OrbReadResult::Error) FileErrorExit("Ошибка чтения"_cp);
+  if (state.result == OrbReadResult::Missing) {
+    // nuvestra then reads the shipped table: edit that one, so that F2 writes it here with the
+    // user's changes instead of 2.00 everywhere.
+    OrbTable shipped;
+    if (ReadOrbFile(ShippedOrbFile(), shipped).result == OrbReadResult::Read) {
+      table = shipped;
+      state.result = OrbReadResult::Shipped;
+    }
+  }
   std::string notice = StartNotice(state);
 
   plat::PullDownMenu menu;

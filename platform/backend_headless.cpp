@@ -1,7 +1,7 @@
 // The headless front end: keys from a script, screens to files, the clock virtual.
+#include <cerrno>  // program_invocation_short_name: the messages name the program that runs
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 
 #include "platform/backend.h"
 #include "platform/console.h"
@@ -13,8 +13,8 @@ namespace nv::plat {
 namespace {
 class HeadlessBackend : public Backend {
  public:
-  HeadlessBackend(std::vector<ScriptItem> items, std::string outDir)
-      : items_(std::move(items)), outDir_(std::move(outDir)) {}
+  HeadlessBackend(std::vector<ScriptItem> items, std::string outDir, bool hasScript)
+      : items_(std::move(items)), outDir_(std::move(outDir)), hasScript_(hasScript) {}
 
   void Present() override {}
 
@@ -26,7 +26,8 @@ class HeadlessBackend : public Backend {
           return item.key;
         case ScriptItem::Kind::Dump:
           if (!DumpScreen(outDir_, item.name))
-            std::fprintf(stderr, "nuvestra: cannot write the dump %s into %s\n", item.name.c_str(), outDir_.c_str());
+            std::fprintf(stderr, "%s: cannot write the dump %s into %s\n", program_invocation_short_name,
+                         item.name.c_str(), outDir_.c_str());
           break;
         case ScriptItem::Kind::Idle:
           idleLeftMs_ = static_cast<std::int64_t>(item.seconds * 1000.0 + 0.5);
@@ -41,7 +42,12 @@ class HeadlessBackend : public Backend {
   void WaitForInput(int ms) override {
     if (idleLeftMs_ <= 0 && next_ >= items_.size()) {
       DumpScreen(outDir_, "final");
-      std::fprintf(stderr, "nuvestra: the key script ended while the program waited for a key\n");
+      if (hasScript_)
+        std::fprintf(stderr, "%s: the key script ended while the program waited for a key\n",
+                     program_invocation_short_name);
+      else
+        std::fprintf(stderr, "%s: no terminal, no window and no key script (--script FILE): no keys to read\n",
+                     program_invocation_short_name);
       ExitProgram(kExitScriptEnded);
     }
     AdvanceClock(ms);
@@ -57,6 +63,7 @@ class HeadlessBackend : public Backend {
  private:
   std::vector<ScriptItem> items_;
   std::string outDir_;
+  bool hasScript_ = false;
   std::size_t next_ = 0;
   std::int64_t idleLeftMs_ = 0;
 };
@@ -65,19 +72,19 @@ class HeadlessBackend : public Backend {
 std::unique_ptr<Backend> CreateHeadlessBackend(const FrontEndOptions& options, std::string& error) {
   std::vector<ScriptItem> items;
   if (!options.script.empty()) {
-    std::ifstream in(options.script, std::ios::binary);
-    if (!in) {
-      error = "cannot read the key script " + options.script;
-      return nullptr;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    auto parsed = ParseKeyScript(ss.str(), error);
+    auto parsed = ReadKeyScript(options.script, error);
     if (!parsed) return nullptr;
     items = std::move(*parsed);
   }
+  // The dump lines and the final dump write into --out: make it when it is not there yet.
+  std::error_code ec;
+  if (!options.outDir.empty() && !std::filesystem::is_directory(options.outDir) &&
+      !std::filesystem::create_directories(options.outDir, ec)) {
+    error = "cannot make the dump directory " + options.outDir;
+    return nullptr;
+  }
   FixClock(options.clock ? *options.clock : Now(), true);
-  return std::make_unique<HeadlessBackend>(std::move(items), options.outDir);
+  return std::make_unique<HeadlessBackend>(std::move(items), options.outDir, !options.script.empty());
 }
 
 }  // namespace nv::plat

@@ -246,11 +246,24 @@ class TerminalBackend : public Backend {
     s.height -= s.height % 6;
     int left = 1 + (room.width - s.width) / 2 / cellW;
     int top = 1 + (room.height - s.height) / 2 / cellH;
+    IndexedImage image = Resample(fb, s.width, s.height);
     std::string out;
-    if (!pictureShown_) out += "\x1b[0m\x1b[?25l\x1b[2J";
-    out += "\x1b[" + std::to_string(top) + ";" + std::to_string(left) + "H";
-    out += SixelImage(Resample(fb, s.width, s.height));
-    lastPictureBytes_ = out.size();
+    // A patch must land on the pixels it was cut from: only when the terminal told its size in
+    // pixels (which may include a border of a few pixels: the division drops it).
+    bool cellKnown = xPixels > 0 && yPixels > 0;
+    if (pictureShown_ && cellKnown && image.width == sixelShown_.width && image.height == sixelShown_.height) {
+      // Only the cells that changed (a window opened on the chart, a page turned).
+      PixelSpan span = ChangedArea(sixelShown_, image, cellW, cellH);
+      if (!span.empty()) {
+        out += "\x1b[" + std::to_string(top + span.y0 / cellH) + ";" + std::to_string(left + span.x0 / cellW) + "H";
+        out += SixelImage(ImagePart(image, span));
+      }
+    } else {
+      out += "\x1b[0m\x1b[?25l\x1b[2J";
+      out += "\x1b[" + std::to_string(top) + ";" + std::to_string(left) + "H";
+      out += SixelImage(image);
+    }
+    sixelShown_ = std::move(image);
     tty::WriteAll(out);
   }
 
@@ -264,7 +277,6 @@ class TerminalBackend : public Backend {
     TermGrid g = BlockPicture(fb, size_.cols, size_.rows, cellAspect);
     int top = 1 + (size_.rows - g.height) / 2, left = 1 + (size_.cols - g.width) / 2;
     std::string out = blockPainter_.Paint(g, top, left);
-    lastPictureBytes_ = out.size();
     tty::WriteAll(out);
   }
 
@@ -279,7 +291,7 @@ class TerminalBackend : public Backend {
   bool inGraphics_ = false, pictureShown_ = false;
   std::vector<std::uint8_t> shownPixels_;
   int shownWidth_ = 0, shownHeight_ = 0;
-  std::size_t lastPictureBytes_ = 0;
+  IndexedImage sixelShown_;
   std::int64_t lastBell_ = -kBellGapMs;
 };
 

@@ -1,19 +1,21 @@
 // The window front end (SDL2): the text screen with the VGA font and the graphics screen,
 // both scaled to the window with the shape of a 4:3 monitor; the keys of the physical
-// keyboard; tones as square waves on the sound device. Closing the window types Alt-X.
+// keyboard; tones as square waves on the sound device. Closing the window types the close
+// keys (window_close.h: Esc until the main screen, then Alt-X).
 #ifdef NV_HAVE_SDL
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
 #include <deque>
 #include <vector>
 
 #include "platform/backend.h"
 #include "platform/framebuffer.h"
 #include "platform/text_screen.h"
+#include "platform/window_close.h"
 #include "platform/window_keys.h"
 #include "platform/window_render.h"
+#include "platform/window_tone.h"
 
 namespace nv::plat {
 
@@ -23,8 +25,6 @@ namespace {
 static_assert(SDL_SCANCODE_A == hid::A && SDL_SCANCODE_F1 == hid::F1 && SDL_SCANCODE_KP_PLUS == hid::KpPlus &&
               SDL_SCANCODE_KP_0 == hid::Kp0 && SDL_SCANCODE_UP == hid::Up);
 
-constexpr int kAudioRate = 22050;        // samples a second
-constexpr std::int16_t kAmplitude = 4000;  // a square wave well below full scale
 
 class WindowBackend : public Backend {
  public:
@@ -114,6 +114,13 @@ class WindowBackend : public Backend {
 
   void WaitForInput(int ms) override {
     if (!keys_.empty()) return;
+    if (closing_) {
+      // The window was closed: one close key each time the program waits, until it ends. Not
+      // in PollKey, so that a discard of waiting keys comes to an end.
+      const auto& close = CloseKeys();
+      keys_.push_back(close[closeNext_++ % close.size()]);
+      return;
+    }
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, ms)) Handle(e);
   }
@@ -134,13 +141,7 @@ class WindowBackend : public Backend {
   void Tone(int hz, int ms) override {
     if (ms <= 0) return;
     if (audio_) {
-      auto samples = static_cast<std::size_t>(static_cast<long long>(kAudioRate) * ms / 1000);
-      std::vector<std::int16_t> wave(samples, 0);
-      if (hz > 0) {
-        double halfPeriod = kAudioRate / (2.0 * hz);  // samples per half wave
-        for (std::size_t i = 0; i < samples; ++i)
-          wave[i] = (static_cast<long long>(std::floor(static_cast<double>(i) / halfPeriod)) % 2) ? -kAmplitude : kAmplitude;
-      }
+      std::vector<std::int16_t> wave = SquareWave(hz, ms, audioRate_);
       SDL_QueueAudio(audio_, wave.data(), static_cast<Uint32>(wave.size() * sizeof(std::int16_t)));
     }
     Pause(ms);
@@ -166,11 +167,11 @@ class WindowBackend : public Backend {
   void OpenAudio() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // no sound device: tones are silent
     SDL_AudioSpec want{}, have{};
-    want.freq = kAudioRate;
+    want.freq = kToneRate;
     want.format = AUDIO_S16SYS;
     want.channels = 1;
     want.samples = 512;
-    audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);  // no changes allowed: have == want
     if (audio_) SDL_PauseAudioDevice(audio_, 0);
   }
 
@@ -191,8 +192,7 @@ class WindowBackend : public Backend {
   void Handle(const SDL_Event& e) {
     switch (e.type) {
       case SDL_QUIT:
-        // Closing the window asks the program to end as Alt-X does.
-        keys_.push_back(key::AltX);
+        closing_ = true;
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
@@ -218,9 +218,12 @@ class WindowBackend : public Backend {
   SDL_Texture* texture_ = nullptr;
   int textureW_ = 0, textureH_ = 0;
   SDL_AudioDeviceID audio_ = 0;
+  int audioRate_ = kToneRate;
   bool dirty_ = false;
   WindowKeyInput keyInput_;
   std::deque<std::uint16_t> keys_;
+  bool closing_ = false;
+  std::size_t closeNext_ = 0;
   bool shownGraphics_ = false, textShown_ = false, shownCursor_ = false;
   int shownCursorRow_ = 0, shownCursorCol_ = 0;
   TextScreen shownText_;

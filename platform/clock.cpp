@@ -86,12 +86,39 @@ void UseSystemClock() { C() = ClockState{}; }
 bool ClockIsVirtual() { return C().fixed && C().virtualTime; }
 void AdvanceClock(std::int64_t milliseconds) { C().virtualMs += milliseconds; }
 
+namespace {
+// An unsigned number of 1..maxDigits digits at text[at], advancing at.
+bool ReadNumber(std::string_view text, std::size_t& at, std::size_t maxDigits, int& out) {
+  std::size_t start = at;
+  int value = 0;
+  while (at < text.size() && at - start < maxDigits && text[at] >= '0' && text[at] <= '9')
+    value = value * 10 + (text[at++] - '0');
+  if (at == start) return false;
+  out = value;
+  return true;
+}
+bool Expect(std::string_view text, std::size_t& at, char c) {
+  if (at >= text.size() || text[at] != c) return false;
+  ++at;
+  return true;
+}
+}  // namespace
+
 std::optional<DateTime> ParseDateTime(std::string_view text) {
-  std::string s(text);
+  // The whole text: years of four digits at most (the millisecond count holds them), nothing
+  // after the last field.
   DateTime t;
-  int n = std::sscanf(s.c_str(), "%d-%d-%d %d:%d:%d", &t.year, &t.month, &t.day, &t.hour, &t.minute,
-                      &t.second);
-  if (n != 3 && n != 5 && n != 6) return std::nullopt;
+  std::size_t at = 0;
+  if (!ReadNumber(text, at, 4, t.year) || !Expect(text, at, '-') || !ReadNumber(text, at, 2, t.month) ||
+      !Expect(text, at, '-') || !ReadNumber(text, at, 2, t.day))
+    return std::nullopt;
+  if (at < text.size()) {
+    if (!Expect(text, at, ' ') || !ReadNumber(text, at, 2, t.hour) || !Expect(text, at, ':') ||
+        !ReadNumber(text, at, 2, t.minute))
+      return std::nullopt;
+    if (at < text.size() && (!Expect(text, at, ':') || !ReadNumber(text, at, 2, t.second))) return std::nullopt;
+    if (at != text.size()) return std::nullopt;
+  }
   if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour < 0 || t.hour > 23 ||
       t.minute < 0 || t.minute > 59 || t.second < 0 || t.second > 59)
     return std::nullopt;

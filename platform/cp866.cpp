@@ -13,6 +13,9 @@ constexpr std::array<char32_t, 256> BuildTable() {
   t[0] = U' ';
   return t;
 }
+}  // namespace
+
+const std::array<char32_t, 256> kToUnicode = BuildTable();
 
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
@@ -31,9 +34,6 @@ void AppendUtf8(std::string& out, char32_t c) {
     out += static_cast<char>(0x80 | (c & 0x3F));
   }
 }
-}  // namespace
-
-const std::array<char32_t, 256> kToUnicode = BuildTable();
 
 std::string FromUtf8(std::string_view utf8) {
   std::string out;

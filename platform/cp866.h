@@ -61,6 +61,8 @@ constexpr char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
   return c;
 }
 
+// Appends the UTF-8 form of a code point.
+void AppendUtf8(std::string& out, char32_t c);
 // UTF-8 text to CP866; characters the code page lacks become '?'.
 std::string FromUtf8(std::string_view utf8);
 // CP866 text to UTF-8 as the screen shows it (control bytes as the PC glyphs).

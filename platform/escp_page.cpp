@@ -12,7 +12,7 @@ constexpr int kUnitsPerInch = 180;        // horizontal position unit
 constexpr int kDotsPerInchAcross = 90;    // picture columns
 constexpr int kLineUnitsPerInch = 216;    // vertical position unit
 constexpr int kDotsPerInchDown = 72;      // picture rows: one per pin
-constexpr int kPageWidthUnits = 1530;     // 8.5 inches
+constexpr int kPageWidthUnits = 1536;     // 8.53 inches: the 768 columns of 90 dpi of the chart print fit
 constexpr int kCharUnits = 18;            // 10 characters per inch
 constexpr int kDefaultSpacing = 36;       // 1/6 inch
 constexpr std::uint8_t kPaper = 15, kInk = 0;

@@ -1,10 +1,12 @@
 // The front-end options of the command line and the choice of the front end.
 #include <unistd.h>
 
+#include <cerrno>  // program_invocation_short_name
 #include <cstdio>
 #include <cstdlib>
 
 #include "platform/backend.h"
+#include "platform/key_script.h"
 
 namespace nv::plat {
 
@@ -43,6 +45,10 @@ std::optional<std::string> TakeFrontEndOptions(std::vector<std::string>& args, F
     }
   }
   args = std::move(rest);
+  // A key script that cannot be read or has a bad line is a wrong command line, found before
+  // any front end starts.
+  std::string error;
+  if (!options.script.empty() && !ReadKeyScript(options.script, error)) return error;
   return std::nullopt;
 }
 
@@ -80,7 +86,7 @@ std::unique_ptr<Backend> CreateBackend(const FrontEndOptions& options, std::stri
   else b = CreateWindowBackend(options, error);
   // A window that was only asked for by NUVESTRA_WINDOW and cannot open: the terminal.
   if (!b && which == "window" && options.backend == "auto" && isatty(STDOUT_FILENO) && isatty(STDIN_FILENO)) {
-    std::fprintf(stderr, "nuvestra: %s; using the terminal\n", error.c_str());
+    std::fprintf(stderr, "%s: %s; using the terminal\n", program_invocation_short_name, error.c_str());
     which = "tty";
     b = CreateTerminalBackend(options, error);
   }

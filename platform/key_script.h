@@ -25,5 +25,7 @@ struct ScriptItem {
 
 // Parses a whole script; on a bad line, nothing and an error naming the line.
 std::optional<std::vector<ScriptItem>> ParseKeyScript(std::string_view text, std::string& error);
+// Reads and parses the script file; on failure, nothing and an error naming the file or line.
+std::optional<std::vector<ScriptItem>> ReadKeyScript(const std::string& path, std::string& error);
 
 }  // namespace nv::plat

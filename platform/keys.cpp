@@ -117,6 +117,7 @@ std::optional<Code> FromName(std::string_view name) {
     for (char ch : s.substr(1)) {
       if (ch < '0' || ch > '9') return 0;
       n = n * 10 + (ch - '0');
+      if (n > 12) return 0;  // no such key, and no more digits to overflow the count
     }
     return (n >= 1 && n <= 12) ? n : 0;
   };

@@ -13,8 +13,8 @@ namespace {
 using key::Code;
 
 constexpr int kShift = kModShift, kAlt = kModAlt, kCtrl = kModCtrl, kMeta = kModMeta;
-using Nav = GreyKey;
 
+// The codes of each grey key, in the order of GreyKey.
 struct NavCodes {
   Code plain, ctrl, alt;
 };
@@ -49,9 +49,6 @@ Code FunctionKeyCode(int n, int mods) {
 
 namespace {
 
-Code NavKey(Nav k, int mods) { return GreyKeyCode(k, mods); }
-Code FunctionKey(int n, int mods) { return FunctionKeyCode(n, mods); }
-
 // The keypad in application mode (SS3 and a letter), NumLock digits with their keypad scan codes.
 struct KeypadKey {
   char final;
@@ -70,16 +67,16 @@ struct TildeKey {
   int number;
   bool function;  // an F key (n) or a grey key (nav)
   int n;
-  Nav nav;
+  GreyKey nav;
 };
 constexpr TildeKey kTilde[] = {
-    {1, false, 0, Nav::Home},  {2, false, 0, Nav::Ins},  {3, false, 0, Nav::Del},
-    {4, false, 0, Nav::End},   {5, false, 0, Nav::PgUp}, {6, false, 0, Nav::PgDn},
-    {7, false, 0, Nav::Home},  {8, false, 0, Nav::End},  // rxvt
-    {11, true, 1, Nav::Up},    {12, true, 2, Nav::Up},   {13, true, 3, Nav::Up},
-    {14, true, 4, Nav::Up},    {15, true, 5, Nav::Up},   {17, true, 6, Nav::Up},
-    {18, true, 7, Nav::Up},    {19, true, 8, Nav::Up},   {20, true, 9, Nav::Up},
-    {21, true, 10, Nav::Up},   {23, true, 11, Nav::Up},  {24, true, 12, Nav::Up},
+    {1, false, 0, GreyKey::Home},  {2, false, 0, GreyKey::Ins},  {3, false, 0, GreyKey::Del},
+    {4, false, 0, GreyKey::End},   {5, false, 0, GreyKey::PgUp}, {6, false, 0, GreyKey::PgDn},
+    {7, false, 0, GreyKey::Home},  {8, false, 0, GreyKey::End},  // rxvt
+    {11, true, 1, GreyKey::Up},    {12, true, 2, GreyKey::Up},   {13, true, 3, GreyKey::Up},
+    {14, true, 4, GreyKey::Up},    {15, true, 5, GreyKey::Up},   {17, true, 6, GreyKey::Up},
+    {18, true, 7, GreyKey::Up},    {19, true, 8, GreyKey::Up},   {20, true, 9, GreyKey::Up},
+    {21, true, 10, GreyKey::Up},   {23, true, 11, GreyKey::Up},  {24, true, 12, GreyKey::Up},
 };
 // rxvt and the Linux console send Shift-F3..Shift-F10 as the F13..F20 numbers.
 struct ShiftedF {
@@ -197,17 +194,17 @@ Step ParseSs3(std::string_view s, std::size_t at, int extraMods) {
   char f = s[i];
   Step r{.used = i + 1};
   switch (f) {
-    case 'P': case 'Q': case 'R': case 'S': r.code = FunctionKey(f - 'P' + 1, mods); return r;
-    case 'A': r.code = NavKey(Nav::Up, mods); return r;
-    case 'B': r.code = NavKey(Nav::Down, mods); return r;
-    case 'C': r.code = NavKey(Nav::Right, mods); return r;
-    case 'D': r.code = NavKey(Nav::Left, mods); return r;
-    case 'H': r.code = NavKey(Nav::Home, mods); return r;
-    case 'F': r.code = NavKey(Nav::End, mods); return r;
-    case 'a': r.code = NavKey(Nav::Up, mods | kCtrl); return r;  // rxvt: Ctrl with the arrows
-    case 'b': r.code = NavKey(Nav::Down, mods | kCtrl); return r;
-    case 'c': r.code = NavKey(Nav::Right, mods | kCtrl); return r;
-    case 'd': r.code = NavKey(Nav::Left, mods | kCtrl); return r;
+    case 'P': case 'Q': case 'R': case 'S': r.code = FunctionKeyCode(f - 'P' + 1, mods); return r;
+    case 'A': r.code = GreyKeyCode(GreyKey::Up, mods); return r;
+    case 'B': r.code = GreyKeyCode(GreyKey::Down, mods); return r;
+    case 'C': r.code = GreyKeyCode(GreyKey::Right, mods); return r;
+    case 'D': r.code = GreyKeyCode(GreyKey::Left, mods); return r;
+    case 'H': r.code = GreyKeyCode(GreyKey::Home, mods); return r;
+    case 'F': r.code = GreyKeyCode(GreyKey::End, mods); return r;
+    case 'a': r.code = GreyKeyCode(GreyKey::Up, mods | kCtrl); return r;  // rxvt: Ctrl with the arrows
+    case 'b': r.code = GreyKeyCode(GreyKey::Down, mods | kCtrl); return r;
+    case 'c': r.code = GreyKeyCode(GreyKey::Right, mods | kCtrl); return r;
+    case 'd': r.code = GreyKeyCode(GreyKey::Left, mods | kCtrl); return r;
     default: break;
   }
   for (const auto& k : kKeypad)
@@ -222,7 +219,7 @@ Step ParseCsi(std::string_view s, std::size_t at, int extraMods, std::vector<std
     if (at + 1 >= s.size()) return {.needMore = true};
     char f = s[at + 1];
     Step r{.used = at + 2};
-    if (f >= 'A' && f <= 'E') r.code = FunctionKey(f - 'A' + 1, extraMods);
+    if (f >= 'A' && f <= 'E') r.code = FunctionKeyCode(f - 'A' + 1, extraMods);
     return r;
   }
   std::size_t i = at;
@@ -264,17 +261,17 @@ Step ParseCsi(std::string_view s, std::size_t at, int extraMods, std::vector<std
   auto param = [&](std::size_t k) { return k < p.size() ? p[k] : 0; };
   int mods = extraMods | (param(1) > 1 ? param(1) - 1 : 0);
   switch (f) {
-    case 'A': r.code = NavKey(Nav::Up, mods); return r;
-    case 'B': r.code = NavKey(Nav::Down, mods); return r;
-    case 'C': r.code = NavKey(Nav::Right, mods); return r;
-    case 'D': r.code = NavKey(Nav::Left, mods); return r;
-    case 'H': r.code = NavKey(Nav::Home, mods); return r;
-    case 'F': r.code = NavKey(Nav::End, mods); return r;
-    case 'a': r.code = NavKey(Nav::Up, extraMods); return r;  // rxvt: Shift with the arrows
-    case 'b': r.code = NavKey(Nav::Down, extraMods); return r;
-    case 'c': r.code = NavKey(Nav::Right, extraMods); return r;
-    case 'd': r.code = NavKey(Nav::Left, extraMods); return r;
-    case 'P': case 'Q': case 'R': case 'S': r.code = FunctionKey(f - 'P' + 1, mods); return r;
+    case 'A': r.code = GreyKeyCode(GreyKey::Up, mods); return r;
+    case 'B': r.code = GreyKeyCode(GreyKey::Down, mods); return r;
+    case 'C': r.code = GreyKeyCode(GreyKey::Right, mods); return r;
+    case 'D': r.code = GreyKeyCode(GreyKey::Left, mods); return r;
+    case 'H': r.code = GreyKeyCode(GreyKey::Home, mods); return r;
+    case 'F': r.code = GreyKeyCode(GreyKey::End, mods); return r;
+    case 'a': r.code = GreyKeyCode(GreyKey::Up, extraMods); return r;  // rxvt: Shift with the arrows
+    case 'b': r.code = GreyKeyCode(GreyKey::Down, extraMods); return r;
+    case 'c': r.code = GreyKeyCode(GreyKey::Right, extraMods); return r;
+    case 'd': r.code = GreyKeyCode(GreyKey::Left, extraMods); return r;
+    case 'P': case 'Q': case 'R': case 'S': r.code = FunctionKeyCode(f - 'P' + 1, mods); return r;
     case 'Z': r.code = key::ShiftTab; return r;
     case 'u': r.code = ModifiedChar(static_cast<char32_t>(param(0)), mods); return r;
     case '~': case '$': case '^': case '@': break;
@@ -291,9 +288,9 @@ Step ParseCsi(std::string_view s, std::size_t at, int extraMods, std::vector<std
     return r;
   }
   for (const auto& k : kTilde)
-    if (k.number == number) r.code = k.function ? FunctionKey(k.n, mods) : NavKey(k.nav, mods);
+    if (k.number == number) r.code = k.function ? FunctionKeyCode(k.n, mods) : GreyKeyCode(k.nav, mods);
   for (const auto& k : kShiftedF)
-    if (k.number == number) r.code = FunctionKey(k.n, mods | kShift);
+    if (k.number == number) r.code = FunctionKeyCode(k.n, mods | kShift);
   return r;
 }
 

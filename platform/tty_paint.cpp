@@ -19,19 +19,6 @@ bool LooksSame(const TermCell& a, const TermCell& b) {
   return a.ch == b.ch && a.bg == b.bg && (a.fg == b.fg || Blank(a.ch));
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 std::size_t Utf8Size(char32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : 3; }
 
 // The symbols of U+2600..U+26FF (☺ ♥ ♪ ☼ ...) may be drawn two cells wide by terminals that
@@ -98,7 +85,7 @@ std::string TtyPainter::Paint(const TermGrid& grid, int top, int left, bool curs
       sgrFg_ = cell.fg;
       sgrBg_ = cell.bg;
     }
-    AppendUtf8(out, cell.ch);
+    cp866::AppendUtf8(out, cell.ch);
     shadow_.at(r, c) = cell;
     atCol = c + 1;
     // At the last column the cursor stays (autowrap is off); after a symbol that may be

@@ -114,4 +114,30 @@ std::string SixelImage(const IndexedImage& image) {
   return out;
 }
 
+PixelSpan ChangedArea(const IndexedImage& before, const IndexedImage& after, int cellW, int cellH) {
+  PixelSpan span{after.width, after.height, 0, 0};
+  for (int y = 0; y < after.height; ++y)
+    for (int x = 0; x < after.width; ++x)
+      if (before.at(x, y) != after.at(x, y)) {
+        span.x0 = std::min(span.x0, x);
+        span.y0 = std::min(span.y0, y);
+        span.x1 = std::max(span.x1, x + 1);
+        span.y1 = std::max(span.y1, y + 1);
+      }
+  if (span.empty()) return {};
+  span.x0 -= span.x0 % cellW;
+  span.y0 -= span.y0 % cellH;
+  span.x1 = std::min(after.width, (span.x1 + cellW - 1) / cellW * cellW);
+  span.y1 = std::min(after.height, (span.y1 + cellH - 1) / cellH * cellH);
+  return span;
+}
+
+IndexedImage ImagePart(const IndexedImage& image, const PixelSpan& span) {
+  IndexedImage part{span.x1 - span.x0, span.y1 - span.y0, {}};
+  part.pixels.reserve(static_cast<std::size_t>(part.width * part.height));
+  for (int y = span.y0; y < span.y1; ++y)
+    for (int x = span.x0; x < span.x1; ++x) part.pixels.push_back(image.at(x, y));
+  return part;
+}
+
 }  // namespace nv::plat

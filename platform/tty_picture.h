@@ -41,4 +41,16 @@ TermGrid BlockPicture(const Framebuffer& fb, int cols, int rows, double cellAspe
 // The image as a sixel sequence (DCS ... ST) in the 16 EGA colours, 1:1 pixel aspect.
 std::string SixelImage(const IndexedImage& image);
 
+// The part [x0, x1) × [y0, y1) in which two images of one size differ, widened to whole
+// text cells of cellW × cellH pixels (a sixel patch starts at a text cell); empty when the
+// images agree.
+struct PixelSpan {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool empty() const { return x0 >= x1 || y0 >= y1; }
+  friend bool operator==(const PixelSpan&, const PixelSpan&) = default;
+};
+PixelSpan ChangedArea(const IndexedImage& before, const IndexedImage& after, int cellW, int cellH);
+// The part of an image inside the span.
+IndexedImage ImagePart(const IndexedImage& image, const PixelSpan& span);
+
 }  // namespace nv::plat

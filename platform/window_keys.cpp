@@ -78,13 +78,25 @@ std::optional<Code> CodeOfPress(int sc, KeyMods m) {
   return std::nullopt;
 }
 
+// Whether a press of the key can also type a character: not the function keys, the grey keys,
+// the keypad without NumLock, Enter, Esc, Backspace and Tab.
+bool PressMayType(int sc, KeyMods m) {
+  if (sc >= hid::F1 && sc <= hid::F12) return false;
+  for (const auto& g : kGrey)
+    if (g.scancode == sc) return false;
+  for (const auto& k : kKeypad)
+    if (k.scancode == sc) return m.numLock && !m.shift;
+  return sc != hid::Enter && sc != hid::KpEnter && sc != hid::Escape && sc != hid::Backspace && sc != hid::Tab;
+}
+
 }  // namespace
 
 std::optional<key::Code> WindowKeyInput::KeyDown(int scancode, KeyMods mods) {
   auto code = CodeOfPress(scancode, mods);
   // The keypad keys type their character as text as well; so do letters with Ctrl or Alt on
-  // some systems. The press's own code stands for all of it.
-  pressGaveCode_ = code.has_value();
+  // some systems. The press's own code stands for all of it. A key that types nothing leaves
+  // the next text alone: it may come without a press of its own (an input method).
+  pressGaveCode_ = code.has_value() && PressMayType(scancode, mods);
   return code;
 }
 

@@ -2,6 +2,8 @@
 // step (--ephemeris), and writing the result.
 #include "shell/batch_command.h"
 
+#include <cmath>
+
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
 #include "engine/chart_slot.h"
@@ -20,6 +22,8 @@ namespace {
 
 constexpr int kBatchSlot = 1;
 constexpr std::size_t kFlushSize = 1u << 16;  // bytes of rows gathered before each write
+constexpr double kPolarCircle = 66.0 + 10.0 / 60.0;  // 66° 10': beyond it houses 0..5 fail
+constexpr int kLastPolarFailingSystem = 5;            // 6 (equal from MC) and 7 (solar) still work
 
 const char* FaultText(RecordLineFault f) {
   switch (f) {
@@ -79,6 +83,12 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     return plat::kExitUsage;
   }
 
+  // The entry form switches such a chart to equal houses from MC; here the asked-for system is
+  // computed all the same, and the user is told that its cusps mean nothing.
+  if (TheSettings().HouseSystem <= kLastPolarFailingSystem && std::abs(latitude) > kPolarCircle)
+    err << "nuvestra: warning: beyond the polar circle (66°10') house system " << int{TheSettings().HouseSystem}
+        << " gives no usable cusps; only 6 (equal from MC) and 7 (solar) work there\n";
+
   ChartSlot& slot = ChartSlots()[kBatchSlot];
   slot.Name = name;
   slot.Latitude = latitude;
@@ -89,6 +99,15 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     slot.ObjectOn.fill(kOn);
   }
   const double T0 = JulianCenturies(year, month, day, hours);
+  // Every row must stay in the years a record may hold: far beyond them the theories give no
+  // numbers at all.
+  if (o.command == BatchCommand::Ephemeris) {
+    const double lastT = T0 + static_cast<double>(o.count - 1) * o.stepDays * OneDay;
+    if (!(lastT >= JulianCenturies(kRecordYearMin, 1, 1, 0) && lastT < JulianCenturies(kRecordYearMax + 1, 1, 1, 0))) {
+      err << "nuvestra: --step and --count lead past the years " << kRecordYearMin << ".." << kRecordYearMax << "\n";
+      return plat::kExitUsage;
+    }
+  }
 
   if (o.command == BatchCommand::Chart) {
     MoveSlotTo(slot, T0);

@@ -126,7 +126,8 @@ bool ParseRecordLine(std::string_view text, int& year, int& month, int& day, dou
   if (!ReadInteger(parts[0], day) || !ReadInteger(parts[1], month) ||
       !ReadInteger(parts[2], year))
     return Fail(fault, RecordLineFault::Date);
-  if (month < kMonthMin || month > kMonthMax || day < kDayMin || day > kDayMax)
+  if (month < kMonthMin || month > kMonthMax || day < kDayMin || day > kDayMax || year < kRecordYearMin ||
+      year > kRecordYearMax)
     return Fail(fault, RecordLineFault::Date);
 
   // The time: noon when the line has none; "21:4324" is 21 h 43 min 24 s.
@@ -137,7 +138,7 @@ bool ParseRecordLine(std::string_view text, int& year, int& month, int& day, dou
     double packed = 0;
     if (!ReadReal(t, packed)) return Fail(fault, RecordLineFault::Time);
     hours = PackedToDecimal(packed);
-    if (std::fabs(hours) > kHoursLimit) return Fail(fault, RecordLineFault::Time);
+    if (!(hours >= 0 && hours <= kHoursLimit)) return Fail(fault, RecordLineFault::Time);  // a time of day
   }
 
   // The place: the second word of the text split at "(" and ")".

@@ -13,10 +13,14 @@ namespace nv::shell {
 // The moment-and-place part of a line is at most this long; longer texts are cut.
 inline constexpr std::size_t kRecordMomentLimit = 50;
 
+// The years a line may hold: those the calendar turns into T and back, from 4712 BC (the start
+// of the Julian Day count) to 9999; the moments of far larger years cannot be computed.
+inline constexpr int kRecordYearMin = -4712, kRecordYearMax = 9999;
+
 // What was wrong with a line that did not parse (for the user's message).
 enum class RecordLineFault {
   None,
-  Date,       // day, month or year missing or not an integer (or outside 1..12 / 1..31)
+  Date,       // day, month or year missing or not an integer (or outside 1..31 / 1..12 / the years below)
   Time,       // the time is not a number, or outside 0..24 hours
   Place,      // latitude or longitude not a number, or outside ±90 / ±180
 };

@@ -179,7 +179,9 @@ class PrinterTest : public ListingTest {
  protected:
   void SetUp() override {
     ListingTest::SetUp();
-    dir_ = std::filesystem::temp_directory_path() / "nv_print_test";
+    // ctest runs the cases in parallel processes: one directory each.
+    dir_ = std::filesystem::temp_directory_path() /
+           (std::string("nv_print_test_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     plat::Graphics().Resize(640, 350);

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "chart/aspects.h"
 #include "chart/chart_screen.h"
 #include "engine/settings.h"
 #include "graphics/glyph_files.h"
+#include "graphics/user_notice.h"
+#include "platform/cp866.h"
 #include "graphics/wheel_geometry.h"
 #include "platform/console.h"
 #include "platform/framebuffer.h"
@@ -175,6 +178,41 @@ TEST_F(ChartScreenTest, ObjectWindowPagesSixteenObjectsAndWraps) {
   EXPECT_EQ(plat::Graphics().pixels, before);
 }
 
+class ToneRecorder : public plat::Backend {
+ public:
+  static std::vector<std::pair<int, int>>& Tones() {
+    static std::vector<std::pair<int, int>> tones;
+    return tones;
+  }
+  void Present() override {}
+  std::optional<std::uint16_t> PollKey() override { return std::nullopt; }
+  void WaitForInput(int) override {}
+  void Pause(int) override {}
+  void Tone(int hz, int ms) override { Tones().emplace_back(hz, ms); }
+  bool CanShowGraphics() const override { return true; }
+  void Shutdown() override {}
+  std::string Name() const override { return "tones"; }
+};
+
+TEST_F(ChartScreenTest, WindowWithoutMemoryBeepsStaysClosedAndLeavesTheOtherKeyFree) {
+  FillSlot(1, 1, 3);
+  OpenScreen();
+  plat::InstallBackend(std::make_unique<ToneRecorder>());
+  ToneRecorder::Tones().clear();
+  const Pixels before = plat::Graphics().pixels;
+  ChartScreenState& st = TheChartScreenState();
+  SimulateWindowMemoryShortage(1);
+  HandleWindowKey(1, 1, TheAspectMatrix(), key::F1);
+  EXPECT_FALSE(st.ObjectWindowOpen);
+  EXPECT_FALSE(st.RadixObjectsActive);
+  EXPECT_EQ(plat::Graphics().pixels, before);
+  EXPECT_EQ(ToneRecorder::Tones(), (std::vector<std::pair<int, int>>{{1000, 500}}));
+  HandleWindowKey(1, 1, TheAspectMatrix(), key::F2);  // F2 is not blocked by the failed F1
+  EXPECT_TRUE(st.ObjectWindowOpen);
+  EXPECT_TRUE(st.OtherObjectsActive);
+  plat::ResetConsole();
+}
+
 TEST_F(ChartScreenTest, ObjectThirtyIsListedWhenAPageEndsJustBeforeIt) {
   FillSlot(1, 1, 3);
   for (int i = 0; i < 14; ++i) ChartSlots()[1].ObjectOn[static_cast<std::size_t>(i)] = 0;  // 14..30 on: 17
@@ -265,6 +303,29 @@ TEST_F(ChartScreenTest, TwoChartScreenDrawsTheSecondChartOutsideAndIgnoresF3) {
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x) lit += plain[static_cast<std::size_t>((at.y + y) * 640 + at.x + x)] != 0;
   EXPECT_GT(lit, 10);
+}
+
+std::vector<std::string>& Noticed() {
+  static std::vector<std::string> lines;
+  return lines;
+}
+
+TEST_F(ChartScreenTest, AspectListThatCannotBeMadeIsReportedAndTheScreenGoesOn) {
+  FillSlot(1, 1, 3);
+  FillSlot(2, 2, 50);
+  SimulateAspectListFailure(true);
+  Noticed().clear();
+  SetNoticeHandler([](std::string_view, const std::vector<std::string>& lines) {
+    Noticed() = lines;
+    EXPECT_EQ(plat::CurrentMode(), plat::DisplayMode::Text);  // the message on the text screen
+  });
+  const Pixels failed = ScreenAfter(2, {key::F1, key::Esc});  // the key loop still runs
+  SetNoticeHandler(nullptr);
+  ASSERT_EQ(Noticed().size(), 1u);
+  EXPECT_EQ(cp866::ToUtf8(Noticed()[0]), "Не могу создать массив аспектов");
+  SimulateAspectListFailure(false);
+  TheSettings().AspectSet = 0;
+  EXPECT_EQ(ScreenAfter(2, {key::Esc}), failed);  // the wheel without lines
 }
 
 TEST_F(ChartScreenTest, ScanFramesEraseEachOtherAndEndOnTheirKeys) {

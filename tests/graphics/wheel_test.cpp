@@ -68,7 +68,6 @@ TEST_F(WheelTest, AriesPointIsAtTheLeftWithoutOrientation) {
 TEST_F(WheelTest, ElementFillsStayInTheirSectorsAndLeaveTheRestBlack) {
   const WheelParams& p = TheWheelParams();
   const WheelGeometry& g = TheWheelGeometry();
-  const ScreenPoint centre = PlotPoint(g.CX, g.CY);
   const auto& fb = plat::Graphics();
   for (int vga = 0; vga <= 1; ++vga) {
     TheSettings().VgaScreen = vga == 1;
@@ -93,7 +92,6 @@ TEST_F(WheelTest, ElementFillsStayInTheirSectorsAndLeaveTheRestBlack) {
   }
   TheSettings().VgaScreen = false;
   ASSERT_TRUE(TryInitGraphics());
-  (void)centre;
   gr::ClearDevice();
   DrawZodiacRing(180, p);
   DrawSignGlyphs(180, p);

@@ -44,4 +44,7 @@ TEST(Keys, ScriptNames) {
   for (const auto& c : cases) EXPECT_EQ(key::FromName(c.name), c.code) << c.name;
   EXPECT_FALSE(key::FromName("F13"));
   EXPECT_FALSE(key::FromName("Hyper-Q"));
+  // A long run of digits once overflowed the F number (signed overflow) before it was refused.
+  for (const char* name : {"F4444444444444444444444", "Alt-F99999999999", "F0"}) EXPECT_FALSE(key::FromName(name)) << name;
+  EXPECT_EQ(key::FromName("F012"), key::F(12));
 }

@@ -118,7 +118,9 @@ class FilePickerTest : public ::testing::Test {
   void SetUp() override {
     ResetScreen();
     ResetConsole();
-    dir = std::filesystem::path(NV_BINARY_DIR) / "picker_test";
+    // ctest runs the cases of this fixture in parallel processes: one directory each.
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir = std::filesystem::path(NV_BINARY_DIR) / (std::string("picker_test_") + info->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "sub");
     for (const char* f : {"b.DDX", "A.ddd", "c.txt", ".hidden.ddd", "sub/inner.ddd"})

@@ -161,5 +161,22 @@ TEST(TtyPicture, AnEmptyScreenIsASmallSixel) {
   EXPECT_LT(sixel.size(), 1500u);
 }
 
+TEST(TtyPicture, OnlyTheChangedCellsAreSentAgain) {
+  IndexedImage before{40, 50, std::vector<std::uint8_t>(2000, 0)};
+  IndexedImage after = before;
+  EXPECT_TRUE(ChangedArea(before, after, 8, 20).empty());
+  after.pixels[23 * 40 + 12] = 7;  // in the cell of columns 8..15, rows 20..39
+  after.pixels[25 * 40 + 17] = 7;  // and in the next cell to the right
+  EXPECT_EQ(ChangedArea(before, after, 8, 20), (PixelSpan{8, 20, 24, 40}));
+  after.pixels[49 * 40 + 39] = 1;  // the last pixel: the patch ends with the image
+  EXPECT_EQ(ChangedArea(before, after, 8, 20), (PixelSpan{8, 20, 40, 50}));
+  IndexedImage part = ImagePart(after, {8, 20, 24, 40});
+  ASSERT_EQ(part.width, 16);
+  ASSERT_EQ(part.height, 20);
+  EXPECT_EQ(part.at(4, 3), 7);
+  EXPECT_EQ(part.at(9, 5), 7);
+  EXPECT_EQ(part.at(0, 0), 0);
+}
+
 }  // namespace
 }  // namespace nv::plat

@@ -115,14 +115,23 @@ TEST(Orbedit, PlusSetsTheCursorObjectsWholeRowAndColumn) {
   }
 }
 
+// No Orb.dat here and none shipped either (NUVESTRA_DATA names an empty directory).
+RunOptions NoOrbFileAnywhere() {
+  RunOptions o;
+  o.directories = {"no_shipped_data"};
+  o.env["NUVESTRA_DATA"] = "no_shipped_data";
+  return o;
+}
+
 TEST(Orbedit, AMissingFileIsCreatedOnlyByF2WithTheBytesInFileOrder) {
-  ScriptRun quit = RunScript(NV_ORBEDIT_EXE, "dump menu\nEnter\nF3\n");
+  ScriptRun quit = RunScript(NV_ORBEDIT_EXE, "dump menu\nEnter\nF3\n", NoOrbFileAnywhere());
   ASSERT_EQ(quit.exitCode, 0) << quit.errors;
   EXPECT_FALSE(std::filesystem::exists(quit.dir / "Orb.dat"));
   EXPECT_EQ(quit.Text("menu", 25, 1, 17), "Нет файла Orb.dat");
 
   // Aspect 3, cursor on column object 2 and row object 4: 1.30 lands at 217·1 + 7·3 + 2 and its mirror.
-  ScriptRun run = RunScript(NV_ORBEDIT_EXE, "Down\nDown\nEnter\nRight\nDown\nDown\nDown\nEnter\ntext 1.30\nEnter\nF2\nEnter\nF3\n");
+  ScriptRun run = RunScript(NV_ORBEDIT_EXE, "Down\nDown\nEnter\nRight\nDown\nDown\nDown\nEnter\ntext 1.30\nEnter\nF2\nEnter\nF3\n",
+                            NoOrbFileAnywhere());
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   const std::string file = run.ReadFile("Orb.dat");
   ASSERT_EQ(file.size(), kSize);
@@ -141,6 +150,28 @@ TEST(Orbedit, AMissingFileIsCreatedOnlyByF2WithTheBytesInFileOrder) {
   EXPECT_EQ(again.Text("grid", 3, 9, 8), "  2.00  ");
   EXPECT_EQ(again.Text("kept", 3, 18, 8), "  9.00  ");  // the edit stays in memory ...
   EXPECT_EQ(again.ReadFile("Orb.dat"), file);           // ... and F3 does not write it
+}
+
+TEST(Orbedit, WithoutOrbDatHereItStartsFromTheShippedTableAndWritesHere) {
+  // nuvestra reads the shipped table when the directory has none; the editor starts from the
+  // same table, so that F2 saves the user's edit and not 2.00 everywhere.
+  std::string shipped(kSize, '\x19');  // 2.30 everywhere
+  shipped[Offset(1, 1, 2)] = 100;     // Sun-Moon conjunction 10.00
+  RunOptions o;
+  o.directories = {"shipped"};
+  o.env["NUVESTRA_DATA"] = "shipped";
+  // The shipped file has to exist before the run: write it through the files map.
+  o.files["shipped/Orb.dat"] = shipped;
+  ScriptRun run = RunScript(NV_ORBEDIT_EXE, "dump menu\nEnter\ndump grid\nDown\nDown\nEnter\ntext 1.30\nEnter\nF2\nEnter\nF3\n", o);
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(run.Text("grid", 3, 9, 8), "  2.30  ");
+  EXPECT_EQ(run.Text("grid", 5, 9, 8), " 10.00  ");
+  EXPECT_NE(run.Text("menu", 25).find("Нет файла Orb.dat: орбисы из поставки"), std::string::npos) << run.Text("menu", 25);
+  std::string expected = shipped;
+  expected[Offset(1, 1, 3)] = 15;  // the edit, cursor on column object 1 and row object 3 ...
+  expected[Offset(1, 3, 1)] = 15;  // ... and its mirror
+  EXPECT_EQ(run.ReadFile("Orb.dat"), expected);
+  EXPECT_EQ(run.ReadFile("shipped/Orb.dat"), shipped);  // the shipped table is left alone
 }
 
 TEST(Orbedit, AFileOfTheWrongLengthIsReadAndReported) {

@@ -6,9 +6,11 @@
 //   EXPECT_EQ(run.Text("main", 1, 2, 12), "F2-Включение");   // row, column, count (from 1)
 //   EXPECT_EQ(run.Attr("main", 1, 2), 0x74);
 //
-// Files can be put into the directory before the run (RunOptions::files) and read after it
-// (ScriptRun::ReadFile). The directory is removed when the ScriptRun goes, unless the
-// environment variable NV_KEEP_SCENARIO is set (then its path is printed).
+// Files can be put into the directory before the run (RunOptions::files, also into the
+// RunOptions::directories, which are made first) and read after it (ScriptRun::ReadFile);
+// RunOptions::env sets environment variables of the run. The directory is removed when the
+// ScriptRun goes, unless the environment variable NV_KEEP_SCENARIO is set (then its path is
+// printed).
 #pragma once
 
 #include <sys/wait.h>
@@ -32,6 +34,7 @@ struct RunOptions {
   std::vector<std::string> args;               // after the front-end options
   std::map<std::string, std::string> files;    // name → bytes, written before the run
   std::vector<std::string> directories;        // made before the run
+  std::map<std::string, std::string> env;      // environment variables of the run
 };
 
 class ScriptRun {
@@ -116,11 +119,12 @@ inline ScriptRun RunScript(const std::string& exe, const std::string& script, co
   std::string pattern = (std::filesystem::temp_directory_path() / "nv_scenario_XXXXXX").string();
   if (!mkdtemp(pattern.data())) return run;
   run.dir = pattern;
-  for (const auto& [name, bytes] : options.files) std::ofstream(run.dir / name, std::ios::binary) << bytes;
   for (const auto& name : options.directories) std::filesystem::create_directories(run.dir / name);
+  for (const auto& [name, bytes] : options.files) std::ofstream(run.dir / name, std::ios::binary) << bytes;
   std::ofstream(run.dir / "script.keys", std::ios::binary) << script;
-  std::string cmd = "cd " + ShellQuote(run.dir.string()) + " && " + ShellQuote(exe) +
-                    " --backend headless --script script.keys --out .";
+  std::string cmd = "cd " + ShellQuote(run.dir.string()) + " && ";
+  for (const auto& [name, value] : options.env) cmd += name + "=" + ShellQuote(value) + " ";
+  cmd += ShellQuote(exe) + " --backend headless --script script.keys --out .";
   if (!options.clock.empty()) cmd += " --clock " + ShellQuote(options.clock);
   for (const auto& a : options.args) cmd += " " + ShellQuote(a);
   cmd += " >stdout.txt 2>stderr.txt";

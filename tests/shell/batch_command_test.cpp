@@ -82,7 +82,42 @@ TEST(BatchOptions, RefusesWhatItCannotUse) {
 TEST(BatchOptions, RecordsThatDoNotParseSayWhichPart) {
   struct Case { std::string record; const char* says; };
   const Case cases[] = {{"X 12.13.1973.21:4324", "date"}, {"X 12.3", "date"}, {"X 12.3.1973.25:00", "time"},
-                        {"X 12.3.1973.21:00(95.00,10.00)", "place"}};
+                        {"X 12.3.1973.21:00(95.00,10.00)", "place"},
+                        {"X 1.1.2000000000", "date"}};  // once computed into positions of NaN and a crash
+  for (const auto& c : cases) {
+    BatchRun r = Batch({"--chart", c.record});
+    EXPECT_EQ(r.code, 2) << c.record;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+  }
+}
+
+// A step that carries the rows out of the calendar's years is refused before anything is
+// computed (21474836470 days once gave rows of NaN); the last row may reach the edge.
+TEST(BatchOptions, StepsThatLeaveTheYearsAreRefused) {
+  struct Case { std::vector<std::string> args; int code; };
+  const Case cases[] = {
+      {{"--ephemeris", "X 15.8.1600", "--step", "21474836470", "--count", "2"}, 2},
+      {{"--ephemeris", "X 1.1.2000", "--step", "-1e300", "--count", "2"}, 2},
+      {{"--ephemeris", "X 1.1.9999", "--step", "365", "--count", "2"}, 2},
+      {{"--ephemeris", "X 1.1.9999", "--step", "364", "--count", "2"}, 0},
+      {{"--ephemeris", "X 2.1.-4712", "--step", "-1", "--count", "2"}, 0},
+      {{"--ephemeris", "X 1.1.-4712", "--step", "-1", "--count", "2"}, 2},
+  };
+  for (const auto& c : cases) {
+    BatchRun r = Batch(c.args);
+    EXPECT_EQ(r.code, c.code) << c.args[1] << " step " << c.args[3];
+    if (c.code == 2) {
+      EXPECT_NE(r.err.find("lead past the years"), std::string::npos) << r.err;
+      EXPECT_TRUE(r.out.empty());
+    } else {
+      EXPECT_EQ(r.out.find("nan"), std::string::npos) << r.out;
+    }
+  }
+}
+
+TEST(BatchOptions, RecordsOutsideTheYearsAreRefused) {
+  struct Case { std::string record; const char* says; };
+  const Case cases[] = {{"X 1.1.10000", "date"}, {"X 31.12.-4713", "date"}};
   for (const auto& c : cases) {
     BatchRun r = Batch({"--chart", c.record});
     EXPECT_EQ(r.code, 2) << c.record;

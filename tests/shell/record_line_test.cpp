@@ -71,10 +71,18 @@ TEST(RecordLine, ParseReadsGoodLinesAndRefusesBadOnes) {
       {"12.13.1973", false, F::Date, 0, 0, 0, 0, 0, 0},
       {"0.3.1973", false, F::Date, 0, 0, 0, 0, 0, 0},
       {"12.3.99999999999", false, F::Date, 0, 0, 0, 0, 0, 0},
+      // The years the calendar converts both ways; 2000000000 once reached the engine.
+      {"31.12.9999.23:5959", true, F::None, 9999, 12, 31, 23 + 59 / 60.0 + 59 / 3600.0, 0, 0},
+      {"1.1.-4712", true, F::None, -4712, 1, 1, 12.0, 0, 0},
+      {"1.1.10000", false, F::Date, 0, 0, 0, 0, 0, 0},
+      {"31.12.-4713", false, F::Date, 0, 0, 0, 0, 0, 0},
+      {"1.1.2000000000", false, F::Date, 0, 0, 0, 0, 0, 0},
       {"(55.45,37.35)", false, F::Date, 0, 0, 0, 0, 0, 0},
       {"12.3.1973.2x:43", false, F::Time, 0, 0, 0, 0, 0, 0},
       {"12.3.1973.1e400", false, F::Time, 0, 0, 0, 0, 0, 0},
       {"12.3.1973.99:0000", false, F::Time, 0, 0, 0, 0, 0, 0},
+      {"12.3.1973.-5:0000", false, F::Time, 0, 0, 0, 0, 0, 0},  // was read as 19 h of the day before
+      {"12.3.1973.24:0000", true, F::None, 1973, 3, 12, 24.0, 0, 0},
       {"12.3.1973.21:4324(55.45)", false, F::Place, 0, 0, 0, 0, 0, 0},
       {"12.3.1973.21:4324(55.45,abc)", false, F::Place, 0, 0, 0, 0, 0, 0},
       {"12.3.1973(95.00,37.35)", false, F::Place, 0, 0, 0, 0, 0, 0},

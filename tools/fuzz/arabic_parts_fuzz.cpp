@@ -1,0 +1,48 @@
+// Fuzz target: the Arabic parts file and its formulas. The first byte chooses day or night and
+// which objects are off in the radix; the rest is the text of a parts file (or one formula).
+#include <cmath>
+
+#include "chart/arabic_parts.h"
+#include "chart/arabic_parts_formula.h"
+#include "engine/chart_slot.h"
+#include "tools/fuzz/fuzz_support.h"
+
+namespace nv::fuzz::arabic_parts {
+
+// A radix with every object computed; every seventh object from a chosen one is off.
+void PutRadix(std::uint8_t choice) {
+  ResetChartSlots();
+  ChartSlot& radix = ChartSlots()[1];
+  for (int o = 0; o < kObjectCount; ++o) {
+    radix.ObjectOn[static_cast<std::size_t>(o)] = (o % 7 == choice % 7) ? kOff : kOn;
+    radix.Position[static_cast<std::size_t>(o)] = std::fmod(13.7 * o + choice, 360.0);
+  }
+}
+
+}  // namespace nv::fuzz::arabic_parts
+
+NV_FUZZ_TARGET(arabic_parts) {
+  using namespace nv;
+  if (size == 0) return 0;
+  fuzz::arabic_parts::PutRadix(data[0]);
+  std::string_view text = fuzz::AsText(data + 1, size - 1);
+
+  PartValue v = EvaluatePartIn(text, ChartSlots()[1], (data[0] & 0x80) != 0);
+  if (v.Error == kPartOk) NV_FUZZ_CHECK(v.Longitude >= 0.0 && v.Longitude < 360.0);
+  else NV_FUZZ_CHECK(v.Error == kPartUnknownName || v.Error == kPartBadFunction || v.Error == kPartBadSign ||
+                     v.Error == kPartBadBrackets || (v.Error >= kPartObjectOff && v.Error < kPartObjectOff + kObjectCount));
+
+  int parts = LoadParsText(text);
+  NV_FUZZ_CHECK(parts >= 0 && parts <= kArabicPartEntries);
+  std::vector<LoadedPart> loaded = LoadedParts();
+  NV_FUZZ_CHECK(static_cast<int>(loaded.size()) == parts);
+  for (std::size_t i = 0; i < loaded.size(); ++i) {
+    NV_FUZZ_CHECK(loaded[i].Entry == static_cast<int>(i));  // no gaps: a bad line takes no entry
+    NV_FUZZ_CHECK(!loaded[i].Name.empty() && loaded[i].Name.size() <= kPartNameLength);
+    NV_FUZZ_CHECK(loaded[i].Longitude >= 0.0 && loaded[i].Longitude < 360.0);
+  }
+  ReleaseParsEntries();
+  NV_FUZZ_CHECK(LoadedParts().empty());
+  ResetChartSlots();
+  return 0;
+}

@@ -1,0 +1,54 @@
+// Fuzz target: Pl.dat and chiron.dat of any length and content (the same bytes as both), read
+// at moments spread over and past the tables. A value is given only inside the zodiac.
+#include <cmath>
+#include <cstring>
+
+#include "engine/ephemeris_tables.h"
+#include "engine/settings.h"
+#include "tools/fuzz/fuzz_support.h"
+
+namespace nv::fuzz::ephemeris_tables {
+
+// Moments from 1800 to 2200 and a few far ones; T = 0 is 1900 January 0.5.
+constexpr double kMoments[] = {-1.0, -0.0001, 0.0, 0.0123, 0.05, 0.2718, 0.5, 0.75, 0.9874, 0.99,
+                               1.0, 1.2, 2.0, -30.0, 30.0};
+
+}  // namespace nv::fuzz::ephemeris_tables
+
+NV_FUZZ_TARGET(ephemeris_tables) {
+  using namespace nv;
+  std::string_view bytes = fuzz::AsText(data, size);
+  ResetSettings();
+  ResetEphemerisTables();
+  int notices = 0;
+  TheEphemerisTables().plutoMissingNotice = [&notices](std::string_view) { ++notices; };
+
+  // Extra moments taken from the input itself, so the fuzzer can steer into any month.
+  std::vector<double> moments(std::begin(fuzz::ephemeris_tables::kMoments), std::end(fuzz::ephemeris_tables::kMoments));
+  for (std::size_t i = 0; i + 2 <= std::min<std::size_t>(size, 8); i += 2)
+    moments.push_back(((data[i] | (data[i + 1] << 8)) - 2000) / 2000.0);
+
+  {
+    fuzz::InScratchDirectory here;
+    fuzz::InScratchDirectory::Write("Pl.dat", bytes);
+    fuzz::InScratchDirectory::Write("chiron.dat", bytes);
+    for (double T : moments) {
+      double lon = -1;
+      if (PlutoFromTable(T, lon)) NV_FUZZ_CHECK(std::isfinite(lon) && lon > -360.0 && lon < 720.0);
+      lon = -1;
+      if (ChironFromTable("chiron.dat", T, lon)) NV_FUZZ_CHECK(lon >= 0.0 && lon < 360.0);
+    }
+    fuzz::InScratchDirectory::Remove("Pl.dat");
+    fuzz::InScratchDirectory::Remove("chiron.dat");
+  }
+  NV_FUZZ_CHECK(notices == 0);
+  // The memory copy holds the file's words.
+  const auto& words = TheEphemerisTables().chironWords;
+  if (size >= 2) {
+    NV_FUZZ_CHECK(words.size() == size / 2);
+    NV_FUZZ_CHECK(words[0] == (data[0] | (data[1] << 8)));
+  }
+  ResetEphemerisTables();
+  ResetSettings();
+  return 0;
+}

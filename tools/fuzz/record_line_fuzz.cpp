@@ -1,0 +1,57 @@
+// Fuzz target: a record line of a birth database, as F7, the record list and the batch command
+// line read it. What parses must be in range, write back to the same moment and place, and
+// give a moment the calendar can turn back into a date.
+#include <cmath>
+
+#include "engine/calendar.h"
+#include "engine/chart_slot.h"
+#include "shell/record_line.h"
+#include "tools/fuzz/fuzz_support.h"
+
+namespace nv::fuzz::record_line {
+
+void CheckParsed(int year, int month, int day, double hours, double latitude, double longitude) {
+  NV_FUZZ_CHECK(month >= 1 && month <= 12 && day >= 1 && day <= 31);
+  NV_FUZZ_CHECK(hours >= 0.0 && hours <= 24.0);
+  NV_FUZZ_CHECK(std::isfinite(latitude) && std::fabs(latitude) <= 90.0);
+  NV_FUZZ_CHECK(std::isfinite(longitude) && std::fabs(longitude) <= 180.0);
+
+  // Written back and read again: the same fields (the time and place to the second).
+  ChartSlot slot;
+  slot.Year = year, slot.Month = month, slot.Day = day, slot.TimeUT = hours;
+  slot.Latitude = latitude, slot.Longitude = longitude;
+  std::string again = shell::FormatRecordLine(slot);
+  int y2 = 0, m2 = 0, d2 = 0;
+  double h2 = 0, lat2 = 0, lon2 = 0;
+  NV_FUZZ_CHECK(shell::ParseRecordLine(again, y2, m2, d2, h2, lat2, lon2));
+  constexpr double kSecond = 1.0 / 3600.0 + 1e-9;
+  NV_FUZZ_CHECK(y2 == year && m2 == month && d2 == day);
+  NV_FUZZ_CHECK(std::fabs(h2 - hours) <= kSecond);
+  NV_FUZZ_CHECK(std::fabs(lat2 - latitude) <= kSecond && std::fabs(lon2 - longitude) <= kSecond);
+
+  // The moment, and the date the program shows for it.
+  double T = JulianCenturies(year, month, day, hours);
+  NV_FUZZ_CHECK(std::isfinite(T));
+  CalendarMoment back = CalendarFromCenturies(T);
+  NV_FUZZ_CHECK(back.month >= 1 && back.month <= 12 && back.day >= 1 && back.day <= 31);
+}
+
+}  // namespace nv::fuzz::record_line
+
+NV_FUZZ_TARGET(record_line) {
+  using namespace nv;
+  std::string_view text = fuzz::AsText(data, size);
+  // The whole line as the record list holds it, then its moment part alone.
+  std::string name = shell::RecordName(text);
+  std::string moment = shell::RecordMoment(text);
+  NV_FUZZ_CHECK(name.find(' ') == std::string::npos && moment.find(' ') == std::string::npos);
+  for (std::string_view part : {std::string_view(moment), text}) {
+    int year = 0, month = 0, day = 0;
+    double hours = 0, latitude = 0, longitude = 0;
+    shell::RecordLineFault fault = shell::RecordLineFault::None;
+    bool ok = shell::ParseRecordLine(part, year, month, day, hours, latitude, longitude, &fault);
+    NV_FUZZ_CHECK(ok == (fault == shell::RecordLineFault::None));
+    if (ok) fuzz::record_line::CheckParsed(year, month, day, hours, latitude, longitude);
+  }
+  return 0;
+}
