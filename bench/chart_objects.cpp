@@ -6,6 +6,7 @@
 #include "engine/chart_objects.h"
 #include "engine/chart_slot.h"
 #include "engine/houses.h"
+#include "engine/moon.h"
 #include "engine/settings.h"
 #include "engine/sun.h"
 
@@ -67,6 +68,15 @@ void BM_ComputeSun(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ComputeSun);
+
+void BM_ComputeMoon(benchmark::State& state) {
+  double T = 0.7319;
+  for (auto _ : state) {
+    T += nv::OneMinute;
+    benchmark::DoNotOptimize(nv::ComputeMoon(T));
+  }
+}
+BENCHMARK(BM_ComputeMoon);
 
 void BM_ComputeHouseCusps(benchmark::State& state) {
   PrepareSlot(static_cast<int>(state.range(0)));

@@ -15,9 +15,6 @@ constexpr int kKeplerFixedPointSteps = 1000;            // e ≤ 0.9 settles in 
 constexpr int kKeplerNewtonSteps = 100;
 }  // namespace
 
-double SinDeg(double degrees) { return std::sin(degrees * kRadPerDeg); }
-double CosDeg(double degrees) { return std::cos(degrees * kRadPerDeg); }
-
 double ArcTan2(double y, double x) {
   if (x > 0) return std::atan(y / x);
   if (x == 0) {
@@ -128,10 +125,18 @@ double TrueObliquity(double T) {
 }
 
 Equatorial EclipticToEquatorial(double lambda, double beta, double T) {
+  return EclipticToEquatorial(lambda, beta, TrueObliquityTrig(T));
+}
+
+ObliquityTrig TrueObliquityTrig(double T) {
   const double eps = TrueObliquity(T);
+  return {SinDeg(eps), CosDeg(eps)};
+}
+
+Equatorial EclipticToEquatorial(double lambda, double beta, const ObliquityTrig& eps) {
   const double sl = SinDeg(lambda), cl = CosDeg(lambda);
   const double sb = SinDeg(beta), cb = CosDeg(beta);
-  const double se = SinDeg(eps), ce = CosDeg(eps);
+  const double se = eps.sin, ce = eps.cos;
   Equatorial out;
   out.declination = ArcSin(sb * ce + cb * se * sl) * kDegPerRad;
   out.rightAscension = ReduceModulo(ArcTan2Deg(cb * sl * ce - sb * se, cb * cl), 360);

@@ -3,6 +3,7 @@
 // ecliptic and the change from ecliptic to equatorial coordinates. All pure functions.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace nv {
@@ -11,8 +12,9 @@ inline constexpr double kRadPerDeg = 0.017453292519943295;  // π/180
 inline constexpr double kDegPerRad = 57.29577951308232;     // 180/π
 inline constexpr double kPi = 3.14159265358979323846;
 
-double SinDeg(double degrees);
-double CosDeg(double degrees);
+// Inline, so that the sine and cosine of one angle in one function become a single sincos.
+inline double SinDeg(double degrees) { return std::sin(degrees * kRadPerDeg); }
+inline double CosDeg(double degrees) { return std::cos(degrees * kRadPerDeg); }
 
 // Angle of (x, y) in radians, −π < result ≤ π; (0, 0) gives 0.
 double ArcTan2(double y, double x);
@@ -55,6 +57,13 @@ struct Equatorial {
 };
 // Right ascension (0..360) and declination of ecliptic λ, β (degrees) with TrueObliquity(T).
 Equatorial EclipticToEquatorial(double lambda, double beta, double T);
+// The sine and cosine of TrueObliquity(T): what the conversion needs of the moment, computed
+// once for all the bodies of a chart.
+struct ObliquityTrig {
+  double sin = 0, cos = 1;
+};
+ObliquityTrig TrueObliquityTrig(double T);
+Equatorial EclipticToEquatorial(double lambda, double beta, const ObliquityTrig& eps);
 // A point of the ecliptic (β = 0) with MeanObliquity(T); right ascension −180..180, not reduced.
 Equatorial EclipticPointToEquatorial(double lambda, double T);
 

@@ -91,8 +91,8 @@ bool ComputePlanetObject(ChartSlot& s, int i, double T) {
   return true;
 }
 
-void StoreEquatorial(ChartSlot& s, int i, double T) {
-  const Equatorial q = EclipticToEquatorial(s.Position[i], s.EclLatitude[i], T);
+void StoreEquatorial(ChartSlot& s, int i, const ObliquityTrig& eps) {
+  const Equatorial q = EclipticToEquatorial(s.Position[i], s.EclLatitude[i], eps);
   s.RightAscension[i] = q.rightAscension;
   s.Declination[i] = q.declination;
 }
@@ -126,7 +126,7 @@ double ComputeProserpina(double T) {
          0.35 * std::sin(0.523 * (m.month - 1 + dayPart + 3.23 - (m.year - 2009) / 65.0)) + 180;
 }
 
-void ComputeChartObjects(int slot) {
+void ComputeChartObjects(int slot, ChartDetail detail) {
   ChartSlot& s = ChartSlots()[slot];
   const Settings& set = TheSettings();
   // 1. The requests are changed below for this computation only.
@@ -173,20 +173,22 @@ void ComputeChartObjects(int slot) {
   // 9. The observer's parallax, for the bodies computed now (a position kept from an earlier
   // call has had its correction already).
   if (set.PlanetParallax) {
+    const ObserverFrame frame = ObserverFrameAt(s.Latitude, s.Longitude, T);
     for (int i = Sun; i <= Pluto; ++i) {
       if (!Requested(s, i) || !fresh[static_cast<std::size_t>(i)]) continue;
       if (i == Pluto && set.PlutoFromFile) continue;
-      const EclipticPosition p = TopocentricCorrection(s.Position[i], s.EclLatitude[i], s.Latitude, s.Longitude, T,
-                                                       s.Distance[i]);
+      const EclipticPosition p = TopocentricCorrection(s.Position[i], s.EclLatitude[i], s.Distance[i], frame);
       s.Position[i] = p.longitude;
       s.EclLatitude[i] = p.latitude;
     }
   }
 
-  // 10. Equatorial coordinates.
-  for (int i = Sun; i <= Pluto; ++i) {
+  // 10. Equatorial coordinates (one obliquity for all the bodies of the moment).
+  const bool equatorial = detail == ChartDetail::Full;
+  const ObliquityTrig eps = equatorial ? TrueObliquityTrig(T) : ObliquityTrig{};
+  for (int i = Sun; i <= Pluto && equatorial; ++i) {
     if (!Requested(s, i) || s.Position[i] == NotComputed) continue;
-    StoreEquatorial(s, i, T);
+    StoreEquatorial(s, i, eps);
   }
 
   // 11. Chiron from its table; outside the table it is left out of this computation.
@@ -207,7 +209,7 @@ void ComputeChartObjects(int slot) {
     if (PlutoFromTable(T, pluto)) {
       s.Position[Pluto] = pluto;
       Normalise(s.Position[Pluto]);
-      StoreEquatorial(s, Pluto, T);
+      if (equatorial) StoreEquatorial(s, Pluto, eps);
     }
   }
 

@@ -1,7 +1,10 @@
 // The lunar theory: mean arguments with their additive terms, the series of longitude,
-// latitude and horizontal parallax, and the mean apogee (Black Moon).
+// latitude and horizontal parallax, and the mean apogee (Black Moon). The series take the
+// sines and cosines of their arguments from those of the multiples of D, M, M′ and F, so that
+// a moment costs eight trigonometric calls instead of eighty.
 #include "engine/moon.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/angles.h"
@@ -57,29 +60,65 @@ constexpr LunarTerm kParallaxTerms[] = {
     {-0.000264, 0, 1, 1, 0, 1},
 };
 
-struct Arguments {
-  double D, M, Mp, F, E;
+// The sine and cosine of an angle.
+struct SinCos {
+  double sin = 0, cos = 1;
 };
 
-double Argument(const LunarTerm& t, const Arguments& a) {
-  return t.d * a.D + t.m * a.M + t.mp * a.Mp + t.f * a.F;
+// sin and cos of k·x for k = −4..4, filled once per moment: k(x) = (k − 1)x + x, (−k)x by
+// sin(−x) = −sin x.
+struct Multiples {
+  static constexpr int kTop = 4;
+  std::array<SinCos, 2 * kTop + 1> of;
+  explicit Multiples(double degrees) {
+    const SinCos one{SinDeg(degrees), CosDeg(degrees)};
+    SinCos k0;
+    of[kTop] = k0;
+    for (int k = 1; k <= kTop; ++k) {
+      const SinCos& prev = of[static_cast<std::size_t>(kTop + k - 1)];
+      const SinCos next{prev.sin * one.cos + prev.cos * one.sin, prev.cos * one.cos - prev.sin * one.sin};
+      of[static_cast<std::size_t>(kTop + k)] = next;
+      of[static_cast<std::size_t>(kTop - k)] = {-next.sin, next.cos};
+    }
+  }
+  const SinCos& At(int k) const { return of[static_cast<std::size_t>(kTop + k)]; }
+};
+
+// The four arguments of the series as multiples, and the powers 0, 1, 2 of the eccentricity factor.
+struct Arguments {
+  Multiples D, M, Mp, F;
+  std::array<double, 3> ePowers;
+};
+
+// Turns `sum` on by k times the angle of `m` (addition theorem); k = 0 leaves it.
+[[gnu::always_inline]] inline void AddMultiple(SinCos& sum, const Multiples& m, int k) {
+  if (k == 0) return;
+  const SinCos& part = m.At(k);
+  sum = {sum.sin * part.cos + sum.cos * part.sin, sum.cos * part.cos - sum.sin * part.sin};
 }
 
-double EFactor(const LunarTerm& t, const Arguments& a) {
-  return t.ePower == 0 ? 1.0 : t.ePower == 1 ? a.E : a.E * a.E;
+// sin and cos of d·D + m·M + mp·M′ + f·F, the angles taken in that order.
+[[gnu::always_inline]] inline SinCos ArgumentTrig(const LunarTerm& t, const Arguments& a) {
+  SinCos sum = a.D.At(t.d);  // 0 turned by d·D
+  AddMultiple(sum, a.M, t.m);
+  AddMultiple(sum, a.Mp, t.mp);
+  AddMultiple(sum, a.F, t.f);
+  return sum;
 }
+
+double EFactor(const LunarTerm& t, const Arguments& a) { return a.ePowers[static_cast<std::size_t>(t.ePower)]; }
 
 template <std::size_t N>
 double SineSeries(const LunarTerm (&terms)[N], const Arguments& a) {
   double sum = 0;
-  for (const auto& t : terms) sum += t.coefficient * EFactor(t, a) * SinDeg(Argument(t, a));
+  for (const auto& t : terms) sum += t.coefficient * EFactor(t, a) * ArgumentTrig(t, a).sin;
   return sum;
 }
 
 template <std::size_t N>
 double CosineSeries(const LunarTerm (&terms)[N], const Arguments& a) {
   double sum = 0;
-  for (const auto& t : terms) sum += t.coefficient * EFactor(t, a) * CosDeg(Argument(t, a));
+  for (const auto& t : terms) sum += t.coefficient * EFactor(t, a) * ArgumentTrig(t, a).cos;
   return sum;
 }
 
@@ -111,7 +150,7 @@ MoonPosition ComputeMoon(double T) {
   D += 0.002011 * s1 + s2 + 0.001964 * SinDeg(node);
   F += s2 - 0.024691 * SinDeg(node) - 0.004328 * SinDeg(nodeArg);
 
-  const Arguments args{D, M, Mp, F, E};
+  const Arguments args{Multiples(D), Multiples(M), Multiples(Mp), Multiples(F), {1.0, E, E * E}};
   MoonPosition out;
   // 4. Longitude.
   out.longitude = ReduceModulo(Lp + SineSeries(kLongitudeTerms, args), 360);

@@ -55,11 +55,22 @@ struct Part {
   std::int8_t times = 0;
 };
 
+// Where the sines and cosines of the multiples −8..8 of the base angles lie in a MultipleTrig:
+// the factor Trig(times · base) at (trig · kBaseAngleCount + base) · 17 + times + 8; the row of
+// Trig::One holds the factor 1 at its multiple 0.
+inline constexpr int kMultiples = 2 * kMaxMultiple + 1;
+constexpr std::uint16_t TableIndex(Trig trig, int base, int times) {
+  return static_cast<std::uint16_t>((static_cast<int>(trig) * kBaseAngleCount + base) * kMultiples + times + kMaxMultiple);
+}
+
 struct Factor {
   Trig trig = Trig::One;  // One: the factor 1 (constant terms, terms of one factor)
   std::uint8_t count = 0; // parts used
   std::array<Part, kMaxParts> parts{};
   double phase = 0;       // degrees added to the argument
+  // A factor of at most one part and no phase is read off the table of multiples at `index`.
+  bool direct = true;
+  std::uint16_t index = TableIndex(Trig::One, 0, 0);
 };
 constexpr Factor MakeFactor(Trig trig, Argument a, double phase) {
   Factor f;
@@ -71,6 +82,8 @@ constexpr Factor MakeFactor(Trig trig, Argument a, double phase) {
       throw std::logic_error("argument beyond the series tables");  // stops the compilation
     f.parts[f.count++] = Part{static_cast<std::uint8_t>(i), a.times[i]};
   }
+  f.direct = f.count <= 1 && phase == 0;
+  f.index = f.count == 0 ? TableIndex(Trig::One, 0, 0) : TableIndex(trig, f.parts[0].base, f.parts[0].times);
   return f;
 }
 constexpr Factor Sin(Argument a, double phase = 0) { return MakeFactor(Trig::Sin, a, phase); }
@@ -109,10 +122,13 @@ constexpr BaseUse BasesUsed(const std::array<Term, N>& terms) {
   return use;
 }
 
-// Sines and cosines of the multiples of the base angles a series uses (only those are filled).
+// Sines and cosines of the multiples −8..8 of the base angles a series uses (only those are
+// filled), and the factor 1, laid out as TableIndex says.
 struct MultipleTrig {
-  std::array<std::array<double, kMaxMultiple + 1>, kBaseAngleCount> sin, cos;
+  std::array<double, 3 * kBaseAngleCount * kMultiples> value;
   MultipleTrig(const BaseValues& bases, const BaseUse& use);
+  double Sin(int base, int times) const { return value[TableIndex(Trig::Sin, base, times)]; }
+  double Cos(int base, int times) const { return value[TableIndex(Trig::Cos, base, times)]; }
 };
 
 // The sine and cosine of each term's phases, computed once for a table.

@@ -13,14 +13,29 @@ constexpr double kParallaxAtOneAu = 0.00244277;  // degrees: the Earth's radius 
 
 EclipticPosition TopocentricCorrection(double lambda, double beta, double latitude, double longitude,
                                        double T, double distance) {
-  const double p = kParallaxAtOneAu / distance;            // the body's horizontal parallax
+  return TopocentricCorrection(lambda, beta, distance, ObserverFrameAt(latitude, longitude, T));
+}
+
+ObserverFrame ObserverFrameAt(double latitude, double longitude, double T) {
   const double theta = SiderealTime(T, longitude) * 15.0;  // local sidereal time, degrees
   const double eps = TrueObliquity(T);
-  const double sp = SinDeg(p);
-  const double sphi = SinDeg(latitude), cphi = CosDeg(latitude);
-  const double se = SinDeg(eps), ce = CosDeg(eps), st = SinDeg(theta);
+  ObserverFrame f;
+  f.sinPhi = SinDeg(latitude);
+  f.cosPhi = CosDeg(latitude);
+  f.sinEps = SinDeg(eps);
+  f.cosEps = CosDeg(eps);
+  f.sinTheta = SinDeg(theta);
+  f.cosTheta = CosDeg(theta);
+  return f;
+}
 
-  const double N = CosDeg(lambda) * CosDeg(beta) - sp * cphi * CosDeg(theta);
+EclipticPosition TopocentricCorrection(double lambda, double beta, double distance, const ObserverFrame& frame) {
+  const double p = kParallaxAtOneAu / distance;  // the body's horizontal parallax
+  const double sp = SinDeg(p);
+  const double sphi = frame.sinPhi, cphi = frame.cosPhi;
+  const double se = frame.sinEps, ce = frame.cosEps, st = frame.sinTheta;
+
+  const double N = CosDeg(lambda) * CosDeg(beta) - sp * cphi * frame.cosTheta;
   EclipticPosition out;
   out.longitude = ReduceModulo(
       ArcTan2Deg(SinDeg(lambda) * CosDeg(beta) - sp * (sphi * se + cphi * ce * st), N), 360);

@@ -14,4 +14,12 @@ struct EclipticPosition {
 EclipticPosition TopocentricCorrection(double lambda, double beta, double latitude, double longitude,
                                        double T, double distance);
 
+// What the correction needs of the place and the moment (the sines and cosines of the
+// latitude, the true obliquity and the local sidereal time), computed once for a chart.
+struct ObserverFrame {
+  double sinPhi = 0, cosPhi = 1, sinEps = 0, cosEps = 1, sinTheta = 0, cosTheta = 1;
+};
+ObserverFrame ObserverFrameAt(double latitude, double longitude, double T);
+EclipticPosition TopocentricCorrection(double lambda, double beta, double distance, const ObserverFrame& frame);
+
 }  // namespace nv

@@ -21,6 +21,7 @@ namespace nv::shell {
 namespace {
 
 constexpr int kBatchSlot = 1;
+constexpr std::size_t kFlushSize = 1u << 16;  // bytes of rows gathered before each write
 constexpr double kPolarCircle = 66.0 + 10.0 / 60.0;  // 66° 10': beyond it houses 0..5 fail
 constexpr int kLastPolarFailingSystem = 5;            // 6 (equal from MC) and 7 (solar) still work
 
@@ -121,11 +122,12 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     if (slot.ObjectOn[static_cast<std::size_t>(i)] != 0) objects.push_back(i);
   out << EphemerisHeader(o.format, objects);
   std::string block;
+  block.reserve(kFlushSize + 4096);
   for (long k = 0; k < o.count; ++k) {
     MoveSlotTo(slot, T0 + static_cast<double>(k) * o.stepDays * OneDay);
-    ComputeChartObjects(kBatchSlot);
-    block += EphemerisRow(o.format, kBatchSlot, objects, k == 0);
-    if (block.size() > (1u << 16)) {
+    ComputeChartObjects(kBatchSlot, ChartDetail::PositionsOnly);  // the rows show longitudes only
+    AppendEphemerisRow(block, o.format, kBatchSlot, objects, k == 0);
+    if (block.size() > kFlushSize) {
       out << block;
       block.clear();
     }

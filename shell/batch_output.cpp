@@ -10,6 +10,7 @@
 #include "engine/houses.h"
 #include "engine/settings.h"
 #include "platform/cp866.h"
+#include "shell/batch_numbers.h"
 
 namespace nv::shell {
 
@@ -118,14 +119,27 @@ bool CuspsComputed(const ChartSlot& s) {
 
 }  // namespace
 
-std::string IsoMomentText(double T) {
+void AppendIsoMoment(std::string& out, double T) {
   // Rounded to the second through the calendar, so that 59.6 s carries into the minute.
   const CalendarMoment m = CalendarFromCenturies(T + OneDay / 86400.0 / 2);
   const long seconds = static_cast<long>(m.hours * 3600.0);
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%d-%02d-%02d %02ld:%02ld:%02ld", m.year, m.month, m.day, seconds / 3600,
-                seconds / 60 % 60, seconds % 60);
-  return buf;
+  AppendInteger(out, m.year);
+  out += '-';
+  AppendInteger(out, m.month, 2);
+  out += '-';
+  AppendInteger(out, m.day, 2);
+  out += ' ';
+  AppendInteger(out, seconds / 3600, 2);
+  out += ':';
+  AppendInteger(out, seconds / 60 % 60, 2);
+  out += ':';
+  AppendInteger(out, seconds % 60, 2);
+}
+
+std::string IsoMomentText(double T) {
+  std::string out;
+  AppendIsoMoment(out, T);
+  return out;
 }
 
 std::string ChartText(int slot) {
@@ -222,26 +236,54 @@ std::string EphemerisHeader(BatchFormat format, const std::vector<int>& objects)
   return out + "\n";
 }
 
-std::string EphemerisRow(BatchFormat format, int slot, const std::vector<int>& objects, bool first) {
+void AppendEphemerisRow(std::string& out, BatchFormat format, int slot, const std::vector<int>& objects, bool first) {
   const ChartSlot& s = ChartSlots()[slot];
-  std::string out;
   switch (format) {
     case BatchFormat::Text:
-      out = IsoMomentText(s.EpochT);
-      for (int o : objects) out += Computed(s, o) ? Format("%10.4f", s.Position[o]) : std::string("         -");
+      AppendIsoMoment(out, s.EpochT);
+      for (int o : objects) {
+        if (Computed(s, o)) {
+          AppendFixed(out, s.Position[o], 10, 4);
+        } else {
+          out += "         -";
+        }
+      }
       break;
     case BatchFormat::Csv:
-      out = Format("%.10f", s.EpochT) + "," + IsoMomentText(s.EpochT);
-      for (int o : objects) out += "," + (Computed(s, o) ? Format("%.6f", s.Position[o]) : std::string());
+      AppendFixed(out, s.EpochT, 10);
+      out += ',';
+      AppendIsoMoment(out, s.EpochT);
+      for (int o : objects) {
+        out += ',';
+        if (Computed(s, o)) AppendFixed(out, s.Position[o], 6);
+      }
       break;
     case BatchFormat::Json:
-      out = std::string(first ? "" : ",\n") + "{\"T\":" + Format("%.10f", s.EpochT) + ",\"utc\":" +
-            JsonString(IsoMomentText(s.EpochT)) + ",\"positions\":[";
-      for (std::size_t k = 0; k < objects.size(); ++k)
-        out += (k ? "," : "") + JsonNumber(s.Position[objects[k]]);
-      return out + "]}";
+      // JsonString of the moment is the moment itself: its characters need no escape.
+      out += first ? "{\"T\":" : ",\n{\"T\":";
+      AppendFixed(out, s.EpochT, 10);
+      out += ",\"utc\":\"";
+      AppendIsoMoment(out, s.EpochT);
+      out += "\",\"positions\":[";
+      for (std::size_t k = 0; k < objects.size(); ++k) {
+        if (k) out += ',';
+        const double v = s.Position[objects[k]];
+        if (v == NotComputed || !std::isfinite(v)) {
+          out += "null";
+        } else {
+          AppendFixed(out, v, 6);
+        }
+      }
+      out += "]}";
+      return;
   }
-  return out + "\n";
+  out += '\n';
+}
+
+std::string EphemerisRow(BatchFormat format, int slot, const std::vector<int>& objects, bool first) {
+  std::string out;
+  AppendEphemerisRow(out, format, slot, objects, first);
+  return out;
 }
 
 std::string EphemerisTrailer(BatchFormat format) { return format == BatchFormat::Json ? "\n]}\n" : ""; }

@@ -11,6 +11,7 @@ namespace nv::shell {
 
 // "1973-03-12 21:43:24": the Greenwich date and time of T to the nearest second.
 std::string IsoMomentText(double T);
+void AppendIsoMoment(std::string& out, double T);
 
 // The chart in slot `slot` after ComputeChartObjects.
 std::string ChartText(int slot);
@@ -20,6 +21,8 @@ std::string ChartJson(int slot);
 // the trailer after the last row. `objects` are the object indices shown, in order.
 std::string EphemerisHeader(BatchFormat format, const std::vector<int>& objects);
 std::string EphemerisRow(BatchFormat format, int slot, const std::vector<int>& objects, bool first);
+// The same row appended to `out` (the ephemeris reuses one buffer for all its rows).
+void AppendEphemerisRow(std::string& out, BatchFormat format, int slot, const std::vector<int>& objects, bool first);
 std::string EphemerisTrailer(BatchFormat format);
 
 }  // namespace nv::shell

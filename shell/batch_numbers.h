@@ -1,0 +1,17 @@
+// Numbers written the way printf writes them ("%.6f", "%10.4f", "%02d"), appended to a text
+// without a format string to parse or a buffer to allocate: the batch ephemeris writes
+// millions of them.
+#pragma once
+
+#include <string>
+
+namespace nv::shell {
+
+// x with `precision` digits after the point, as "%.*f" gives it (correctly rounded).
+void AppendFixed(std::string& out, double x, int precision);
+// The same right-aligned in `width` characters, as "%*.*f".
+void AppendFixed(std::string& out, double x, int width, int precision);
+// n in decimal with at least `digits` digits (zeros in front), as "%0*ld" for n ≥ 0.
+void AppendInteger(std::string& out, long n, int digits = 1);
+
+}  // namespace nv::shell

@@ -1,0 +1,155 @@
+// The whole chart computation held against its own earlier outputs: every object's position,
+// latitude, right ascension, declination and distance and the house status, for 160 moments
+// from 1700 to 2300 (and a few far ones), four places, all eight house systems and the
+// settings that change the computation (parallax, ellipsoid, Pluto's table, heliocentric view,
+// the node planet, partial requests). Any change to the engine that is meant to be faster only
+// must keep every number within 1e-9 (degrees, AU); a slip in a rewritten series, a reordered
+// step or a lost setting shows here at once.
+// ComputeChartObjects with ChartDetail::PositionsOnly is held against the full computation.
+// The fixture tests/fixtures/chart_objects_frozen.txt was written by this test itself with
+// NV_WRITE_FROZEN_CHARTS=1 from the engine as it stood before its speed-ups.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/calendar.h"
+#include "engine/chart_objects.h"
+#include "engine/chart_slot.h"
+#include "engine/ephemeris_tables.h"
+#include "engine/houses.h"
+#include "engine/settings.h"
+
+namespace nv {
+namespace {
+
+constexpr int kCases = 168;
+constexpr int kValuesPerCase = kObjectCount + 4 * kBodyCount;  // positions, then lat, RA, dec, distance
+
+struct Place {
+  double latitude, longitude;
+};
+constexpr Place kPlaces[] = {{55.75, 37.58}, {0.0, 0.0}, {-33.92, 18.42}, {70.2, -20.3}};
+
+// The moment and settings of case k: spread over 1700..2300 with odd times of day, then eight
+// far moments; the place, house system, node planet and switches cycle with k.
+double CaseT(int k) {
+  if (k >= 160) return -30.0 + 9.0 * (k - 160);  // years −1100 .. 2900 in steps of 900 years
+  return -2.0 + 6.0 * k / 160.0 + 0.37 * OneDay * (k % 7);
+}
+
+void PrepareCase(int k) {
+  ResetSettings();
+  ResetChartSlots();
+  ResetEphemerisTables();
+  Settings& set = TheSettings();
+  set.HouseSystem = static_cast<std::uint8_t>((k + k / 4) % 8);
+  set.NodePlanet = static_cast<std::uint8_t>(k % 10);
+  set.PlanetParallax = (k / 8) % 2 == 1;
+  set.EarthEllipsoid = (k / 16) % 2 == 1;
+  set.PlutoFromFile = (k / 4) % 3 == 0;
+  set.Heliocentric = k % 23 == 5;
+  ChartSlot& s = ChartSlots()[1];
+  s.EpochT = CaseT(k);
+  CalendarFromCenturies(s.EpochT, s.Year, s.Month, s.Day, s.TimeUT);
+  const Place& p = kPlaces[k % 4];
+  s.Latitude = p.latitude;
+  s.Longitude = p.longitude;
+  s.ObjectOn.fill(kOn);
+  if (k % 5 == 3)  // the batch ephemeris's usual request: the ten bodies only
+    for (int i = 10; i < kObjectCount; ++i) s.ObjectOn[static_cast<std::size_t>(i)] = 0;
+  if (k % 11 == 7) s.ObjectOn[Moon] = 0;  // the points still need the Moon
+  ClearPositions(1);
+}
+
+std::vector<double> CaseValues(int& status) {
+  ComputeChartObjects(1);
+  const ChartSlot& s = ChartSlots()[1];
+  std::vector<double> v(s.Position.begin(), s.Position.end());
+  for (const auto* a : {&s.EclLatitude, &s.RightAscension, &s.Declination, &s.Distance}) v.insert(v.end(), a->begin(), a->end());
+  status = static_cast<int>(HouseStatusOfSlot(1));
+  return v;
+}
+
+const std::string kFixture = std::string(NV_SOURCE_DIR) + "/tests/fixtures/chart_objects_frozen.txt";
+
+// Angles compare across 0°/360°.
+double Difference(double a, double b) {
+  double d = std::fabs(a - b);
+  if (d > 180 && d < 540) d = std::fabs(d - 360);
+  return d;
+}
+
+TEST(ChartObjectsFrozen, EveryObjectAgreesWithTheEarlierEngine) {
+  if (std::getenv("NV_WRITE_FROZEN_CHARTS")) {
+    std::ofstream out(kFixture);
+    for (int k = 0; k < kCases; ++k) {
+      PrepareCase(k);
+      int status = 0;
+      const std::vector<double> v = CaseValues(status);
+      out << k << ' ' << status;
+      char buf[40];
+      for (double x : v) {
+        std::snprintf(buf, sizeof buf, " %.13g", x);
+        out << buf;
+      }
+      out << '\n';
+    }
+    GTEST_SKIP() << "fixture written";
+  }
+  std::ifstream in(kFixture);
+  ASSERT_TRUE(in) << "fixture missing: " << kFixture;
+  int cases = 0;
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream row(line);
+    int k = 0, expectedStatus = 0;
+    row >> k >> expectedStatus;
+    std::vector<double> expected(kValuesPerCase);
+    for (double& x : expected) row >> x;
+    ASSERT_TRUE(row) << "fixture line " << cases + 1 << " is short";
+    PrepareCase(k);
+    int status = 0;
+    const std::vector<double> got = CaseValues(status);
+    EXPECT_EQ(status, expectedStatus) << "case " << k;
+    for (int i = 0; i < kValuesPerCase; ++i) {
+      const auto u = static_cast<std::size_t>(i);
+      EXPECT_LE(Difference(got[u], expected[u]), 1e-9)
+          << "case " << k << " T " << CaseT(k) << " value " << i << ": " << got[u] << " against " << expected[u];
+    }
+    ++cases;
+  }
+  EXPECT_EQ(cases, kCases);
+}
+
+// The batch ephemeris leaves out the equatorial coordinates: everything else must be the
+// same to the bit, and the right ascensions and declinations must be left as they were.
+TEST(ChartObjectsFrozen, PositionsOnlyGivesTheSamePositions) {
+  for (int k = 0; k < kCases; k += 3) {
+    PrepareCase(k);
+    ComputeChartObjects(1);
+    const ChartSlot full = ChartSlots()[1];
+    const HouseStatus fullStatus = HouseStatusOfSlot(1);
+    PrepareCase(k);
+    ChartSlot& s = ChartSlots()[1];
+    s.RightAscension.fill(-7);
+    s.Declination.fill(-7);
+    ComputeChartObjects(1, ChartDetail::PositionsOnly);
+    EXPECT_EQ(s.Position, full.Position) << "case " << k;
+    EXPECT_EQ(s.EclLatitude, full.EclLatitude) << "case " << k;
+    EXPECT_EQ(s.Distance, full.Distance) << "case " << k;
+    EXPECT_EQ(s.ObjectOn, full.ObjectOn) << "case " << k;
+    EXPECT_EQ(HouseStatusOfSlot(1), fullStatus) << "case " << k;
+    for (int i = 0; i < kBodyCount; ++i) {
+      EXPECT_EQ(s.RightAscension[static_cast<std::size_t>(i)], -7) << "case " << k << " body " << i;
+      EXPECT_EQ(s.Declination[static_cast<std::size_t>(i)], -7) << "case " << k << " body " << i;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace nv
