@@ -126,6 +126,8 @@ KeyOutcome ApplyYesNoKey(FieldEdit& edit, std::uint16_t key) {
     return ch ? KeyOutcome::Refused : KeyOutcome::NotMine;
   }
   edit.buffer = std::string(yes ? YesText() : NoText());
+  edit.cursor = 0;  // a word, not a text to move in: it is always shown from its first letter
+  edit.scroll = 0;
   edit.changed = true;
   edit.fresh = false;
   return KeyOutcome::Taken;
@@ -159,7 +161,9 @@ std::string ValueText(const EntryField& field) {
 FieldEdit StartEdit(const EntryField& field) {
   FieldEdit edit;
   edit.buffer = ValueText(field);
-  edit.cursor = static_cast<int>(edit.buffer.size());
+  // The cursor goes to the end of the value, except in a yes/no field: "НЕТ" just fills its
+  // three cells, and a cursor after it would scroll the "Н" out of view.
+  edit.cursor = field.kind == FieldKind::YesNo ? 0 : static_cast<int>(edit.buffer.size());
   KeepCursorInView(field, edit);
   return edit;
 }
