@@ -90,14 +90,19 @@ bool HasRoomForAWholeDigit(std::string_view picture, std::string_view buffer) {
 
 int DecimalsOf(std::string_view picture) { return ShapeOf(picture).decimalPlaces; }
 
-void KeepCursorInView(const EntryField& field, FieldEdit& edit) {
-  if (edit.cursor < edit.scroll) edit.scroll = edit.cursor;
-  if (edit.cursor >= edit.scroll + field.width) edit.scroll = edit.cursor - field.width + 1;
-  if (edit.scroll < 0) edit.scroll = 0;
-}
-
 int LengthLimit(const EntryField& field) {
   return field.kind == FieldKind::Text ? field.maxLength : static_cast<int>(field.picture.size());
+}
+
+void KeepCursorInView(const EntryField& field, FieldEdit& edit) {
+  // After the last character of a value that cannot grow there is nothing to type: the cursor
+  // needs no cell of its own there (it is drawn on the last one), so a full field stays whole.
+  const bool full = static_cast<int>(edit.buffer.size()) >= LengthLimit(field);
+  const int cell = full && edit.cursor > 0 && edit.cursor == static_cast<int>(edit.buffer.size()) ? edit.cursor - 1
+                                                                                                  : edit.cursor;
+  if (cell < edit.scroll) edit.scroll = cell;
+  if (cell >= edit.scroll + field.width) edit.scroll = cell - field.width + 1;
+  if (edit.scroll < 0) edit.scroll = 0;
 }
 
 // Puts a candidate buffer in place when the field may hold it.
