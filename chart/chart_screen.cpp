@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "chart/aspects.h"
-#include "chart/chart_print.h"
 #include "chart/chart_texts.h"
+#include "chart/print_chart.h"
 #include "engine/angles.h"
 #include "engine/settings.h"
 #include "graphics/planet_overlay.h"
@@ -106,7 +106,7 @@ bool HandleScreenKey(int slot, int chartType, std::uint16_t k) {
   } else if (IsWindowKey(k)) {
     HandleWindowKey(slot, chartType, TheAspectMatrix(), k);
   } else if (k == key::F5) {
-    PrintChartScreen();
+    PrintChartScreen(slot);
   } else {
     return false;
   }

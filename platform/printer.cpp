@@ -1,72 +1,242 @@
-// The printer's destinations: a file, a device, or a command fed through a pipe.
+// The printer destination: which file, device or command gets the printer's bytes, whether it
+// can be written, and the sending with the pauses the printer is given.
 #include "platform/printer.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <cstring>
+#include <optional>
 #include <sstream>
 
-#include <unistd.h>
+#include "platform/console.h"
 
 namespace nv::plat {
 
+namespace fs = std::filesystem;
+
 namespace {
-std::string& Chosen() {
-  static std::string destination;
-  return destination;
+
+constexpr char kCommandMark = '|';  // "|CMD": the bytes go to the input of CMD
+constexpr const char* kDeviceDirectory = "/dev/";  // a printer that is not plugged in is still a device
+
+std::optional<std::string>& CommandLineChoice() {
+  static std::optional<std::string> choice;
+  return choice;
 }
 
-bool IsCommand(const std::string& d) { return !d.empty() && d[0] == '|'; }
+bool IsCharacterDevice(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISCHR(st.st_mode);
+}
 
-// Whether the first word of a command names a program that can be run.
-bool CommandExists(const std::string& command) {
-  std::istringstream words(command);
-  std::string program;
-  words >> program;
+bool Writable(const fs::path& p) { return ::access(p.c_str(), W_OK) == 0; }
+
+// The program a command line starts: its first word.
+std::string FirstWord(const std::string& command) {
+  std::istringstream in(command);
+  std::string word;
+  in >> word;
+  return word;
+}
+
+bool ProgramFound(const std::string& program) {
   if (program.empty()) return false;
   if (program.find('/') != std::string::npos) return ::access(program.c_str(), X_OK) == 0;
   const char* path = std::getenv("PATH");
-  std::istringstream dirs(path ? path : "");
-  for (std::string dir; std::getline(dirs, dir, ':');)
-    if (!dir.empty() && ::access((dir + "/" + program).c_str(), X_OK) == 0) return true;
+  std::istringstream dirs(path ? path : "/usr/bin:/bin");
+  for (std::string dir; std::getline(dirs, dir, ':');) {
+    const fs::path candidate = fs::path(dir.empty() ? "." : dir) / program;
+    if (::access(candidate.c_str(), X_OK) == 0 && !fs::is_directory(candidate)) return true;
+  }
   return false;
 }
+
+std::string ErrnoText(const std::string& what) { return what + ": " + std::strerror(errno); }
+
+// The open stream of one print: a file or device, or the pipe to a command whose own output
+// (it must not scribble over the screen) is kept in a temporary file for the message.
+struct PrinterStream {
+  std::FILE* f = nullptr;
+  pid_t command = -1;
+  std::FILE* commandOutput = nullptr;
+};
+
+// A device is opened as it is, never created.
+std::FILE* OpenDevice(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY);
+  if (fd < 0) return nullptr;
+  std::FILE* f = ::fdopen(fd, "wb");
+  if (!f) ::close(fd);
+  return f;
+}
+
+// The user's command line run by /bin/sh with the stream on its input.
+bool StartCommand(const std::string& command, PrinterStream& s) {
+  int in[2];
+  if (::pipe2(in, O_CLOEXEC) != 0) return false;
+  s.commandOutput = std::tmpfile();
+  if (s.commandOutput) ::fcntl(::fileno(s.commandOutput), F_SETFD, FD_CLOEXEC);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+  if (s.commandOutput) {
+    posix_spawn_file_actions_adddup2(&actions, ::fileno(s.commandOutput), STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, ::fileno(s.commandOutput), STDERR_FILENO);
+  }
+  std::string sh = "sh", dashC = "-c", line = command;
+  char* argv[] = {sh.data(), dashC.data(), line.data(), nullptr};
+  const int spawned = ::posix_spawn(&s.command, "/bin/sh", &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(in[0]);
+  if (spawned != 0) {
+    ::close(in[1]);
+    errno = spawned;
+    return false;
+  }
+  s.f = ::fdopen(in[1], "wb");
+  if (!s.f) ::close(in[1]);
+  return s.f != nullptr;
+}
+
+// The first line the command wrote, for the message.
+std::string FirstLineOf(std::FILE* f) {
+  if (!f) return "";
+  std::rewind(f);
+  char line[200] = "";
+  if (!std::fgets(line, sizeof line, f)) return "";
+  std::string text(line);
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  return text;
+}
+
+bool Open(const PrinterDestination& d, PrinterStream& s, std::string& error) {
+  switch (d.kind) {
+    case PrinterKind::Command: StartCommand(d.target, s); break;
+    case PrinterKind::Device: s.f = OpenDevice(d.target); break;
+    case PrinterKind::File: s.f = std::fopen(d.target.c_str(), "ab"); break;  // prints pile up like paper
+  }
+  if (!s.f) error = ErrnoText(d.target);
+  return s.f != nullptr;
+}
+
+bool Close(const PrinterDestination& d, PrinterStream& s, std::string& error) {
+  bool ok = true;
+  if (s.f && std::fclose(s.f) != 0) {
+    error = ErrnoText(d.target);
+    ok = false;
+  }
+  if (s.command > 0) {
+    int status = 0;
+    while (::waitpid(s.command, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (ok && (!WIFEXITED(status) || WEXITSTATUS(status) != 0)) {
+      error = d.target + ": the command ended with status " +
+              std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+      const std::string said = FirstLineOf(s.commandOutput);
+      if (!said.empty()) error += ": " + said;
+      ok = false;
+    }
+  }
+  if (s.commandOutput) std::fclose(s.commandOutput);
+  return ok;
+}
+
+// A command that stops reading would otherwise end the whole program with SIGPIPE.
+class IgnoreBrokenPipe {
+ public:
+  IgnoreBrokenPipe() { previous_ = std::signal(SIGPIPE, SIG_IGN); }
+  ~IgnoreBrokenPipe() { std::signal(SIGPIPE, previous_); }
+  IgnoreBrokenPipe(const IgnoreBrokenPipe&) = delete;
+  IgnoreBrokenPipe& operator=(const IgnoreBrokenPipe&) = delete;
+
+ private:
+  void (*previous_)(int);
+};
+
 }  // namespace
 
-std::string PrinterDestination() {
-  if (!Chosen().empty()) return Chosen();
-  if (const char* env = std::getenv("NUVESTRA_PRINTER"); env && *env) return env;
-  return kDefaultPrinterFile;
+void SetPrinterDestination(std::string destination) { CommandLineChoice() = std::move(destination); }
+
+void ResetPrinterDestination() { CommandLineChoice().reset(); }
+
+std::string ChosenPrinterDestination() {
+  if (CommandLineChoice()) return *CommandLineChoice();
+  const char* env = std::getenv(kPrinterEnvironment);
+  return env ? env : "";
 }
 
-void SetPrinterDestination(const std::string& destination) { Chosen() = destination; }
-
-bool PrinterReady() {
-  const std::string d = PrinterDestination();
-  if (IsCommand(d)) return CommandExists(d.substr(1));
-  std::ofstream out(d, std::ios::binary | std::ios::app);
-  return static_cast<bool>(out);
+PrinterDestination ResolvePrinterDestination(const std::string& chosen, const fs::path& reportDir) {
+  if (chosen.empty()) return {PrinterKind::File, (reportDir / kDefaultPrintFile).string()};
+  if (chosen.front() == kCommandMark) return {PrinterKind::Command, chosen.substr(1)};
+  if (IsCharacterDevice(chosen) || chosen.rfind(kDeviceDirectory, 0) == 0) return {PrinterKind::Device, chosen};
+  return {PrinterKind::File, chosen};
 }
 
-bool SendToPrinter(const std::vector<std::uint8_t>& bytes) {
-  const std::string d = PrinterDestination();
-  if (IsCommand(d)) {
-    std::FILE* pipe = ::popen(d.substr(1).c_str(), "w");
-    if (pipe == nullptr) return false;
-    const std::size_t written = std::fwrite(bytes.data(), 1, bytes.size(), pipe);
-    return ::pclose(pipe) == 0 && written == bytes.size();
+fs::path PrinterPagePath(const PrinterDestination& destination, const fs::path& reportDir) {
+  if (destination.kind != PrinterKind::File) return reportDir / kDefaultPageFile;
+  return fs::path(destination.target).replace_extension(".png");
+}
+
+bool PrinterReady(const PrinterDestination& d) {
+  switch (d.kind) {
+    case PrinterKind::Command:
+      return ProgramFound(FirstWord(d.target));
+    case PrinterKind::Device:
+      return Writable(d.target);
+    case PrinterKind::File: {
+      const fs::path file(d.target);
+      std::error_code ec;
+      if (fs::exists(file, ec)) return !fs::is_directory(file, ec) && Writable(file);
+      const fs::path dir = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+      return fs::is_directory(dir, ec) && Writable(dir);
+    }
   }
-  std::ofstream out(d, std::ios::binary | std::ios::app);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  out.flush();
-  return static_cast<bool>(out);
+  return false;
 }
 
-std::string PrinterPagePath() {
-  const std::string d = PrinterDestination();
-  if (IsCommand(d) || d.rfind("/dev/", 0) == 0) return "PRINTER.png";
-  return std::filesystem::path(d).replace_extension(".png").string();
+bool SendToPrinter(const PrinterDestination& destination, std::span<const std::uint8_t> bytes,
+                   std::span<const std::size_t> pauses, int pauseMs, std::string& error) {
+  IgnoreBrokenPipe guard;
+  PrinterStream s;
+  if (!Open(destination, s, error)) {
+    std::string ignored;
+    Close(destination, s, ignored);  // a command that started: wait for it
+    return false;
+  }
+  bool ok = true;
+  std::size_t done = 0;
+  auto writeUpTo = [&](std::size_t end) {
+    if (ok && end > done && std::fwrite(bytes.data() + done, 1, end - done, s.f) != end - done) {
+      error = ErrnoText(destination.target);
+      ok = false;
+    }
+    done = end;
+  };
+  for (std::size_t at : pauses) {
+    writeUpTo(std::min(at, bytes.size()));
+    if (ok && std::fflush(s.f) != 0) {
+      error = ErrnoText(destination.target);
+      ok = false;
+    }
+    if (ok) Delay(pauseMs);
+  }
+  writeUpTo(bytes.size());
+  std::string closeError;
+  const bool closed = Close(destination, s, closeError);
+  if (ok && !closed) {
+    error = closeError;
+    ok = false;
+  }
+  return ok;
 }
 
 }  // namespace nv::plat

@@ -8,6 +8,7 @@
 
 #include "engine/settings.h"
 #include "platform/cp866.h"
+#include "platform/printer.h"
 
 namespace nv::shell {
 
@@ -16,7 +17,7 @@ namespace {
 constexpr std::size_t kDirLength = 79;  // the settings' directories are strings of 79
 constexpr int kDefaultPrintOffset = 5;  // what /P gives when its value is no integer
 
-enum class Option { None, BufferDir, TableDir, PrintOffset, Vga };
+enum class Option { None, BufferDir, TableDir, PrintOffset, Vga, Printer };
 
 struct LongOption {
   std::string_view name;
@@ -27,6 +28,7 @@ constexpr LongOption kLongOptions[] = {
     {"--table-dir", Option::TableDir},
     {"--print-offset", Option::PrintOffset},
     {"--vga", Option::Vga},
+    {"--printer", Option::Printer},
 };
 
 // "/B", "/o", ... : a slash and one letter.
@@ -57,6 +59,7 @@ void Apply(Option option, const std::string& value) {
     case Option::TableDir: s.TableDir = cp; break;
     case Option::PrintOffset: s.PrintOffset = PrintOffsetOf(value); break;
     case Option::Vga: s.VgaScreen = true; break;
+    case Option::Printer: plat::SetPrinterDestination(value); break;  // a path or "|command", as typed
     case Option::None: break;
   }
 }
@@ -107,7 +110,12 @@ std::string CommandLineHelp() {
          "  /P N, --print-offset N\n"
          "                      vertical correction of the printed chart picture (5)\n"
          "  /V, --vga           VGA screen geometry of the chart screen\n"
-         "                      (letters of /B /O /P /V in either case; the value is the next word)\n";
+         "                      (letters of /B /O /P /V in either case; the value is the next word)\n"
+         "  --printer DEST      where F5 of the chart screen prints: a file, appended to\n"
+         "                      (default PRINTER.PRN in the report directory), a printer device\n"
+         "                      such as /dev/usb/lp0, or \"|COMMAND\" such as \"|lp -o raw\"; the\n"
+         "                      picture of the page goes beside a file as .png (else\n"
+         "                      PRINTER.png in the report directory); default $NUVESTRA_PRINTER\n";
 }
 
 }  // namespace nv::shell

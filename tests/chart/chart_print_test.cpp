@@ -7,14 +7,43 @@
 #include <fstream>
 #include <iterator>
 
+#include <unistd.h>
+
 #include "chart/aspects.h"
-#include "chart/chart_print.h"
+#include "chart/print_chart.h"
+#include "chart/print_glyphs.h"
+#include "chart/print_stream.h"
 #include "engine/settings.h"
+#include "graphics/user_notice.h"
 #include "platform/console.h"
 #include "platform/printer.h"
 
 namespace nv {
 namespace {
+
+using PrinterBytes = std::vector<std::uint8_t>;
+
+PrinterBytes ScreenPictureBytes(const plat::Framebuffer& screen, int correction) {
+  PrintJob job;
+  AppendScreenPicture(job, screen, correction);
+  return job.bytes;
+}
+PrinterBytes PositionListingBytes(const AspectMatrix& m) {
+  PrintJob job;
+  AppendPositionListing(job, CollectListing(1, m));
+  return job.bytes;
+}
+// A glyph as the printer gets it: ESC K n 0 and the columns.
+template <std::size_t N>
+PrinterBytes BitImage(const std::array<std::uint8_t, N>& columns) {
+  PrinterBytes b(4 + N, 0);
+  b[0] = 27, b[1] = 'K', b[2] = static_cast<std::uint8_t>(N);
+  std::copy(columns.begin(), columns.end(), b.begin() + 4);
+  return b;
+}
+PrinterBytes PrinterGlyph(int n) { return BitImage(PrinterGlyphColumns(n)); }
+PrinterBytes PrinterAspectGlyph(int kind) { return BitImage(AspectPrinterGlyph(kind)); }
+void NoticeWithoutKey(std::string_view, const std::vector<std::string>&) {}
 
 // The dots of the picture part of a stream: dots[row][column].
 std::vector<std::vector<bool>> DecodePicture(const PrinterBytes& b, std::size_t& end) {
@@ -172,22 +201,31 @@ TEST(ChartPrint, ExactnessByTheShareOfTheOrb) {
       {19, 10, 170.5, 9.0, 1},
       {20, 10, 350.2, 9.0, 2},
   };
-  for (const Case& c : cases) EXPECT_EQ(AspectExactness(c.kind, c.a, c.b, c.orb), c.expected) << c.kind << " " << c.b;
+  for (const Case& c : cases)
+    EXPECT_EQ(AspectExactness(c.a, c.b, AspectKindOf(c.kind).Angle, c.orb), c.expected) << c.kind << " " << c.b;
 }
 
 class PrinterTest : public ListingTest {
  protected:
   void SetUp() override {
     ListingTest::SetUp();
-    // ctest runs the cases in parallel processes: one directory each.
+    // One directory per process and test: ctest runs the tests side by side.
     dir_ = std::filesystem::temp_directory_path() /
-           (std::string("nv_print_test_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+           ("nv_print_test_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     plat::Graphics().Resize(640, 350);
     plat::Graphics().Set(10, 10, 15);
+    SetNoticeHandler(NoticeWithoutKey);  // where the print went: no key to wait for
   }
-  void TearDown() override { plat::SetPrinterDestination(""); }
+  void TearDown() override {
+    SetNoticeHandler(nullptr);
+    plat::ResetPrinterDestination();
+    std::filesystem::remove_all(dir_);
+  }
+  static bool Ready() {
+    return plat::PrinterReady(plat::ResolvePrinterDestination(plat::ChosenPrinterDestination(), "."));
+  }
   static PrinterBytes Read(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     return PrinterBytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -203,7 +241,7 @@ TEST_F(PrinterTest, ModesChooseThePartsAndThePageIsDrawn) {
   for (const Case c : {Case{0, true, false}, Case{1, true, true}, Case{2, false, true}}) {
     std::filesystem::remove(file);
     TheSettings().PrintMode = static_cast<std::uint8_t>(c.mode);
-    PrintChartScreen();
+    PrintChartScreen(1);
     PrinterBytes expected;
     if (c.picture) expected = ScreenPictureBytes(plat::Graphics(), TheSettings().PrintOffset);
     if (c.listing) {
@@ -217,17 +255,17 @@ TEST_F(PrinterTest, ModesChooseThePartsAndThePageIsDrawn) {
 
 TEST_F(PrinterTest, DestinationThatCannotBeWrittenPrintsNothing) {
   plat::SetPrinterDestination((dir_ / "no such dir" / "out.prn").string());
-  EXPECT_FALSE(plat::PrinterReady());
-  PrintChartScreen();
+  EXPECT_FALSE(Ready());
+  PrintChartScreen(1);
   EXPECT_FALSE(std::filesystem::exists(dir_ / "no such dir"));
   plat::SetPrinterDestination("|nv-no-such-printer-command");
-  EXPECT_FALSE(plat::PrinterReady());
+  EXPECT_FALSE(Ready());
   const auto piped = dir_ / "piped.prn";
   plat::SetPrinterDestination("|cat > '" + piped.string() + "'");
-  EXPECT_TRUE(plat::PrinterReady());
+  EXPECT_TRUE(Ready());
   TheSettings().PrintMode = 2;
   TheAspectMatrix() = m_;
-  PrintChartScreen();
+  PrintChartScreen(1);
   EXPECT_EQ(Read(piped), PositionListingBytes(m_));
 }
 

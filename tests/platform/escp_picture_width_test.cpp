@@ -2,10 +2,17 @@
 // band of 8 dots lies right under the one before (no band spills onto an extra line).
 #include <gtest/gtest.h>
 
-#include "platform/escp_page.h"
+#include "platform/printer_page.h"
 
 namespace nv::plat {
 namespace {
+
+constexpr int kMargin = kPageDpi / 4;  // paper around the print
+constexpr int kColumn = kPageDpi / 90;  // 4 pixels from one 90-dpi column to the next
+constexpr int kPin = kPageDpi / 72;     // 5 pixels from one pin to the next
+
+// Whether the dot of column c and dot row r (its centre) is inked.
+bool Dot(const PrinterPage& page, int c, int r) { return page.Ink(kMargin + c * kColumn + 2, kMargin + r * kPin + 2); }
 
 TEST(EscpPictureWidth, TheChartPicturesBandsFollowEachOtherWithoutGaps) {
   // Two bands as the chart print sends them: ESC 3 24, then per band ESC * 6 768 columns and
@@ -18,15 +25,16 @@ TEST(EscpPictureWidth, TheChartPicturesBandsFollowEachOtherWithoutGaps) {
     b.push_back('\r');
     b.push_back('\n');
   }
-  const Framebuffer fb = RenderEscpPage(b);
-  ASSERT_GE(fb.width, 768);
-  for (int x : {0, 1, 400, 764, 765, 767}) {
-    EXPECT_EQ(fb.Get(x, 0), 0) << x;    // band 1, top dot
-    EXPECT_EQ(fb.Get(x, 15), 0) << x;   // band 2 starts at dot row 8: its bottom dot is row 15
-    EXPECT_EQ(fb.Get(x, 8), 15) << x;
+  const PrinterPage page = RenderPrinterPage(b);
+  ASSERT_GE(page.width, 768 * kColumn);
+  for (int c : {0, 1, 400, 764, 765, 767}) {
+    EXPECT_TRUE(Dot(page, c, 0)) << c;    // band 1, top dot
+    EXPECT_TRUE(Dot(page, c, 15)) << c;   // band 2 starts at dot row 8: its bottom dot is row 15
+    EXPECT_FALSE(Dot(page, c, 8)) << c;
   }
-  for (int y = 16; y < fb.height; ++y)
-    for (int x = 0; x < fb.width; ++x) ASSERT_EQ(fb.Get(x, y), 15) << x << "," << y;
+  // Nothing below the second band: the ink ends with dot row 15.
+  for (int y = kMargin + 16 * kPin; y < page.height; ++y)
+    for (int x = 0; x < page.width; ++x) ASSERT_FALSE(page.Ink(x, y)) << x << "," << y;
 }
 
 }  // namespace

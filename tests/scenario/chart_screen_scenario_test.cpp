@@ -121,14 +121,17 @@ TEST(ChartScreenScenario, TwoChartScreenListsAspectsButIgnoresF3) {
   EXPECT_EQ(ReadPicture(run.dir / "closed.png"), two);
 }
 
-TEST(ChartScreenScenario, F5PrintsIntoThePrinterFileAndDrawsThePage) {
-  ScriptRun run = RunScript(NV_NUVESTRA_EXE, std::string(kOpenWheel) + "F5\nEsc\nAlt-X\n");
+TEST(ChartScreenScenario, F5PrintsIntoThePrinterFileDrawsThePageAndSaysWhere) {
+  ScriptRun run = RunScript(NV_NUVESTRA_EXE, std::string(kOpenWheel) + "F5\ndump printed\nEsc\nEsc\nAlt-X\n");
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   const std::string printed = run.ReadFile("PRINTER.PRN");
   ASSERT_GT(printed.size(), 62u * 775u);
   EXPECT_EQ(printed.substr(0, 5), std::string("\x1B@\x1B" "3\x18"));
   const Picture page = ReadPicture(run.dir / "PRINTER.png");
   EXPECT_GT(page.height, 400);
+  const std::string message = run.ReadFile("printed.txt");
+  EXPECT_NE(message.find("PRINTER.PRN"), std::string::npos) << message;
+  EXPECT_NE(message.find("PRINTER.png"), std::string::npos) << message;
 }
 
 }  // namespace

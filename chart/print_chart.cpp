@@ -1,0 +1,94 @@
+// The F5 command of the chart screen: ready check, stream, sending, page picture, message.
+#include "chart/print_chart.h"
+
+#include <vector>
+
+#include "chart/aspects_matrix.h"
+#include "chart/print_stream.h"
+#include "engine/data_files.h"
+#include "engine/settings.h"
+#include "graphics/user_notice.h"
+#include "platform/console.h"
+#include "platform/cp866.h"
+#include "platform/framebuffer.h"
+#include "platform/printer.h"
+#include "platform/printer_page.h"
+
+namespace nv {
+
+namespace {
+
+constexpr int kNotReadyHz = 1000, kNotReadyMs = 1000;  // the beep of a printer that is not ready
+constexpr std::size_t kMessageWidth = 66;              // characters of one line of the message
+
+// A path or a reason (UTF-8) as lines of the message box (CP866), a long one over several.
+void AddShown(std::vector<std::string>& lines, const std::string& utf8) {
+  const std::string cp = cp866::FromUtf8(utf8);
+  for (std::size_t at = 0; at < cp.size(); at += kMessageWidth) lines.push_back(cp.substr(at, kMessageWidth));
+}
+
+// The message over the graphics screen, which comes back after the key.
+void Tell(const PrintOutcome& o, plat::PrinterKind kind) {
+  std::vector<std::string> lines;
+  if (o.printed) {
+    lines.push_back(std::string(kind == plat::PrinterKind::Command ? "Печать передана команде:"_cp
+                                                                   : "Печать записана в"_cp));
+    AddShown(lines, o.destination);
+  } else {
+    lines.push_back(std::string("Печать не удалась:"_cp));
+    AddShown(lines, o.error);
+  }
+  if (!o.pagePath.empty()) {
+    lines.push_back(std::string("Картинка страницы:"_cp));
+    AddShown(lines, o.pagePath);
+  }
+  const plat::DisplayMode mode = plat::CurrentMode();
+  plat::SetDisplayMode(plat::DisplayMode::Text);
+  ShowNotice(o.printed ? "Сообщение"_cp : "ОШИБКА"_cp, lines);
+  plat::SetDisplayMode(mode);
+}
+
+// A file's full name, so that the user finds it whatever the current directory.
+std::string FullName(const std::filesystem::path& p) {
+  std::error_code ec;
+  const std::filesystem::path full = std::filesystem::absolute(p, ec);
+  return (ec ? p : full.lexically_normal()).string();
+}
+
+}  // namespace
+
+PrintOutcome PrintChartScreen(int shownSlot) {
+  const Settings& set = TheSettings();
+  const std::filesystem::path reportDir = DirectoryPath(set.BufferDir);
+  const plat::PrinterDestination dest = plat::ResolvePrinterDestination(plat::ChosenPrinterDestination(), reportDir);
+  PrintOutcome o;
+  o.destination = dest.kind == plat::PrinterKind::Command ? dest.target : FullName(dest.target);
+  if (set.PrinterCheck && !plat::PrinterReady(dest)) {
+    o.notReady = true;
+    plat::Tone(kNotReadyHz, kNotReadyMs);
+    return o;
+  }
+
+  // The listing belongs to the chart whose aspects the matrix holds: the single chart shown,
+  // or on the two-chart screen the radix, whose matrix is built here for it.
+  const int listedSlot = shownSlot == 2 ? 1 : shownSlot;
+  AspectMatrix radixMatrix{};
+  const AspectMatrix* matrix = &TheAspectMatrix();
+  if (shownSlot == 2 && set.PrintMode != 0) {
+    if (set.SphericAspects)
+      BuildSphericAspectMatrix(1, radixMatrix);
+    else
+      BuildAspectMatrix(1, radixMatrix);
+    matrix = &radixMatrix;
+  }
+
+  const PrintJob job = BuildPrintJob(plat::Graphics(), listedSlot, *matrix, set);
+  o.printed = plat::SendToPrinter(dest, job.bytes, job.pauses, kPrintPauseMs, o.error);
+  const std::filesystem::path page = plat::PrinterPagePath(dest, reportDir);
+  if (plat::WritePrinterPagePng(page.string(), plat::RenderPrinterPage(job.bytes))) o.pagePath = FullName(page);
+  plat::FlushKeys();
+  Tell(o, dest.kind);
+  return o;
+}
+
+}  // namespace nv

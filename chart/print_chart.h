@@ -1,0 +1,24 @@
+// F5 of the chart screen: the printout of the screen picture and the position listing to the
+// printer destination, and the picture of the printed page beside it.
+#pragma once
+
+#include <string>
+
+namespace nv {
+
+struct PrintOutcome {
+  bool printed = false;      // the stream reached the destination
+  bool notReady = false;     // the ready check failed (a beep, nothing sent)
+  std::string destination;   // the file, device or command the bytes went to
+  std::string pagePath;      // the PNG of the page ("" when it could not be written)
+  std::string error;         // why the stream did not get through
+};
+
+// Prints the chart screen showing `shownSlot` (1, 2 or 4) as PrintMode says, with the
+// printer-ready check when PrinterCheck is on (not ready: 1000 Hz for a second, nothing
+// printed). The listing is of the shown single chart with the screen's aspect matrix; for the
+// two-chart screen it is of the radix with the radix's own matrix. Then the user is told where
+// the print and the page went, and keys typed meanwhile are discarded.
+PrintOutcome PrintChartScreen(int shownSlot);
+
+}  // namespace nv

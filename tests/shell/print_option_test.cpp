@@ -1,0 +1,46 @@
+// The --printer option: the destination is taken as typed and shown in --help.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include "engine/settings.h"
+#include "platform/printer.h"
+#include "shell/command_line.h"
+
+namespace nv {
+namespace {
+
+class PrinterOption : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetSettings();
+    plat::ResetPrinterDestination();
+    ::unsetenv(plat::kPrinterEnvironment);
+  }
+  void TearDown() override {
+    ResetSettings();
+    plat::ResetPrinterDestination();
+  }
+};
+
+TEST_F(PrinterOption, TakesTheNextWordOrTheValueAfterTheSign) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string chosen;
+  } cases[] = {
+      {{"--printer", "/dev/usb/lp0"}, "/dev/usb/lp0"},         // a slash path is no option
+      {{"--printer", "|lp -o raw", "/P", "3"}, "|lp -o raw"},
+      {{"--printer=отчёт.prn"}, "отчёт.prn"},                   // not converted, not cut
+      {{"/B", "rep"}, ""},
+  };
+  for (const Case& c : cases) {
+    plat::ResetPrinterDestination();
+    shell::ReadCommandLine(c.args);
+    EXPECT_EQ(plat::ChosenPrinterDestination(), c.chosen);
+  }
+  EXPECT_EQ(TheSettings().PrintOffset, 3);  // the option after the command line is still read
+  EXPECT_NE(shell::CommandLineHelp().find("--printer DEST"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace nv
