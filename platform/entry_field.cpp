@@ -90,14 +90,19 @@ bool HasRoomForAWholeDigit(std::string_view picture, std::string_view buffer) {
 
 int DecimalsOf(std::string_view picture) { return ShapeOf(picture).decimalPlaces; }
 
-void KeepCursorInView(const EntryField& field, FieldEdit& edit) {
-  if (edit.cursor < edit.scroll) edit.scroll = edit.cursor;
-  if (edit.cursor >= edit.scroll + field.width) edit.scroll = edit.cursor - field.width + 1;
-  if (edit.scroll < 0) edit.scroll = 0;
-}
-
 int LengthLimit(const EntryField& field) {
   return field.kind == FieldKind::Text ? field.maxLength : static_cast<int>(field.picture.size());
+}
+
+void KeepCursorInView(const EntryField& field, FieldEdit& edit) {
+  // After the last character of a value that cannot grow there is nothing to type: the cursor
+  // needs no cell of its own there (it is drawn on the last one), so a full field stays whole.
+  const bool full = static_cast<int>(edit.buffer.size()) >= LengthLimit(field);
+  const int cell = full && edit.cursor > 0 && edit.cursor == static_cast<int>(edit.buffer.size()) ? edit.cursor - 1
+                                                                                                  : edit.cursor;
+  if (cell < edit.scroll) edit.scroll = cell;
+  if (cell >= edit.scroll + field.width) edit.scroll = cell - field.width + 1;
+  if (edit.scroll < 0) edit.scroll = 0;
 }
 
 // Puts a candidate buffer in place when the field may hold it.
@@ -126,6 +131,8 @@ KeyOutcome ApplyYesNoKey(FieldEdit& edit, std::uint16_t key) {
     return ch ? KeyOutcome::Refused : KeyOutcome::NotMine;
   }
   edit.buffer = std::string(yes ? YesText() : NoText());
+  edit.cursor = 0;  // a word, not a text to move in: it is always shown from its first letter
+  edit.scroll = 0;
   edit.changed = true;
   edit.fresh = false;
   return KeyOutcome::Taken;
@@ -159,7 +166,9 @@ std::string ValueText(const EntryField& field) {
 FieldEdit StartEdit(const EntryField& field) {
   FieldEdit edit;
   edit.buffer = ValueText(field);
-  edit.cursor = static_cast<int>(edit.buffer.size());
+  // The cursor goes to the end of the value, except in a yes/no field: "НЕТ" just fills its
+  // three cells, and a cursor after it would scroll the "Н" out of view.
+  edit.cursor = field.kind == FieldKind::YesNo ? 0 : static_cast<int>(edit.buffer.size());
   KeepCursorInView(field, edit);
   return edit;
 }
