@@ -239,7 +239,8 @@ class WindowBackend : public Backend {
 }  // namespace nv::plat
 
 // The factory the program finds with dlsym (window_module.cpp): a new window, or null.
-extern "C" nv::plat::Backend* NvCreateWindowBackend(const nv::plat::FrontEndOptions*, std::string* error) {
+extern "C" __attribute__((visibility("default"))) nv::plat::Backend* NvCreateWindowBackend(
+    const nv::plat::FrontEndOptions*, std::string* error) {
   auto b = std::make_unique<nv::plat::WindowBackend>();
   if (!b->Open(*error)) return nullptr;
   return b.release();
