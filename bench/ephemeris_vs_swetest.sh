@@ -1,22 +1,24 @@
 #!/usr/bin/env bash
 # Times the batch ephemeris of nuvestra against swetest as whole processes in the same run:
-# Sun to Pluto, daily, 3600 days from 2000 January 1, 0 h UT, output thrown away. Prints the
-# median wall time of each over RUNS alternating runs and their ratio.
-#   bench/ephemeris_vs_swetest.sh [NUVESTRA] [RUNS]     (default: build/nuvestra, 21)
+# Sun to Pluto, daily, COUNT days from 2000 January 1, 0 h UT, output thrown away. Prints the
+# median wall time of each over RUNS alternating runs and their ratio. COUNT 1 shows the cost
+# of starting the program.
+#   bench/ephemeris_vs_swetest.sh [NUVESTRA] [RUNS] [COUNT]   (default: build/nuvestra, 21, 3600)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 nuvestra="${1:-$here/build/nuvestra}"
 runs="${2:-21}"
+count="${3:-3600}"
 command -v swetest >/dev/null || { echo "swetest is not installed (Debian: swetest, swe-basic-data)" >&2; exit 1; }
 [ -x "$nuvestra" ] || { echo "no $nuvestra: build it first (./nuv build)" >&2; exit 1; }
 
-ours=("$nuvestra" --ephemeris "Bench 1.1.2000.0:00(0,0)" --step 1 --count 3600
+ours=("$nuvestra" --ephemeris "Bench 1.1.2000.0:00(0,0)" --step 1 --count "$count"
       --objects 1111111111000000000000000000000 --format csv)
-peer=(swetest -b1.1.2000 -ut0 -p0123456789 -fPl -n3600 -s1 -head)
+peer=(swetest -b1.1.2000 -ut0 -p0123456789 -fPl -n"$count" -s1 -head)
 
-# Both must work and give 3600 rows (ours: plus a header line; swetest: one line per body).
-[ "$("${ours[@]}" | wc -l)" -eq 3601 ] || { echo "nuvestra --ephemeris did not give 3600 rows" >&2; exit 1; }
-[ "$("${peer[@]}" 2>/dev/null | grep -c .)" -ge 36000 ] || { echo "swetest did not give 36000 rows" >&2; exit 1; }
+# Both must work and give COUNT rows (ours: plus a header line; swetest: one line per body).
+[ "$("${ours[@]}" | wc -l)" -eq $((count + 1)) ] || { echo "nuvestra --ephemeris did not give $count rows" >&2; exit 1; }
+[ "$("${peer[@]}" 2>/dev/null | grep -c .)" -ge $((count * 10)) ] || { echo "swetest did not give $((count * 10)) rows" >&2; exit 1; }
 
 python3 - "$runs" "${#ours[@]}" "${ours[@]}" "${peer[@]}" <<'PY'
 import statistics, subprocess, sys, time

@@ -1,11 +1,13 @@
 // The window front end (SDL2): the text screen with the VGA font and the graphics screen,
 // both scaled to the window with the shape of a 4:3 monitor; the keys of the physical
 // keyboard; tones as square waves on the sound device. Closing the window types the close
-// keys (window_close.h: Esc until the main screen, then Alt-X).
+// keys (window_close.h: Esc until the main screen, then Alt-X). Built as the module nv_window.so,
+// which the program loads only when the window is chosen (window_module.cpp).
 #ifdef NV_HAVE_SDL
 #include <SDL.h>
 
 #include <algorithm>
+#include <type_traits>
 #include <deque>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "platform/text_screen.h"
 #include "platform/window_close.h"
 #include "platform/window_keys.h"
+#include "platform/window_module.h"
 #include "platform/window_render.h"
 #include "platform/window_tone.h"
 
@@ -233,11 +236,15 @@ class WindowBackend : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> CreateWindowBackend(const FrontEndOptions&, std::string& error) {
-  auto b = std::make_unique<WindowBackend>();
-  if (!b->Open(error)) return nullptr;
-  return b;
-}
-
 }  // namespace nv::plat
+
+// The factory the program finds with dlsym (window_module.cpp): a new window, or null.
+extern "C" __attribute__((visibility("default"))) nv::plat::Backend* NvCreateWindowBackend(
+    const nv::plat::FrontEndOptions*, std::string* error) {
+  auto b = std::make_unique<nv::plat::WindowBackend>();
+  if (!b->Open(*error)) return nullptr;
+  return b.release();
+}
+static_assert(std::is_same_v<decltype(&NvCreateWindowBackend), nv::plat::WindowFactory>,
+              "the factory has the type the program loads it as");
 #endif
