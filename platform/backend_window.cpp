@@ -6,6 +6,8 @@
 #ifdef NV_HAVE_SDL
 #include <SDL.h>
 
+#include <cerrno>
+
 #include <algorithm>
 #include <type_traits>
 #include <deque>
@@ -48,7 +50,11 @@ class WindowBackend : public Backend {
     int scale = 1;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w >= 2 * 800 && usable.h >= 2 * 600 - 100) scale = 2;
-    window_ = SDL_CreateWindow("NUVESTRA", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800 * scale, 600 * scale,
+    // The window is titled after the program that opens it (nuvestra or orbedit).
+    const std::string title = program_invocation_short_name && std::string(program_invocation_short_name) == "orbedit"
+                                  ? "ORBEDIT"
+                                  : "NUVESTRA";
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800 * scale, 600 * scale,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
       error = std::string("cannot open a window: ") + SDL_GetError();
