@@ -11,27 +11,13 @@
 #include "platform/entry_form.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
+#include "tests/platform/entry_form_support.h"
 
 namespace nv::plat {
 namespace {
 
-class NoKeys : public Backend {
- public:
-  void Present() override {}
-  std::optional<std::uint16_t> PollKey() override { return std::nullopt; }
-  void WaitForInput(int) override { throw NoMoreKeys(); }
-  void Pause(int) override {}
-  void Tone(int, int) override {}
-  bool CanShowGraphics() const override { return false; }
-  void Shutdown() override {}
-  std::string Name() const override { return "no keys"; }
-};
-
-std::string Cells(int row, int col, int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += static_cast<char>(Screen().at(row, col + i).ch);
-  return s;
-}
+using test::Cells;
+using test::NoKeys;
 
 void PushText(std::string_view s) {
   for (char c : s) PushKey(*key::OfChar(static_cast<unsigned char>(c)));

@@ -10,28 +10,13 @@
 #include "platform/entry_form.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
+#include "tests/platform/entry_form_support.h"
 
 namespace nv::plat {
 namespace {
 
-// A front end without keys of its own: when the pushed keys are used up the form stops.
-class NoKeys : public Backend {
- public:
-  void Present() override {}
-  std::optional<std::uint16_t> PollKey() override { return std::nullopt; }
-  void WaitForInput(int) override { throw NoMoreKeys(); }
-  void Pause(int) override {}
-  void Tone(int, int) override {}
-  bool CanShowGraphics() const override { return false; }
-  void Shutdown() override {}
-  std::string Name() const override { return "no keys"; }
-};
-
-std::string Cells(int row, int col, int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += static_cast<char>(Screen().at(row, col + i).ch);
-  return cp866::ToUtf8(s);
-}
+using test::Cells;
+using test::NoKeys;
 
 TEST(YesNoField, TheWholeWordIsShownWhileTheFieldIsEdited) {
   struct Case { const char* what; bool start; key::Code press; const char* shown; };
