@@ -34,27 +34,15 @@ class PartsRecorder : public test::ScreenRecorder {
   }
 };
 
-class ParsMenuTest : public test::ShellTest {
+class ParsMenuTest : public test::EmptyDataDirTest {
  protected:
+  ParsMenuTest() : EmptyDataDirTest("nv_pars_menu") {}
   void SetUp() override {
-    ShellTest::SetUp();
-    old_ = std::filesystem::current_path();
-    dir_ = std::filesystem::temp_directory_path() / ("nv_pars_menu_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    std::filesystem::current_path(dir_);
-    ::setenv("NUVESTRA_DATA", dir_.c_str(), 1);
+    EmptyDataDirTest::SetUp();
     ChartSlot& radix = ChartSlots()[1];
     radix.ObjectOn.fill(kOn);
     for (int o = 0; o < kObjectCount; ++o) radix.Position[o] = 10.0 * o;
   }
-  void TearDown() override {
-    ::unsetenv("NUVESTRA_DATA");
-    std::filesystem::current_path(old_);
-    std::filesystem::remove_all(dir_);
-    ShellTest::TearDown();
-  }
-  std::filesystem::path old_, dir_;
 };
 
 TEST_F(ParsMenuTest, LoadsTheCurrentFileThenThePickedOne) {

@@ -18,24 +18,9 @@ namespace nv::shell {
 namespace {
 
 // Runs in an empty directory that is also the shipped data directory.
-class OrbStartupTest : public test::ShellTest {
+class OrbStartupTest : public test::EmptyDataDirTest {
  protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    old_ = std::filesystem::current_path();
-    dir_ = std::filesystem::temp_directory_path() / ("nv_orb_startup_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    std::filesystem::current_path(dir_);
-    ::setenv("NUVESTRA_DATA", dir_.c_str(), 1);
-  }
-  void TearDown() override {
-    ::unsetenv("NUVESTRA_DATA");
-    std::filesystem::current_path(old_);
-    std::filesystem::remove_all(dir_);
-    ShellTest::TearDown();
-  }
-  std::filesystem::path old_, dir_;
+  OrbStartupTest() : EmptyDataDirTest("nv_orb_startup") {}
 };
 
 TEST_F(OrbStartupTest, MissingFileShowsTheMessageAndWaitsForAKey) {

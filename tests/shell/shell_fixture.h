@@ -2,6 +2,11 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "platform/clock.h"
 #include "shell/program_state.h"
@@ -18,6 +23,32 @@ class ShellTest : public ::testing::Test {
     shell::ResetProgramState();
     plat::UseSystemClock();
   }
+};
+
+// A shell test run in an empty directory of its own that is also the shipped data directory,
+// so that no data file is found unless the test writes it into dir_.
+class EmptyDataDirTest : public ShellTest {
+ protected:
+  explicit EmptyDataDirTest(std::string name) : name_(std::move(name)) {}
+  void SetUp() override {
+    ShellTest::SetUp();
+    old_ = std::filesystem::current_path();
+    dir_ = std::filesystem::temp_directory_path() / (name_ + "_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    std::filesystem::current_path(dir_);
+    ::setenv("NUVESTRA_DATA", dir_.c_str(), 1);
+  }
+  void TearDown() override {
+    ::unsetenv("NUVESTRA_DATA");
+    std::filesystem::current_path(old_);
+    std::filesystem::remove_all(dir_);
+    ShellTest::TearDown();
+  }
+  std::filesystem::path old_, dir_;
+
+ private:
+  std::string name_;
 };
 
 }  // namespace nv::test
