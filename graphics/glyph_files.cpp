@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/data_files.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "graphics/wheel_params.h"
 
 namespace nv {

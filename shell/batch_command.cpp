@@ -6,9 +6,10 @@
 
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
+#include "shell/chart_compute.h"
 #include "engine/chart_slot.h"
 #include "engine/ephemeris_tables.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "platform/backend.h"
 #include "platform/cp866.h"
 #include "shell/batch_options.h"
@@ -62,7 +63,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   }
   ApplySettings(o);
   // A missing Pl.dat is said once on the error stream; Pluto then comes from its elements.
-  TheEphemerisTables().plutoMissingNotice = [&err](std::string_view text) {
+  PlutoMissingNotice() = [&err](std::string_view text) {
     std::string line = cp866::TextToUtf8(text);
     for (auto p = line.find("\r\n"); p != std::string::npos; p = line.find("\r\n")) line.replace(p, 2, " ");
     err << "nuvestra: " << line << "\n";
@@ -111,9 +112,9 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
 
   if (o.command == BatchCommand::Chart) {
     MoveSlotTo(slot, T0);
-    ComputeChartObjects(kBatchSlot);
+    ComputeSlot(kBatchSlot);
     out << (o.format == BatchFormat::Json ? ChartJson(kBatchSlot) : ChartText(kBatchSlot));
-    TheEphemerisTables().plutoMissingNotice = nullptr;
+    PlutoMissingNotice() = nullptr;
     return out.good() ? 0 : 1;
   }
 
@@ -125,7 +126,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   block.reserve(kFlushSize + 4096);
   for (long k = 0; k < o.count; ++k) {
     MoveSlotTo(slot, T0 + static_cast<double>(k) * o.stepDays * OneDay);
-    ComputeChartObjects(kBatchSlot, ChartDetail::PositionsOnly);  // the rows show longitudes only
+    ComputeSlot(kBatchSlot, ChartDetail::PositionsOnly);  // the rows show longitudes only
     AppendEphemerisRow(block, o.format, kBatchSlot, objects, k == 0);
     if (block.size() > kFlushSize) {
       out << block;
@@ -133,7 +134,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     }
   }
   out << block << EphemerisTrailer(o.format);
-  TheEphemerisTables().plutoMissingNotice = nullptr;
+  PlutoMissingNotice() = nullptr;
   return out.good() ? 0 : 1;
 }
 

@@ -7,6 +7,7 @@
 #include "graphics/user_notice.h"
 #include "graphics/wheel_geometry.h"
 #include "platform/graph.h"
+#include "settings/settings.h"
 #include "shell/later_commands.h"
 #include "shell/message_box.h"
 #include "shell/moment_text.h"
@@ -34,7 +35,7 @@ void LoadGlyphs() {
   plat::gr::RestoreCrtMode();
 }
 
-void ChartScreen(int slot) { nv::ChartScreen(slot); }
+void ChartScreen(int slot) { nv::ChartScreen(slot, TheSettings().ElementHighlight); }
 void ShowHarmonicChart(int n) { nv::ShowHarmonicChart(n); }
 void ParsGraphic() { nv::ParsGraphic(); }
 
