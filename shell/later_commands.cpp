@@ -15,7 +15,6 @@ void ChooseUnfoldKinds(int) {}
 void UnfoldScan() {}
 void TimeDifference() {}
 void Composite() {}
-void Rectification() {}
 void PlanetaryHours(double, double, double) {}
 void LunarDays(double, double, double) {}
 
