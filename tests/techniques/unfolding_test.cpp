@@ -86,7 +86,9 @@ TEST_F(Unfolding, AtTheRadixMomentEveryKindGivesTheRadix) {
     EXPECT_NEAR(r.chartT, T1, 1e-15) << kind;
     // The recomputed angles take the time of day back from the moment: a few 1e-8 degrees.
     for (int i = 0; i < kObjectCount; ++i) {
-      if (kPlanetsAndAngles[i] != kOff) EXPECT_NEAR(Fold(buffer[kind][i] - radix.Position[i]), 0, 1e-6) << kind << " object " << i;
+      if (kPlanetsAndAngles[i] != kOff) {
+        EXPECT_NEAR(Fold(buffer[kind][i] - radix.Position[i]), 0, 1e-6) << kind << " object " << i;
+      }
     }
   }
 }
