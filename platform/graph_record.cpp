@@ -6,6 +6,12 @@
 
 namespace nv::plat {
 
+namespace {
+bool Overlap(const GraphMark& a, const GraphMark& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+}  // namespace
+
 bool MarkShown(const GraphMark& mark, const std::vector<std::uint8_t>& pixels) {
   for (std::size_t i = 0; i < mark.inkAt.size(); ++i) {
     const std::uint32_t at = mark.inkAt[i];
@@ -26,6 +32,15 @@ void GraphRecord::Add(GraphMark mark, const std::vector<std::uint8_t>& pixels) {
   });
   if (marks_.size() >= kMaxMarks) {
     std::erase_if(marks_, [&](const GraphMark& m) { return !MarkShown(m, pixels); });
+    // Then the marks a later one was drawn over (a counter written again and again a little
+    // further on), and at last the oldest.
+    if (marks_.size() >= kMaxMarks) {
+      std::vector<bool> covered(marks_.size(), false);
+      for (std::size_t i = 0; i < marks_.size(); ++i)
+        for (std::size_t j = i + 1; j < marks_.size() && !covered[i]; ++j) covered[i] = Overlap(marks_[i], marks_[j]);
+      std::size_t k = 0;
+      std::erase_if(marks_, [&](const GraphMark&) { return covered[k++]; });
+    }
     if (marks_.size() >= kMaxMarks) marks_.erase(marks_.begin());
   }
   marks_.push_back(std::move(mark));

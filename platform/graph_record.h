@@ -23,7 +23,8 @@ struct GraphMark {
 
 class GraphRecord {
  public:
-  // Most marks kept; beyond it the marks no longer on the screen go first, then the oldest.
+  // Most marks kept; beyond it the marks no longer on the screen go first, then those a later
+  // mark covers, then the oldest.
   static constexpr std::size_t kMaxMarks = 4096;
 
   // Adds a mark drawn on `pixels`; a mark of the same rectangle is replaced.

@@ -9,6 +9,7 @@ namespace nv::plat {
 namespace {
 
 constexpr char32_t kBrailleBlank = 0x2800;
+constexpr int kFontWidth = 8;  // pixels of a character at text size 1
 constexpr char32_t kUpperHalf = U'▀';
 // Braille dots by column and row: dots 1 2 3 7 down the left column, 4 5 6 8 down the right.
 constexpr std::array<std::array<std::uint8_t, 4>, 2> kDotBit = {{{0x01, 0x02, 0x04, 0x40}, {0x08, 0x10, 0x20, 0x80}}};
@@ -137,11 +138,12 @@ class Painter {
       for (std::size_t i = 0; i < m.text.size(); ++i) Put(r, c + static_cast<int>(i), m.text[i], fg);
       return;
     }
-    const int charWidth = 8 * m.size;
+    const int charWidth = kFontWidth * m.size;
     for (std::size_t i = 0; i < m.text.size(); ++i) {
       const char32_t ch = m.text[i];
       if (ch == U' ') continue;  // the screen shows through the blanks of a text
-      const int cx = m.x + static_cast<int>(i) * charWidth + charWidth / 2, cy = m.y + m.height / 2;
+      // A magnified character stands in the first cell it covers.
+      const int cx = m.x + static_cast<int>(i) * charWidth + kFontWidth / 2, cy = m.y + m.height / 2;
       if (cx < 0 || cx >= fb_.width || cy < 0 || cy >= fb_.height) continue;
       const int r = rowOf(cy), c = colOf(cx);
       if (fg == cellBg_[static_cast<std::size_t>(r * cols_ + c)]) continue;  // text drawn to erase
