@@ -64,7 +64,7 @@ int RunEphemeris(const BatchCommonOptions& common, const EphemerisOptions& o, st
   out << EphemerisHeader(common.format, objects);
   std::string block;
   block.reserve(kFlushSize + 4096);
-  for (long k = 0; k < o.count; ++k) {
+  for (long k = 0; k < o.count && out; ++k) {  // an output that fails ends the rows
     MoveBatchSlotTo(T0 + static_cast<double>(k) * o.stepDays * OneDay);
     ComputeChartObjects(kBatchSlot, ChartDetail::PositionsOnly);  // the rows show longitudes only
     AppendEphemerisRow(block, common.format, kBatchSlot, objects, k == 0);

@@ -171,7 +171,7 @@ std::string BatchHelp() {
   std::string text = "Batch use (no screen; the moment of RECORD is Greenwich time):\n";
   for (const BatchEntry* c : BatchCommands()) text += c->usage;
   text += CommonOptionsHelp();
-  text += "  Exit status: 0 done, 2 bad options or record.\n";
+  text += "  Exit status: 0 done, 1 the output cannot be written, 2 bad options or record.\n";
   return text;
 }
 
