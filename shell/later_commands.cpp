@@ -11,10 +11,6 @@ void HoffTable(int, int, std::FILE*) {}
 void AspectTable(int, int) {}
 void MidpointTable(int, int) {}
 
-void ChooseUnfoldKinds(int) {}
-void UnfoldScan() {}
-void TimeDifference() {}
-void Composite() {}
 void Rectification() {}
 void PlanetaryHours(double, double, double) {}
 void LunarDays(double, double, double) {}
