@@ -6,7 +6,6 @@ namespace nv::shell {
 
 
 
-void ReportFile(const std::string&) {}
 void AspectTable(int, int) {}
 void MidpointTable(int, int) {}
 

@@ -1,6 +1,7 @@
 // The sections of the report file, in the order the file has them.
 #include "shell/report_text.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "chart/arabic_parts.h"
