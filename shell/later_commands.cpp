@@ -9,10 +9,6 @@ namespace nv::shell {
 void AspectTable(int, int) {}
 void MidpointTable(int, int) {}
 
-void ChooseUnfoldKinds(int) {}
-void UnfoldScan() {}
-void TimeDifference() {}
-void Composite() {}
 void Rectification() {}
 void PlanetaryHours(double, double, double) {}
 void LunarDays(double, double, double) {}
