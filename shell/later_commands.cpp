@@ -6,8 +6,6 @@ namespace nv::shell {
 
 
 
-void ReportFile(const std::string&) {}
-void HoffTable(int, int, std::FILE*) {}
 void AspectTable(int, int) {}
 void MidpointTable(int, int) {}
 
