@@ -48,8 +48,13 @@ GeoPlace PlaceOf(const ChartSlot& s) { return GeoPlace{s.Latitude, s.Longitude};
 
 double DailyMotion(int object, const ChartSlot& s, const ChartOptions& options) {
   if (object < 0 || object >= kObjectCount) return 0;
-  double p0 = s.Position[static_cast<std::size_t>(object)];
-  double p1 = ObjectLongitudeAt(s.EpochT + OneDay, PlaceOf(s), object, options);
+  return DailyMotionAt(object, s.EpochT, PlaceOf(s), s.Position[static_cast<std::size_t>(object)], options);
+}
+
+double DailyMotionAt(int object, double T, GeoPlace place, double position, const ChartOptions& options) {
+  if (object < 0 || object >= kObjectCount) return 0;
+  double p0 = position;
+  double p1 = ObjectLongitudeAt(T + OneDay, place, object, options);
   if (p0 >= NotComputed || p1 >= NotComputed) return 0;
   if (std::trunc(p0) > kWrapHigh && std::trunc(p1) < kWrapLow) p1 += 360;
   if (std::trunc(p1) > kWrapHigh && std::trunc(p0) < kWrapLow) p0 += 360;

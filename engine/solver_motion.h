@@ -23,6 +23,8 @@ extern const std::array<MotionRow, 10> MotionTable;
 // Position in the chart and its longitude a day later at the chart's place, computed with the
 // options. 0 when either is not computed.
 double DailyMotion(int object, const ChartSlot& s, const ChartOptions& options);
+// The same for a position of the object at moment T and the place that no slot holds.
+double DailyMotionAt(int object, double T, GeoPlace place, double position, const ChartOptions& options);
 
 enum MotionStateKind : std::uint8_t { NearStationary = 0, Slow = 1, MeanSpeed = 2, Fast = 3 };
 struct MotionStateResult {

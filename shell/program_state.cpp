@@ -24,6 +24,7 @@
 #include "shell/pluto_notice.h"
 #include "shell/record_list.h"
 #include "shell/solver_progress.h"
+#include "shell/rectification_state.h"
 
 namespace nv::shell {
 
@@ -98,6 +99,7 @@ void ResetProgramState() {
   ResetAspectState();
   ResetSpecialDegrees();
   nv::ReleaseParsEntries();
+  ResetRectificationState();
 }
 
 }  // namespace nv::shell
