@@ -1,13 +1,13 @@
 // Reading the glyph files and capturing their pictures.
 #include "graphics/glyph_files.h"
 
-#include <fstream>
-#include <iterator>
+#include <string>
 #include <vector>
 
 #include "engine/data_files.h"
 #include "engine/settings.h"
 #include "graphics/wheel_params.h"
+#include "platform/file_head.h"
 
 namespace nv {
 
@@ -31,25 +31,26 @@ std::vector<std::uint8_t> MissingRecord() {
   return rec;
 }
 
-// The records of a file, padded with stand-ins up to count records.
-std::vector<std::uint8_t> ReadRecords(std::string_view name, int count) {
+// The records of a file, padded with stand-ins up to count records; only those are read, and
+// when the file holds more, the text that says so goes to notices.
+std::vector<std::uint8_t> ReadRecords(std::string_view name, int count, std::vector<std::string>& notices) {
+  const auto full = static_cast<std::size_t>(count * kGlyphRecordBytes);
   std::vector<std::uint8_t> data;
   if (auto path = FindDataFile(name, TheSettings().TableDir)) {
-    std::ifstream in(*path, std::ios::binary);
-    data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const plat::FileHead head = plat::ReadFileHead(*path, full);
+    data.assign(head.bytes.begin(), head.bytes.end());
+    if (head.cut) notices.push_back(plat::CutFileText(name, head.size, full));
   }
-  const auto full = static_cast<std::size_t>(count * kGlyphRecordBytes);
   data.resize(data.size() / kGlyphRecordBytes * kGlyphRecordBytes);
   const std::vector<std::uint8_t> missing = MissingRecord();
   while (data.size() < full) data.insert(data.end(), missing.begin(), missing.end());
-  data.resize(full);
   return data;
 }
 
 template <std::size_t N>
 void CaptureFile(std::string_view name, std::array<gr::Image, N>& images, int first, int count,
-                 std::uint8_t (*colourOf)(int)) {
-  const std::vector<std::uint8_t> records = ReadRecords(name, count);
+                 std::uint8_t (*colourOf)(int), std::vector<std::string>& notices) {
+  const std::vector<std::uint8_t> records = ReadRecords(name, count, notices);
   gr::ClearDevice();
   for (int n = 0; n < count; ++n)
     images[static_cast<std::size_t>(first + n)] =
@@ -84,10 +85,12 @@ gr::Image CaptureGlyphRecord(const std::uint8_t* record, int colour) {
   return image;
 }
 
-void LoadGlyphs() {
-  CaptureFile("Z.img", Glyphs().signs, 1, kSignCount, SignColour);
-  CaptureFile("P.img", Glyphs().objects, 0, kObjectCount, ObjectGlyphColour);
-  CaptureFile("Asp.img", Glyphs().aspects, 1, kAspectGlyphCount, AspectGlyphColour);
+std::vector<std::string> LoadGlyphs() {
+  std::vector<std::string> notices;
+  CaptureFile("Z.img", Glyphs().signs, 1, kSignCount, SignColour, notices);
+  CaptureFile("P.img", Glyphs().objects, 0, kObjectCount, ObjectGlyphColour, notices);
+  CaptureFile("Asp.img", Glyphs().aspects, 1, kAspectGlyphCount, AspectGlyphColour, notices);
+  return notices;
 }
 
 }  // namespace nv

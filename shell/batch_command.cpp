@@ -52,6 +52,28 @@ void MoveSlotTo(ChartSlot& slot, double T) {
   ClearPositions(kBatchSlot);
 }
 
+// While a command runs, a missing Pl.dat is said once on the error stream (Pluto then comes
+// from its elements), and so is a chiron.dat longer than its years can be; on every way out
+// the table notices go again.
+class TableNoticesOn {
+ public:
+  explicit TableNoticesOn(std::ostream& err) {
+    const auto onErrorStream = [&err](std::string_view text) {
+      std::string line = cp866::TextToUtf8(text);
+      for (auto p = line.find("\r\n"); p != std::string::npos; p = line.find("\r\n")) line.replace(p, 2, " ");
+      err << "nuvestra: " << line << "\n";
+    };
+    TheEphemerisTables().plutoMissingNotice = onErrorStream;
+    TheEphemerisTables().tableCutNotice = onErrorStream;
+  }
+  ~TableNoticesOn() {
+    TheEphemerisTables().plutoMissingNotice = nullptr;
+    TheEphemerisTables().tableCutNotice = nullptr;
+  }
+  TableNoticesOn(const TableNoticesOn&) = delete;
+  TableNoticesOn& operator=(const TableNoticesOn&) = delete;
+};
+
 }  // namespace
 
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -61,12 +83,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     return plat::kExitUsage;
   }
   ApplySettings(o);
-  // A missing Pl.dat is said once on the error stream; Pluto then comes from its elements.
-  TheEphemerisTables().plutoMissingNotice = [&err](std::string_view text) {
-    std::string line = cp866::TextToUtf8(text);
-    for (auto p = line.find("\r\n"); p != std::string::npos; p = line.find("\r\n")) line.replace(p, 2, " ");
-    err << "nuvestra: " << line << "\n";
-  };
+  const TableNoticesOn notices(err);
 
   // The record: "name moment", or the moment alone.
   const std::string line = cp866::FromUtf8(o.record);
@@ -113,7 +130,6 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     MoveSlotTo(slot, T0);
     ComputeChartObjects(kBatchSlot);
     out << (o.format == BatchFormat::Json ? ChartJson(kBatchSlot) : ChartText(kBatchSlot));
-    TheEphemerisTables().plutoMissingNotice = nullptr;
     return out.good() ? 0 : 1;
   }
 
@@ -133,7 +149,6 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     }
   }
   out << block << EphemerisTrailer(o.format);
-  TheEphemerisTables().plutoMissingNotice = nullptr;
   return out.good() ? 0 : 1;
 }
 
