@@ -6,6 +6,7 @@
 
 #include "engine/data_files.h"
 #include "engine/settings.h"
+#include "graphics/glyph_symbols.h"
 #include "graphics/wheel_params.h"
 #include "platform/file_head.h"
 
@@ -49,12 +50,14 @@ std::vector<std::uint8_t> ReadRecords(std::string_view name, int count, std::vec
 
 template <std::size_t N>
 void CaptureFile(std::string_view name, std::array<gr::Image, N>& images, int first, int count,
-                 std::uint8_t (*colourOf)(int), std::vector<std::string>& notices) {
+                 std::uint8_t (*colourOf)(int), std::u32string (*symbolOf)(int), std::vector<std::string>& notices) {
   const std::vector<std::uint8_t> records = ReadRecords(name, count, notices);
   gr::ClearDevice();
-  for (int n = 0; n < count; ++n)
-    images[static_cast<std::size_t>(first + n)] =
-        CaptureGlyphRecord(&records[static_cast<std::size_t>(n * kGlyphRecordBytes)], colourOf(first + n));
+  for (int n = 0; n < count; ++n) {
+    gr::Image& image = images[static_cast<std::size_t>(first + n)];
+    image = CaptureGlyphRecord(&records[static_cast<std::size_t>(n * kGlyphRecordBytes)], colourOf(first + n));
+    image.symbol = symbolOf(first + n);
+  }
 }
 
 std::uint8_t SignColour(int) { return kSignColour; }
@@ -87,9 +90,9 @@ gr::Image CaptureGlyphRecord(const std::uint8_t* record, int colour) {
 
 std::vector<std::string> LoadGlyphs() {
   std::vector<std::string> notices;
-  CaptureFile("Z.img", Glyphs().signs, 1, kSignCount, SignColour, notices);
-  CaptureFile("P.img", Glyphs().objects, 0, kObjectCount, ObjectGlyphColour, notices);
-  CaptureFile("Asp.img", Glyphs().aspects, 1, kAspectGlyphCount, AspectGlyphColour, notices);
+  CaptureFile("Z.img", Glyphs().signs, 1, kSignCount, SignColour, SignSymbol, notices);
+  CaptureFile("P.img", Glyphs().objects, 0, kObjectCount, ObjectGlyphColour, ObjectSymbol, notices);
+  CaptureFile("Asp.img", Glyphs().aspects, 1, kAspectGlyphCount, AspectGlyphColour, AspectSymbol, notices);
   return notices;
 }
 
