@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,9 @@ namespace nv {
 struct EphemerisTables {
   std::string chironName;                  // the name the memory copy was loaded from; empty: none
   std::vector<std::uint16_t> chironWords;  // the memory copy of chiron.dat, every word in order
+  // Tells that chiron.dat holds more than the months up to the year 9999, which are all that is
+  // read of it (the text of plat::CutFileText). Not set: nothing is shown.
+  std::function<void(std::string_view text)> tableCutNotice;
 };
 EphemerisTables& TheEphemerisTables();
 // Forgets the memory copy (program start, tests).
@@ -44,6 +48,8 @@ inline constexpr int kPlutoRecordBytes = 6;
 // the file would serve).
 TableValue PlutoFromTable(double T, std::string_view tableDir);
 
+// The last year chiron.dat is read for: a file is read up to its months of that year.
+inline constexpr int kChironLastYear = 9999;
 // Loads chiron.dat into memory and remembers its name; false when it cannot be read.
 bool LoadChironTable(std::string_view name, std::string_view tableDir);
 // Chiron's longitude (0..360) from the table `name` (looked up with tableDir), loaded on first

@@ -1,13 +1,17 @@
 // "Не могу найти файл Pl.dat !" in a message box; the chart keeps the analytic Pluto.
 #include "shell/pluto_notice.h"
 
+#include "engine/ephemeris_tables.h"
 #include "shell/chart_compute.h"
 #include "shell/message_box.h"
 
 namespace nv::shell {
 
 void InstallPlutoNotice() {
-  PlutoMissingNotice() = [](std::string_view text) { MessageBox(text, 20, 11, 0x4E, 0x43, ""); };
+  auto inBox = [](std::string_view text) { MessageBox(text, 20, 11, 0x4E, 0x43, ""); };
+  PlutoMissingNotice() = inBox;
+  // chiron.dat longer than its years can be: said the same way.
+  TheEphemerisTables().tableCutNotice = inBox;
 }
 
 }  // namespace nv::shell
