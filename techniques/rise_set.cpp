@@ -1,4 +1,4 @@
-// Rising and setting: the body's right ascension and declination (ecliptic latitude taken as 0)
+// Rising and setting: the body's right ascension and declination
 // at the estimated rising and setting, the hour angle of the horizon, and the hour of the day
 // at which the local sidereal time brings the body to it. The second pass takes the body where
 // the first pass found it.
@@ -9,6 +9,7 @@
 #include "engine/angles.h"
 #include "engine/calendar.h"
 #include "engine/chart_slot.h"
+#include "engine/moon.h"
 #include "engine/object_at.h"
 
 namespace nv::techniques {
@@ -22,9 +23,9 @@ struct HorizonAngle {
   double degrees = 0;
 };
 
-// The hour angle at which a body of declination δ stands on the horizon at latitude φ.
-HorizonAngle HorizonHourAngle(double latitude, double declination) {
-  const double num = -SinDeg(latitude) * SinDeg(declination);
+// The hour angle at which a body of declination δ stands at geocentric altitude h0 at latitude φ.
+HorizonAngle HorizonHourAngle(double latitude, double declination, double h0) {
+  const double num = SinDeg(h0) - SinDeg(latitude) * SinDeg(declination);
   const double den = CosDeg(latitude) * CosDeg(declination);
   // |x| > 1: the parallel of the body does not cross the horizon. A body above the horizon at
   // its lower culmination never sets; one below it at its upper culmination never rises.
@@ -39,13 +40,21 @@ HorizonAngle HorizonHourAngle(double latitude, double declination) {
 struct EquatorialAt {
   bool computed = false;
   Equatorial eq;
+  double horizonAltitude = 0;  // geocentric altitude of the centre on the place's horizon
 };
 
+constexpr double kEarthRadiusAU = 6378.14 / 149597870.7;
+
+// Where the body stands, with its ecliptic latitude (up to 5° for the Moon, which moves its
+// rising by many minutes at high latitudes). The Moon's centre is on the horizon of the place
+// when its geocentric altitude equals its horizontal parallax (about 1°).
 EquatorialAt BodyAt(double T, int object) {
   double lon = 0, lat = 0;
   ObjectPositionAt(T, 0, 0, object, lon, lat);
   if (!std::isfinite(lon) || lon >= NotComputed) return {};
-  return {true, EclipticToEquatorial(lon, 0, T)};
+  EquatorialAt at{true, EclipticToEquatorial(lon, lat, T), 0};
+  if (object == Moon) at.horizonAltitude = std::asin(kEarthRadiusAU / ComputeMoon(T).distance) * kDegPerRad;
+  return at;
 }
 
 double Hours24(double h) { return h - 24.0 * std::floor(h / 24.0); }
@@ -66,16 +75,16 @@ RiseSetResult RiseSet(double T, double latitude, double longitude, int object) {
     const EquatorialAt atRise = BodyAt(r.rise, object), atSet = BodyAt(r.set, object);
     if (!atRise.computed || !atSet.computed) return {RiseSetStatus::NotComputed, T, T, 0};
     // 2.2 The hour angles of the horizon.
-    const HorizonAngle hRise = HorizonHourAngle(latitude, atRise.eq.declination);
+    const HorizonAngle hRise = HorizonHourAngle(latitude, atRise.eq.declination, atRise.horizonAltitude);
     if (hRise.status != RiseSetStatus::Ok) return {hRise.status, T, T, atRise.eq.declination};
-    const HorizonAngle hSet = HorizonHourAngle(latitude, atSet.eq.declination);
+    const HorizonAngle hSet = HorizonHourAngle(latitude, atSet.eq.declination, atSet.horizonAltitude);
     if (hSet.status != RiseSetStatus::Ok) return {hSet.status, T, T, atSet.eq.declination};
     // 2.4 The rising: a rising later in the day than the moment was the day before's.
     const double hr = Hours24(atRise.eq.rightAscension / 15 - SiderealBaseHours(r.rise) - lonHours - hRise.degrees / 15);
     const double dayBefore = hr > day.hours ? OneDay : 0.0;
     r.rise = T0 + hr / 24 * OneDay - dayBefore;
     // 2.5 The setting that follows it.
-    const double hs = Hours24(atSet.eq.rightAscension / 15 - SiderealBaseHours(r.rise) - lonHours + hSet.degrees / 15);
+    const double hs = Hours24(atSet.eq.rightAscension / 15 - SiderealBaseHours(r.set) - lonHours + hSet.degrees / 15);
     r.set = T0 + hs / 24 * OneDay - dayBefore;
     if (r.set < r.rise) r.set += OneDay;
     r.declination = atSet.eq.declination;
