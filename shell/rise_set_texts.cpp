@@ -1,0 +1,28 @@
+// Local-time texts and the messages of a body that does not rise or set.
+#include "shell/rise_set_texts.h"
+
+#include "engine/calendar.h"
+#include "engine/chart_slot.h"
+#include "platform/cp866.h"
+#include "shell/moment_text.h"
+
+namespace nv::shell {
+
+using nv::operator""_cp;
+
+std::string LocalMomentText(double T, double zoneHours) { return MomentText(T + zoneHours / 24 * OneDay); }
+
+std::string RiseSetProblemText(int object, techniques::RiseSetStatus status, double T, double zoneHours) {
+  using techniques::RiseSetStatus;
+  const std::string body = object == Moon ? std::string("Луна"_cp) : std::string("Солнце"_cp);
+  std::string what;
+  switch (status) {
+    case RiseSetStatus::NeverRises: what = " не восходит на этой широте"_cp; break;
+    case RiseSetStatus::NeverSets: what = " не заходит на этой широте"_cp; break;
+    case RiseSetStatus::NotComputed: what = ": положение не вычисляется"_cp; break;
+    case RiseSetStatus::Ok: break;
+  }
+  return body + what + "\r\n" + std::string("в день "_cp) + DateText(T + zoneHours / 24 * OneDay);
+}
+
+}  // namespace nv::shell
