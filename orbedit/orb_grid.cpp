@@ -18,6 +18,7 @@ namespace {
 constexpr std::uint8_t kNormalAttr = 0x07;
 constexpr std::uint8_t kAspectAttr = 0x5E, kHeadingAttr = 0x21, kCellAttr = 0x34, kCursorAttr = 0x4E;
 constexpr std::uint8_t kHelpAttr = 0x4E, kEntryLineAttr = 0x33;
+constexpr std::uint8_t kWriteErrorAttr = 0x4F;
 constexpr double kLargestOrb = 12.50;  // degrees.minutes
 
 // The help line: its text and six blanks.
@@ -31,6 +32,10 @@ int ColumnOf(int i) { return 9 * i; }  // screen column of grid column i = 1..8
 int RowOf(int j) { return 2 * j + 1; } // screen row of grid row j = 1..10
 
 }  // namespace
+
+std::string WriteErrorText(std::string_view reason) {
+  return std::string("Ошибка записи: "_cp) + std::string(reason);
+}
 
 void MoveCursor(GridView& v, std::uint16_t k) {
   if (k == key::Up && v.CursorRow > 1) --v.CursorRow;
@@ -78,7 +83,8 @@ std::uint8_t EnterOrb(std::uint8_t current) {
   return typed == shown ? current : DegMinToOrb(typed);
 }
 
-GridExit RunGrid(OrbTable& table, int k) {
+GridResult RunGrid(OrbTable& table, int k, const GridResult& before) {
+  GridResult result = before;
   plat::FullWindow();
   plat::SetTextAttr(kNormalAttr);
   plat::ClearWindow();
@@ -89,6 +95,7 @@ GridExit RunGrid(OrbTable& table, int k) {
   for (;;) {
     DrawGrid(table, k, v);
     const std::uint16_t key = plat::ReadKey();
+    plat::FillRect(1, kWriteErrorRow, plat::kCols, kWriteErrorRow, ' ', kNormalAttr);  // a message lasts one key
     switch (key) {
       case key::Up: case key::Down: case key::Left: case key::Right:
         MoveCursor(v, key);
@@ -107,12 +114,23 @@ GridExit RunGrid(OrbTable& table, int k) {
         }
         break;
       }
-      case key::F2:
-        return WriteOrbFile(kOrbFileName, table) ? GridExit::Saved : GridExit::WriteFailed;
+      case key::F2: {
+        const plat::FileWriteResult written = WriteOrbFile(kOrbFileName, table);
+        result.lastWriteFailed = !written.ok;
+        result.reason = written.reason;
+        if (written.ok) {
+          result.exit = GridExit::Saved;
+          return result;
+        }
+        plat::FastWrite(WriteErrorText(written.reason), kWriteErrorRow, 1, kWriteErrorAttr);
+        break;
+      }
       case key::Esc:
-        return GridExit::Menu;
+        result.exit = GridExit::Menu;
+        return result;
       case key::F3:
-        return GridExit::Quit;
+        result.exit = GridExit::Quit;
+        return result;
       default:
         break;
     }

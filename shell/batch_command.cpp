@@ -123,7 +123,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   out << EphemerisHeader(o.format, objects);
   std::string block;
   block.reserve(kFlushSize + 4096);
-  for (long k = 0; k < o.count; ++k) {
+  for (long k = 0; k < o.count && out; ++k) {  // an output that fails ends the rows
     MoveSlotTo(slot, T0 + static_cast<double>(k) * o.stepDays * OneDay);
     ComputeChartObjects(kBatchSlot, ChartDetail::PositionsOnly);  // the rows show longitudes only
     AppendEphemerisRow(block, o.format, kBatchSlot, objects, k == 0);

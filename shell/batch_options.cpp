@@ -125,7 +125,7 @@ std::string BatchHelp() {
          "    --objects ROW         31 digits, one per object 0..30: 0 leaves it out (default: all)\n"
          "    --table-dir DIR, /O DIR  where chiron.dat and Pl.dat are looked for after the current\n"
          "                          directory (then the installed data directory)\n"
-         "  Exit status: 0 done, 2 bad options or record.\n";
+         "  Exit status: 0 done, 1 the output cannot be written, 2 bad options or record.\n";
 }
 
 }  // namespace nv::shell

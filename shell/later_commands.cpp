@@ -9,10 +9,6 @@ namespace nv::shell {
 void ReportFile(const std::string&) {}
 void HoffTable(int, int, std::FILE*) {}
 
-void ChooseUnfoldKinds(int) {}
-void UnfoldScan() {}
-void TimeDifference() {}
-void Composite() {}
 void Rectification() {}
 
 }  // namespace nv::shell

@@ -63,12 +63,6 @@ void ParsGraphic();
 void ReleaseParsEntries();
 
 // ---- techniques ----------------------------------------------------------------------------
-// Edits UnfoldSet of the loop state; returns only when at most max kinds are chosen.
-void ChooseUnfoldKinds(int max);
-// The scan of the second chart through time (the loop checks UnfoldType first).
-void UnfoldScan();
-void TimeDifference();                // key P, for the cursor entry
-void Composite();
 void Rectification();
 void PlanetaryHours(double T, double latitude, double longitude);
 void LunarDays(double T, double latitude, double longitude);

@@ -24,6 +24,7 @@
 #include "shell/report_name.h"
 #include "shell/startup_notice.h"
 #include "shell/status_lines.h"
+#include "shell/unfold_commands.h"
 
 namespace nv::shell {
 

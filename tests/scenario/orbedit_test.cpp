@@ -191,19 +191,32 @@ TEST(Orbedit, AFileOfTheWrongLengthIsReadAndReported) {
   EXPECT_EQ(longer.ReadFile("Orb.dat"), std::string(kSize, '\x19'));
 }
 
-TEST(Orbedit, ReadAndWriteErrorsEndWithStatusOne) {
+TEST(Orbedit, AReadErrorEndsWithStatusOne) {
   RunOptions unreadable;
   unreadable.directories = {"Orb.dat"};
   ScriptRun read = RunScript(NV_ORBEDIT_EXE, "Enter\nF3\n", unreadable);
   EXPECT_EQ(read.exitCode, 1);
   EXPECT_NE(read.errors.find("Ошибка чтения"), std::string::npos) << read.errors;
 
-  RunOptions blocked = WithOrbFile(std::string(kSize, '\x19'));
-  blocked.directories = {"Orb.dat.tmp"};
-  ScriptRun write = RunScript(NV_ORBEDIT_EXE, "Enter\nEnter\ntext 1\nEnter\nF2\nF3\n", blocked);
-  EXPECT_EQ(write.exitCode, 1);
-  EXPECT_NE(write.errors.find("Ошибка записи"), std::string::npos) << write.errors;
-  EXPECT_EQ(write.ReadFile("Orb.dat"), std::string(kSize, '\x19'));  // the old file is kept
+}
+
+TEST(Orbedit, AFailedWriteKeepsTheEditsAndOnlyLeavingAfterItEndsWithStatusOne) {
+  RunOptions full = WithOrbFile(std::string(kSize, '\x19'));
+  full.fileSizeLimit = 4096;  // the disk is full after 4096 bytes of the new file
+  ScriptRun run = RunScript(NV_ORBEDIT_EXE,
+                            "Enter\nEnter\ntext 1\nEnter\nF2\ndump failed\nRight\ndump next_key\n"
+                            "F2\nEsc\nEnter\ndump again\nF3\n",
+                            full);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.errors.find("Ошибка записи: File too large"), std::string::npos) << run.errors;
+  // The grid stays, with the edit and the reason under the help line until the next key.
+  EXPECT_EQ(run.Text("failed", 1, 1, 8), "Коньюнк ");
+  EXPECT_EQ(run.Text("failed", 3, 9, 8), "  1.00  ");
+  EXPECT_EQ(run.Text("failed", 25, 1, 29), "Ошибка записи: File too large");
+  EXPECT_EQ(run.Text("next_key", 25), std::string(80, ' '));
+  // Back in the menu and in the grid again, the edit is still there for a later F2.
+  EXPECT_EQ(run.Text("again", 3, 9, 8), "  1.00  ");
+  EXPECT_EQ(run.ReadFile("Orb.dat"), std::string(kSize, '\x19'));  // the old file is kept
 }
 
 TEST(Orbedit, CommandLine) {

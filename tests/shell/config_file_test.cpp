@@ -16,6 +16,7 @@
 #include "platform/text_screen.h"
 #include "shell/config_file.h"
 #include "tests/shell/scripted_front_end.h"
+#include "tests/support/child_process.h"
 
 using namespace nv;
 using namespace nv::shell;
@@ -201,12 +202,19 @@ TEST_F(ConfigFileTest, ValuesAFieldCannotTakeAreNamedAndKeepTheirSetting) {
 
 TEST_F(ConfigFileTest, AFailedWriteIsReportedAndLeavesTheOldFile) {
   Write(HandMadeRecord());
-  fs::create_directory("Nuvestra.cfg.tmp");  // the temporary file cannot be created
-  std::string shown = Shown(SaveConfiguration);
-  EXPECT_NE(shown.find("Не удалось записать файл конфигурации Nuvestra.cfg"), std::string::npos) << shown;
+  // The disk fills up after 100 bytes of the new file.
+  const int code = test::InChild([&] {
+    const std::string shown = Shown(SaveConfiguration);
+    const bool told = shown.find("Не удалось записать файл конфигурации Nuvestra.cfg") != std::string::npos &&
+                      shown.find("File too large") != std::string::npos;
+    return told ? 0 : 1;
+  }, 100);
+  EXPECT_EQ(code, 0);
   EXPECT_EQ(Read(), HandMadeRecord());
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(".")) names.push_back(e.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"Nuvestra.cfg"});  // no temporary file is left
   // Nothing stays pending: the next F8 writes.
-  fs::remove("Nuvestra.cfg.tmp");
   EXPECT_EQ(Shown(SaveConfiguration), "");
   EXPECT_EQ(Read().size(), 227u);
 }
