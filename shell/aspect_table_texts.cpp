@@ -25,6 +25,7 @@ std::string DegreesMinutesText(double degrees) {
 std::string TrimmedShortName(int object) {
   std::string name = ObjectShortNames()[static_cast<std::size_t>(object)];
   name.erase(name.find_last_not_of(' ') + 1);
+  name.erase(0, name.find_first_not_of(' '));
   return name;
 }
 

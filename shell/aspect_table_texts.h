@@ -11,7 +11,7 @@ namespace nv::shell {
 std::string PadRight(std::string text, std::size_t width);
 // An angle as degrees.minutes (12°30' is 12.30) written with width 6 and 2 decimals.
 std::string DegreesMinutesText(double degrees);
-// The short name of an object without its trailing blanks.
+// The short name of an object without its blanks before and after.
 std::string TrimmedShortName(int object);
 // "рад.", "транз.", "прогр", "дирек" for slots 1..4; empty for slots 5 and 6.
 std::string_view SlotShortLabel(int slot);
