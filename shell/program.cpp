@@ -13,7 +13,7 @@
 #include "platform/checked_output.h"
 #include "platform/console.h"
 #include "shell/batch_command.h"
-#include "shell/batch_options.h"
+#include "shell/batch_registry.h"
 #include "shell/command_line.h"
 #include "shell/main_loop.h"
 
