@@ -13,4 +13,8 @@ std::string LocalMomentText(double T, double zoneHours);
 // "Солнце не восходит на этой широте\r\n24.12.2026" and the like, for a status that is not Ok.
 std::string RiseSetProblemText(int object, techniques::RiseSetStatus status, double T, double zoneHours);
 
+// The same for the batch's error stream (UTF-8): "the Sun does not rise at latitude 75.0000
+// on 2026-12-21 (UT)".
+std::string RiseSetProblemBatchText(int object, techniques::RiseSetStatus status, double T, double latitude);
+
 }  // namespace nv::shell
