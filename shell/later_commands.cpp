@@ -2,13 +2,4 @@
 // here when its own file implements it.
 #include "shell/later_commands.h"
 
-namespace nv::shell {
-
-
-
-void ReportFile(const std::string&) {}
-void HoffTable(int, int, std::FILE*) {}
-
-void Rectification() {}
-
-}  // namespace nv::shell
+namespace nv::shell {}  // namespace nv::shell
