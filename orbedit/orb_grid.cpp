@@ -106,7 +106,7 @@ GridResult RunGrid(OrbTable& table, int k, const GridResult& before) {
         table.at(k, v.CursorRow, v.CursorColumn) = orb;  // the pair has one orb in both orders
         break;
       }
-      case key::KpPlus: case kMainPlus: {
+      case key::KpPlus: case key::MainPlus: {  // the main keyboard's + for keyboards without a keypad
         const std::uint8_t orb = EnterOrb(table.at(k, v.CursorColumn, v.CursorRow));
         for (int i = 1; i <= kObjects; ++i) {
           table.at(k, v.CursorColumn, i) = orb;

@@ -37,8 +37,8 @@ TEST_F(WindowsTest, ClockTextFollowsTheDateAndTimePictures) {
 
 TEST_F(WindowsTest, TheClockRunsWhileTheKeyIsAwaitedAndKeepsTheAttributes) {
   plat::FillRect(1, 2, 80, 2, 0xB2, 0x1E);
-  auto& rec = test::InstallRecorder(Join(NoKeys(150), {0x2C7A}));
-  EXPECT_EQ(ReadKeyWithClock(), 0x2C7A);
+  auto& rec = test::InstallRecorder(Join(NoKeys(150), {key::Typed(U'z')}));
+  EXPECT_EQ(ReadKeyWithClock(), key::Typed(U'z'));
   // 150 waits of 10 ms: 1.5 seconds later.
   EXPECT_EQ(RowText(rec.screens[0], 2, 31, 40), " 2026 г 03 мec 01 д - 12 ч. 00 мин. 01 с");
   EXPECT_EQ(RowText(rec.screens[0], 2, 30, 1), "▓");
@@ -49,8 +49,8 @@ TEST_F(WindowsTest, TheClockRunsWhileTheKeyIsAwaitedAndKeepsTheAttributes) {
 
 TEST_F(WindowsTest, OverTheBlackWorkAreaTheClockIsStillVisible) {
   plat::FillRect(1, 2, 80, 2, 0xB2, 0x00);
-  auto& rec = test::InstallRecorder({0x2C7A});
-  EXPECT_EQ(ReadKeyWithClock(), 0x2C7A);
+  auto& rec = test::InstallRecorder({key::Typed(U'z')});
+  EXPECT_EQ(ReadKeyWithClock(), key::Typed(U'z'));
   EXPECT_TRUE(RowHasAttr(rec.screens[0], 2, 31, 40, kVisibleClockAttr));
   EXPECT_TRUE(RowHasAttr(rec.screens[0], 2, 1, 30, 0x00));
   EXPECT_TRUE(RowHasAttr(rec.screens[0], 2, 71, 10, 0x00));
@@ -60,8 +60,8 @@ TEST_F(WindowsTest, AHundredSecondsWithoutAKeyBlankTheScreenOnce) {
   plat::FillRect(1, 1, 80, 25, 'q', 0x1E);
   // 10000 waits blank the screen; the key that wakes it only restores it; 10000 more waits
   // do not blank it again in the same call.
-  auto& rec = test::InstallRecorder(Join(Join(Join(NoKeys(10000), {0x1177}), NoKeys(10000)), {0x2C7A}));
-  EXPECT_EQ(ReadKeyWithClock(), 0x2C7A);
+  auto& rec = test::InstallRecorder(Join(Join(Join(NoKeys(10000), {key::Typed(U'w')}), NoKeys(10000)), {key::Typed(U'z')}));
+  EXPECT_EQ(ReadKeyWithClock(), key::Typed(U'z'));
   ASSERT_EQ(rec.screens.size(), 2u);
   for (const auto& cell : rec.screens[0].cells) {
     ASSERT_EQ(cell.ch, ' ');
