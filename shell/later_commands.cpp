@@ -9,7 +9,6 @@ namespace nv::shell {
 void AspectTable(int, int) {}
 void MidpointTable(int, int) {}
 
-void Rectification() {}
 void PlanetaryHours(double, double, double) {}
 void LunarDays(double, double, double) {}
 
