@@ -40,8 +40,17 @@ std::string WriteErrorText(std::string_view reason);
 void MoveCursor(GridView& view, std::uint16_t key);
 // Draws the headings, the help line and the cells of aspect k.
 void DrawGrid(const OrbTable& table, int k, const GridView& view);
-// The one-line entry of an orb at row 24; the default when Esc.
-std::uint8_t EnterOrb(std::uint8_t current);
+// The one-line entry of an orb at row 24; the default when Esc. An orb typed between two
+// stored steps (a tenth of a degree, 6 minutes) is kept at the nearest one: `rounded`, and
+// `typed` holds what was typed.
+struct OrbEntry {
+  std::uint8_t orb = 0;
+  bool rounded = false;
+  double typed = 0;
+};
+OrbEntry EnterOrb(std::uint8_t current);
+// "Введено 9.15, хранится 9.18 (шаг 6 минут)": the note at row 25 after a rounded entry.
+std::string RoundedOrbText(const OrbEntry& entry);
 // Runs the grid of aspect k until F2 has written the file, Esc or F3; `before` is how the last
 // write of the run went. A failed F2 writes "Ошибка записи: reason" at row 25 and the grid goes
 // on with the edits in memory.

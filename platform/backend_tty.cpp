@@ -105,7 +105,7 @@ class TerminalBackend : public Backend {
       pictureShown_ = false;
       smallShown_ = false;
     }
-    if (size_.cols < kMinCols || size_.rows < kMinRows) {
+    if (TooSmall()) {
       ShowTooSmall();
       return;
     }
@@ -132,6 +132,9 @@ class TerminalBackend : public Backend {
   std::optional<std::uint16_t> PollKey() override {
     ReadInput();
     for (auto k : decoder_.Expire(NowMs())) keys_.push_back(k);
+    // While the terminal is too small the user cannot see what a key would do: the keys
+    // typed then are dropped (Ctrl-C is a signal and still ends the program).
+    if (TooSmall()) keys_.clear();
     if (keys_.empty()) return std::nullopt;
     auto k = keys_.front();
     keys_.pop_front();
@@ -211,6 +214,8 @@ class TerminalBackend : public Backend {
     }
   }
 
+  bool TooSmall() const { return size_.cols < kMinCols || size_.rows < kMinRows; }
+
   void ShowTooSmall() {
     if (smallShown_ && shownSmall_.cols == size_.cols && shownSmall_.rows == size_.rows) return;
     smallShown_ = true;
@@ -220,7 +225,8 @@ class TerminalBackend : public Backend {
     std::snprintf(ru, sizeof ru, "Окно терминала %d×%d; NUVESTRA нужно не меньше 80×25", size_.cols, size_.rows);
     std::snprintf(en, sizeof en, "The terminal is %d×%d; NUVESTRA needs at least 80×25", size_.cols, size_.rows);
     std::string out = "\x1b[0m\x1b[?25l\x1b[2J";
-    const char* lines[] = {ru, en};
+    const char* lines[] = {ru, en, "Клавиши до тех пор не действуют; Ctrl-C завершает",
+                           "Keys typed until then are ignored; Ctrl-C ends"};
     int row = std::max(1, size_.rows / 2);
     for (const char* line : lines) {
       if (row > size_.rows) break;

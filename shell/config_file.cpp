@@ -111,10 +111,12 @@ void TakeString(const ConfigRecord& r, std::size_t at, std::string_view what, st
 
 bool IsObjectOnValue(std::uint8_t v) { return v == 0 || v == 1 || v == 9 || v == 17; }
 
+// The file is a file of records; the first is the configuration. A longer file (padded by
+// another tool) is read by its first record, a shorter one is damaged.
 std::optional<ConfigRecord> ReadRecord(const std::filesystem::path& path) {
   std::error_code ec;
   auto size = std::filesystem::file_size(path, ec);
-  if (ec || size != kConfigSize) return std::nullopt;
+  if (ec || size < kConfigSize) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   ConfigRecord r{};
   if (!in.read(reinterpret_cast<char*>(r.data()), static_cast<std::streamsize>(r.size()))) return std::nullopt;

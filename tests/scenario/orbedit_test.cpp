@@ -65,6 +65,24 @@ TEST(Orbedit, TheCursorStopsAtTheEndsAndTheViewScrollsOneObjectAtATime) {
   EXPECT_TRUE(run.AttrRun("far", 21, 72, 8, 0x4E));
 }
 
+TEST(Orbedit, AnOrbBetweenTwoStepsIsKeptAtTheNearestWithANoteForOneKey) {
+  // Cell (1,1): 9.15 lies between 9.12 and 9.18; cell (2,1): 9.18 is a step itself; then the
+  // whole column with 3.10 (between 3.06 and 3.12).
+  ScriptRun run = RunScript(NV_ORBEDIT_EXE,
+                            "Enter\nEnter\ntext 9.15\nEnter\ndump rounded\nRight\ndump next\n"
+                            "Enter\ntext 9.18\nEnter\ndump exact\n"
+                            "KP+\ntext 3.10\nEnter\ndump column\nF3\n",
+                            WithOrbFile(std::string(kSize, '\x19')));
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(run.Text("rounded", 3, 9, 8), "  9.18  ");
+  EXPECT_EQ(run.Text("rounded", 25, 1, 41), "Введено 9.15, хранится 9.18 (шаг 6 минут)");
+  EXPECT_EQ(run.Attr("rounded", 25, 1), 0x0E);
+  EXPECT_EQ(run.Text("next", 25), std::string(80, ' '));
+  EXPECT_EQ(run.Text("exact", 3, 18, 8), "  9.18  ");
+  EXPECT_EQ(run.Text("exact", 25), std::string(80, ' '));
+  EXPECT_EQ(run.Text("column", 25, 1, 41), "Введено 3.10, хранится 3.12 (шаг 6 минут)");
+}
+
 TEST(Orbedit, EnteredOrbsAreStoredInTenthsAndMirrored) {
   // Aspect 1; cells (1,1) default kept, (2,1) 1.30, (3,1) 0.06, (4,1) 12.50, (5,1) 12.51 refused.
   ScriptRun run = RunScript(NV_ORBEDIT_EXE,

@@ -149,8 +149,8 @@ TEST_F(ConfigFileTest, TheInitialSettingsInTheirBytes) {
   EXPECT_EQ(Bytes(r.begin() + 223, r.end()), (Bytes{1, 1, 1, 0}));
 }
 
-TEST_F(ConfigFileTest, AFileOfTheWrongSizeIsReportedAndChangesNothing) {
-  for (std::size_t size : {std::size_t{100}, std::size_t{0}, std::size_t{228}}) {
+TEST_F(ConfigFileTest, AFileShorterThanARecordIsReportedAndChangesNothing) {
+  for (std::size_t size : {std::size_t{100}, std::size_t{0}, std::size_t{226}}) {
     Bytes r = HandMadeRecord();
     r.resize(size, 0);
     Write(r);
@@ -161,6 +161,23 @@ TEST_F(ConfigFileTest, AFileOfTheWrongSizeIsReportedAndChangesNothing) {
     EXPECT_EQ(ChartSlots()[1].Latitude, 55.5);
     EXPECT_EQ(ChartSlots()[1].Longitude, 37.3);
     EXPECT_EQ(Read().size(), size);  // the file is left as it was
+  }
+}
+
+TEST_F(ConfigFileTest, ALongerFileIsReadByItsFirstRecord) {
+  // Padded by another tool, or two records: the first counts, the file is left as it is.
+  Bytes second = HandMadeRecord();
+  second[25] = 1;  // another number of search cycles
+  for (const Bytes& tail : {Bytes{0x1A}, Bytes(300, 0), second}) {
+    ResetSettings();
+    Bytes file = HandMadeRecord();
+    file.insert(file.end(), tail.begin(), tail.end());
+    Write(file);
+    EXPECT_EQ(Shown(LoadConfiguration), "") << tail.size();
+    EXPECT_EQ(TheSettings().ZoneHours, 5.0) << tail.size();
+    EXPECT_EQ(TheSettings().SearchCycles, 7) << tail.size();
+    EXPECT_EQ(TheSettings().DatabaseFile, "КЛИЕНТЫ.DDD"_cp) << tail.size();
+    EXPECT_EQ(Read(), file);
   }
 }
 
