@@ -57,27 +57,6 @@ std::string Format(const char* fmt, double v) {
   return buf;
 }
 
-// A value or null in JSON.
-std::string JsonNumber(double v, const char* fmt = "%.6f") {
-  return v == NotComputed || !std::isfinite(v) ? "null" : Format(fmt, v);
-}
-
-std::string JsonString(const std::string& utf8) {
-  std::string out = "\"";
-  for (char c : utf8) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned char>(c));
-      out += buf;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
 
 // The CP866 text padded with blanks to `width` characters, as UTF-8.
 std::string Padded(std::string cp, std::size_t width) {
@@ -118,6 +97,28 @@ bool CuspsComputed(const ChartSlot& s) {
 }
 
 }  // namespace
+
+// A value or null in JSON.
+std::string JsonNumber(double v, const char* fmt) {
+  return v == NotComputed || !std::isfinite(v) ? "null" : Format(fmt, v);
+}
+
+std::string JsonString(const std::string& utf8) {
+  std::string out = "\"";
+  for (char c : utf8) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned char>(c));
+      out += buf;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
 
 void AppendIsoMoment(std::string& out, double T) {
   // Rounded to the second through the calendar, so that 59.6 s carries into the minute.
