@@ -9,8 +9,9 @@
 
 namespace nv::shell {
 
-// A number in JSON (null for NotComputed and for what is not finite), and a UTF-8 text quoted.
+// A number in JSON (null for NotComputed and for what is not finite).
 std::string JsonNumber(double v, const char* fmt = "%.6f");
+// A UTF-8 text as a JSON string, quotes included.
 std::string JsonString(const std::string& utf8);
 
 // "1973-03-12 21:43:24": the Greenwich date and time of T to the nearest second.
