@@ -13,6 +13,7 @@
 #include "platform/keys.h"
 #include "platform/text_screen.h"
 #include "shell/analysis_menu.h"
+#include "shell/birth_form.h"
 #include "shell/help_screen.h"
 #include "shell/key_clock.h"
 #include "shell/later_commands.h"
@@ -49,9 +50,7 @@ void ObjectsOfRadix() {
 void BirthDataOfRadix() {
   WriteBottomLine(FormBottomLine());
   ChartSlot& r = ChartSlots()[1];
-  double angle = 0;  // no angle field in this form
-  EditBirthData(10, 10, "", r.Name, r.Year, r.Month, r.Day, r.TimeUT, r.Latitude, r.Longitude,
-                angle, true, true, true, true, true, true, true, false);
+  SetBirthData(r, EditBirthData({.x = 10, .y = 10, .title = "", .shown = birth_field::Chart}, BirthDataOf(r)));
   WriteMainStatusLines();
   ClearPositions(1);
   SetEntryFromSlot(1, 1);
