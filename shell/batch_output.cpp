@@ -57,11 +57,6 @@ std::string Format(const char* fmt, double v) {
   return buf;
 }
 
-// A value or null in JSON.
-std::string JsonNumber(double v, const char* fmt = "%.6f") {
-  return v == NotComputed || !std::isfinite(v) ? "null" : Format(fmt, v);
-}
-
 
 // The CP866 text padded with blanks to `width` characters, as UTF-8.
 std::string Padded(std::string cp, std::size_t width) {
@@ -102,6 +97,11 @@ bool CuspsComputed(const ChartSlot& s) {
 }
 
 }  // namespace
+
+// A value or null in JSON.
+std::string JsonNumber(double v, const char* fmt) {
+  return v == NotComputed || !std::isfinite(v) ? "null" : Format(fmt, v);
+}
 
 std::string JsonString(const std::string& utf8) {
   std::string out = "\"";

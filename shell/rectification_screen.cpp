@@ -24,6 +24,7 @@
 #include "shell/birth_form.h"
 #include "shell/criteria_screens.h"
 #include "shell/direction_options.h"
+#include "shell/house_system_held.h"
 #include "shell/later_commands.h"
 #include "shell/menu_box.h"
 #include "shell/message_box.h"
@@ -74,21 +75,6 @@ std::string HelpLine2() {
 }
 
 void Message(std::string_view text) { MessageBox(text, kMessageX, kMessageY, kMessageAttr, kMessageAttr, ""); }
-
-// The house system of the screen while it is open; the user's back when it goes.
-class HouseSystemHeld {
- public:
-  explicit HouseSystemHeld(std::uint8_t system) : saved_(TheSettings().HouseSystem) {
-    TheSettings().HouseSystem = system;
-  }
-  ~HouseSystemHeld() { TheSettings().HouseSystem = saved_; }
-  HouseSystemHeld(const HouseSystemHeld&) = delete;
-  HouseSystemHeld& operator=(const HouseSystemHeld&) = delete;
-  std::uint8_t saved() const { return saved_; }
-
- private:
-  std::uint8_t saved_;
-};
 
 struct Screen {
   explicit Screen(RectificationState& state) : st(state) {}
