@@ -4,7 +4,6 @@
 
 #include <cstdint>
 
-#include "settings/settings.h"
 #include "chart/hoff_text.h"
 #include "engine/angles.h"
 #include "engine/chart_slot.h"
@@ -14,7 +13,7 @@
 #include "platform/console.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
-#include "shell/later_commands.h"
+#include "settings/settings.h"
 #include "shell/moment_text.h"
 
 namespace nv::shell {

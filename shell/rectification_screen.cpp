@@ -6,27 +6,29 @@
 //
 // The screen computes with the topocentric houses. It holds the user's house system aside
 // while it is open and gives it back, with the radix computed in it, however it is left.
+#include "shell/rectification_screen.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "chart/chart_screen.h"
 #include "engine/angles.h"
-#include "shell/chart_compute.h"
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
 #include "engine/chart_slot.h"
 #include "engine/houses.h"
 #include "engine/packed.h"
-#include "settings/settings.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
+#include "settings/settings.h"
 #include "shell/birth_form.h"
+#include "shell/chart_compute.h"
 #include "shell/criteria_screens.h"
 #include "shell/direction_options.h"
 #include "shell/house_system_held.h"
-#include "shell/later_commands.h"
 #include "shell/menu_box.h"
 #include "shell/message_box.h"
 #include "shell/moment_text.h"
@@ -226,7 +228,7 @@ struct Screen {
       Settings& set = TheSettings();
       const bool highlight = set.ElementHighlight;
       set.ElementHighlight = false;
-      ChartScreen(1);
+      ChartScreen(1, TheSettings().ElementHighlight);
       set.ElementHighlight = highlight;
     }
     RadixRefresh();
