@@ -234,6 +234,25 @@ TEST(Trutina, ConceptionAngleStandsOnTheBirthMoon) {
   EXPECT_GT(failed, 0);
 }
 
+TEST(Trutina, EscDuringTheRefinementStopsIt) {
+  // A moment of the table that holds: its refinement runs in the second window opened.
+  double held = 0;
+  for (double T : TrutinaTableMoments(MoscowMoment()))
+    if (TrutinaHermetis(T, kLatitude, kLongitude, false).holds) held = T;
+  ASSERT_NE(held, 0);
+  int opened = 0, closed = 0;
+  SolverProgress& p = TheSolverProgress();
+  p.begin = [&](SolverWindow) { ++opened; };
+  p.end = [&](SolverWindow) { ++closed; };
+  p.shouldAbandon = [&] { return opened == 2; };
+  const TrutinaResult r = TrutinaHermetis(held, kLatitude, kLongitude, false);
+  ResetSolverProgress();
+  EXPECT_EQ(r.outcome, SolveOutcome::Abandoned);
+  EXPECT_FALSE(r.holds);
+  EXPECT_EQ(opened, 2);
+  EXPECT_EQ(closed, 2);
+}
+
 TEST(Trutina, TheTableMomentsAreTwoMinutesApartAroundTheGivenOne) {
   const double T = MoscowMoment();
   const auto m = TrutinaTableMoments(T);
