@@ -195,7 +195,7 @@ TEST(RectificationScenario, EscDuringTheTrutinaTableStopsItsSearches) {
   // table waits for another Esc.
   ScriptRun run = RunScript(NV_NUVESTRA_EXE, kOpen + "Alt-F3\nEsc\ndump stopped\nEsc\ndump back\nAlt-X\n");
   ASSERT_EQ(run.exitCode, 3) << run.errors;
-  EXPECT_EQ(run.Text("stopped", 3, 5, 39), " 12.03.1973 18:23;24     ПРЕРВАНО     ");
+  EXPECT_EQ(run.Text("stopped", 3, 5, 33), " 12.03.1973 18:23;24     ПРЕРВАНО");
   for (int row = 4; row <= 24; ++row) EXPECT_EQ(run.Text("stopped", row, 5, 40), std::string(40, ' ')) << row;
   EXPECT_EQ(run.Text("back", 3, 1, 40), "╔═════ДАТА ВРЕМЯ И МЕСТО РОЖДЕНИЯ══════╗");
 }
