@@ -16,7 +16,6 @@
 #include "platform/keys.h"
 #include "platform/text_screen.h"
 #include "shell/message_box.h"
-#include "shell/moment_text.h"
 #include "shell/object_presets.h"
 #include "shell/program_state.h"
 #include "shell/unfold_commands.h"
@@ -45,8 +44,8 @@ bool Derive(int kind, techniques::UnfoldingBuffer& buffer) {
   if (r.status != techniques::UnfoldingStatus::Ok) {
     const bool graphics = plat::CurrentMode() == plat::DisplayMode::Graphics;
     if (graphics) plat::SetDisplayMode(plat::DisplayMode::Text);
-    MessageBox(std::string("Момент прогрессии не найден для даты "_cp) + MomentText(second.EpochT), kFailureX,
-               kFailureY, kFailureAttr, kFailureAttr, "");
+    MessageBox("Момент прогрессии не найден: сканирование прервано"_cp, kFailureX, kFailureY, kFailureAttr,
+               kFailureAttr, "");
     if (graphics) plat::SetDisplayMode(plat::DisplayMode::Graphics);
     return false;
   }

@@ -123,9 +123,19 @@ TEST(ProgressedMomentTest, ADayForAYearAndTheSunsArcInHourAngle) {
 
 TEST(ProgressedMomentTest, StopsAfterItsPassLimit) {
   const double T1 = JulianCenturies(1975, 3, 21, 6.5);
-  const ProgressedResult r = ProgressedMoment(T1, std::numeric_limits<double>::quiet_NaN(), 0);
-  EXPECT_FALSE(r.converged);
-  EXPECT_EQ(r.passes, kProgressedPassLimit);
+  const double T2 = T1 + 30 * YearDays * OneDay;
+  const ProgressedResult full = ProgressedMoment(T1, T2, 37.6);
+  ASSERT_GT(full.passes, 1);
+  const ProgressedResult cut = ProgressedMoment(T1, T2, 37.6, 1);
+  EXPECT_FALSE(cut.converged);
+  EXPECT_EQ(cut.passes, 1);
+  EXPECT_NE(cut.T, full.T);
+  // Moments that are no numbers are refused before any pass.
+  for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+    const ProgressedResult r = ProgressedMoment(T1, bad, 0);
+    EXPECT_FALSE(r.converged);
+    EXPECT_EQ(r.passes, 0);
+  }
 }
 
 }  // namespace
