@@ -22,26 +22,13 @@
 #include "engine/chart_objects.h"
 #include "techniques/birth_time_search.h"
 #include "techniques/trutina.h"
+#include "batch_run.h"
 
 namespace nv::shell {
 namespace {
 
 const std::string kRecord = "Светлов_Иван 12.3.1973.18:4324(59.57,30.19)";
 const std::string kEvent = "1.3.1997.12:00";
-
-struct BatchRun {
-  int code;
-  std::string out, err;
-};
-
-BatchRun Batch(std::vector<std::string> args) {
-  ResetSettings();
-  ResetChartSlots();
-  ResetEphemerisTables();
-  std::ostringstream out, err;
-  const int code = RunBatch(args, out, err);
-  return {code, out.str(), err.str()};
-}
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;

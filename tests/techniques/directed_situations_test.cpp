@@ -18,6 +18,7 @@
 #include "engine/solver_cusps.h"
 #include "techniques/birth_time_search.h"
 #include "techniques/house_rulership.h"
+#include "radix_fixture.h"
 
 namespace nv::techniques {
 namespace {
@@ -26,26 +27,12 @@ constexpr std::uint32_t B(int n) { return 1u << n; }
 
 // A radix with equal houses of 30° from 0° Aries: house h begins at (h − 1)·30°, so the sign
 // on cusp h is sign h.
-class RadixFixture : public ::testing::Test {
+class RadixFixture : public RadixTest {
  protected:
   void SetUp() override {
-    ResetSettings();
-    ResetChartSlots();
-    ResetAspectState();
-    ChartSlot& r = ChartSlots()[1];
-    r.ObjectOn.fill(kOff);
-    r.Position.fill(NotComputed);
+    RadixTest::SetUp();
     for (int h = 1; h <= 12; ++h) Put(CuspObject(h), (h - 1) * 30.0);
     TheSettings().NextHouseDegrees = 0;
-  }
-  void TearDown() override {
-    ResetAspectState();
-    ResetSettings();
-    ResetChartSlots();
-  }
-  static void Put(int object, double longitude, std::uint8_t on = kOn) {
-    ChartSlots()[1].ObjectOn[static_cast<std::size_t>(object)] = on;
-    ChartSlots()[1].Position[static_cast<std::size_t>(object)] = longitude;
   }
   HouseRulershipTable Table() {
     HouseRulershipTable t;
@@ -155,12 +142,10 @@ TEST(HouseDependentObjects, AnglesCuspsAndTheTwoPoints) {
 }
 
 // A birth in Moscow computed in full, the event 30 years later.
-class SearchFixture : public ::testing::Test {
+class SearchFixture : public RadixTest {
  protected:
   void SetUp() override {
-    ResetSettings();
-    ResetChartSlots();
-    ResetAspectState();
+    RadixTest::SetUp();
     ChartSlot& r = ChartSlots()[1];
     r.Latitude = 55.75;
     r.Longitude = 37.6;
@@ -169,11 +154,6 @@ class SearchFixture : public ::testing::Test {
     r.ObjectOn.fill(kOn);
     ClearPositions(1);
     ComputeChartObjects(1);
-  }
-  void TearDown() override {
-    ResetAspectState();
-    ResetSettings();
-    ResetChartSlots();
   }
 };
 

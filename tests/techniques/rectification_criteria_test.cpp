@@ -20,6 +20,7 @@
 #include "techniques/moon_passage.h"
 #include "techniques/trutina.h"
 #include "techniques/unfolding_angles.h"
+#include "radix_fixture.h"
 
 namespace nv::techniques {
 namespace {
@@ -49,29 +50,15 @@ TEST(BirthSituation, QuadrantsOfTheSunAndTheHorizon) {
   EXPECT_EQ(BirthSituation(T, kLatitude, kLongitude, asc, false), 3);
 }
 
-class CriteriaFixture : public ::testing::Test {
+class CriteriaFixture : public RadixTest {
  protected:
   void SetUp() override {
-    ResetSettings();
-    ResetChartSlots();
-    ResetAspectState();
-    ChartSlot& r = ChartSlots()[1];
-    r.ObjectOn.fill(kOff);
-    r.Position.fill(NotComputed);
+    RadixTest::SetUp();
     // The angles: Ascendant 100°, Descendant 280°, lower meridian 190°, Midheaven 10°.
     Put(Ascendant, 100);
     Put(Descendant, 280);
     Put(Nadir, 190);
     Put(Zenith, 10);
-  }
-  void TearDown() override {
-    ResetAspectState();
-    ResetSettings();
-    ResetChartSlots();
-  }
-  static void Put(int object, double longitude, std::uint8_t on = kOn) {
-    ChartSlots()[1].ObjectOn[static_cast<std::size_t>(object)] = on;
-    ChartSlots()[1].Position[static_cast<std::size_t>(object)] = longitude;
   }
   static std::string Utf8(const std::string& cp) { return cp866::ToUtf8(cp); }
 };
