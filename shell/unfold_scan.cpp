@@ -5,6 +5,7 @@
 #include <string>
 
 #include "chart/chart_screen.h"
+#include "shell/chart_compute.h"
 #include "chart/chart_texts.h"
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
@@ -68,7 +69,7 @@ void RecomputeRadixAtItsMoment() {
   ChartSlot& radix = ChartSlots()[1];
   ClearPositions(1);
   CalendarFromCenturies(radix.EpochT, radix.Year, radix.Month, radix.Day, radix.TimeUT);
-  ComputeChartObjects(1);
+  ComputeSlot(1);
 }
 
 // The frames until Esc (or a failed derivation).

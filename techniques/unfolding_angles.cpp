@@ -30,13 +30,8 @@ double EquatorToEcliptic(double alpha, double cosEps) {
 // Right ascension of the Midheaven in degrees: the local sidereal time as an angle.
 double Ramc(double T, double longitude) { return 15.0 * SiderealTime(T, longitude); }
 
-// The Sun's apparent longitude at T, 0..360, leaving the Sun of the current chart as it was.
-double SunAt(double T) {
-  const SunPosition kept = SunState();
-  const double lon = NormalizeAngle(ComputeSun(T).longitude);
-  SunState() = kept;
-  return lon;
-}
+// The Sun's apparent longitude at T, 0..360.
+double SunAt(double T) { return NormalizeAngle(ComputeSun(T).longitude); }
 
 }  // namespace
 
