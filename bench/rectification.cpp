@@ -8,7 +8,8 @@
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
 #include "engine/chart_slot.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
+#include "shell/chart_compute.h"
 #include "engine/solver_progress.h"
 #include "platform/console.h"
 #include "platform/keys.h"
@@ -37,7 +38,7 @@ void Radix() {
   r.Year = c.year, r.Month = c.month, r.Day = c.day, r.TimeUT = c.hours;
   r.ObjectOn.fill(nv::kOn);
   nv::ClearPositions(1);
-  nv::ComputeChartObjects(1);
+  nv::shell::ComputeSlot(1);
 }
 
 // The peer: one chart of all objects.
@@ -47,7 +48,7 @@ void BM_ChartObjects(benchmark::State& state) {
   for (auto _ : state) {
     nv::ChartSlots()[1].EpochT = kBirth + static_cast<double>(n++ % 100) * nv::OneMinute;
     nv::ClearPositions(1);
-    nv::ComputeChartObjects(1);
+    nv::shell::ComputeSlot(1);
   }
 }
 BENCHMARK(BM_ChartObjects);
@@ -64,10 +65,11 @@ BENCHMARK(BM_TrutinaTable22)->Unit(benchmark::kMillisecond);
 void BM_BirthTimeSearch(benchmark::State& state) {
   Radix();
   const nv::ChartSlot radix = nv::ChartSlots()[1];
-  const auto directional = tq::DirectionalMomentOfAge(radix, tq::AgeYears(kBirth, kEvent));
-  const auto d = tq::DirectedAngles(directional.T, kLatitude, kLongitude);
+  const nv::HouseOptions houses = tq::RectificationHouses(false);
+  const auto directional = tq::DirectionalMomentOfAge(radix, tq::AgeYears(kBirth, kEvent), houses);
+  const auto d = tq::DirectedAngles(directional.T, kLatitude, kLongitude, houses);
   const tq::Situation uranus{tq::kMidheavenSituation, 2, nv::Uranus};
-  for (auto _ : state) benchmark::DoNotOptimize(tq::SearchBirthTime(radix, uranus, d.mc, d.asc, kEvent));
+  for (auto _ : state) benchmark::DoNotOptimize(tq::SearchBirthTime(radix, uranus, d.mc, d.asc, kEvent, houses));
 }
 BENCHMARK(BM_BirthTimeSearch)->Unit(benchmark::kMicrosecond);
 

@@ -102,6 +102,7 @@ TEST(BatchRectify, EveryCandidateMakesItsAspectExactOnTheEvent) {
   ASSERT_EQ(r.code, 0) << r.err;
   const double latitude = 59 + 57 / 60.0, longitude = 30 + 19 / 60.0;
   const double eventT = JulianCenturies(1997, 3, 1, 12);
+  const HouseOptions houses = techniques::RectificationHouses(false);
   std::regex candidate(R"re(\{"birth":"[^"]*","T":([-0-9.]+),"angle":"(MC|ASC)","aspect":(\d+),"aspectName":"[^"]*","object":(\d+))re");
   int n = 0;
   for (std::sregex_iterator it(r.out.begin(), r.out.end(), candidate), end; it != end; ++it, ++n) {
@@ -119,9 +120,9 @@ TEST(BatchRectify, EveryCandidateMakesItsAspectExactOnTheEvent) {
     s.ObjectOn.fill(kOn);
     ClearPositions(1);
     shell::ComputeSlot(1);
-    const auto directional = techniques::DirectionalMomentOfAge(s, techniques::AgeYears(birth, eventT));
+    const auto directional = techniques::DirectionalMomentOfAge(s, techniques::AgeYears(birth, eventT), houses);
     ASSERT_TRUE(directional.found());
-    const auto d = techniques::DirectedAngles(directional.T, latitude, longitude);
+    const auto d = techniques::DirectedAngles(directional.T, latitude, longitude, houses);
     const double arc = Fold((mc ? d.mc : d.asc) - s.Position[static_cast<std::size_t>(object)]);
     EXPECT_NEAR(arc, angle, 2 * kCuspTolerance) << (*it)[0];
     EXPECT_LE(std::abs(birth - s.EpochT), 60 * OneMinute);

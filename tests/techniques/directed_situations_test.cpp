@@ -24,6 +24,7 @@ namespace nv::techniques {
 namespace {
 
 constexpr std::uint32_t B(int n) { return 1u << n; }
+const HouseOptions kHouses = RectificationHouses(false);
 
 // A radix with equal houses of 30° from 0° Aries: house h begins at (h − 1)·30°, so the sign
 // on cusp h is sign h.
@@ -36,7 +37,7 @@ class RadixFixture : public RadixTest {
   }
   HouseRulershipTable Table() {
     HouseRulershipTable t;
-    HouseRulership(1, t);
+    HouseRulership(ChartSlots()[1], TheSettings().NextHouseDegrees, t);
     return t;
   }
 };
@@ -66,7 +67,7 @@ TEST_F(RadixFixture, HouseOfAnObjectSwitchedOffIsKept) {
   Put(Mars, 100);
   HouseRulershipTable t = Table();
   Put(Mars, 200, kOff);
-  HouseRulership(1, t);
+  HouseRulership(ChartSlots()[1], 0, t);
   EXPECT_EQ(t.HouseOf[Mars], 4);
 }
 
@@ -162,9 +163,9 @@ TEST_F(SearchFixture, TheFoundBirthMakesTheDirectedAspectExactOnTheEvent) {
   const double eventT = JulianCenturies(1990, 9, 1, 0);
   const double age = AgeYears(radix.EpochT, eventT);
   // The directed angles at the event and one aspect of each near them, 1.5° off exact.
-  const MomentResult directional = DirectionalMomentOfAge(radix, age);
+  const MomentResult directional = DirectionalMomentOfAge(radix, age, kHouses);
   ASSERT_TRUE(directional.found());
-  const DirectedAnglesResult d = DirectedAngles(directional.T, radix.Latitude, radix.Longitude);
+  const DirectedAnglesResult d = DirectedAngles(directional.T, radix.Latitude, radix.Longitude, kHouses);
   EXPECT_NEAR(DirectedAge(d.mc, radix.Position[Zenith]), age, 0.002);
   struct Case {
     Situation s;
@@ -175,16 +176,16 @@ TEST_F(SearchFixture, TheFoundBirthMakesTheDirectedAspectExactOnTheEvent) {
     ChartSlot probe = radix;
     const double directed = SituationAngle(c.s, d.mc, d.asc);
     probe.Position[Sun] = NormalizeAngle(directed - c.angle + 1.5);  // the aspect 1.5° short
-    const BirthTimeResult found = SearchBirthTime(probe, c.s, d.mc, d.asc, eventT);
+    const BirthTimeResult found = SearchBirthTime(probe, c.s, d.mc, d.asc, eventT, kHouses);
     ASSERT_TRUE(found.found()) << int(c.s.Aspect);
     EXPECT_NEAR(Fold(found.aspectPoint - directed), 1.5, 1e-9);
     // Born then, the direction to the same event puts the angle on the aspect point.
     ChartSlot reborn = probe;
     reborn.EpochT = found.birthMoment;
-    reborn.Position[Zenith] = HouseCuspAt(found.birthMoment, GeoPlace{radix.Latitude, radix.Longitude}, 10, HouseOptions{});
-    const MomentResult again = DirectionalMomentOfAge(reborn, AgeYears(reborn.EpochT, eventT));
+    reborn.Position[Zenith] = HouseCuspAt(found.birthMoment, GeoPlace{radix.Latitude, radix.Longitude}, 10, kHouses);
+    const MomentResult again = DirectionalMomentOfAge(reborn, AgeYears(reborn.EpochT, eventT), kHouses);
     ASSERT_TRUE(again.found());
-    const DirectedAnglesResult e = DirectedAngles(again.T, radix.Latitude, radix.Longitude);
+    const DirectedAnglesResult e = DirectedAngles(again.T, radix.Latitude, radix.Longitude, kHouses);
     EXPECT_NEAR(Fold(SituationAngle(c.s, e.mc, e.asc) - found.aspectPoint), 0, 2 * kCuspTolerance)
         << int(c.s.Aspect);
     // 1.5° of the Midheaven is about six minutes of birth time.
