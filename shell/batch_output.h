@@ -9,6 +9,11 @@
 
 namespace nv::shell {
 
+// A number in JSON (null for NotComputed and for what is not finite).
+std::string JsonNumber(double v, const char* fmt = "%.6f");
+// A UTF-8 text as a JSON string, quotes included.
+std::string JsonString(const std::string& utf8);
+
 // "1973-03-12 21:43:24": the Greenwich date and time of T to the nearest second.
 std::string IsoMomentText(double T);
 void AppendIsoMoment(std::string& out, double T);
