@@ -6,7 +6,6 @@
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
 #include "engine/chart_slot.h"
-#include "engine/settings.h"
 #include "engine/solver_progress.h"
 #include "techniques/aspect_dynamics.h"
 #include "techniques/configuration_search.h"
@@ -17,9 +16,9 @@ namespace {
 
 const double kT0 = nv::JulianCenturies(1973, 3, 12, 21.723);
 constexpr double kLon = 37.58, kLat = 55.75;
+const nv::ChartOptions kOptions{};  // the settings of a fresh start
 
 void Radix() {
-  nv::ResetSettings();
   nv::ResetChartSlots();
   nv::ResetSolverProgress();  // no progress windows
   nv::ChartSlot& r = nv::ChartSlots()[1];
@@ -28,8 +27,8 @@ void Radix() {
   r.Latitude = kLat;
   r.Longitude = kLon;
   r.ObjectOn.fill(nv::kOn);
-  nv::ClearPositions(1);
-  nv::ComputeChartObjects(1);
+  nv::ClearPositions(r);
+  nv::ComputeChartObjects(r, kOptions);
   nv::ChartSlots()[2] = r;
 }
 
@@ -42,7 +41,7 @@ void BM_DynamicsPage(benchmark::State& state) {
   long n = 0;
   for (auto _ : state) {
     nv::techniques::PrepareDynamicsSlot(pair);
-    benchmark::DoNotOptimize(nv::techniques::ComputeDynamicsPage(pair, kT0 + static_cast<double>(n++ % 100) * nv::OneDay, nv::OneDay));
+    benchmark::DoNotOptimize(nv::techniques::ComputeDynamicsPage(pair, kT0 + static_cast<double>(n++ % 100) * nv::OneDay, nv::OneDay, kOptions));
   }
 }
 BENCHMARK(BM_DynamicsPage)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -69,7 +68,7 @@ void BM_PlanetaryHoursOfADay(benchmark::State& state) {
   Radix();
   long n = 0;
   for (auto _ : state)
-    benchmark::DoNotOptimize(nv::techniques::ComputePlanetaryHours(kT0 + static_cast<double>(n++ % 365) * nv::OneDay, kLat, kLon));
+    benchmark::DoNotOptimize(nv::techniques::ComputePlanetaryHours(kT0 + static_cast<double>(n++ % 365) * nv::OneDay, kLat, kLon, kOptions));
 }
 BENCHMARK(BM_PlanetaryHoursOfADay)->Unit(benchmark::kMicrosecond);
 
@@ -77,7 +76,7 @@ void BM_LunarDaysOfALunation(benchmark::State& state) {
   Radix();
   long n = 0;
   for (auto _ : state)
-    benchmark::DoNotOptimize(nv::techniques::ComputeLunarDays(kT0 + static_cast<double>(n++ % 365) * nv::OneDay, kLat, kLon));
+    benchmark::DoNotOptimize(nv::techniques::ComputeLunarDays(kT0 + static_cast<double>(n++ % 365) * nv::OneDay, kLat, kLon, kOptions));
 }
 BENCHMARK(BM_LunarDaysOfALunation)->Unit(benchmark::kMicrosecond);
 

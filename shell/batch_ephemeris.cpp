@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/chart_objects.h"
+#include "shell/chart_compute.h"
 #include "engine/chart_slot.h"
 #include "engine/calendar.h"
 #include "platform/backend.h"
@@ -45,7 +46,7 @@ std::string Rows(long first, long end, double T0, double stepDays, BatchFormat f
   block.reserve(static_cast<std::size_t>(end - first) * (24 + 11 * objects.size()));
   for (long k = first; k < end; ++k) {
     MoveBatchSlotTo(T0 + static_cast<double>(k) * stepDays * OneDay);
-    ComputeChartObjects(kBatchSlot, ChartDetail::PositionsOnly);  // the rows show longitudes only
+    ComputeSlot(kBatchSlot, ChartDetail::PositionsOnly);  // the rows show longitudes only
     AppendEphemerisRow(block, format, kBatchSlot, objects, k == 0);
   }
   return block;
@@ -90,7 +91,7 @@ int RunEphemeris(const BatchCommonOptions& common, const EphemerisOptions& o, st
   // written in order, so the output is that of one process. The first chart is computed here
   // first, so that every process starts with the tables read and the notices given.
   MoveBatchSlotTo(T0);
-  ComputeChartObjects(kBatchSlot, ChartDetail::PositionsOnly);
+  ComputeSlot(kBatchSlot, ChartDetail::PositionsOnly);
   const long jobs = std::min<long>(o.jobs > 0 ? o.jobs : plat::ProcessorCount(), kMaxJobs);
   const long perPart = std::clamp((o.count + jobs - 1) / jobs, kMinRowsPerPart, kMaxRowsPerPart);
   const long parts = (o.count + perPart - 1) / perPart;

@@ -12,6 +12,8 @@
 #include "engine/chart_slot.h"
 #include "platform/backend.h"
 #include "platform/cp866.h"
+#include "shell/chart_compute.h"
+#include "settings/settings.h"
 #include "shell/batch_numbers.h"
 #include "shell/batch_output.h"
 #include "shell/batch_record.h"
@@ -123,10 +125,11 @@ int RunSearch(const BatchCommonOptions& common, const SearchOptions& o, std::ost
   q.latitude = record->latitude;
   q.fixedStep = o.loops;
   q.cycles = o.loops ? techniques::kLoopSearchCycles : static_cast<int>(o.cycles);
+  q.options = ChartOptionsOf(TheSettings());
   if (o.radix) {  // the record's object A stays where it was at the record's moment
     SetUpBatchSlot(*record, common);
     MoveBatchSlotTo(record->T);
-    ComputeChartObjects(kBatchSlot, ChartDetail::PositionsOnly);
+    ComputeSlot(kBatchSlot, ChartDetail::PositionsOnly);
     q.radixA = ChartSlots()[kBatchSlot].Position[static_cast<std::size_t>(o.a)];
     if (q.radixA >= NotComputed) {
       err << "nuvestra: object " << o.a << " has no position at the record's moment\n";

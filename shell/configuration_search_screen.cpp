@@ -8,13 +8,14 @@
 
 #include "engine/calendar.h"
 #include "engine/chart_slot.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
 #include "shell/aspect_dynamics_screen.h"
 #include "shell/aspect_table_texts.h"
+#include "shell/birth_form.h"
 #include "shell/later_commands.h"
 #include "shell/menu_box.h"
 #include "shell/message_box.h"
@@ -114,9 +115,14 @@ void ConfigurationSearch(int mode, int objectA, int objectB) {
   double target = techniques::ProposedTarget(searchMode, objectA, objectB, ChartSlots()[1], ChartSlots()[2]);
   plat::FastWrite(" Программа будет искать время образования заданного угла между объектами или   "_cp, kHintRow1, 1, kHintAttr);
   plat::FastWrite(" положение объекта в заданном градусе,начиная с заданного времени              "_cp, kHintRow2, 1, kHintAttr);
-  EditBirthData(kFormX, kFormY, FormTitle(searchMode, objectA, objectB), scratch.Name, scratch.Year, scratch.Month,
-                scratch.Day, scratch.TimeUT, scratch.Latitude, scratch.Longitude, target, false, true, true, true, true,
-                true, true, true);
+  BirthData start = BirthDataOf(scratch);
+  start.angle = target;
+  const std::string title = FormTitle(searchMode, objectA, objectB);
+  start = EditBirthData({.x = kFormX, .y = kFormY, .title = title,
+                         .shown = birth_field::Date | birth_field::Hour | birth_field::Place | birth_field::Angle},
+                        start);
+  SetBirthData(scratch, start);
+  target = start.angle;
   // 9.
   plat::RestoreRect(*saved);
   techniques::SearchRequest q;
@@ -130,6 +136,7 @@ void ConfigurationSearch(int mode, int objectA, int objectB) {
   q.latitude = scratch.Latitude;
   q.fixedStep = fixedStep;
   q.cycles = cycles;
+  q.options = ChartOptionsOf(TheSettings());
   // 10. The cycles; End between two of them stops the search.
   const techniques::SearchResult r = techniques::RunConfigurationSearch(q, [] {
     return plat::KeyPressed() && plat::ReadKey() == key::End;

@@ -2,7 +2,7 @@
 // between them in local civil time, the current day and the Moon's mansion.
 #include <string>
 
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/keys.h"
@@ -52,7 +52,7 @@ void DrawTable(const techniques::LunarDayTable& t, double zone) {
 
 void LunarDays(double T, double latitude, double longitude) {
   const double zone = TheSettings().ZoneHours;
-  const techniques::LunarDayTable t = techniques::ComputeLunarDays(T, latitude, longitude);
+  const techniques::LunarDayTable t = techniques::ComputeLunarDays(T, latitude, longitude, ChartOptionsOf(TheSettings()));
   if (t.status != techniques::RiseSetStatus::Ok) {
     MessageBox(RiseSetProblemText(Moon, t.status, t.statusMoment, zone), 20, 10, 0x4E, 0x4E, "Сообщение"_cp);
     return;

@@ -48,9 +48,9 @@ constexpr double kEarthRadiusAU = 6378.14 / 149597870.7;
 // Where the body stands, with its ecliptic latitude (up to 5° for the Moon, which moves its
 // rising by many minutes at high latitudes). The Moon's centre is on the horizon of the place
 // when its geocentric altitude equals its horizontal parallax (about 1°).
-EquatorialAt BodyAt(double T, int object) {
-  double lon = 0, lat = 0;
-  ObjectPositionAt(T, 0, 0, object, lon, lat);
+EquatorialAt BodyAt(double T, int object, const ChartOptions& options) {
+  const EclipticPosition p = ObjectPositionAt(T, GeoPlace{}, object, options);
+  const double lon = p.longitude, lat = p.latitude;
   if (!std::isfinite(lon) || lon >= NotComputed) return {};
   EquatorialAt at{true, EclipticToEquatorial(lon, lat, T), 0};
   if (object == Moon) at.horizonAltitude = std::asin(kEarthRadiusAU / ComputeMoon(T).distance) * kDegPerRad;
@@ -63,7 +63,7 @@ double Hours24(double h) { return h - 24.0 * std::floor(h / 24.0); }
 
 double SiderealBaseHours(double T) { return 24.0 * (0.276919389 + 100.0021359 * T + 0.000001075 * T * T); }
 
-RiseSetResult RiseSet(double T, double latitude, double longitude, int object) {
+RiseSetResult RiseSet(double T, double latitude, double longitude, int object, const ChartOptions& options) {
   // 1. The day of the moment and its midnight (Greenwich).
   const CalendarMoment day = CalendarFromCenturies(T);
   const double T0 = JulianCenturies(day.year, day.month, day.day, 0);
@@ -72,7 +72,7 @@ RiseSetResult RiseSet(double T, double latitude, double longitude, int object) {
   const double lonHours = longitude / 15.0;
   for (int pass = 0; pass < kPasses; ++pass) {
     // 2.1 Where the body is at the estimated rising and setting.
-    const EquatorialAt atRise = BodyAt(r.rise, object), atSet = BodyAt(r.set, object);
+    const EquatorialAt atRise = BodyAt(r.rise, object, options), atSet = BodyAt(r.set, object, options);
     if (!atRise.computed || !atSet.computed) return {RiseSetStatus::NotComputed, T, T, 0};
     // 2.2 The hour angles of the horizon.
     const HorizonAngle hRise = HorizonHourAngle(latitude, atRise.eq.declination, atRise.horizonAltitude);

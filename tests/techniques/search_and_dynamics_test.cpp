@@ -12,7 +12,7 @@
 #include "engine/chart_slot.h"
 #include "engine/ephemeris_tables.h"
 #include "engine/object_at.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "engine/solver.h"
 #include "engine/solver_evaluation.h"
 #include "engine/solver_arcs.h"
@@ -23,6 +23,8 @@
 namespace nv::techniques {
 namespace {
 
+const ChartOptions kOptions{};  // the settings of a fresh start
+
 class Techniques : public ::testing::Test {
  protected:
   void SetUp() override { Reset(); }
@@ -31,12 +33,11 @@ class Techniques : public ::testing::Test {
     ResetSettings();
     ResetChartSlots();
     ResetSolverProgress();
-    ResetSearchContext();
     ResetEphemerisTables();
   }
 };
 
-double Lon(int object, double T) { return ObjectLongitudeAt(T, 0, 0, object); }
+double Lon(int object, double T) { return ObjectLongitudeAt(T, GeoPlace{}, object, ChartOptionsOf(TheSettings())); }
 
 TEST_F(Techniques, MoonPassesADegreeAboutOnceAMonth) {
   SearchRequest q;
@@ -173,12 +174,12 @@ TEST_F(Techniques, DynamicsRowsOfOneObjectOnePairAndTwoCharts) {
   radix.Longitude = 37.6;
   radix.ObjectOn.fill(kOn);
   ClearPositions(1);
-  ComputeChartObjects(1);
+  ComputeChartObjects(radix, ChartOptionsOf(TheSettings()));
   const double start = radix.EpochT;
 
   const DynamicsPair sun{1, 1, Sun, Sun};
   PrepareDynamicsSlot(sun);
-  const DynamicsPage one = ComputeDynamicsPage(sun, start, OneDay);
+  const DynamicsPage one = ComputeDynamicsPage(sun, start, OneDay, kOptions);
   EXPECT_NEAR(one[0].value, radix.Position[Sun], 1e-9);
   for (int r = 1; r < kDynamicsRows; ++r) {
     EXPECT_NEAR(one[r].T - one[r - 1].T, OneDay, 1e-15);
@@ -187,7 +188,7 @@ TEST_F(Techniques, DynamicsRowsOfOneObjectOnePairAndTwoCharts) {
 
   const DynamicsPair pair{1, 1, Sun, Moon};
   PrepareDynamicsSlot(pair);
-  const DynamicsPage angles = ComputeDynamicsPage(pair, start, OneDay);
+  const DynamicsPage angles = ComputeDynamicsPage(pair, start, OneDay, kOptions);
   EXPECT_NEAR(angles[0].value, Fold(radix.Position[Sun] - radix.Position[Moon]), 1e-9);
   EXPECT_NEAR(angles[5].value, Fold(Lon(Sun, start + 5 * OneDay) - Lon(Moon, start + 5 * OneDay)), 1e-9);
 
@@ -196,10 +197,10 @@ TEST_F(Techniques, DynamicsRowsOfOneObjectOnePairAndTwoCharts) {
   PrepareDynamicsSlot(two);
   EXPECT_EQ(ChartSlots()[kDynamicsWorkSlot].ObjectOn[Ascendant], kOn);
   EXPECT_EQ(ChartSlots()[kDynamicsWorkSlot].ObjectOn[Venus], kOff);
-  const DynamicsPage cross = ComputeDynamicsPage(two, start, OneDay / 24);
+  const DynamicsPage cross = ComputeDynamicsPage(two, start, OneDay / 24, kOptions);
   for (const DynamicsRow& row : cross) {
     ASSERT_TRUE(row.computed);
-    const double mc = ObjectLongitudeAt(row.T, radix.Longitude, radix.Latitude, Zenith);
+    const double mc = ObjectLongitudeAt(row.T, GeoPlace{radix.Latitude, radix.Longitude}, Zenith, ChartOptionsOf(TheSettings()));
     EXPECT_NEAR(row.value, Fold(mc - radix.Position[Venus]), 1e-6);
   }
   EXPECT_NEAR(cross[0].value, Fold(radix.Position[Zenith] - radix.Position[Venus]), 1e-6);
