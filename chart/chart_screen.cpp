@@ -17,6 +17,7 @@
 #include "platform/graph.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
+#include "state/program_reset.h"
 
 namespace nv {
 
@@ -233,5 +234,9 @@ std::uint16_t ScanScreen(int frameKind, int chartType) {
   set.ElementHighlight = highlight;
   return k;
 }
+
+namespace {
+const state::ResetRegistration kStateReset{"chart screen", ResetChartScreenState};
+}  // namespace
 
 }  // namespace nv

@@ -23,7 +23,7 @@
 #include "shell/pluto_notice.h"
 #include "shell/record_list.h"
 #include "shell/solver_progress.h"
-#include "shell/rectification_state.h"
+#include "state/program_reset.h"
 
 namespace nv::shell {
 
@@ -82,23 +82,13 @@ bool HousesAvailable(int slot) {
 }
 
 void ResetProgramState() {
-  // Each file that keeps program-wide state adds its Reset call here.
+  state::RunRegisteredResets();
+  // The engine's state.
   ResetChartSlots();
   ResetSettings();
-  plat::ResetScreen();
-  plat::ResetConsole();
-  TheLoopState().Reset();
-  ResetUnfoldPresets();
-  ResetConfigState();
   ResetEphemerisTables();
   ResetSolverProgress();
   ResetSearchContext();
-  TheRecordList().Reset();
-  TheAspectListState().Reset();
-  ResetAspectState();
-  ResetSpecialDegrees();
-  nv::ReleaseParsEntries();
-  ResetRectificationState();
 }
 
 }  // namespace nv::shell

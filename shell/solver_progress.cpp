@@ -11,6 +11,7 @@
 #include "platform/cp866.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
+#include "state/program_reset.h"
 
 namespace nv::shell {
 
@@ -86,5 +87,9 @@ void InstallSolverProgressWindows() {
   p.shouldAbandon = EscPressed;
   p.end = End;
 }
+
+namespace {
+const state::ResetRegistration kStateReset{"search windows", [] { Saved().clear(); }};
+}  // namespace
 
 }  // namespace nv::shell
