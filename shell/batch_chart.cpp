@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/chart_objects.h"
+#include "shell/chart_compute.h"
 #include "platform/backend.h"
 #include "shell/batch_output.h"
 #include "shell/batch_record.h"
@@ -26,7 +27,7 @@ int RunChart(const BatchCommonOptions& common, const ChartOptions&, std::ostream
   WarnOfPolarHouses(record->latitude, err);
   SetUpBatchSlot(*record, common);
   MoveBatchSlotTo(record->T);
-  ComputeChartObjects(kBatchSlot);
+  ComputeSlot(kBatchSlot);
   out << (common.format == BatchFormat::Json ? ChartJson(kBatchSlot) : ChartText(kBatchSlot));
   return out.good() ? 0 : 1;
 }

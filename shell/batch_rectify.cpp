@@ -10,9 +10,10 @@
 #include "engine/chart_objects.h"
 #include "engine/chart_slot.h"
 #include "engine/houses.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "platform/backend.h"
 #include "platform/cp866.h"
+#include "shell/chart_compute.h"
 #include "shell/batch_output.h"
 #include "shell/batch_record.h"
 #include "shell/batch_registry.h"
@@ -102,7 +103,7 @@ int RunRectify(const BatchCommonOptions& common, const RectifyBatchOptions& o, s
   const HouseSystemHeld topocentric(HousesTopocentric);
   SetUpBatchSlot(*record, common, kBatchSlot);
   MoveBatchSlotTo(record->T, kBatchSlot);
-  ComputeChartObjects(kBatchSlot);
+  ComputeSlot(kBatchSlot);
   if (!HousesAvailable(kBatchSlot)) {
     err << "nuvestra: --rectify needs the houses: --objects must keep every cusp\n";
     return plat::kExitUsage;

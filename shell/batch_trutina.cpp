@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "platform/backend.h"
 #include "platform/cp866.h"
 #include "shell/batch_output.h"

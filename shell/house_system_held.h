@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/settings.h"
+#include "settings/settings.h"
 
 namespace nv::shell {
 

@@ -6,11 +6,12 @@
 #include "chart/special_degrees.h"
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
+#include "shell/chart_compute.h"
 #include "engine/chart_slot.h"
 #include "engine/ephemeris_tables.h"
 #include "engine/solver_evaluation.h"
 #include "engine/solver_progress.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
@@ -81,15 +82,7 @@ bool HousesAvailable(int slot) {
   return true;
 }
 
-void ResetProgramState() {
-  state::RunRegisteredResets();
-  // The engine's state.
-  ResetChartSlots();
-  ResetSettings();
-  ResetEphemerisTables();
-  ResetSolverProgress();
-  ResetSearchContext();
-}
+void ResetProgramState() { state::RunRegisteredResets(); }
 
 }  // namespace nv::shell
 
@@ -103,7 +96,7 @@ void EpochFromFields(int slot) {
 void RecomputeSlot(int slot) {
   ClearPositions(slot);
   EpochFromFields(slot);
-  ComputeChartObjects(slot);
+  ComputeSlot(slot);
 }
 
 }  // namespace nv::shell

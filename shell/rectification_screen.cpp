@@ -11,12 +11,13 @@
 #include <string_view>
 
 #include "engine/angles.h"
+#include "shell/chart_compute.h"
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
 #include "engine/chart_slot.h"
 #include "engine/houses.h"
 #include "engine/packed.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/keys.h"
@@ -158,7 +159,7 @@ struct Screen {
     const CalendarMoment c = CalendarFromCenturies(r.EpochT);
     r.Year = c.year, r.Month = c.month, r.Day = c.day, r.TimeUT = c.hours;
     ClearPositions(1);
-    ComputeChartObjects(1);
+    ComputeSlot(1);
     tq::HouseRulership(1, st.Rulership);
   }
   void EventFollowUp() {
@@ -310,7 +311,7 @@ struct LeaveScreen {
     st.EventAge = kNoEvent;
     TheSettings().HouseSystem = held.saved();
     ClearPositions(1);
-    ComputeChartObjects(1);
+    ComputeSlot(1);
     plat::FullWindow();
     plat::RestoreRect(saved);
   }

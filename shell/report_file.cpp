@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/data_files.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/file_save.h"

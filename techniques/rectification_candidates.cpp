@@ -6,6 +6,7 @@
 
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
+#include "settings/settings.h"
 #include "techniques/birth_time_search.h"
 #include "techniques/house_rulership.h"
 
@@ -22,7 +23,7 @@ void MoveSlotTo(int slot, double T) {
   const CalendarMoment c = CalendarFromCenturies(T);
   s.Year = c.year, s.Month = c.month, s.Day = c.day, s.TimeUT = c.hours;
   ClearPositions(slot);
-  ComputeChartObjects(slot);
+  ComputeChartObjects(s, ChartOptionsOf(TheSettings()));
 }
 
 // The search takes the object where it stands in the chart it starts from; from the moment

@@ -14,8 +14,9 @@
 #include "engine/calendar.h"
 #include "engine/chart_slot.h"
 #include "engine/ephemeris_tables.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "engine/solver_cusps.h"
+#include "shell/chart_compute.h"
 #include "shell/batch_command.h"
 #include "shell/batch_registry.h"
 #include "chart/aspects_catalogue.h"
@@ -130,7 +131,7 @@ TEST(BatchRectify, EveryCandidateMakesItsAspectExactOnTheEvent) {
     s.Year = c.year, s.Month = c.month, s.Day = c.day, s.TimeUT = c.hours;
     s.ObjectOn.fill(kOn);
     ClearPositions(1);
-    ComputeChartObjects(1);
+    shell::ComputeSlot(1);
     const auto directional = techniques::DirectionalMomentOfAge(s, techniques::AgeYears(birth, eventT));
     ASSERT_TRUE(directional.found());
     const auto d = techniques::DirectedAngles(directional.T, latitude, longitude);

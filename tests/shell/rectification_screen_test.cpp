@@ -7,11 +7,12 @@
 #include "engine/chart_objects.h"
 #include "engine/chart_slot.h"
 #include "engine/houses.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
+#include "shell/chart_compute.h"
 #include "shell/later_commands.h"
 #include "shell/rectification_state.h"
 #include "shell_fixture.h"
@@ -30,7 +31,7 @@ class RectificationScreenTest : public ShellTest {
     r.ObjectOn.fill(kOn);
     TheSettings().HouseSystem = HousesPlacidus;
     ClearPositions(1);
-    ComputeChartObjects(1);
+    shell::ComputeSlot(1);
     ChartSlots()[2] = ChartSlots()[1];
     ChartSlots()[2].Year = 2003, ChartSlots()[2].Month = 9, ChartSlots()[2].Day = 1;
     ChartSlots()[3].Name = "work";
@@ -53,7 +54,7 @@ TEST_F(RectificationScreenTest, AnErrorInsideGivesBackTheHouseSystemTheSlotsAndT
   EXPECT_NEAR((after.EpochT - before.EpochT) / OneMinute, 4, 1e-6);
   ChartSlots()[4] = after;
   ClearPositions(4);
-  ComputeChartObjects(4);
+  shell::ComputeSlot(4);
   for (int j = 0; j < kObjectCount; ++j) EXPECT_DOUBLE_EQ(after.Position[j], ChartSlots()[4].Position[j]) << j;
   EXPECT_DOUBLE_EQ(after.Position[PlanetNode], before.Position[PlanetNode]);
 }
