@@ -11,7 +11,6 @@
 #include "platform/cp866.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
-#include "state/program_reset.h"
 
 namespace nv::shell {
 
@@ -22,6 +21,7 @@ constexpr std::uint8_t kCuspFrameAttr = 0x0F, kCuspTextAttr = 0x0E;
 constexpr int kRow = 11;                      // the counter line of both windows
 
 // The rectangles saved by the open windows (searches do not nest, but a stack costs nothing).
+// InstallSolverProgressWindows empties it, so it needs no reset of its own.
 std::vector<std::optional<plat::SavedRect>>& Saved() {
   static std::vector<std::optional<plat::SavedRect>> saved;
   return saved;
@@ -87,9 +87,5 @@ void InstallSolverProgressWindows() {
   p.shouldAbandon = EscPressed;
   p.end = End;
 }
-
-namespace {
-const state::ResetRegistration kStateReset{"search windows", [] { Saved().clear(); }};
-}  // namespace
 
 }  // namespace nv::shell
