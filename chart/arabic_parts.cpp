@@ -5,7 +5,7 @@
 
 #include "chart/arabic_parts_formula.h"
 #include "chart/text_words.h"
-#include "engine/data_files.h"
+#include "platform/data_files.h"
 #include "settings/settings.h"
 #include "graphics/user_notice.h"
 #include "platform/console.h"
@@ -59,7 +59,7 @@ int LoadParsText(std::string_view text) {
 
 int LoadParsFile(const std::string& fileName) {
   ReleaseParsEntries();
-  auto path = FindDataFile(fileName, TheSettings().TableDir);
+  auto path = plat::FindDataFile(fileName, TheSettings().TableDir);
   if (!path) return 0;
   const plat::FileHead head = plat::ReadFileHead(*path, kPartsFileLimit);
   if (!head.read) return 0;

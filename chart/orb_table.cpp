@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "chart/aspects_catalogue.h"
-#include "engine/data_files.h"
+#include "platform/data_files.h"
 #include "settings/settings.h"
 #include "platform/cp866.h"
 
@@ -34,7 +34,7 @@ bool LoadOrbTable() {
   OrbTable& table = TheOrbTable();
   FillOrbTable(table, kDefaultOrbTenths);
   if (!TheSettings().OrbFileSwitch) return true;
-  auto path = FindDataFile(kOrbFileName, TheSettings().TableDir);
+  auto path = plat::FindDataFile(kOrbFileName, TheSettings().TableDir);
   if (!path) return false;
   std::ifstream in(*path, std::ios::binary);
   if (!in) return false;

@@ -8,7 +8,7 @@
 
 #include "engine/angles.h"
 #include "engine/calendar.h"
-#include "engine/data_files.h"
+#include "platform/data_files.h"
 #include "engine/neville.h"
 #include "engine/real6.h"
 #include "engine/table_months.h"
@@ -37,7 +37,7 @@ TableValue PlutoFromTable(double T, std::string_view tableDir) {
   const TableMonth firstServed{kPlutoTableFirstYear, 2};
   if (MonthsBetween(firstServed, month) < 0 || T > kPlutoTableLastT) return out;
 
-  auto path = FindDataFile("Pl.dat", tableDir);
+  auto path = plat::FindDataFile("Pl.dat", tableDir);
   if (!path) {
     out.status = TableLookup::FileMissing;
     return out;
@@ -63,7 +63,7 @@ TableValue PlutoFromTable(double T, std::string_view tableDir) {
 
 bool LoadChironTable(std::string_view name, std::string_view tableDir) {
   EphemerisTables& tables = TheEphemerisTables();
-  auto path = FindDataFile(name, tableDir);
+  auto path = plat::FindDataFile(name, tableDir);
   if (!path) return false;
   // The first year, then twelve words a year up to the last year read; never more.
   constexpr std::size_t kWordBytes = 2, kMonths = 12;

@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "engine/chart_slot.h"
-#include "engine/data_files.h"
+#include "platform/data_files.h"
 #include "engine/real6.h"
 #include "settings/settings.h"
 #include "platform/cp866.h"
@@ -193,7 +193,7 @@ std::vector<std::string> ApplyConfiguration(const ConfigRecord& r) {
 }
 
 std::filesystem::path ConfigurationPath() {
-  if (auto found = FindInDirectory(".", kConfigName)) return *found;
+  if (auto found = plat::FindInDirectory(".", kConfigName)) return *found;
   return kConfigName;
 }
 
