@@ -26,6 +26,12 @@ int FirstKind(int slotA, int objA, int slotB, int objB, OrbOf orbOf) {
 }
 }  // namespace
 
+int FindAspectBetween(double lonA, double lonB, double orb, std::uint32_t aspectSet) {
+  for (int s = 1; s <= kAspectKinds; ++s)
+    if (InAspectSet(aspectSet, s) && TestAspect(AspectKindOf(s).Angle, orb, lonA, lonB)) return s;
+  return 0;
+}
+
 int FindAspect(int slotA, int objA, int slotB, int objB, double orb) {
   return FirstKind(slotA, objA, slotB, objB, [orb](int) { return orb; });
 }

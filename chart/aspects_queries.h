@@ -1,7 +1,13 @@
 // Single-pair aspect queries of the report, the Arabic parts, the searches and the tables.
 #pragma once
 
+#include <cstdint>
+
 namespace nv {
+
+// The first kind, in catalogue order, that is in aspectSet and holds within `orb` between two
+// longitudes (lonA first); 0 when none.
+int FindAspectBetween(double lonA, double lonB, double orb, std::uint32_t aspectSet);
 
 // The first kind, in catalogue order, that is in AspectSet and holds within `orb` between
 // object objA of slotA (first) and object objB of slotB; 0 when none.

@@ -44,8 +44,13 @@ double Orb(double p1, double p2, double angle) {
 double DailyMotion(int object, int slot) {
   if (object < 0 || object >= kObjectCount) return 0;
   const ChartSlot& s = ChartSlots()[slot];
-  double p0 = s.Position[static_cast<std::size_t>(object)];
-  double p1 = ObjectLongitudeAt(s.EpochT + OneDay, 0, 0, object);
+  return DailyMotionAt(object, s.EpochT, s.Position[static_cast<std::size_t>(object)]);
+}
+
+double DailyMotionAt(int object, double T, double position) {
+  if (object < 0 || object >= kObjectCount) return 0;
+  double p0 = position;
+  double p1 = ObjectLongitudeAt(T + OneDay, 0, 0, object);
   if (p0 >= NotComputed || p1 >= NotComputed) return 0;
   if (std::trunc(p0) > kWrapHigh && std::trunc(p1) < kWrapLow) p1 += 360;
   if (std::trunc(p1) > kWrapHigh && std::trunc(p0) < kWrapLow) p0 += 360;

@@ -19,6 +19,8 @@ extern const std::array<MotionRow, 10> MotionTable;
 // Degrees per day of the object at the slot's moment, negative when retrograde: from its
 // Position in the slot and its longitude a day later. 0 when either is not computed.
 double DailyMotion(int object, int slot);
+// The same for a position of the object at moment T that no slot holds.
+double DailyMotionAt(int object, double T, double position);
 
 enum MotionStateKind : std::uint8_t { NearStationary = 0, Slow = 1, MeanSpeed = 2, Fast = 3 };
 // The state of objects 0..9 (false, and nothing set, for other objects).

@@ -7,6 +7,7 @@
 
 #include "engine/data_files.h"
 #include "engine/settings.h"
+#include "graphics/glyph_symbols.h"
 #include "graphics/wheel_params.h"
 
 namespace nv {
@@ -48,12 +49,14 @@ std::vector<std::uint8_t> ReadRecords(std::string_view name, int count) {
 
 template <std::size_t N>
 void CaptureFile(std::string_view name, std::array<gr::Image, N>& images, int first, int count,
-                 std::uint8_t (*colourOf)(int)) {
+                 std::uint8_t (*colourOf)(int), std::u32string (*symbolOf)(int)) {
   const std::vector<std::uint8_t> records = ReadRecords(name, count);
   gr::ClearDevice();
-  for (int n = 0; n < count; ++n)
-    images[static_cast<std::size_t>(first + n)] =
-        CaptureGlyphRecord(&records[static_cast<std::size_t>(n * kGlyphRecordBytes)], colourOf(first + n));
+  for (int n = 0; n < count; ++n) {
+    gr::Image& image = images[static_cast<std::size_t>(first + n)];
+    image = CaptureGlyphRecord(&records[static_cast<std::size_t>(n * kGlyphRecordBytes)], colourOf(first + n));
+    image.symbol = symbolOf(first + n);
+  }
 }
 
 std::uint8_t SignColour(int) { return kSignColour; }
@@ -85,9 +88,9 @@ gr::Image CaptureGlyphRecord(const std::uint8_t* record, int colour) {
 }
 
 void LoadGlyphs() {
-  CaptureFile("Z.img", Glyphs().signs, 1, kSignCount, SignColour);
-  CaptureFile("P.img", Glyphs().objects, 0, kObjectCount, ObjectGlyphColour);
-  CaptureFile("Asp.img", Glyphs().aspects, 1, kAspectGlyphCount, AspectGlyphColour);
+  CaptureFile("Z.img", Glyphs().signs, 1, kSignCount, SignColour, SignSymbol);
+  CaptureFile("P.img", Glyphs().objects, 0, kObjectCount, ObjectGlyphColour, ObjectSymbol);
+  CaptureFile("Asp.img", Glyphs().aspects, 1, kAspectGlyphCount, AspectGlyphColour, AspectSymbol);
 }
 
 }  // namespace nv

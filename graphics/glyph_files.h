@@ -30,7 +30,8 @@ const plat::gr::Image& AspectGlyph(int kind);
 // The colour in which the glyph of an object is drawn.
 std::uint8_t ObjectGlyphColour(int object);
 
-// Reads the three files (signs, objects, aspects) and captures their pictures; needs the
+// Reads the three files (signs, objects, aspects) and captures their pictures, each named by
+// its symbol (glyph_symbols.h) so that drawing it leaves a mark in the record; needs the
 // graphics started. Files that are missing or short are not reported: a record that cannot be
 // read becomes the outline of a small box, so the place of the glyph still shows.
 void LoadGlyphs();

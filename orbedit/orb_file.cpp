@@ -1,12 +1,11 @@
 // Orb.dat on disk.
 #include "orbedit/orb_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+
+#include "platform/file_save.h"
 
 #ifndef NV_DATA_DIR
 #define NV_DATA_DIR "data"
@@ -49,17 +48,8 @@ std::string ShippedOrbFile() {
   return (dir / kOrbFileName).string();
 }
 
-bool WriteOrbFile(const std::string& path, const OrbTable& table) {
-  const std::string temp = path + ".tmp";
-  std::FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) return false;
-  bool ok = std::fwrite(table.bytes.data(), 1, table.bytes.size(), f) == table.bytes.size();
-  ok = std::fflush(f) == 0 && ok;
-  ok = ::fsync(::fileno(f)) == 0 && ok;
-  ok = std::fclose(f) == 0 && ok;
-  if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) std::remove(temp.c_str());
-  return ok;
+plat::FileWriteResult WriteOrbFile(const std::string& path, const OrbTable& table) {
+  return plat::SaveFile(path, std::span<const std::uint8_t>(table.bytes));
 }
 
 }  // namespace nv::orbedit

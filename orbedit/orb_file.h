@@ -1,11 +1,12 @@
-// Reading and writing Orb.dat. Writing goes through a temporary file and a rename, so the old
-// file stays whole when anything fails.
+// Reading and writing Orb.dat. Writing is a save of the whole file (platform/file_save.h), so
+// the old file stays whole when anything fails.
 #pragma once
 
 #include <cstddef>
 #include <string>
 
 #include "orbedit/orb_table.h"
+#include "platform/file_save.h"
 
 namespace nv::orbedit {
 
@@ -28,8 +29,7 @@ OrbFileState ReadOrbFile(const std::string& path, OrbTable& table);
 // The Orb.dat shipped with the programs ($NUVESTRA_DATA, else the data directory of the build):
 // the table nuvestra reads when its directory holds none.
 std::string ShippedOrbFile();
-// Writes all 6727 bytes to path + ".tmp", flushes it to the disk and renames it over path.
-// False, with the old file unchanged, when any step fails.
-bool WriteOrbFile(const std::string& path, const OrbTable& table);
+// Saves all 6727 bytes over path; on a failure the old file is unchanged and the result says why.
+plat::FileWriteResult WriteOrbFile(const std::string& path, const OrbTable& table);
 
 }  // namespace nv::orbedit

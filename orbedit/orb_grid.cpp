@@ -1,6 +1,8 @@
 // RunGrid: draw, read a key, move or edit, redraw.
 #include "orbedit/orb_grid.h"
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "orbedit/orb_file.h"
@@ -18,6 +20,9 @@ namespace {
 constexpr std::uint8_t kNormalAttr = 0x07;
 constexpr std::uint8_t kAspectAttr = 0x5E, kHeadingAttr = 0x21, kCellAttr = 0x34, kCursorAttr = 0x4E;
 constexpr std::uint8_t kHelpAttr = 0x4E, kEntryLineAttr = 0x33;
+constexpr std::uint8_t kWriteErrorAttr = 0x4F;
+constexpr std::uint8_t kNoteAttr = 0x0E;
+constexpr double kSameOrb = 0.004;  // degrees.minutes closer than this are the same two-decimal entry
 constexpr double kLargestOrb = 12.50;  // degrees.minutes
 
 // The help line: its text and six blanks.
@@ -31,6 +36,10 @@ int ColumnOf(int i) { return 9 * i; }  // screen column of grid column i = 1..8
 int RowOf(int j) { return 2 * j + 1; } // screen row of grid row j = 1..10
 
 }  // namespace
+
+std::string WriteErrorText(std::string_view reason) {
+  return std::string("Ошибка записи: "_cp) + std::string(reason);
+}
 
 void MoveCursor(GridView& v, std::uint16_t k) {
   if (k == key::Up && v.CursorRow > 1) --v.CursorRow;
@@ -58,7 +67,15 @@ void DrawGrid(const OrbTable& table, int k, const GridView& v) {
   plat::FastWrite(CellText(table.at(k, v.CursorColumn, v.CursorRow)), RowOf(j), ColumnOf(i), kCursorAttr);
 }
 
-std::uint8_t EnterOrb(std::uint8_t current) {
+std::string RoundedOrbText(const OrbEntry& entry) {
+  char typed[16];
+  std::snprintf(typed, sizeof typed, "%.2f", entry.typed);
+  std::string stored = OrbText(entry.orb);
+  stored.erase(0, stored.find_first_not_of(' '));
+  return std::string("Введено "_cp) + typed + std::string(", хранится "_cp) + stored + std::string(" (шаг 6 минут)"_cp);
+}
+
+OrbEntry EnterOrb(std::uint8_t current) {
   plat::FillRect(1, kHelpRow, plat::kCols, kHelpRow, ' ', kEntryLineAttr);
   plat::RealEntry entry;
   entry.row = kHelpRow;
@@ -75,10 +92,13 @@ std::uint8_t EnterOrb(std::uint8_t current) {
   plat::HideCursor();
   plat::FastWrite(HelpLine(), kHelpRow, 1, kHelpAttr);
   // The default taken as it was keeps the stored byte exactly.
-  return typed == shown ? current : DegMinToOrb(typed);
+  if (typed == shown) return {current, false, typed};
+  const std::uint8_t orb = DegMinToOrb(typed);
+  return {orb, std::fabs(OrbToDegMin(orb) - typed) > kSameOrb, typed};
 }
 
-GridExit RunGrid(OrbTable& table, int k) {
+GridResult RunGrid(OrbTable& table, int k, const GridResult& before) {
+  GridResult result = before;
   plat::FullWindow();
   plat::SetTextAttr(kNormalAttr);
   plat::ClearWindow();
@@ -89,30 +109,44 @@ GridExit RunGrid(OrbTable& table, int k) {
   for (;;) {
     DrawGrid(table, k, v);
     const std::uint16_t key = plat::ReadKey();
+    plat::FillRect(1, kWriteErrorRow, plat::kCols, kWriteErrorRow, ' ', kNormalAttr);  // a message lasts one key
     switch (key) {
       case key::Up: case key::Down: case key::Left: case key::Right:
         MoveCursor(v, key);
         break;
       case key::Enter: {
-        const std::uint8_t orb = EnterOrb(table.at(k, v.CursorColumn, v.CursorRow));
-        table.at(k, v.CursorColumn, v.CursorRow) = orb;
-        table.at(k, v.CursorRow, v.CursorColumn) = orb;  // the pair has one orb in both orders
+        const OrbEntry entry = EnterOrb(table.at(k, v.CursorColumn, v.CursorRow));
+        table.at(k, v.CursorColumn, v.CursorRow) = entry.orb;
+        table.at(k, v.CursorRow, v.CursorColumn) = entry.orb;  // the pair has one orb in both orders
+        if (entry.rounded) plat::FastWrite(RoundedOrbText(entry), kWriteErrorRow, 1, kNoteAttr);
         break;
       }
       case key::KpPlus: case kMainPlus: {
-        const std::uint8_t orb = EnterOrb(table.at(k, v.CursorColumn, v.CursorRow));
+        const OrbEntry entry = EnterOrb(table.at(k, v.CursorColumn, v.CursorRow));
         for (int i = 1; i <= kObjects; ++i) {
-          table.at(k, v.CursorColumn, i) = orb;
-          table.at(k, i, v.CursorColumn) = orb;
+          table.at(k, v.CursorColumn, i) = entry.orb;
+          table.at(k, i, v.CursorColumn) = entry.orb;
         }
+        if (entry.rounded) plat::FastWrite(RoundedOrbText(entry), kWriteErrorRow, 1, kNoteAttr);
         break;
       }
-      case key::F2:
-        return WriteOrbFile(kOrbFileName, table) ? GridExit::Saved : GridExit::WriteFailed;
+      case key::F2: {
+        const plat::FileWriteResult written = WriteOrbFile(kOrbFileName, table);
+        result.lastWriteFailed = !written.ok;
+        result.reason = written.reason;
+        if (written.ok) {
+          result.exit = GridExit::Saved;
+          return result;
+        }
+        plat::FastWrite(WriteErrorText(written.reason), kWriteErrorRow, 1, kWriteErrorAttr);
+        break;
+      }
       case key::Esc:
-        return GridExit::Menu;
+        result.exit = GridExit::Menu;
+        return result;
       case key::F3:
-        return GridExit::Quit;
+        result.exit = GridExit::Quit;
+        return result;
       default:
         break;
     }

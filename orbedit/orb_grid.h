@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "orbedit/orb_table.h"
 
@@ -20,15 +22,38 @@ struct GridView {
   int CursorColumn = 1, CursorRow = 1;  // the cursor cell's objects
 };
 
-enum class GridExit { Menu, Saved, Quit, WriteFailed };
+inline constexpr int kWriteErrorRow = 25;  // under the help line
 
+enum class GridExit { Menu, Saved, Quit };
+
+// How a grid ended, and whether the last F2 of the run failed (then its reason): the edits are
+// kept and F2 can be tried again, but leaving with F3 then ends with exit code 1.
+struct GridResult {
+  GridExit exit = GridExit::Menu;
+  bool lastWriteFailed = false;
+  std::string reason;
+};
+
+// "Ошибка записи: " and the reason of the failure.
+std::string WriteErrorText(std::string_view reason);
 // Moves the cursor by one key (Up, Down, Left, Right) and lets the view follow.
 void MoveCursor(GridView& view, std::uint16_t key);
 // Draws the headings, the help line and the cells of aspect k.
 void DrawGrid(const OrbTable& table, int k, const GridView& view);
-// The one-line entry of an orb at row 24; the default when Esc.
-std::uint8_t EnterOrb(std::uint8_t current);
-// Runs the grid of aspect k until F2 (after writing the file), Esc or F3.
-GridExit RunGrid(OrbTable& table, int k);
+// The one-line entry of an orb at row 24; the default when Esc. An orb typed between two
+// stored steps (a tenth of a degree, 6 minutes) is kept at the nearest one: `rounded`, and
+// `typed` holds what was typed.
+struct OrbEntry {
+  std::uint8_t orb = 0;
+  bool rounded = false;
+  double typed = 0;
+};
+OrbEntry EnterOrb(std::uint8_t current);
+// "Введено 9.15, хранится 9.18 (шаг 6 минут)": the note at row 25 after a rounded entry.
+std::string RoundedOrbText(const OrbEntry& entry);
+// Runs the grid of aspect k until F2 has written the file, Esc or F3; `before` is how the last
+// write of the run went. A failed F2 writes "Ошибка записи: reason" at row 25 and the grid goes
+// on with the edits in memory.
+GridResult RunGrid(OrbTable& table, int k, const GridResult& before);
 
 }  // namespace nv::orbedit

@@ -1,5 +1,6 @@
 // The orbedit run: the command line, the front end, Orb.dat, and the aspect menu that leads
-// to the grid of each aspect. The program ends only with F3 in the grid (or on a file error).
+// to the grid of each aspect. The program ends only with F3 in the grid (or when Orb.dat cannot
+// be read).
 #include "orbedit/orbedit_program.h"
 
 #include <cstdio>
@@ -34,12 +35,13 @@ void PrintHelp() {
       "Menu: Up, Down, Home, End move the bar; Enter or Esc opens the grid of the aspect.\n"
       "Grid: arrows move the cursor; Enter sets the orb of one pair of objects; the keypad \"+\"\n"
       "      (or the main keyboard's \"+\") sets one orb for the cursor object's whole row and\n"
-      "      column; F2 writes Orb.dat; Esc goes back to the menu; F3 ends without writing.\n"
+      "      column; F2 writes Orb.dat (when that fails, the edits stay and F2 can be tried\n"
+      "      again); Esc goes back to the menu; F3 ends without writing.\n"
       "Orbs are typed as degrees.minutes, 0 to 12.50.\n"
       "  --help     this text\n"
       "  --version  the program's version\n"
       "%s"
-      "Exit status: 0 after F3, 1 when Orb.dat cannot be read or written, 2 for a wrong\n"
+      "Exit status: 0 after F3, 1 when Orb.dat cannot be read or the last F2 failed, 2 for a wrong\n"
       "command line, 3 when a headless key script ran out while the program waited for a key.\n",
       plat::FrontEndHelp().c_str());
 }
@@ -132,17 +134,19 @@ int RunOrbedit(std::vector<std::string> args) {
   menu.col = kMenuCol;
   menu.row = kMenuRow;
   menu.escChooses = true;  // the menu has no way out
+  GridResult last;
   for (;;) {
     DrawMenuScreen(notice);
     const int k = plat::RunPullDownMenu(menu);
     if (k == 0) continue;
-    switch (RunGrid(table, k)) {
+    last = RunGrid(table, k, last);
+    switch (last.exit) {
       case GridExit::Saved:
         notice.clear();  // the file is whole now
         break;
-      case GridExit::WriteFailed:
-        FileErrorExit("Ошибка записи"_cp);
       case GridExit::Quit:
+        // The edits were not written: the exit code says so.
+        if (last.lastWriteFailed) FileErrorExit(WriteErrorText(last.reason));
         plat::FullWindow();
         plat::SetTextAttr(0x07);
         plat::ClearWindow();

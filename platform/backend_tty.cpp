@@ -1,6 +1,7 @@
 // The terminal front end: the text screen on any xterm-compatible UTF-8 terminal (only the
 // changed cells are sent), the keys decoded from its escape sequences, the graphics screen as
-// a sixel picture or in half blocks, the bell for tones.
+// a picture (kitty graphics, iTerm2 inline images or sixel, whichever the terminal has), as
+// terminal text with Braille lines, or in half blocks; the bell for tones.
 #include <poll.h>
 #include <signal.h>
 #include <time.h>
@@ -16,11 +17,13 @@
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/framebuffer.h"
+#include "platform/screen_dump.h"
 #include "platform/text_screen.h"
 #include "platform/tty_keys.h"
 #include "platform/tty_paint.h"
 #include "platform/tty_picture.h"
 #include "platform/tty_terminal.h"
+#include "platform/tty_text_picture.h"
 
 namespace nv::plat {
 
@@ -31,7 +34,21 @@ std::int64_t NowMs() {
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-enum class PictureKind { Sixel, Blocks };
+enum class PictureKind { Text, Blocks, Sixel, Kitty, Iterm };
+
+// The names NUVESTRA_GRAPHICS takes.
+struct PictureName {
+  const char* name;
+  PictureKind kind;
+};
+constexpr PictureName kPictureNames[] = {{"text", PictureKind::Text},
+                                         {"blocks", PictureKind::Blocks},
+                                         {"sixel", PictureKind::Sixel},
+                                         {"kitty", PictureKind::Kitty},
+                                         {"iterm2", PictureKind::Iterm}};
+// The kitty graphics query (a one-pixel picture that is only checked) and its answer.
+constexpr const char* kKittyQuery = "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\";
+constexpr const char* kKittyAnswer = "_Gi=31;OK";
 
 // The smallest terminal the 80×25 screen fits in.
 constexpr int kMinCols = kCols, kMinRows = kRows;
@@ -49,10 +66,17 @@ class TerminalBackend : public Backend {
     size_ = tty::QuerySize();
   }
 
-  // Asks the terminal what it can do: the text area in pixels (CSI 14 t) and the device
-  // attributes (CSI c), whose answer lists 4 when sixel graphics are there.
-  void Probe(bool detectSixel) {
-    tty::WriteAll("\x1b[14t\x1b[c");
+  // Asks the terminal what it can do: kitty pictures (the kitty query), its name (XTVERSION,
+  // CSI > q), the text area in pixels (CSI 14 t) and the device attributes (CSI c), whose
+  // answer lists 4 when sixel graphics are there. Every terminal answers the last one, so
+  // the answers to the others have come when it is there.
+  void Probe(bool detect) {
+    // The Linux console knows no string sequences and would print the query.
+    const char* term = std::getenv("TERM");
+    const bool console = term && std::string(term) == "linux";
+    tty::WriteAll(std::string(console ? "" : kKittyQuery) + "\x1b[>q\x1b[14t\x1b[c");
+    bool kitty = false, iterm = false;
+    if (const char* program = std::getenv("TERM_PROGRAM"); program && std::string(program) == "iTerm.app") iterm = true;
     std::int64_t until = NowMs() + kProbeMs;
     bool answered = false;
     while (!answered && NowMs() < until) {
@@ -60,10 +84,14 @@ class TerminalBackend : public Backend {
       if (poll(&p, 1, static_cast<int>(until - NowMs())) <= 0) continue;
       ReadInput();
       for (const auto& r : decoder_.TakeReplies()) {
+        if (r.empty()) continue;
+        if (r.rfind(kKittyAnswer, 0) == 0) kitty = true;
+        if (r.rfind("P>|", 0) == 0 && r.find("iTerm2") != std::string::npos) iterm = true;
         if (r.back() == 't') ReadPixelSize(r);
         if (r.front() == '?' && r.back() == 'c') {
           answered = true;
-          if (detectSixel && HasAttribute(r, 4)) kind_ = PictureKind::Sixel;
+          if (detect) kind_ = kitty ? PictureKind::Kitty : iterm ? PictureKind::Iterm
+                              : HasAttribute(r, 4) ? PictureKind::Sixel : PictureKind::Text;
         }
       }
     }
@@ -77,7 +105,7 @@ class TerminalBackend : public Backend {
       pictureShown_ = false;
       smallShown_ = false;
     }
-    if (size_.cols < kMinCols || size_.rows < kMinRows) {
+    if (TooSmall()) {
       ShowTooSmall();
       return;
     }
@@ -93,6 +121,7 @@ class TerminalBackend : public Backend {
     }
     if (inGraphics_) {  // back from the graphics screen: the picture is cleared by a full redraw
       inGraphics_ = false;
+      if (kind_ == PictureKind::Kitty) tty::WriteAll(KittyDeleteAll());
       textPainter_.Invalidate();
     }
     // The 80×25 screen in the middle of a larger terminal.
@@ -103,6 +132,9 @@ class TerminalBackend : public Backend {
   std::optional<std::uint16_t> PollKey() override {
     ReadInput();
     for (auto k : decoder_.Expire(NowMs())) keys_.push_back(k);
+    // While the terminal is too small the user cannot see what a key would do: the keys
+    // typed then are dropped (Ctrl-C is a signal and still ends the program).
+    if (TooSmall()) keys_.clear();
     if (keys_.empty()) return std::nullopt;
     auto k = keys_.front();
     keys_.pop_front();
@@ -182,6 +214,8 @@ class TerminalBackend : public Backend {
     }
   }
 
+  bool TooSmall() const { return size_.cols < kMinCols || size_.rows < kMinRows; }
+
   void ShowTooSmall() {
     if (smallShown_ && shownSmall_.cols == size_.cols && shownSmall_.rows == size_.rows) return;
     smallShown_ = true;
@@ -191,7 +225,8 @@ class TerminalBackend : public Backend {
     std::snprintf(ru, sizeof ru, "Окно терминала %d×%d; NUVESTRA нужно не меньше 80×25", size_.cols, size_.rows);
     std::snprintf(en, sizeof en, "The terminal is %d×%d; NUVESTRA needs at least 80×25", size_.cols, size_.rows);
     std::string out = "\x1b[0m\x1b[?25l\x1b[2J";
-    const char* lines[] = {ru, en};
+    const char* lines[] = {ru, en, "Клавиши до тех пор не действуют; Ctrl-C завершает",
+                           "Keys typed until then are ignored; Ctrl-C ends"};
     int row = std::max(1, size_.rows / 2);
     for (const char* line : lines) {
       if (row > size_.rows) break;
@@ -222,10 +257,13 @@ class TerminalBackend : public Backend {
       blockPainter_.Invalidate();
       pictureShown_ = false;
     }
-    if (kind_ == PictureKind::Sixel)
-      PresentSixel(fb);
-    else
-      PresentBlocks(fb);
+    switch (kind_) {
+      case PictureKind::Sixel: PresentSixel(fb); break;
+      case PictureKind::Blocks: PresentBlocks(fb); break;
+      case PictureKind::Text: PresentText(fb); break;
+      case PictureKind::Kitty:
+      case PictureKind::Iterm: PresentPng(fb); break;
+    }
     pictureShown_ = true;
     shownPixels_ = fb.pixels;
     shownWidth_ = fb.width;
@@ -267,14 +305,39 @@ class TerminalBackend : public Backend {
     tty::WriteAll(out);
   }
 
-  void PresentBlocks(const Framebuffer& fb) {
+  // A cell's width over its height: about half unless the terminal says otherwise.
+  double CellAspect() const {
     int xPixels = size_.xPixels ? size_.xPixels : reportedXPixels_;
     int yPixels = size_.yPixels ? size_.yPixels : reportedYPixels_;
-    // Cells are about half as wide as tall unless the terminal says otherwise.
-    double cellAspect = (xPixels && yPixels) ? (static_cast<double>(xPixels) / size_.cols) /
-                                                   (static_cast<double>(yPixels) / size_.rows)
-                                             : 0.5;
-    TermGrid g = BlockPicture(fb, size_.cols, size_.rows, cellAspect);
+    return (xPixels && yPixels) ? (static_cast<double>(xPixels) / size_.cols) / (static_cast<double>(yPixels) / size_.rows)
+                                : 0.5;
+  }
+
+  // The screen's text as text and its lines in Braille, on the 80×25 cells of the text screen.
+  void PresentText(const Framebuffer& fb) {
+    int top = 1 + (size_.rows - kRows) / 2, left = 1 + (size_.cols - kCols) / 2;
+    tty::WriteAll(blockPainter_.Paint(TextPicture(fb, kCols, kRows), top, left));
+  }
+
+  // The whole picture as a PNG, in the largest part of the terminal (all rows but the last)
+  // that keeps its shape.
+  void PresentPng(const Framebuffer& fb) {
+    const int roomRows = size_.rows - 1;
+    Size cells = FitPicture(fb, {size_.cols, roomRows}, CellAspect());
+    int top = 1 + (roomRows - cells.height) / 2, left = 1 + (size_.cols - cells.width) / 2;
+    std::string out = "\x1b[0m\x1b[?25l";
+    if (!pictureShown_) out += "\x1b[2J";
+    out += "\x1b[" + std::to_string(top) + ";" + std::to_string(left) + "H";
+    const std::string png = PngBytes(fb);
+    if (kind_ == PictureKind::Kitty)
+      out += KittyDeleteAll() + KittyImage(png, cells.width, cells.height);
+    else
+      out += ItermImage(png, cells.width, cells.height);
+    tty::WriteAll(out);
+  }
+
+  void PresentBlocks(const Framebuffer& fb) {
+    TermGrid g = BlockPicture(fb, size_.cols, size_.rows, CellAspect());
     int top = 1 + (size_.rows - g.height) / 2, left = 1 + (size_.cols - g.width) / 2;
     std::string out = blockPainter_.Paint(g, top, left);
     tty::WriteAll(out);
@@ -298,18 +361,21 @@ class TerminalBackend : public Backend {
 }  // namespace
 
 std::unique_ptr<Backend> CreateTerminalBackend(const FrontEndOptions&, std::string& error) {
-  // NUVESTRA_GRAPHICS=sixel|blocks chooses how the graphics screen is shown; without it,
-  // sixel when the terminal says it has them, half blocks otherwise.
-  PictureKind kind = PictureKind::Blocks;
+  // NUVESTRA_GRAPHICS=text|blocks|sixel|kitty|iterm2 chooses how the graphics screen is
+  // shown; without it, the picture protocol the terminal answers for (kitty, iTerm2, sixel)
+  // and terminal text otherwise.
+  PictureKind kind = PictureKind::Text;
   bool detect = true;
   if (const char* g = std::getenv("NUVESTRA_GRAPHICS"); g && *g) {
     std::string v = g;
-    if (v == "sixel") kind = PictureKind::Sixel;
-    else if (v == "blocks") kind = PictureKind::Blocks;
-    else {
-      error = "NUVESTRA_GRAPHICS takes sixel or blocks, not \"" + v + "\"";
+    const PictureName* found = nullptr;
+    for (const auto& p : kPictureNames)
+      if (v == p.name) found = &p;
+    if (!found) {
+      error = "NUVESTRA_GRAPHICS takes text, blocks, sixel, kitty or iterm2, not \"" + v + "\"";
       return nullptr;
     }
+    kind = found->kind;
     detect = false;
   }
   // NUVESTRA_COLORS=rgb sends the exact EGA colours as 24-bit colour; the default is the

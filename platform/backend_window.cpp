@@ -1,12 +1,16 @@
 // The window front end (SDL2): the text screen with the VGA font and the graphics screen,
 // both scaled to the window with the shape of a 4:3 monitor; the keys of the physical
-// keyboard; tones as square waves on the sound device. Closing the window types the close
+// keyboard; tones as square waves on the sound device, which is opened when the first tone
+// is played (without one the tones are silent, and the program says so once). What the
+// libraries print while they look for a display or a sound device is kept off the terminal.
+// Closing the window types the close
 // keys (window_close.h: Esc until the main screen, then Alt-X). Built as the module nv_window.so,
 // which the program loads only when the window is chosen (window_module.cpp).
 #ifdef NV_HAVE_SDL
 #include <SDL.h>
 
 #include <cerrno>
+#include <cstdio>
 
 #include <algorithm>
 #include <type_traits>
@@ -15,6 +19,7 @@
 
 #include "platform/backend.h"
 #include "platform/framebuffer.h"
+#include "platform/quiet_stderr.h"
 #include "platform/text_screen.h"
 #include "platform/window_close.h"
 #include "platform/window_keys.h"
@@ -34,7 +39,12 @@ static_assert(SDL_SCANCODE_A == hid::A && SDL_SCANCODE_F1 == hid::F1 && SDL_SCAN
 class WindowBackend : public Backend {
  public:
   bool Open(std::string& error) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    int started = 0;
+    {
+      QuietStderr quiet;
+      started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+    if (started != 0) {
       error = std::string("cannot open a window: ") + SDL_GetError();
       return false;
     }
@@ -70,7 +80,6 @@ class WindowBackend : public Backend {
       return false;
     }
     SDL_StartTextInput();
-    OpenAudio();
     dirty_ = true;
     return true;
   }
@@ -149,6 +158,7 @@ class WindowBackend : public Backend {
   // A square wave of hz for ms on the sound device; the program waits as long as it sounds.
   void Tone(int hz, int ms) override {
     if (ms <= 0) return;
+    if (!audioTried_) OpenAudio();
     if (audio_) {
       std::vector<std::int16_t> wave = SquareWave(hz, ms, audioRate_);
       SDL_QueueAudio(audio_, wave.data(), static_cast<Uint32>(wave.size() * sizeof(std::int16_t)));
@@ -173,15 +183,26 @@ class WindowBackend : public Backend {
   std::string Name() const override { return "window"; }
 
  private:
+  // Opens the sound device once; without one the tones are silent and the user is told so.
   void OpenAudio() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // no sound device: tones are silent
-    SDL_AudioSpec want{}, have{};
-    want.freq = kToneRate;
-    want.format = AUDIO_S16SYS;
-    want.channels = 1;
-    want.samples = 512;
-    audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);  // no changes allowed: have == want
-    if (audio_) SDL_PauseAudioDevice(audio_, 0);
+    audioTried_ = true;
+    {
+      QuietStderr quiet;
+      if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        SDL_AudioSpec want{}, have{};
+        want.freq = kToneRate;
+        want.format = AUDIO_S16SYS;
+        want.channels = 1;
+        want.samples = 512;
+        audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);  // no changes allowed: have == want
+      }
+    }
+    if (audio_) {
+      SDL_PauseAudioDevice(audio_, 0);
+      return;
+    }
+    std::fprintf(stderr, "%s: no sound device: tones are silent\n",
+                 program_invocation_short_name ? program_invocation_short_name : "nuvestra");
   }
 
   void Upload(const Rgb32Image& img) {
@@ -227,6 +248,7 @@ class WindowBackend : public Backend {
   SDL_Texture* texture_ = nullptr;
   int textureW_ = 0, textureH_ = 0;
   SDL_AudioDeviceID audio_ = 0;
+  bool audioTried_ = false;
   int audioRate_ = kToneRate;
   bool dirty_ = false;
   WindowKeyInput keyInput_;

@@ -18,7 +18,8 @@ struct FilePickerLayout {
   int columns = 4;
   int columnWidth = 14;          // a name and its blank
   // The kit's colour order: window, frame, title, bar, directory, directory under the bar.
-  std::array<std::uint8_t, 6> colours{0x70, 0x70, 0x7F, 0x0F, 0x0F, 0x78};
+  // The bar has one colour on files and directories alike; directories have their own.
+  std::array<std::uint8_t, 6> colours{0x70, 0x70, 0x7F, 0x0F, 0x71, 0x0F};
 };
 
 // Whether a file name matches a DOS mask: "*" any run of characters, "?" any one character,

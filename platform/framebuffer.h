@@ -1,10 +1,13 @@
 // The graphics screen: a framebuffer of 16 colours (EGA 640×350 or VGA 640×480) and the
-// switch between the text screen and the graphics screen that the front ends show.
+// switch between the text screen and the graphics screen that the front ends show. Beside
+// the pixels the framebuffer keeps the record of the text and glyphs drawn on it.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <vector>
+
+#include "platform/graph_record.h"
 
 namespace nv::plat {
 
@@ -19,12 +22,14 @@ struct Framebuffer {
   // Width of one pixel over its height on a 4:3 screen: 640×350 gives 0.729, 640×480 gives 1.
   double pixelAspect = 350.0 * 4.0 / (640.0 * 3.0);
   std::vector<std::uint8_t> pixels = std::vector<std::uint8_t>(640 * 350, 0);  // colour 0..15
+  GraphRecord record;  // where text and glyphs were drawn
 
   void Resize(int w, int h) {
     width = w;
     height = h;
     pixelAspect = static_cast<double>(h) * 4.0 / (static_cast<double>(w) * 3.0);
     pixels.assign(static_cast<std::size_t>(w * h), 0);
+    record.Clear();
   }
   bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
   std::uint8_t Get(int x, int y) const { return Inside(x, y) ? pixels[static_cast<std::size_t>(y * width + x)] : 0; }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -80,6 +81,10 @@ void FloodFill(int x, int y, int border);
 struct Image {
   int width = 0, height = 0;
   std::vector<std::uint8_t> pixels;  // colours, row by row
+  // The Unicode symbol (or the one or two letters) the picture stands for: a planet's or a
+  // sign's glyph; empty for other pictures. Putting an image with a symbol leaves a mark in the
+  // framebuffer's record.
+  std::u32string symbol;
 };
 // The bytes the driver needs to keep an image of the rectangle (4 bit planes of whole bytes
 // per row, and a small header).
@@ -90,7 +95,8 @@ Image GetImage(int x1, int y1, int x2, int y2);
 void PutImage(int x, int y, const Image& image, int op);
 
 // Text in the 8×8 bitmap font, magnified size times (1..10), in the current colour and write
-// mode; the cell's top-left corner at (x, y). Text is CP866.
+// mode; the cell's top-left corner at (x, y). Text is CP866; it leaves a mark in the
+// framebuffer's record.
 void SetTextSize(int size);
 int GetTextSize();
 void OutTextXY(int x, int y, std::string_view text);

@@ -31,9 +31,33 @@ Image GetImage(int x1, int y1, int x2, int y2) {
 void PutImage(int x, int y, const Image& image, int op) {
   if (!NeedGraphics()) return;
   Framebuffer& fb = Graphics();
+  GraphMark mark;
+  mark.x = x;
+  mark.y = y;
+  mark.width = image.width;
+  mark.height = image.height;
+  mark.symbol = true;
+  std::vector<std::uint8_t> before;
   for (int iy = 0; iy < image.height; ++iy)
-    for (int ix = 0; ix < image.width; ++ix)
-      Plot(fb, x + ix, y + iy, image.pixels[static_cast<std::size_t>(iy * image.width + ix)], op);
+    for (int ix = 0; ix < image.width; ++ix) {
+      const std::uint8_t c = image.pixels[static_cast<std::size_t>(iy * image.width + ix)];
+      if (!image.symbol.empty() && c != 0 && fb.Inside(x + ix, y + iy)) {
+        mark.inkAt.push_back(static_cast<std::uint32_t>((y + iy) * fb.width + x + ix));
+        before.push_back(fb.Get(x + ix, y + iy));
+      }
+      Plot(fb, x + ix, y + iy, c, op);
+    }
+  if (image.symbol.empty()) return;
+  mark.text = image.symbol;
+  RecordMark(std::move(mark), before, op);
+}
+
+void RecordMark(GraphMark mark, const std::vector<std::uint8_t>& before, int mode) {
+  Framebuffer& fb = Graphics();
+  if (mode == XorPut && fb.record.RemoveCovered(mark, before)) return;
+  mark.inkColour.reserve(mark.inkAt.size());
+  for (auto at : mark.inkAt) mark.inkColour.push_back(fb.pixels[at]);
+  fb.record.Add(std::move(mark), fb.pixels);
 }
 
 }  // namespace nv::plat::gr

@@ -80,6 +80,7 @@ void ClearDevice() {
   if (!NeedGraphics()) return;
   Framebuffer& fb = Graphics();
   std::fill(fb.pixels.begin(), fb.pixels.end(), std::uint8_t{0});
+  fb.record.Clear();
 }
 
 void SetColor(int colour) { State().colour = colour & 15; }

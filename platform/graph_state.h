@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/framebuffer.h"
 #include "platform/graph.h"
@@ -34,6 +35,11 @@ inline void Plot(Framebuffer& fb, int x, int y, int colour, int mode) {
     default: p = c; break;
   }
 }
+
+// Puts a mark of text or a symbol whose pixels `inkAt` were just drawn into the record; an
+// exclusive-or drawing that erased a mark of the same place takes that mark away instead.
+// `before` is the colour each of those pixels had before the drawing.
+void RecordMark(GraphMark mark, const std::vector<std::uint8_t>& before, int mode);
 
 // Marks an operation made before start-up.
 inline bool NeedGraphics() {

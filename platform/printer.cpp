@@ -18,6 +18,7 @@
 #include <sstream>
 
 #include "platform/console.h"
+#include "platform/file_save.h"
 
 namespace nv::plat {
 
@@ -62,9 +63,11 @@ bool ProgramFound(const std::string& program) {
 
 std::string ErrnoText(const std::string& what) { return what + ": " + std::strerror(errno); }
 
-// The open stream of one print: a file or device, or the pipe to a command whose own output
-// (it must not scribble over the screen) is kept in a temporary file for the message.
+// The open stream of one print: a file (appended to all or nothing), a device, or the pipe to a
+// command whose own output (it must not scribble over the screen) is kept in a temporary file
+// for the message.
 struct PrinterStream {
+  FileAppend file;
   std::FILE* f = nullptr;
   pid_t command = -1;
   std::FILE* commandOutput = nullptr;
@@ -122,14 +125,43 @@ bool Open(const PrinterDestination& d, PrinterStream& s, std::string& error) {
   switch (d.kind) {
     case PrinterKind::Command: StartCommand(d.target, s); break;
     case PrinterKind::Device: s.f = OpenDevice(d.target); break;
-    case PrinterKind::File: s.f = std::fopen(d.target.c_str(), "ab"); break;  // prints pile up like paper
+    case PrinterKind::File: {  // prints pile up like paper
+      const FileWriteResult opened = s.file.Open(d.target);
+      if (!opened.ok) error = d.target + ": " + opened.reason;
+      return opened.ok;
+    }
   }
   if (!s.f) error = ErrnoText(d.target);
   return s.f != nullptr;
 }
 
+// Writes a piece of the job; the reason of a failure in error. A file that fails is cut back
+// to what it held before the job.
+bool WritePiece(const PrinterDestination& d, PrinterStream& s, std::span<const std::uint8_t> piece, std::string& error) {
+  if (d.kind == PrinterKind::File) {
+    const FileWriteResult wrote = s.file.Write(piece);
+    if (!wrote.ok) error = d.target + ": " + wrote.reason;
+    return wrote.ok;
+  }
+  if (std::fwrite(piece.data(), 1, piece.size(), s.f) == piece.size()) return true;
+  error = ErrnoText(d.target);
+  return false;
+}
+
+// The bytes so far go out to the printer before the pause.
+bool FlushPieces(const PrinterDestination& d, PrinterStream& s, std::string& error) {
+  if (d.kind == PrinterKind::File || std::fflush(s.f) == 0) return true;  // a file is written unbuffered
+  error = ErrnoText(d.target);
+  return false;
+}
+
 bool Close(const PrinterDestination& d, PrinterStream& s, std::string& error) {
   bool ok = true;
+  if (d.kind == PrinterKind::File) {
+    const FileWriteResult finished = s.file.Finish();
+    if (!finished.ok) error = d.target + ": " + finished.reason;
+    return finished.ok;
+  }
   if (s.f && std::fclose(s.f) != 0) {
     error = ErrnoText(d.target);
     ok = false;
@@ -215,18 +247,12 @@ bool SendToPrinter(const PrinterDestination& destination, std::span<const std::u
   bool ok = true;
   std::size_t done = 0;
   auto writeUpTo = [&](std::size_t end) {
-    if (ok && end > done && std::fwrite(bytes.data() + done, 1, end - done, s.f) != end - done) {
-      error = ErrnoText(destination.target);
-      ok = false;
-    }
+    if (ok && end > done) ok = WritePiece(destination, s, bytes.subspan(done, end - done), error);
     done = end;
   };
   for (std::size_t at : pauses) {
     writeUpTo(std::min(at, bytes.size()));
-    if (ok && std::fflush(s.f) != 0) {
-      error = ErrnoText(destination.target);
-      ok = false;
-    }
+    ok = ok && FlushPieces(destination, s, error);
     if (ok) Delay(pauseMs);
   }
   writeUpTo(bytes.size());

@@ -43,7 +43,8 @@ std::filesystem::path PrinterPagePath(const PrinterDestination& destination, con
 // is found (an absolute or relative path that can be run, or a name on $PATH).
 bool PrinterReady(const PrinterDestination& destination);
 
-// Sends the bytes (a file is appended to); before each offset in pauses (ascending) the output is flushed and the
+// Sends the bytes (a file is appended to, and cut back to its old length when any of the job
+// cannot be written); before each offset in pauses (ascending) the output is flushed and the
 // program waits pauseMs (Delay). False with a reason in error when the destination cannot be
 // opened, a write fails, or a command ends with a status other than 0.
 bool SendToPrinter(const PrinterDestination& destination, std::span<const std::uint8_t> bytes,

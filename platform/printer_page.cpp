@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <csetjmp>
 
+#include "platform/file_save.h"
 #include "platform/vga_font.h"
 
 namespace nv::plat {
@@ -135,19 +136,28 @@ PrinterPage RenderPrinterPage(std::span<const std::uint8_t> stream) {
   return page;
 }
 
+namespace {
+
+// libpng writes the picture into memory; the file is then saved whole.
+void AppendToBuffer(png_structp png, png_bytep data, png_size_t length) {
+  auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + length);
+}
+void NoFlush(png_structp) {}
+
+}  // namespace
+
 bool WritePrinterPagePng(const std::string& path, const PrinterPage& page) {
   if (page.width <= 0 || page.height <= 0) return false;
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
+  std::vector<std::uint8_t> encoded;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   std::vector<png_byte> row(static_cast<std::size_t>((page.width + 7) / 8));
   if (!png || !info || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
-    std::fclose(f);
     return false;
   }
-  png_init_io(png, f);
+  png_set_write_fn(png, &encoded, AppendToBuffer, NoFlush);
   png_set_IHDR(png, info, static_cast<png_uint_32>(page.width), static_cast<png_uint_32>(page.height), 1,
                PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   constexpr png_uint_32 kPixelsPerMetre = 14173;  // 360 dpi
@@ -162,7 +172,7 @@ bool WritePrinterPagePng(const std::string& path, const PrinterPage& page) {
   }
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
-  return std::fclose(f) == 0;
+  return SaveFile(path, std::span<const std::uint8_t>(encoded)).ok;
 }
 
 }  // namespace nv::plat

@@ -28,8 +28,8 @@ struct PrinterPage {
 // on at the start of the next line.
 PrinterPage RenderPrinterPage(std::span<const std::uint8_t> stream);
 
-// A 1-bit grey PNG (black ink on white) with its resolution recorded; false when it cannot be
-// written.
+// A 1-bit grey PNG (black ink on white) with its resolution recorded, saved whole (SaveFile);
+// false, with an older picture left as it was, when it cannot be written.
 bool WritePrinterPagePng(const std::string& path, const PrinterPage& page);
 
 }  // namespace nv::plat

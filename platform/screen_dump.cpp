@@ -3,12 +3,12 @@
 
 #include <png.h>
 
-#include <cstdio>
 #include <cmath>
 #include <fstream>
 #include <vector>
 
 #include "platform/cp866.h"
+#include "platform/tty_text_picture.h"
 
 namespace nv::plat {
 
@@ -35,17 +35,20 @@ std::string AttrDump(const TextScreen& screen) {
   return out;
 }
 
-bool WritePng(const std::string& path, const Framebuffer& fb) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
+std::string PngBytes(const Framebuffer& fb) {
+  std::string bytes;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!png || !info || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
-    std::fclose(f);
-    return false;
+    return {};
   }
-  png_init_io(png, f);
+  png_set_write_fn(
+      png, &bytes,
+      [](png_structp p, png_bytep data, png_size_t n) {
+        static_cast<std::string*>(png_get_io_ptr(p))->append(reinterpret_cast<const char*>(data), n);
+      },
+      nullptr);
   png_set_IHDR(png, info, static_cast<png_uint_32>(fb.width), static_cast<png_uint_32>(fb.height), 8,
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
@@ -64,7 +67,26 @@ bool WritePng(const std::string& path, const Framebuffer& fb) {
     png_write_row(png, const_cast<png_bytep>(fb.pixels.data() + static_cast<std::size_t>(y * fb.width)));
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
-  return std::fclose(f) == 0;
+  return bytes;
+}
+
+bool WritePng(const std::string& path, const Framebuffer& fb) {
+  const std::string bytes = PngBytes(fb);
+  if (bytes.empty()) return false;
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+  out.close();
+  return static_cast<bool>(out);
+}
+
+std::string GridDump(const TermGrid& grid) {
+  std::string out;
+  for (int r = 0; r < grid.height; ++r) {
+    for (int c = 0; c < grid.width; ++c)
+      if (grid.at(r, c).ch != kWideTail) cp866::AppendUtf8(out, grid.at(r, c).ch);
+    out += '\n';
+  }
+  return out;
 }
 
 bool DumpScreen(const std::string& dir, const std::string& name) {
@@ -74,7 +96,12 @@ bool DumpScreen(const std::string& dir, const std::string& name) {
   std::ofstream attr(base + ".attr", std::ios::binary);
   attr << AttrDump(Screen());
   bool ok = static_cast<bool>(txt) && static_cast<bool>(attr);
-  if (CurrentMode() == DisplayMode::Graphics) ok = WritePng(base + ".png", Graphics()) && ok;
+  if (CurrentMode() == DisplayMode::Graphics) {
+    ok = WritePng(base + ".png", Graphics()) && ok;
+    std::ofstream term(base + ".term", std::ios::binary);
+    term << GridDump(TextPicture(Graphics(), kCols, kRows));
+    ok = static_cast<bool>(term) && ok;
+  }
   return ok;
 }
 

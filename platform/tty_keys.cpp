@@ -294,6 +294,25 @@ Step ParseCsi(std::string_view s, std::size_t at, int extraMods, std::vector<std
   return r;
 }
 
+// A reply string "ESC x ... ESC \\" (or ended by BEL) from the start of s, kept without its
+// ESC and terminator ("_Gi=31;OK", "P>|WezTerm 20240203").
+Step ParseStringReply(std::string_view s, std::vector<std::string>& replies) {
+  constexpr std::size_t kLongest = 256;  // longer than any reply we ask for: dropped
+  for (std::size_t i = 2; i < s.size(); ++i) {
+    if (i > kLongest) return {.used = i};
+    if (s[i] == '\a') {
+      replies.emplace_back(s.substr(1, i - 1));
+      return {.used = i + 1};
+    }
+    if (s[i] == '\x1b') {
+      if (i + 1 >= s.size()) return {.needMore = true};
+      if (s[i + 1] == '\\') replies.emplace_back(s.substr(1, i - 1));
+      return {.used = s[i + 1] == '\\' ? i + 2 : i};
+    }
+  }
+  return {.needMore = true};
+}
+
 // One key (or one ignored sequence) from the start of s; with force, an unfinished sequence
 // is taken as far as it goes (a lone Esc is the Esc key).
 Step ParseOne(std::string_view s, bool force, std::vector<std::string>& replies) {
@@ -306,6 +325,14 @@ Step ParseOne(std::string_view s, bool force, std::vector<std::string>& replies)
     if (s.size() < 2) return finish({.needMore = true}, key::Esc);
     auto n = static_cast<unsigned char>(s[1]);
     if (n == '[') return finish(ParseCsi(s, 2, 0, replies), key::Esc);
+    if (n == '_' || n == 'P') {  // a string reply: kitty's "ESC _ G ... ST", XTVERSION's "ESC P > | ... ST"
+      if (s.size() < 3) return force ? Step{.used = 2, .code = AltOfChar(static_cast<char32_t>(n))} : Step{.needMore = true};
+      if ((n == '_' && s[2] == 'G') || (n == 'P' && s[2] == '>')) {
+        Step r = ParseStringReply(s, replies);
+        if (r.needMore && force) return Step{.used = s.size()};  // cut off: dropped
+        return r;
+      }
+    }
     if (n == 'O') {
       Step r = ParseSs3(s, 2, 0);
       if (r.needMore && force) return Step{.used = 2, .code = AltOfChar('O')};

@@ -40,7 +40,9 @@ class TtyKeyDecoder {
   std::int64_t Deadline() const { return lastByteAt_ + kEscTimeoutMs; }
 
   // Replies of the terminal to queries (device attributes "ESC [ ? ... c", window sizes
-  // "ESC [ 4 ; h ; w t"), without their leading "ESC [", in the order they came.
+  // "ESC [ 4 ; h ; w t"), without their leading "ESC [", in the order they came; string
+  // replies (kitty's graphics answer "ESC _ G ... ESC \\", the version "ESC P > | ... ESC \\")
+  // without the ESC and the terminator ("_Gi=31;OK", "P>|kitty(0.26)").
   std::vector<std::string> TakeReplies();
 
  private:

@@ -31,6 +31,8 @@ void AppendCursorTo(std::string& out, int row, int col) {
 
 }  // namespace
 
+bool WideInTerminal(char32_t c) { return c >= U'♈' && c <= U'♓'; }
+
 TermGrid GridOfText(const TextScreen& screen) {
   TermGrid g(kCols, kRows);
   for (int r = 0; r < kRows; ++r)
@@ -78,14 +80,29 @@ std::string TtyPainter::Paint(const TermGrid& grid, int top, int left, bool curs
   auto needsSgr = [&](const TermCell& c) {
     return c.bg != sgrBg_ || (c.fg != sgrFg_ && !Blank(c.ch));
   };
-  auto writeCell = [&](int r, int c) {
-    const TermCell& cell = grid.at(r, c);
+  auto sgrFor = [&](const TermCell& cell) {
     if (needsSgr(cell)) {
       out += SgrOf(cell.fg, cell.bg, mode_);
       sgrFg_ = cell.fg;
       sgrBg_ = cell.bg;
     }
-    cp866::AppendUtf8(out, cell.ch);
+  };
+  auto writeCell = [&](int r, int c) {
+    const TermCell& cell = grid.at(r, c);
+    sgrFor(cell);
+    if (WideInTerminal(cell.ch) && c + 1 < grid.width) {
+      // A blank in the right half first, for a terminal that shows the character narrow; the
+      // wide character then covers it.
+      AppendCursorTo(out, top_ + r, left_ + c + 1);
+      out += ' ';
+      AppendCursorTo(out, top_ + r, left_ + c);
+      cp866::AppendUtf8(out, cell.ch);
+      shadow_.at(r, c) = cell;
+      shadow_.at(r, c + 1) = grid.at(r, c + 1);
+      atRow = atCol = -1;
+      return;
+    }
+    cp866::AppendUtf8(out, cell.ch == kWideTail ? U' ' : cell.ch);
     shadow_.at(r, c) = cell;
     atCol = c + 1;
     // At the last column the cursor stays (autowrap is off); after a symbol that may be
@@ -94,14 +111,19 @@ std::string TtyPainter::Paint(const TermGrid& grid, int top, int left, bool curs
   };
   for (int r = 0; r < grid.height; ++r) {
     for (int c = 0; c < grid.width; ++c) {
-      if (LooksSame(grid.at(r, c), shadow_.at(r, c))) continue;
+      // A wide character and its right half are sent together, from the left half.
+      const bool wideHere = WideInTerminal(grid.at(r, c).ch) && c + 1 < grid.width;
+      if (grid.at(r, c).ch == kWideTail && c > 0 && WideInTerminal(grid.at(r, c - 1).ch)) continue;
+      if (LooksSame(grid.at(r, c), shadow_.at(r, c)) &&
+          (!wideHere || LooksSame(grid.at(r, c + 1), shadow_.at(r, c + 1))))
+        continue;
       bool bridged = false;
       if (atRow == r && atCol >= 0 && atCol < c) {
         std::size_t bytes = 0;
         bool plain = true;
         for (int k = atCol; k < c && plain; ++k) {
           const TermCell& between = grid.at(r, k);
-          plain = !needsSgr(between) && !MayBeWide(between.ch);
+          plain = !needsSgr(between) && !MayBeWide(between.ch) && between.ch != kWideTail;
           bytes += Utf8Size(between.ch);
         }
         if (plain && bytes < kCursorMoveBytes) {

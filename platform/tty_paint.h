@@ -12,6 +12,11 @@
 
 namespace nv::plat {
 
+// The right half of a character the terminal shows two cells wide (in the cell left of it).
+inline constexpr char32_t kWideTail = 0x110000;
+// Whether terminals show the character two cells wide (the zodiac signs, which are emoji).
+bool WideInTerminal(char32_t c);
+
 // One character cell as the terminal shows it: a Unicode character in PC colours 0..15.
 struct TermCell {
   char32_t ch = U' ';

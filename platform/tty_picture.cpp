@@ -114,6 +114,44 @@ std::string SixelImage(const IndexedImage& image) {
   return out;
 }
 
+std::string Base64(std::string_view bytes) {
+  static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  out.reserve((bytes.size() + 2) / 3 * 4);
+  for (std::size_t i = 0; i < bytes.size(); i += 3) {
+    const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
+    std::uint32_t v = 0;
+    for (std::size_t k = 0; k < 3; ++k)
+      v = (v << 8) | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
+    for (std::size_t k = 0; k < 4; ++k) out += k <= n ? kDigits[(v >> (18 - 6 * k)) & 63] : '=';
+  }
+  return out;
+}
+
+std::string KittyImage(std::string_view png, int cols, int rows) {
+  constexpr std::size_t kChunk = 4096;
+  const std::string data = Base64(png);
+  std::string out;
+  for (std::size_t at = 0; at < data.size() || at == 0; at += kChunk) {
+    const bool more = at + kChunk < data.size();
+    out += "\x1b_G";
+    // The first chunk carries the command: transmit and show a PNG, no replies, cursor kept.
+    if (at == 0)
+      out += "a=T,f=100,q=2,C=1,c=" + std::to_string(cols) + ",r=" + std::to_string(rows) + ",";
+    out += more ? "m=1;" : "m=0;";
+    out += data.substr(at, kChunk);
+    out += "\x1b\\";
+  }
+  return out;
+}
+
+std::string KittyDeleteAll() { return "\x1b_Ga=d,d=A,q=2\x1b\\"; }
+
+std::string ItermImage(std::string_view png, int cols, int rows) {
+  return "\x1b]1337;File=inline=1;size=" + std::to_string(png.size()) + ";width=" + std::to_string(cols) +
+         ";height=" + std::to_string(rows) + ";preserveAspectRatio=1:" + Base64(png) + "\a";
+}
+
 PixelSpan ChangedArea(const IndexedImage& before, const IndexedImage& after, int cellW, int cellH) {
   PixelSpan span{after.width, after.height, 0, 0};
   for (int y = 0; y < after.height; ++y)

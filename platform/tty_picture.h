@@ -1,10 +1,11 @@
 // The graphics screen as a terminal can show it: scaled to a size with the framebuffer's
 // true aspect, then either as Unicode half blocks (two pixels a cell, 16 colours) or as a
-// sixel image. Pure functions: a framebuffer in, cells or bytes out.
+// sixel image; or a PNG picture by the kitty or iTerm2 protocols. Pure functions: a framebuffer in, cells or bytes out.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/framebuffer.h"
@@ -40,6 +41,16 @@ TermGrid BlockPicture(const Framebuffer& fb, int cols, int rows, double cellAspe
 
 // The image as a sixel sequence (DCS ... ST) in the 16 EGA colours, 1:1 pixel aspect.
 std::string SixelImage(const IndexedImage& image);
+
+// Bytes as base64 (RFC 4648, with padding).
+std::string Base64(std::string_view bytes);
+// A PNG picture by the kitty graphics protocol, scaled by the terminal into cols×rows cells
+// from the cursor, which stays where it was; sent in chunks of at most 4096 characters.
+std::string KittyImage(std::string_view png, int cols, int rows);
+// The sequence that takes every kitty picture off the screen.
+std::string KittyDeleteAll();
+// A PNG picture as an iTerm2 inline image of cols×rows cells, its shape kept.
+std::string ItermImage(std::string_view png, int cols, int rows);
 
 // The part [x0, x1) × [y0, y1) in which two images of one size differ, widened to whole
 // text cells of cellW × cellH pixels (a sixel patch starts at a text cell); empty when the

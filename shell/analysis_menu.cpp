@@ -16,6 +16,8 @@
 #include "shell/message_box.h"
 #include "shell/object_presets.h"
 #include "shell/program_state.h"
+#include "shell/composite_command.h"
+#include "shell/unfold_commands.h"
 
 namespace nv::shell {
 
@@ -141,7 +143,7 @@ void RunTransitItem(int item) {
       TransitGraphic();
       break;
     case kUnfoldKinds:
-      ChooseUnfoldKinds(1);
+      ChooseUnfoldKinds(1, L.UnfoldSet);
       L.UnfoldType = static_cast<std::uint8_t>(SmallestUnfoldKind(L.UnfoldSet));
       break;
     case kTransitStep:
@@ -152,7 +154,7 @@ void RunTransitItem(int item) {
       break;
     case kScan:
       // The scan saves the whole screen itself; without the memory for it there is no scan.
-      if (L.UnfoldType != 0 && plat::SaveRect(1, 1, plat::kCols, plat::kRows)) UnfoldScan();
+      UnfoldScan(L.UnfoldType, L.TransitStep, L.RadixStep);
       break;
     default:
       break;

@@ -1,5 +1,6 @@
-// The batch command line: `nuvestra --chart "RECORD"` and `nuvestra --ephemeris "RECORD"`
-// compute charts without a screen and write them to standard output.
+// The batch command line: `nuvestra --chart "RECORD"`, `nuvestra --ephemeris "RECORD"` and the
+// other registered commands (batch_registry.h) compute without a screen and write to standard
+// output.
 #pragma once
 
 #include <ostream>

@@ -1,8 +1,10 @@
-// The options of the batch command line: `--chart RECORD` and `--ephemeris RECORD` with the
-// engine settings they may change.
+// The options every batch command shares: the record after the command's name, the output
+// form (--json, --format) and the engine settings (--house-system, --ellipsoid, --parallax,
+// --pluto-table, --node-planet, --objects, --table-dir), read by one parser for all commands.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,16 +12,11 @@
 
 namespace nv::shell {
 
-enum class BatchCommand { None, Chart, Ephemeris };
 enum class BatchFormat { Text, Csv, Json };
 
-struct BatchOptions {
-  BatchCommand command = BatchCommand::None;
+struct BatchCommonOptions {
   std::string record;               // the birth record line as typed (UTF-8)
   BatchFormat format = BatchFormat::Text;
-  double stepDays = 1.0;            // --step
-  long count = 1;                   // --count
-  bool haveStep = false, haveCount = false;
   std::optional<int> houseSystem;   // --house-system 0..7
   bool ellipsoid = false;           // --ellipsoid
   bool parallax = false;            // --parallax
@@ -29,13 +26,24 @@ struct BatchOptions {
   std::optional<std::string> tableDir;                  // --table-dir DIR
 };
 
-inline constexpr long kMaxEphemerisRows = 1000000;
+// What the shared parser made of the word at an index.
+enum class CommonOptionUse { NotCommon, Taken, Wrong };
+struct CommonOptionRead {
+  CommonOptionUse use = CommonOptionUse::NotCommon;
+  std::string error;  // for the user, when Wrong
+};
 
-// Whether the arguments ask for a batch command at all.
-bool IsBatchCommand(const std::vector<std::string>& args);
-// Reads the batch options; an error text for the user when something is wrong.
-std::optional<std::string> ParseBatchOptions(const std::vector<std::string>& args, BatchOptions& out);
-// The help text of the two commands.
-std::string BatchHelp();
+// Reads the common option at args[i] into `out`, moving i onto its value when it has one.
+CommonOptionRead ReadCommonOption(const std::vector<std::string>& args, std::size_t& i, BatchCommonOptions& out);
+// Whether `word` names a common option, and whether a value follows it.
+bool IsCommonOption(const std::string& word);
+bool CommonOptionTakesValue(const std::string& word);
+
+// The help lines of the record and the common options.
+std::string CommonOptionsHelp();
+
+// A whole word as a finite number / as a whole number; false when it is not one.
+bool ReadBatchNumber(const std::string& text, double& value);
+bool ReadBatchWhole(const std::string& text, long& value);
 
 }  // namespace nv::shell

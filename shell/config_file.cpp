@@ -1,13 +1,8 @@
 // Nuvestra.cfg: the layout of its 227 bytes, reading it at start-up and writing it with F8.
 #include "shell/config_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <optional>
 #include <system_error>
@@ -17,6 +12,7 @@
 #include "engine/real6.h"
 #include "engine/settings.h"
 #include "platform/cp866.h"
+#include "platform/file_save.h"
 #include "shell/message_box.h"
 
 namespace nv::shell {
@@ -115,39 +111,16 @@ void TakeString(const ConfigRecord& r, std::size_t at, std::string_view what, st
 
 bool IsObjectOnValue(std::uint8_t v) { return v == 0 || v == 1 || v == 9 || v == 17; }
 
+// The file is a file of records; the first is the configuration. A longer file (padded by
+// another tool) is read by its first record, a shorter one is damaged.
 std::optional<ConfigRecord> ReadRecord(const std::filesystem::path& path) {
   std::error_code ec;
   auto size = std::filesystem::file_size(path, ec);
-  if (ec || size != kConfigSize) return std::nullopt;
+  if (ec || size < kConfigSize) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   ConfigRecord r{};
   if (!in.read(reinterpret_cast<char*>(r.data()), static_cast<std::streamsize>(r.size()))) return std::nullopt;
   return r;
-}
-
-// Writes the record and puts it on the disk before the rename; the reason of a failure.
-std::optional<std::string> WriteWholeFile(const std::filesystem::path& path, const ConfigRecord& record) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0) return std::string(std::strerror(errno));
-  std::size_t done = 0;
-  while (done < record.size()) {
-    ssize_t n = ::write(fd, record.data() + done, record.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      std::string reason = std::strerror(errno);
-      ::close(fd);
-      return reason;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  bool ok = ::fsync(fd) == 0;
-  std::string reason = ok ? std::string() : std::strerror(errno);
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    reason = std::strerror(errno);
-  }
-  if (!ok) return reason;
-  return std::nullopt;
 }
 
 void ReportWriteFailure(std::string_view reason) {
@@ -250,23 +223,9 @@ void SaveConfiguration() {
     ReportWriteFailure("значение не помещается в 6 байт"_cp);
     return;
   }
-  // Written beside the file and renamed over it: a crash never leaves half a file.
-  std::filesystem::path path = ConfigurationPath();
-  std::filesystem::path temporary = path;
-  temporary += ".tmp";
-  if (auto failure = WriteWholeFile(temporary, record)) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    ReportWriteFailure(*failure);
-    return;
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary, path, ec);
-  if (ec) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    ReportWriteFailure(ec.message());
-  }
+  // Saved whole or not at all: a crash or a full disk never leaves half a file.
+  const auto saved = plat::SaveFile(ConfigurationPath(), std::span<const std::uint8_t>(record));
+  if (!saved.ok) ReportWriteFailure(saved.reason);
 }
 
 }  // namespace nv::shell

@@ -92,7 +92,8 @@ void AddSlotToDatabase() {
   if (name.empty()) return ReportNoDatabaseNamed();
   const ChartSlot& radix = ChartSlots()[1];
   std::string line = radix.Name + " " + FormatRecordLine(radix);
-  if (!AppendRecordLine(DatabasePath(name), line)) return ReportDatabaseWriteError(name);
+  if (auto added = AppendRecordLine(DatabasePath(name), line); !added.ok)
+    return ReportDatabaseWriteError(name, added.reason);
   MessageBox(line, 5, 10, 0x30, 0x30, " ЗАНЕСЕНА ЗАПИСЬ"_cp);
 }
 

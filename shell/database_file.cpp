@@ -4,9 +4,8 @@
 #include <cstring>
 #include <system_error>
 
-#include <unistd.h>
-
 #include "engine/data_files.h"
+#include "platform/file_save.h"
 #include "shell/record_list.h"
 
 namespace nv::shell {
@@ -108,22 +107,16 @@ void LoadWholeDatabase(std::string_view fileName) {
   std::fclose(f);
 }
 
-bool AppendRecordLine(const fs::path& path, std::string_view line) {
+plat::FileWriteResult AppendRecordLine(const fs::path& path, std::string_view line) {
   // Does the file end in the middle of a line?
   bool needBreak = false;
   if (std::FILE* r = std::fopen(path.c_str(), "rb")) {
     if (fseeko(r, -1, SEEK_END) == 0) needBreak = std::fgetc(r) != '\n';
     std::fclose(r);
   }
-  std::FILE* f = std::fopen(path.c_str(), "ab");
-  if (!f) return false;
-  bool ok = true;
-  if (needBreak) ok = std::fwrite("\r\n", 1, 2, f) == 2;
-  ok = ok && std::fwrite(line.data(), 1, line.size(), f) == line.size();
-  ok = ok && std::fwrite("\r\n", 1, 2, f) == 2;
-  ok = ok && std::fflush(f) == 0 && fsync(fileno(f)) == 0;
-  ok = (std::fclose(f) == 0) && ok;
-  return ok;
+  std::string bytes = needBreak ? "\r\n" : "";
+  bytes.append(line).append("\r\n");
+  return plat::AppendToFile(path, bytes);
 }
 
 }  // namespace nv::shell

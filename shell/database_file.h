@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_save.h"
+
 namespace nv::shell {
 
 // The file a database name (CP866, as DatabaseFile holds it) stands for: the name itself when
@@ -42,7 +44,7 @@ class DatabaseLines {
 void LoadWholeDatabase(std::string_view fileName);
 
 // Appends line + CR LF to the file (created when missing), first ending a last line that has
-// no line break; flushed to the disk before it returns true.
-bool AppendRecordLine(const std::filesystem::path& path, std::string_view line);
+// no line break; on the disk when it succeeds, and when it fails the file is as it was.
+plat::FileWriteResult AppendRecordLine(const std::filesystem::path& path, std::string_view line);
 
 }  // namespace nv::shell

@@ -63,9 +63,10 @@ void ReportBadRecord(const RecordEntry& entry, int index) {
   MessageBox(BadLineText(where), 20, 10, 0x4E, 0x4E, "ОШИБКА"_cp);
 }
 
-void ReportDatabaseWriteError(std::string_view fileName) {
-  MessageBox(std::string("Ошибка записи в файл - "_cp) + std::string(fileName), 20, 10, 0x4E, 0x4E,
-             "ОШИБКА"_cp);
+void ReportDatabaseWriteError(std::string_view fileName, std::string_view reason) {
+  MessageBox(std::string("Ошибка записи в файл - "_cp) + std::string(fileName) + "\r\n" + std::string(reason) +
+                 std::string("\r\nЗапись не добавлена, файл остался прежним"_cp),
+             20, 10, 0x4E, 0x4E, "ОШИБКА"_cp);
 }
 
 }  // namespace nv::shell

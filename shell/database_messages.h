@@ -16,7 +16,7 @@ void ReportNoDatabaseFile(std::string_view fileName);
 // of it is wrong.
 void ReportBadDatabaseLine(std::string_view fileName, int line, RecordLineFault fault);
 void ReportBadRecord(const RecordEntry& entry, int index);
-void ReportDatabaseWriteError(std::string_view fileName);
+void ReportDatabaseWriteError(std::string_view fileName, std::string_view reason);
 
 // The text of the bad-line message (tests read it).
 std::string BadLineText(std::string_view where);

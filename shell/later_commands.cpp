@@ -6,16 +6,9 @@ namespace nv::shell {
 
 
 
-void ReportFile(const std::string&) {}
-void HoffTable(int, int, std::FILE*) {}
 void AspectTable(int, int) {}
 void MidpointTable(int, int) {}
 
-void ChooseUnfoldKinds(int) {}
-void UnfoldScan() {}
-void TimeDifference() {}
-void Composite() {}
-void Rectification() {}
 void PlanetaryHours(double, double, double) {}
 void LunarDays(double, double, double) {}
 

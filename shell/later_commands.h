@@ -52,9 +52,8 @@ void EditBirthData(int x, int y, std::string_view title, std::string& name, std:
 // ---- chart screen, report, tables ----------------------------------------------------------
 void ChartScreen(int slot);
 void ShowHarmonicChart(int n);        // n = 4, 5, 7 or 9, of slot 1
-void ReportFile(const std::string& fileName);
-// destination 1: on the screen (file unused); otherwise into the open file.
-void HoffTable(int scheme, int destination, std::FILE* file);
+// destination 1: on the screen (file unused); otherwise its lines are appended to *file.
+void HoffTable(int scheme, int destination, std::vector<std::string>* file);
 void AspectTable(int slotA, int slotB);
 void MidpointTable(int slotA, int slotB);
 void LoadParsFile(const std::string& fileName);
@@ -63,12 +62,6 @@ void ParsGraphic();
 void ReleaseParsEntries();
 
 // ---- techniques ----------------------------------------------------------------------------
-// Edits UnfoldSet of the loop state; returns only when at most max kinds are chosen.
-void ChooseUnfoldKinds(int max);
-// The scan of the second chart through time (the loop checks UnfoldType first).
-void UnfoldScan();
-void TimeDifference();                // key P, for the cursor entry
-void Composite();
 void Rectification();
 void PlanetaryHours(double T, double latitude, double longitude);
 void LunarDays(double T, double latitude, double longitude);

@@ -21,9 +21,10 @@
 #include "shell/message_box.h"
 #include "shell/program_state.h"
 #include "shell/record_line.h"
-#include "shell/report_name.h"
+#include "shell/report_file.h"
 #include "shell/startup_notice.h"
 #include "shell/status_lines.h"
+#include "shell/unfold_commands.h"
 
 namespace nv::shell {
 
@@ -60,7 +61,7 @@ void BirthDataOfRadix() {
 
 void ReportOfRadix() {
   RecomputeSlot(1);
-  ReportFile(ReportFileName(ChartSlots()[1].Name));
+  ReportFile(ChartSlots()[1].Name);
 }
 
 void GraphicOfRadix() {

@@ -2,13 +2,18 @@
 // the main loop.
 #include "shell/program.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 
 #include "platform/backend.h"
+#include "platform/checked_output.h"
 #include "platform/console.h"
 #include "shell/batch_command.h"
-#include "shell/batch_options.h"
+#include "shell/batch_registry.h"
 #include "shell/command_line.h"
 #include "shell/main_loop.h"
 
@@ -31,10 +36,25 @@ void PrintHelp() {
       CommandLineHelp().c_str(), plat::FrontEndHelp().c_str(), BatchHelp().c_str());
 }
 
+// A batch command writes through a checked stream, so that an output that cannot be written (a
+// full disk, /dev/full) ends with a message and exit status 1 instead of a silent 0. A reader
+// that went away (`| head -1`) is no fault of the program's: that stays quiet.
+int RunBatchCommand(const std::vector<std::string>& args) {
+  plat::CheckedOutput buffer(STDOUT_FILENO);
+  std::ostream out(&buffer);
+  int code = RunBatch(args, out, std::cerr);
+  out.flush();
+  if (const int error = buffer.Finish()) {
+    if (error != EPIPE) std::cerr << "nuvestra: cannot write the output: " << std::strerror(error) << "\n";
+    if (code == 0) code = 1;
+  }
+  return code;
+}
+
 }  // namespace
 
 int RunNuvestra(std::vector<std::string> args) {
-  if (IsBatchCommand(args)) return RunBatch(args, std::cout, std::cerr);  // no screen at all
+  if (IsBatchCommand(args)) return RunBatchCommand(args);  // no screen at all
   plat::FrontEndOptions fe;
   if (auto err = plat::TakeFrontEndOptions(args, fe)) {
     std::fprintf(stderr, "nuvestra: %s\n", err->c_str());

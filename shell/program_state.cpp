@@ -23,6 +23,7 @@
 #include "shell/pluto_notice.h"
 #include "shell/record_list.h"
 #include "shell/solver_progress.h"
+#include "shell/rectification_state.h"
 
 namespace nv::shell {
 
@@ -97,6 +98,7 @@ void ResetProgramState() {
   ResetAspectState();
   ResetSpecialDegrees();
   nv::ReleaseParsEntries();
+  ResetRectificationState();
 }
 
 }  // namespace nv::shell

@@ -10,6 +10,9 @@ namespace nv::shell {
 
 // Item k (1..count) is written at column x + (k − 1) × stride of row; bit k of set is member
 // k. The key that ended the bar is returned in lastKey.
+// Draws the bar: item `current` (0 for none) highlighted, members and the others in their colours.
+void DrawToggleBar(int x, int row, int count, int stride, const std::function<std::string(int)>& itemText,
+                   std::uint32_t set, int current);
 void ToggleBar(int x, int row, int count, int stride, const std::function<std::string(int)>& itemText,
                std::uint32_t& set, std::uint16_t& lastKey);
 

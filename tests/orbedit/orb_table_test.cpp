@@ -2,6 +2,7 @@
 // and the cursor and view of the grid.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include "orbedit/orb_grid.h"
 #include "orbedit/orb_table.h"
 #include "platform/keys.h"
+#include "tests/support/child_process.h"
 
 namespace nv::orbedit {
 namespace {
@@ -107,16 +109,20 @@ TEST_F(OrbFileTest, WritingReplacesTheWholeFileOrLeavesTheOldOne) {
   t.bytes.fill(42);
   t.at(2, 5, 6) = 7;
   Write("old");
-  ASSERT_TRUE(WriteOrbFile(path_, t));
+  ASSERT_TRUE(WriteOrbFile(path_, t).ok);
   std::string written = Read();
   ASSERT_EQ(written.size(), kOrbFileSize);
   EXPECT_EQ(written[OrbOffset(2, 5, 6)], 7);
   EXPECT_EQ(written[0], 42);
-  EXPECT_FALSE(std::filesystem::exists(path_ + ".tmp"));
-  // The temporary file cannot be made: the old file stays as it was.
-  std::filesystem::create_directory(path_ + ".tmp");
+  const auto dir = std::filesystem::path(path_).parent_path();
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
+  // The disk fills up half way: the old file stays as it was, and the reason is told.
   t.bytes.fill(9);
-  EXPECT_FALSE(WriteOrbFile(path_, t));
+  const int code = test::InChild([&] {
+    const auto result = WriteOrbFile(path_, t);
+    return !result.ok && result.error == EFBIG && !result.reason.empty() ? 0 : 1;
+  }, kOrbFileSize / 2);
+  EXPECT_EQ(code, 0);
   EXPECT_EQ(Read(), written);
 }
 

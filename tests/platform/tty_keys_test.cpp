@@ -159,6 +159,21 @@ TEST(TtyKeys, RepliesAreKeptApartFromKeys) {
   EXPECT_TRUE(d.TakeReplies().empty());
 }
 
+TEST(TtyKeys, StringRepliesAreKeptApartAndAltLettersStayKeys) {
+  TtyKeyDecoder d;
+  // The kitty graphics answer and the terminal's name, split across two reads.
+  auto keys = d.Feed("\x1b_Gi=31;OK\x1b\\\x1bP>|WezTerm 2024", 0);
+  auto more = d.Feed("\x1b\\\x1b[?62;4c\x1bOP", 5);
+  keys.insert(keys.end(), more.begin(), more.end());
+  EXPECT_EQ(keys, std::vector<Code>{key::F1});
+  EXPECT_EQ(d.TakeReplies(), (std::vector<std::string>{"_Gi=31;OK", "P>|WezTerm 2024", "?62;4c"}));
+  // Esc P and Esc _ typed alone are Alt-P and Alt-_ once the wait is over.
+  TtyKeyDecoder typed;
+  EXPECT_TRUE(typed.Feed("\x1bP", 0).empty());
+  EXPECT_EQ(typed.Expire(100), std::vector<Code>{AltOfChar('P')});
+  EXPECT_TRUE(typed.TakeReplies().empty());
+}
+
 TEST(TtyKeys, GarbageWithoutAFinalByteIsDropped) {
   TtyKeyDecoder d;
   std::string junk = "\x1b[" + std::string(60, '1') + "a";

@@ -180,3 +180,39 @@ TEST(TtyPicture, OnlyTheChangedCellsAreSentAgain) {
 
 }  // namespace
 }  // namespace nv::plat
+
+namespace nv::plat {
+namespace {
+
+TEST(TtyPicture, KittyAndItermPicturesCarryThePngInBase64) {
+  EXPECT_EQ(Base64("Man"), "TWFu");
+  EXPECT_EQ(Base64("Ma"), "TWE=");
+  EXPECT_EQ(Base64("M"), "TQ==");
+  EXPECT_EQ(Base64(""), "");
+  std::string png(10000, '\0');
+  for (std::size_t i = 0; i < png.size(); ++i) png[i] = static_cast<char>(i * 7);
+  const std::string kitty = KittyImage(png, 60, 24);
+  // Chunks of at most 4096 characters; the first carries the command, the last m=0.
+  std::string data;
+  int chunks = 0;
+  for (std::size_t at = 0; (at = kitty.find("\x1b_G", at)) != std::string::npos; ++chunks) {
+    const std::size_t semi = kitty.find(';', at), end = kitty.find("\x1b\\", at);
+    const std::string keys = kitty.substr(at + 3, semi - at - 3);
+    EXPECT_LE(end - semi - 1, 4096u);
+    if (chunks == 0) {
+      EXPECT_EQ(keys.rfind("a=T,f=100,q=2,C=1,c=60,r=24,", 0), 0u) << keys;
+    }
+    const bool last = end + 2 == kitty.size();
+    EXPECT_NE(keys.find(last ? "m=0" : "m=1"), std::string::npos) << keys;
+    data += kitty.substr(semi + 1, end - semi - 1);
+    at = end;
+  }
+  EXPECT_EQ(chunks, 4);
+  EXPECT_EQ(data, Base64(png));
+  const std::string iterm = ItermImage(png, 60, 24);
+  EXPECT_EQ(iterm.rfind("\x1b]1337;File=inline=1;size=10000;width=60;height=24;preserveAspectRatio=1:", 0), 0u);
+  EXPECT_EQ(iterm.substr(iterm.find(':') + 1), Base64(png) + "\a");
+}
+
+}  // namespace
+}  // namespace nv::plat

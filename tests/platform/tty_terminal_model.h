@@ -1,6 +1,7 @@
 // A small model of an xterm-compatible terminal for the tests of the terminal front end: it
 // reads the cursor moves, colours, clears and UTF-8 text the painter sends and keeps the
-// character cells they leave on the screen.
+// character cells they leave on the screen (every character one cell wide); strings (ESC _,
+// ESC P, ESC ] up to their end) are passed over.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +29,13 @@ class TerminalModel {
         while (j < s.size() && !(s[j] >= 0x40 && s[j] <= 0x7E)) ++j;
         Csi(s.substr(i + 2, j - i - 2), s[j]);
         i = j + 1;
+        continue;
+      }
+      if (s[i] == '\x1b' && i + 1 < s.size() && (s[i + 1] == '_' || s[i + 1] == 'P' || s[i + 1] == ']')) {
+        // A string (picture, query): up to ESC \\ or BEL, no effect on cells.
+        std::size_t j = i + 2;
+        while (j < s.size() && s[j] != '\a' && !(s[j] == '\x1b' && j + 1 < s.size() && s[j + 1] == '\\')) ++j;
+        i = j < s.size() && s[j] == '\a' ? j + 1 : j + 2;
         continue;
       }
       if (s[i] == '\x1b') {  // ESC = / ESC > and the like: no effect on cells

@@ -4,7 +4,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "platform/backend.h"
 #include "platform/keys.h"
@@ -84,6 +89,51 @@ TEST_F(WindowBackendTest, AClosedWindowTypesTheCloseKeysAgainAndAgain) {
       backend_->WaitForInput(10);
       EXPECT_EQ(backend_->PollKey(), want) << "round " << round;
     }
+}
+
+// What the code writes on standard error while it runs.
+template <class F>
+std::string StderrOf(F run) {
+  std::fflush(stderr);
+  char path[] = "/tmp/nv_stderr_XXXXXX";
+  const int file = mkstemp(path);
+  const int saved = dup(STDERR_FILENO);
+  dup2(file, STDERR_FILENO);
+  run();
+  std::fflush(stderr);
+  dup2(saved, STDERR_FILENO);
+  close(saved);
+  std::string out;
+  char buf[4096];
+  lseek(file, 0, SEEK_SET);
+  for (ssize_t n; (n = read(file, buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
+  close(file);
+  unlink(path);
+  return out;
+}
+
+TEST(WindowBackendSound, TheSoundLibrariesSayNothingAndAMissingDeviceIsToldOnce) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "SDL's off-screen driver under the leak checker";
+#endif
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "alsa", 1);  // the real sound library, with or without a device
+  bool opened = false;
+  const std::string said = StderrOf([&] {
+    std::string error;
+    auto backend = CreateWindowBackend(FrontEndOptions{}, error);
+    if (!backend) return;
+    opened = true;
+    backend->Tone(1000, 5);
+    backend->Tone(500, 5);
+    backend->Shutdown();
+  });
+  unsetenv("SDL_AUDIODRIVER");
+  if (!opened) GTEST_SKIP() << "no SDL video";
+  EXPECT_EQ(said.find("ALSA"), std::string::npos) << said;
+  // Either the device played the tones, or the program said once that they are silent.
+  EXPECT_TRUE(said.empty() || said == std::string(program_invocation_short_name) + ": no sound device: tones are silent\n")
+      << said;
 }
 
 }  // namespace

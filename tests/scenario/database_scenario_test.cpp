@@ -52,6 +52,39 @@ TEST(DatabaseScenario, AltF7StoresTheRadixAndF7ReadsItBackIntoSlotTwo) {
   EXPECT_EQ(run.Attr("pick_again", 4, 3), 0x4F);
 }
 
+TEST(DatabaseScenario, CtrlF7ShowsTheBarInOneColourAndDirectoriesInTheirOwn) {
+  RunOptions options;
+  options.directories = {"alpha", "beta", "gamma"};
+  options.files["people.DDD"] = Lines(1, 2);
+  // ../ alpha/ beta/ gamma/ in the first row, people.DDD below; the bar walks over all five.
+  ScriptRun run = RunScript(NV_NUVESTRA_EXE,
+                            "Enter\nCtrl-F7\ndump p1\nRight\ndump p2\nRight\ndump p3\nRight\ndump p4\n"
+                            "Right\ndump p5\nEsc\nAlt-X\n",
+                            options);
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  struct Cell {
+    int row, col;
+  };
+  const Cell items[] = {{9, 21}, {9, 35}, {9, 49}, {9, 63}, {10, 21}};
+  EXPECT_EQ(run.Text("p1", 9, 22, 3), "../");
+  EXPECT_EQ(run.Text("p1", 9, 36, 6), "alpha/");
+  EXPECT_EQ(run.Text("p1", 10, 22, 10), "people.DDD");
+  const int bar = run.Attr("p1", 9, 21);
+  for (int step = 1; step <= 5; ++step) {
+    const std::string dump = "p" + std::to_string(step);
+    for (int k = 0; k < 5; ++k) {
+      const int attr = run.Attr(dump, items[k].row, items[k].col);
+      if (k == step - 1) {
+        EXPECT_EQ(attr, bar) << dump << " item " << k + 1 << " under the bar";
+      } else {
+        EXPECT_NE(attr, bar) << dump << " item " << k + 1;
+        // Directories in their colour, the file in the window's.
+        EXPECT_EQ(attr, k < 4 ? 0x71 : 0x70) << dump << " item " << k + 1;
+      }
+    }
+  }
+}
+
 TEST(DatabaseScenario, CtrlF7LoadsAWholeFileThenRecordsAreMarkedDeletedAndMoved) {
   RunOptions options;
   options.files["people.DDD"] = Lines(1, 5);

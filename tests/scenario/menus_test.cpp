@@ -118,10 +118,12 @@ TEST(AnalysisMenu, EachSubMenuOpensWhereItBelongs) {
 TEST(AnalysisMenu, SubMenusRememberTheirItemsBetweenVisits) {
   // The Hoff menu left with Esc opens on item 1 again; the F4 menu reopens on the item it ran.
   ScriptRun run = RunScript(NV_NUVESTRA_EXE,
-                            "Enter\nF4\nDown\nDown\nDown\nDown\nEnter\nDown\nDown\nEnter\ndump hoff_after_item\n"
+                            "Enter\nF4\nDown\nDown\nDown\nDown\nEnter\nDown\nDown\nEnter\ndump hoff_table\nEsc\n"
+                            "dump hoff_after_item\n"
                             "Esc\ndump f4_on_hoff\nEnter\ndump hoff_again\nEsc\nEsc\nAlt-X\n");
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   const std::vector<std::string> hoff = {" Зодиакальная схема  ", " Земная схема", " Транзитная схема"};
+  EXPECT_NE(run.Text("hoff_table", 1).find("Транзитная схема"), std::string::npos);  // Esc closes the table
   ExpectMenu(run, "hoff_after_item", 40, 10, hoff, 21, 0x20, 0x4F, 3);
   ExpectMenu(run, "f4_on_hoff", 48, 4, kAnalysisRows, 20, 0x30, 0x47, 6);
   ExpectMenu(run, "hoff_again", 40, 10, hoff, 21, 0x20, 0x4F, 1);

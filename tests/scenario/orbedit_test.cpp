@@ -65,6 +65,24 @@ TEST(Orbedit, TheCursorStopsAtTheEndsAndTheViewScrollsOneObjectAtATime) {
   EXPECT_TRUE(run.AttrRun("far", 21, 72, 8, 0x4E));
 }
 
+TEST(Orbedit, AnOrbBetweenTwoStepsIsKeptAtTheNearestWithANoteForOneKey) {
+  // Cell (1,1): 9.15 lies between 9.12 and 9.18; cell (2,1): 9.18 is a step itself; then the
+  // whole column with 3.10 (between 3.06 and 3.12).
+  ScriptRun run = RunScript(NV_ORBEDIT_EXE,
+                            "Enter\nEnter\ntext 9.15\nEnter\ndump rounded\nRight\ndump next\n"
+                            "Enter\ntext 9.18\nEnter\ndump exact\n"
+                            "KP+\ntext 3.10\nEnter\ndump column\nF3\n",
+                            WithOrbFile(std::string(kSize, '\x19')));
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(run.Text("rounded", 3, 9, 8), "  9.18  ");
+  EXPECT_EQ(run.Text("rounded", 25, 1, 41), "Введено 9.15, хранится 9.18 (шаг 6 минут)");
+  EXPECT_EQ(run.Attr("rounded", 25, 1), 0x0E);
+  EXPECT_EQ(run.Text("next", 25), std::string(80, ' '));
+  EXPECT_EQ(run.Text("exact", 3, 18, 8), "  9.18  ");
+  EXPECT_EQ(run.Text("exact", 25), std::string(80, ' '));
+  EXPECT_EQ(run.Text("column", 25, 1, 41), "Введено 3.10, хранится 3.12 (шаг 6 минут)");
+}
+
 TEST(Orbedit, EnteredOrbsAreStoredInTenthsAndMirrored) {
   // Aspect 1; cells (1,1) default kept, (2,1) 1.30, (3,1) 0.06, (4,1) 12.50, (5,1) 12.51 refused.
   ScriptRun run = RunScript(NV_ORBEDIT_EXE,
@@ -191,19 +209,32 @@ TEST(Orbedit, AFileOfTheWrongLengthIsReadAndReported) {
   EXPECT_EQ(longer.ReadFile("Orb.dat"), std::string(kSize, '\x19'));
 }
 
-TEST(Orbedit, ReadAndWriteErrorsEndWithStatusOne) {
+TEST(Orbedit, AReadErrorEndsWithStatusOne) {
   RunOptions unreadable;
   unreadable.directories = {"Orb.dat"};
   ScriptRun read = RunScript(NV_ORBEDIT_EXE, "Enter\nF3\n", unreadable);
   EXPECT_EQ(read.exitCode, 1);
   EXPECT_NE(read.errors.find("Ошибка чтения"), std::string::npos) << read.errors;
 
-  RunOptions blocked = WithOrbFile(std::string(kSize, '\x19'));
-  blocked.directories = {"Orb.dat.tmp"};
-  ScriptRun write = RunScript(NV_ORBEDIT_EXE, "Enter\nEnter\ntext 1\nEnter\nF2\nF3\n", blocked);
-  EXPECT_EQ(write.exitCode, 1);
-  EXPECT_NE(write.errors.find("Ошибка записи"), std::string::npos) << write.errors;
-  EXPECT_EQ(write.ReadFile("Orb.dat"), std::string(kSize, '\x19'));  // the old file is kept
+}
+
+TEST(Orbedit, AFailedWriteKeepsTheEditsAndOnlyLeavingAfterItEndsWithStatusOne) {
+  RunOptions full = WithOrbFile(std::string(kSize, '\x19'));
+  full.fileSizeLimit = 4096;  // the disk is full after 4096 bytes of the new file
+  ScriptRun run = RunScript(NV_ORBEDIT_EXE,
+                            "Enter\nEnter\ntext 1\nEnter\nF2\ndump failed\nRight\ndump next_key\n"
+                            "F2\nEsc\nEnter\ndump again\nF3\n",
+                            full);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.errors.find("Ошибка записи: File too large"), std::string::npos) << run.errors;
+  // The grid stays, with the edit and the reason under the help line until the next key.
+  EXPECT_EQ(run.Text("failed", 1, 1, 8), "Коньюнк ");
+  EXPECT_EQ(run.Text("failed", 3, 9, 8), "  1.00  ");
+  EXPECT_EQ(run.Text("failed", 25, 1, 29), "Ошибка записи: File too large");
+  EXPECT_EQ(run.Text("next_key", 25), std::string(80, ' '));
+  // Back in the menu and in the grid again, the edit is still there for a later F2.
+  EXPECT_EQ(run.Text("again", 3, 9, 8), "  1.00  ");
+  EXPECT_EQ(run.ReadFile("Orb.dat"), std::string(kSize, '\x19'));  // the old file is kept
 }
 
 TEST(Orbedit, CommandLine) {

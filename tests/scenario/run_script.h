@@ -35,6 +35,7 @@ struct RunOptions {
   std::map<std::string, std::string> files;    // name → bytes, written before the run
   std::vector<std::string> directories;        // made before the run
   std::map<std::string, std::string> env;      // environment variables of the run
+  long fileSizeLimit = 0;  // bytes (a multiple of 512): longer files fail to grow, as on a full disk
 };
 
 class ScriptRun {
@@ -123,6 +124,7 @@ inline ScriptRun RunScript(const std::string& exe, const std::string& script, co
   for (const auto& [name, bytes] : options.files) std::ofstream(run.dir / name, std::ios::binary) << bytes;
   std::ofstream(run.dir / "script.keys", std::ios::binary) << script;
   std::string cmd = "cd " + ShellQuote(run.dir.string()) + " && ";
+  if (options.fileSizeLimit > 0) cmd += "trap '' XFSZ && ulimit -f " + std::to_string(options.fileSizeLimit / 512) + " && ";
   for (const auto& [name, value] : options.env) cmd += name + "=" + ShellQuote(value) + " ";
   cmd += ShellQuote(exe) + " --backend headless --script script.keys --out .";
   if (!options.clock.empty()) cmd += " --clock " + ShellQuote(options.clock);

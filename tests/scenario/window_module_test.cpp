@@ -43,6 +43,18 @@ TEST(WindowModule, EachProgramLoadsTheModuleWhenTheWindowIsAskedFor) {
   }
 }
 
+TEST(WindowModule, WithoutADisplayOnlyTheProgramSpeaks) {
+  // SDL's own choice of driver, no display and no runtime directory: the libraries' complaints
+  // stay off the terminal; the program's one line says what is wrong.
+  for (const char* exe : {NV_NUVESTRA_EXE, NV_ORBEDIT_EXE}) {
+    const std::string name = std::filesystem::path(exe).filename().string();
+    std::string said = OutputOf("cd /tmp && env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER "
+                                "ASAN_OPTIONS=detect_leaks=0 " +
+                                ShellQuote(exe) + " --backend window </dev/null 2>&1; echo \"exit $?\"");
+    EXPECT_EQ(said, name + ": cannot open a window: no display to show it on (is DISPLAY set?)\nexit 1\n") << said;
+  }
+}
+
 }  // namespace
 }  // namespace nv::test
 #endif

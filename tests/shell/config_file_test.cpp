@@ -16,6 +16,7 @@
 #include "platform/text_screen.h"
 #include "shell/config_file.h"
 #include "tests/shell/scripted_front_end.h"
+#include "tests/support/child_process.h"
 
 using namespace nv;
 using namespace nv::shell;
@@ -148,8 +149,8 @@ TEST_F(ConfigFileTest, TheInitialSettingsInTheirBytes) {
   EXPECT_EQ(Bytes(r.begin() + 223, r.end()), (Bytes{1, 1, 1, 0}));
 }
 
-TEST_F(ConfigFileTest, AFileOfTheWrongSizeIsReportedAndChangesNothing) {
-  for (std::size_t size : {std::size_t{100}, std::size_t{0}, std::size_t{228}}) {
+TEST_F(ConfigFileTest, AFileShorterThanARecordIsReportedAndChangesNothing) {
+  for (std::size_t size : {std::size_t{100}, std::size_t{0}, std::size_t{226}}) {
     Bytes r = HandMadeRecord();
     r.resize(size, 0);
     Write(r);
@@ -160,6 +161,23 @@ TEST_F(ConfigFileTest, AFileOfTheWrongSizeIsReportedAndChangesNothing) {
     EXPECT_EQ(ChartSlots()[1].Latitude, 55.5);
     EXPECT_EQ(ChartSlots()[1].Longitude, 37.3);
     EXPECT_EQ(Read().size(), size);  // the file is left as it was
+  }
+}
+
+TEST_F(ConfigFileTest, ALongerFileIsReadByItsFirstRecord) {
+  // Padded by another tool, or two records: the first counts, the file is left as it is.
+  Bytes second = HandMadeRecord();
+  second[25] = 1;  // another number of search cycles
+  for (const Bytes& tail : {Bytes{0x1A}, Bytes(300, 0), second}) {
+    ResetSettings();
+    Bytes file = HandMadeRecord();
+    file.insert(file.end(), tail.begin(), tail.end());
+    Write(file);
+    EXPECT_EQ(Shown(LoadConfiguration), "") << tail.size();
+    EXPECT_EQ(TheSettings().ZoneHours, 5.0) << tail.size();
+    EXPECT_EQ(TheSettings().SearchCycles, 7) << tail.size();
+    EXPECT_EQ(TheSettings().DatabaseFile, "КЛИЕНТЫ.DDD"_cp) << tail.size();
+    EXPECT_EQ(Read(), file);
   }
 }
 
@@ -201,12 +219,19 @@ TEST_F(ConfigFileTest, ValuesAFieldCannotTakeAreNamedAndKeepTheirSetting) {
 
 TEST_F(ConfigFileTest, AFailedWriteIsReportedAndLeavesTheOldFile) {
   Write(HandMadeRecord());
-  fs::create_directory("Nuvestra.cfg.tmp");  // the temporary file cannot be created
-  std::string shown = Shown(SaveConfiguration);
-  EXPECT_NE(shown.find("Не удалось записать файл конфигурации Nuvestra.cfg"), std::string::npos) << shown;
+  // The disk fills up after 100 bytes of the new file.
+  const int code = test::InChild([&] {
+    const std::string shown = Shown(SaveConfiguration);
+    const bool told = shown.find("Не удалось записать файл конфигурации Nuvestra.cfg") != std::string::npos &&
+                      shown.find("File too large") != std::string::npos;
+    return told ? 0 : 1;
+  }, 100);
+  EXPECT_EQ(code, 0);
   EXPECT_EQ(Read(), HandMadeRecord());
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(".")) names.push_back(e.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"Nuvestra.cfg"});  // no temporary file is left
   // Nothing stays pending: the next F8 writes.
-  fs::remove("Nuvestra.cfg.tmp");
   EXPECT_EQ(Shown(SaveConfiguration), "");
   EXPECT_EQ(Read().size(), 227u);
 }

@@ -142,10 +142,10 @@ TEST_F(DatabaseFileTest, AppendEndsAnOpenLastLineFirst) {
   for (const auto& c : cases) {
     fs::remove("a.ddd");
     if (c.before) Write("a.ddd", *c.before);
-    ASSERT_TRUE(AppendRecordLine("a.ddd", "X 1.1.2000")) << c.what;
+    ASSERT_TRUE(AppendRecordLine("a.ddd", "X 1.1.2000").ok) << c.what;
     EXPECT_EQ(Read("a.ddd"), c.after) << c.what;
   }
-  EXPECT_FALSE(AppendRecordLine(dir / "no_such_dir" / "a.ddd", "X 1.1.2000"));
+  EXPECT_FALSE(AppendRecordLine(dir / "no_such_dir" / "a.ddd", "X 1.1.2000").ok);
 }
 
 TEST_F(DatabaseFileTest, AltF7StoresSlotOneAndF7ReadsItBackIntoSlotTwo) {

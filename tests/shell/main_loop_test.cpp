@@ -300,17 +300,26 @@ TEST(FreeMemoryText, KilobytesInSixColumns) {
   for (const auto& c : cases) EXPECT_EQ(FreeMemoryText(c.bytes), c.text) << c.bytes;
 }
 
-TEST(ReportFileName, CutsEachPartOfThePathToEightDotThree) {
+TEST(ReportFileName, CutsTheNameToEightDotThreeWithoutAnyDirectory) {
   struct Case {
     std::string_view name, file;
   } cases[] = {
       {"Петров_Иван"_cp, "Петров_И.inf"_cp},
       {"abc", "abc.inf"},
       {"abcdefghij.klmnop", "abcdefgh.klm.inf"},
-      {"directory\\abcdefghij", "director\\abcdefgh.inf"},
-      {"a.b/c", "a.b/c.inf"},
+      // Directory and drive parts never lead the report out of its directory.
+      {"directory\\abcdefghij", "abcdefgh.inf"},
+      {"a.b/c", "c.inf"},
+      {"../../x", "x.inf"},
+      {"..\\..\\x", "x.inf"},
+      {"C:x", "x.inf"},
+      {"c:\\tmp\\evil.txt", "evil.txt.inf"},
+      {"/etc/passwd", "passwd.inf"},
   };
-  for (const auto& c : cases) EXPECT_EQ(ReportFileName(c.name), c.file) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(ReportFileName(c.name), std::optional<std::string>(c.file)) << c.name;
+  // Nothing usable is left: the report is refused.
+  for (std::string_view name : {"", "..", ".", "x/", "../..", "C:", "a\\"})
+    EXPECT_EQ(ReportFileName(name), std::nullopt) << name;
 }
 
 }  // namespace

@@ -89,3 +89,17 @@ TEST(BirthAndConfigScenario, TheTransitMomentOpensTheFormForTheSecondChart) {
   EXPECT_TRUE(Has(form, "Транзитная дата  ПОПРАВКА НА ГРИНВИЧ=  3.0000 ЧАС.МИН/СЕК")) << form;
   EXPECT_TRUE(Has(form, " Имя.......ТРАНЗИТ")) << form;
 }
+
+TEST(BirthAndConfigScenario, AConfigurationPaddedByAnotherToolIsReadByItsFirstRecord) {
+  Scenario s("padded_config");
+  int code = s.Run("Esc\nF6\nDown\nDown\nDown\nDown\nDown\nDown\nDown\nDown\nEnter\nEsc\nF8\nAlt-X\n");  // ТИП 2
+  ASSERT_EQ(code, 0) << s.Read("run.out");
+  std::string cfg = s.Read("Nuvestra.cfg");
+  ASSERT_EQ(cfg.size(), 227u);
+  std::ofstream(s.dir() / "Nuvestra.cfg", std::ios::binary | std::ios::app) << std::string(285, '\x1A');
+  code = s.Run("dump start\nEsc\nF6\ndump settings\nEsc\nAlt-X\n");
+  ASSERT_EQ(code, 0) << s.Read("run.out");
+  EXPECT_FALSE(Has(s.Screen("start"), "Ошибка в файле конфигурации")) << s.Screen("start");
+  EXPECT_TRUE(Has(s.Screen("settings"), "ТИП 2")) << s.Screen("settings");
+  EXPECT_EQ(s.Read("Nuvestra.cfg").size(), 227u + 285u);  // reading leaves the file as it is
+}

@@ -7,19 +7,29 @@
 #include "engine/settings.h"
 #include "shell/batch_command.h"
 #include "shell/batch_options.h"
+#include "shell/batch_registry.h"
 #include "tools/fuzz/fuzz_support.h"
 
 namespace nv::fuzz::batch {
 constexpr long kMostRows = 6;  // longer ephemerides only repeat the work
+
+// Whether the line asks for more rows than are worth computing (its --count, if any).
+bool TooManyRows(const std::vector<std::string>& args) {
+  for (std::size_t i = 0; i + 1 < args.size(); ++i) {
+    long n = 0;
+    if (args[i] == "--count" && shell::ReadBatchWhole(args[i + 1], n) && n > kMostRows) return true;
+  }
+  return false;
 }
+}  // namespace nv::fuzz::batch
 
 NV_FUZZ_TARGET(batch) {
   using namespace nv;
   std::vector<std::string> args = fuzz::SplitAtNul(fuzz::AsText(data, size));
-  shell::BatchOptions options;
-  if (shell::ParseBatchOptions(args, options)) return 0;  // refused: the options target covers it
-  if (options.count > fuzz::batch::kMostRows) return 0;
-  if (options.tableDir) return 0;                         // the table files come from their own target
+  shell::BatchLine line = shell::ReadBatchLine(args);
+  if (line.error) return 0;  // refused: the options target covers it
+  if (fuzz::batch::TooManyRows(args)) return 0;
+  if (line.common.tableDir) return 0;  // the table files come from their own target
 
   ResetSettings();
   ResetChartSlots();

@@ -3,7 +3,7 @@
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "engine/settings.h"
-#include "shell/batch_options.h"
+#include "shell/batch_registry.h"
 #include "shell/command_line.h"
 #include "tools/fuzz/fuzz_support.h"
 
@@ -30,11 +30,12 @@ NV_FUZZ_TARGET(command_line) {
   NV_FUZZ_CHECK(s.BufferDir.size() <= 79 && s.TableDir.size() <= 79);
   NV_FUZZ_CHECK(shell::DirectoryWithSeparator(s.BufferDir) == s.BufferDir);
 
-  shell::BatchOptions batch;
-  if (!shell::ParseBatchOptions(args, batch)) {
-    NV_FUZZ_CHECK(batch.command != shell::BatchCommand::None);
-    NV_FUZZ_CHECK(batch.count >= 1 && batch.count <= shell::kMaxEphemerisRows && batch.stepDays != 0);
-    NV_FUZZ_CHECK(!batch.houseSystem || (*batch.houseSystem >= 0 && *batch.houseSystem <= 7));
+  shell::BatchLine batch = shell::ReadBatchLine(args);
+  if (!batch.error) {
+    NV_FUZZ_CHECK(batch.command != nullptr && shell::IsBatchCommand(args));
+    const shell::BatchCommonOptions& c = batch.common;
+    NV_FUZZ_CHECK(!c.houseSystem || (*c.houseSystem >= 0 && *c.houseSystem <= 7));
+    NV_FUZZ_CHECK(c.nodePlanet == 0 || (c.nodePlanet >= 2 && c.nodePlanet <= 9));
   }
   ResetSettings();
   return 0;

@@ -1,0 +1,14 @@
+// The Unicode symbols of the glyphs, for screens shown as terminal text: the planets, nodes
+// and Chiron by their astronomical symbols, the signs ♈..♓, the angles and cusps by letters
+// and numbers as the glyphs show them, the aspects by their symbols or a letter of their name.
+#pragma once
+
+#include <string>
+
+namespace nv {
+
+std::u32string ObjectSymbol(int object);  // 0..30
+std::u32string SignSymbol(int sign);      // 1..12
+std::u32string AspectSymbol(int kind);    // 1..30
+
+}  // namespace nv

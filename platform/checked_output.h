@@ -1,0 +1,39 @@
+// An output stream buffer over a file descriptor that checks every write: the batch commands
+// write through it so that a full disk, a closed pipe or /dev/full is noticed and reported
+// instead of being lost at the exit.
+#pragma once
+
+#include <cstddef>
+#include <streambuf>
+#include <vector>
+
+namespace nv::plat {
+
+class CheckedOutput : public std::streambuf {
+ public:
+  explicit CheckedOutput(int fd, std::size_t bufferSize = 1u << 16);
+  CheckedOutput(const CheckedOutput&) = delete;
+  CheckedOutput& operator=(const CheckedOutput&) = delete;
+  ~CheckedOutput() override;
+
+  // Writes what is buffered and closes the descriptor; the errno of the first failure of any
+  // write, of the flush or of the close, 0 when everything reached its destination. After a
+  // failure the rest of the output is dropped (the stream writing to it goes bad).
+  int Finish();
+  int Error() const { return error_; }
+
+ protected:
+  int_type overflow(int_type c) override;
+  std::streamsize xsputn(const char* s, std::streamsize n) override;
+  int sync() override;
+
+ private:
+  bool Drain();
+
+  int fd_;
+  int error_ = 0;
+  bool finished_ = false;
+  std::vector<char> buffer_;
+};
+
+}  // namespace nv::plat

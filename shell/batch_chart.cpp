@@ -1,0 +1,44 @@
+// `nuvestra --chart "RECORD" [--json]`: all objects, cusps and houses of one moment.
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "engine/chart_objects.h"
+#include "platform/backend.h"
+#include "shell/batch_output.h"
+#include "shell/batch_record.h"
+#include "shell/batch_registry.h"
+
+namespace nv::shell {
+
+namespace {
+
+struct ChartOptions {};  // --chart has only the common options
+
+std::optional<std::string> CheckChart(const BatchCommonOptions& common, const ChartOptions&) {
+  if (common.format == BatchFormat::Csv) return "--chart writes text or --json";
+  return std::nullopt;
+}
+
+int RunChart(const BatchCommonOptions& common, const ChartOptions&, std::ostream& out, std::ostream& err) {
+  std::optional<BatchRecord> record = ReadBatchRecord(common.record, err);
+  if (!record) return plat::kExitUsage;
+  WarnOfPolarHouses(record->latitude, err);
+  SetUpBatchSlot(*record, common);
+  MoveBatchSlotTo(record->T);
+  ComputeChartObjects(kBatchSlot);
+  out << (common.format == BatchFormat::Json ? ChartJson(kBatchSlot) : ChartText(kBatchSlot));
+  return out.good() ? 0 : 1;
+}
+
+const BatchRegistration kChart{BatchCommand<ChartOptions>{
+    .name = "--chart",
+    .usage = "  nuvestra --chart \"RECORD\" [--json]\n"
+             "      all 31 objects: longitude, latitude, right ascension, declination, distance,\n"
+             "      the twelve cusps, the house of each object and whether it is a day chart\n",
+    .check = CheckChart,
+    .run = RunChart}};
+
+}  // namespace
+
+}  // namespace nv::shell

@@ -1,0 +1,34 @@
+// What the chart-computing batch commands share: the record of the command line read into a
+// moment and a place, the warning for houses beyond the polar circle, and the batch slot.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "engine/chart_slot.h"
+#include "shell/batch_options.h"
+
+namespace nv::shell {
+
+inline constexpr int kBatchSlot = 1;  // the slot the batch commands compute in
+
+struct BatchRecord {
+  std::string name;  // CP866; "NonName" when the record is a moment alone
+  double T = 0;      // Julian centuries of the moment (Greenwich)
+  double latitude = 0, longitude = 0;
+};
+
+// The record "name moment" or the moment alone; nullopt after telling `err` which part is wrong.
+std::optional<BatchRecord> ReadBatchRecord(const std::string& recordUtf8, std::ostream& err);
+// Tells `err` when the house system in the settings gives no cusps at this latitude.
+void WarnOfPolarHouses(double latitude, std::ostream& err);
+// The batch slot with the record's name and place and the objects of the options (all when
+// none are given); its moment is set by MoveBatchSlotTo.
+ChartSlot& SetUpBatchSlot(const BatchRecord& record, const BatchCommonOptions& options);
+// Moves the batch slot to moment T: calendar fields from T, positions cleared.
+void MoveBatchSlotTo(double T);
+// Whether T lies in the years a record may hold (far beyond them the theories give no numbers).
+bool InRecordYears(double T);
+
+}  // namespace nv::shell

@@ -1,0 +1,87 @@
+// The Hoff table command: over the whole text screen with the cells of aspected pairs
+// highlighted, or as lines of the report file.
+#include "shell/hoff_command.h"
+
+#include <cstdint>
+
+#include "chart/hoff_text.h"
+#include "engine/angles.h"
+#include "engine/chart_slot.h"
+#include "engine/houses.h"
+#include "engine/object_at.h"
+#include "engine/solver_motion.h"
+#include "platform/console.h"
+#include "platform/keys.h"
+#include "platform/text_screen.h"
+#include "shell/later_commands.h"
+#include "shell/moment_text.h"
+
+namespace nv::shell {
+
+namespace {
+
+constexpr std::uint8_t kTableAttr = 0x30, kHighlightAttr = 0x34;
+constexpr int kHeaderRow = 4, kHeaderCol = 2;
+constexpr int kFirstRow = 5, kRowCol = 3;
+constexpr int kSeparatorRow = 17, kTotalRow = 18, kFooterCol = 2;
+constexpr int kScreenDestination = 1;
+constexpr int kNodeObjects[] = {NorthNode, SouthNode};
+
+void ShowOnScreen(int scheme) {
+  auto saved = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
+  if (!saved) return;  // no memory for the screen: nothing is shown
+  plat::DrawFrame(1, 1, plat::kCols, plat::kRows, kTableAttr, kTableAttr, HoffHeadingOfSlots(scheme));
+  plat::SetWindow(2, 2, plat::kCols - 1, plat::kRows - 1);
+  plat::SetTextAttr(kTableAttr);
+  plat::ClearWindow();
+  plat::FullWindow();
+  const HoffWork w = HoffOfSlots(scheme);
+  plat::FastWrite(HoffColumnHeader(scheme), kHeaderRow, kHeaderCol, kTableAttr);
+  for (int i = 0; i < kHoffRows; ++i) plat::FlexWrite(HoffRowText(w, i), kFirstRow + i, kRowCol, kTableAttr, kHighlightAttr);
+  plat::FastWrite(HoffSeparator(), kSeparatorRow, kFooterCol, kTableAttr);
+  plat::FastWrite(HoffTotalText(w), kTotalRow, kFooterCol, kTableAttr);
+  while (plat::ReadKey() != key::Esc) {
+  }
+  plat::RestoreRect(*saved);
+}
+
+}  // namespace
+
+HoffPass HoffPassOfSlot(int slot, bool withHouses) {
+  const ChartSlot& s = ChartSlots()[slot];
+  std::array<double, kObjectCount> position = s.Position;
+  std::array<double, 10> motion{};
+  auto take = [&](int object) {
+    double& p = position[static_cast<std::size_t>(object)];
+    if (p >= NotComputed) p = ObjectLongitudeAt(s.EpochT, s.Longitude, s.Latitude, object);
+    if (p < NotComputed) p = NormalizeAngle(p);
+    return p;
+  };
+  for (int object : kHoffRowObjects) motion[static_cast<std::size_t>(object)] = DailyMotionAt(object, s.EpochT, take(object));
+  for (int object : kNodeObjects) take(object);
+  HoffPass pass = HoffPassFromChart(position, motion);
+  if (withHouses)
+    for (int i = 0; i < kHoffRows; ++i)
+      if (i != kHoffZodiacRow) pass.House[i] = HouseOfPosition(slot, pass.Position[i]);
+  return pass;
+}
+
+HoffWork HoffOfSlots(int scheme) {
+  if (scheme == kHoffTransit) return ComputeHoff(HoffPassOfSlot(2, false), HoffPassOfSlot(1, false), scheme);
+  return ComputeHoff(HoffPassOfSlot(1, scheme == kHoffEarthly), HoffPass{}, scheme);
+}
+
+std::string HoffHeadingOfSlots(int scheme) {
+  return HoffHeading(scheme, MomentText(ChartSlots()[1].EpochT), MomentText(ChartSlots()[2].EpochT));
+}
+
+void HoffTable(int scheme, int destination, std::vector<std::string>* file) {
+  if (destination == kScreenDestination) {
+    ShowOnScreen(scheme);
+    return;
+  }
+  if (!file) return;
+  for (std::string& line : HoffFileLines(HoffOfSlots(scheme), HoffHeadingOfSlots(scheme))) file->push_back(std::move(line));
+}
+
+}  // namespace nv::shell

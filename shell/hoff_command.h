@@ -1,0 +1,21 @@
+// The Hoff table of the radix (and of the second chart against it) from the chart slots: what
+// the table reads of a slot, and the lines it writes into a file.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "chart/hoff_table.h"
+
+namespace nv::shell {
+
+// The rows of a slot: objects the slot holds as NotComputed (switched off) are computed for the
+// slot's moment and place, so that every row has its body; the slot itself is left as it is.
+// withHouses numbers the rows by the slot's houses as well.
+HoffPass HoffPassOfSlot(int slot, bool withHouses);
+// The table of a scheme: slot 1 in schemes 1 and 2, slot 2 against slot 1 in scheme 3.
+HoffWork HoffOfSlots(int scheme);
+// The heading of the scheme with the moments of slot 1 (and slot 2).
+std::string HoffHeadingOfSlots(int scheme);
+
+}  // namespace nv::shell

@@ -1,0 +1,63 @@
+// Houses and rulers of a chart.
+#include "techniques/house_rulership.h"
+
+#include "engine/houses.h"
+
+namespace nv::techniques {
+
+namespace {
+constexpr std::uint32_t B(int n) { return 1u << n; }
+constexpr double kSignDegrees = 30;
+}  // namespace
+
+const std::array<std::uint32_t, 12>& RulerSets() {
+  static const std::array<std::uint32_t, 12> sets = {
+      B(Mars),                  // Aries
+      B(Venus),                 // Taurus
+      B(Mercury),               // Gemini
+      B(Moon),                  // Cancer
+      B(Sun),                   // Leo
+      B(Mercury),               // Virgo
+      B(Venus),                 // Libra
+      B(Mars) | B(Pluto),       // Scorpio
+      B(Jupiter),               // Sagittarius
+      B(Saturn),                // Capricorn
+      B(Saturn) | B(Uranus),    // Aquarius
+      B(Jupiter) | B(Neptune),  // Pisces
+  };
+  return sets;
+}
+
+void HouseRulership(int slot, HouseRulershipTable& table) {
+  const ChartSlot& chart = ChartSlots()[slot];
+  table.RulersOfHouse.fill(0);
+  table.RuledHouses.fill(0);
+  for (int k = 0; k < kObjectCount; ++k)
+    if (chart.ObjectOn[static_cast<std::size_t>(k)] != kOff)
+      table.HouseOf[static_cast<std::size_t>(k)] =
+          static_cast<std::uint8_t>(HouseOfPosition(slot, chart.Position[static_cast<std::size_t>(k)]));
+  for (int h = 1; h <= kHouseCount; ++h) {
+    const double cusp = chart.Position[static_cast<std::size_t>(CuspObject(h))];
+    if (!(cusp >= 0 && cusp < 360)) continue;  // a cusp the houses could not give rules nothing
+    const auto sign = static_cast<std::size_t>(cusp / kSignDegrees);
+    table.RulersOfHouse[static_cast<std::size_t>(h)] = RulerSets()[sign];
+  }
+  for (int h = 1; h <= kHouseCount; ++h)
+    for (int p = 0; p < kPlanetCount; ++p)
+      if (table.RulersOfHouse[static_cast<std::size_t>(h)] & B(p)) table.RuledHouses[static_cast<std::size_t>(p)] |= B(h);
+}
+
+std::string HouseRulerText(const ChartSlot& chart, const HouseRulershipTable& table, int object) {
+  const auto j = static_cast<std::size_t>(object);
+  if (chart.ObjectOn[j] == kOff) return {};
+  std::string text = std::to_string(table.HouseOf[j]);
+  if (text.size() < 2) text += ' ';
+  text += " $";
+  if (object < kPlanetCount)
+    for (int h = 1; h <= kHouseCount; ++h)
+      if (table.RuledHouses[j] & B(h)) text += std::to_string(h) + ",";
+  text.pop_back();  // the last comma, or the "$" when the object rules no house
+  return text;
+}
+
+}  // namespace nv::techniques

@@ -1,0 +1,97 @@
+// The derivation of a second chart of one kind: the moment of the recomputed kinds and the
+// moved longitudes of the directions and the profection.
+#include "techniques/unfolding.h"
+
+#include "engine/angles.h"
+#include "engine/calendar.h"
+#include "engine/chart_objects.h"
+#include "platform/cp866.h"
+#include "techniques/unfolding_angles.h"
+
+namespace nv::techniques {
+
+namespace {
+
+constexpr double kProfectionPerYear = 30.0;  // a sign a year
+// Four sidereal minutes of time per year of age: one degree of the Midheaven's turn.
+constexpr double kPrimaryDirectionRate = 4.0 * kSiderealPerSolarDay / (YearDays * 24.0 * 60.0);
+
+const std::array<UnfoldKindText, kUnfoldKindCount> kKindTexts = {{
+    {'+', "Транзит"_cp},
+    {'!', "Прогрессия 1 день=1 год"_cp},
+    {'#', "Экваториальная дирекция"_cp},
+    {'#', "Символическая дирекция"_cp},
+    {'^', "Профекция"_cp},
+    {'/', "Первичная дирекция 1 град. MC=1 год"_cp},
+    {'-', "Транзит назад"_cp},
+    {'?', "Регрессия"_cp},
+}};
+
+}  // namespace
+
+const UnfoldKindText& UnfoldKindTexts(int kind) { return kKindTexts[static_cast<std::size_t>(kind - 1)]; }
+
+double AgeInYears(double T1, double T2) { return (T2 - T1) / (YearDays * OneDay); }
+
+bool RecomputesChart(int kind) {
+  return kind != KindEquatorialDirection && kind != KindSymbolicDirection && kind != KindProfection;
+}
+
+double UnfoldedMoment(int kind, double T1, double T2) {
+  switch (kind) {
+    case KindPrimaryDirection: return T1 + (T2 - T1) * kPrimaryDirectionRate;
+    case KindConverseTransit: return T1 - (T2 - T1);      // mirrored before birth
+    case KindRegression: return T1 - (T2 - T1) / YearDays;  // a day before birth per year
+    case KindTransit:
+    default: return T2;
+  }
+}
+
+double MovedLongitude(int kind, double lambda, double ageYears) {
+  switch (kind) {
+    case KindEquatorialDirection: return RAToEclipticFixed(EclipticToRAFixed(lambda) + ageYears);
+    case KindSymbolicDirection: return NormalizeAngle(lambda + ageYears);
+    case KindProfection: return NormalizeAngle(lambda + kProfectionPerYear * ageYears);
+    default: return lambda;
+  }
+}
+
+UnfoldingResult ComputeUnfolding(int kind, double T2, double latitude2, double longitude2,
+                                 const std::array<std::uint8_t, kObjectCount>& kindObjects,
+                                 UnfoldingBuffer& buffer) {
+  const ChartSlot& radix = ChartSlots()[1];
+  const double T1 = radix.EpochT;
+  UnfoldingResult out;
+  out.chartT = T1;
+  if (RecomputesChart(kind)) {
+    if (kind == KindProgression) {
+      const ProgressedResult p = ProgressedMoment(T1, T2, longitude2);
+      if (!p.converged) return {UnfoldingStatus::ProgressionNotFound, p.T};
+      out.chartT = p.T;
+    } else {
+      out.chartT = UnfoldedMoment(kind, T1, T2);
+    }
+  }
+
+  ChartSlot& work = ChartSlots()[5];
+  work = radix;
+  work.Latitude = latitude2;
+  work.Longitude = longitude2;
+  work.ObjectOn = kindObjects;
+  if (RecomputesChart(kind)) {
+    work.EpochT = out.chartT;
+    CalendarFromCenturies(out.chartT, work.Year, work.Month, work.Day, work.TimeUT);
+    ClearPositions(5);
+    ComputeChartObjects(5);
+  } else {
+    const double age = AgeInYears(T1, T2);
+    for (int i = 0; i < kObjectCount; ++i)
+      // An object the radix does not hold stays not computed rather than moved from 1e9.
+      if (work.ObjectOn[i] != kOff && work.Position[i] != NotComputed)
+        work.Position[i] = MovedLongitude(kind, work.Position[i], age);
+  }
+  buffer[kind] = work.Position;
+  return out;
+}
+
+}  // namespace nv::techniques

@@ -1,0 +1,216 @@
+// The houses and rulers of the radix, the filters of the directed aspects, the list of the
+// directed angles' aspects with its limits, and the birth-time search: the moment it finds
+// makes the chosen directed aspect exact on the event's date.
+#include "techniques/directed_situations.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "chart/aspects.h"
+#include "chart/aspects_catalogue.h"
+#include "engine/angles.h"
+#include "engine/calendar.h"
+#include "engine/chart_objects.h"
+#include "engine/settings.h"
+#include "engine/solver_cusps.h"
+#include "techniques/birth_time_search.h"
+#include "techniques/house_rulership.h"
+
+namespace nv::techniques {
+namespace {
+
+constexpr std::uint32_t B(int n) { return 1u << n; }
+
+// A radix with equal houses of 30° from 0° Aries: house h begins at (h − 1)·30°, so the sign
+// on cusp h is sign h.
+class RadixFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetSettings();
+    ResetChartSlots();
+    ResetAspectState();
+    ChartSlot& r = ChartSlots()[1];
+    r.ObjectOn.fill(kOff);
+    r.Position.fill(NotComputed);
+    for (int h = 1; h <= 12; ++h) Put(CuspObject(h), (h - 1) * 30.0);
+    TheSettings().NextHouseDegrees = 0;
+  }
+  void TearDown() override {
+    ResetAspectState();
+    ResetSettings();
+    ResetChartSlots();
+  }
+  static void Put(int object, double longitude, std::uint8_t on = kOn) {
+    ChartSlots()[1].ObjectOn[static_cast<std::size_t>(object)] = on;
+    ChartSlots()[1].Position[static_cast<std::size_t>(object)] = longitude;
+  }
+  HouseRulershipTable Table() {
+    HouseRulershipTable t;
+    HouseRulership(1, t);
+    return t;
+  }
+};
+
+TEST_F(RadixFixture, HouseRulerTextNamesTheHouseAndTheRuledHouses) {
+  struct Case {
+    int object;
+    double longitude;
+    const char* text;
+  };
+  const Case cases[] = {
+      {Mars, 100, "4  $1,8"},  // in Cancer = house 4; rules Aries (1) and Scorpio (8)
+      {Venus, 70, "3  $2,7"},  // in house 3; Taurus and Libra
+      {Saturn, 340, "12 $10,11"},
+      {Sun, 125, "5  $5"},
+      {Chiron, 335, "12 "},    // not a planet: no ruled houses
+  };
+  for (const Case& c : cases) Put(c.object, c.longitude);
+  const HouseRulershipTable t = Table();
+  for (const Case& c : cases) EXPECT_EQ(HouseRulerText(ChartSlots()[1], t, c.object), c.text) << c.object;
+  EXPECT_EQ(HouseRulerText(ChartSlots()[1], t, Jupiter), "");  // switched off
+  EXPECT_EQ(t.RulersOfHouse[8], B(Mars) | B(Pluto));
+  EXPECT_EQ(t.RulersOfHouse[12], B(Jupiter) | B(Neptune));
+}
+
+TEST_F(RadixFixture, HouseOfAnObjectSwitchedOffIsKept) {
+  Put(Mars, 100);
+  HouseRulershipTable t = Table();
+  Put(Mars, 200, kOff);
+  HouseRulership(1, t);
+  EXPECT_EQ(t.HouseOf[Mars], 4);
+}
+
+TEST_F(RadixFixture, APlanetIsHiddenOnlyWhenAllThreeFiltersLeaveItOut) {
+  Put(Mars, 100);  // house 4, rules 1 and 8
+  const HouseRulershipTable t = Table();
+  struct Case {
+    std::uint32_t planets, houses, rulers;
+    bool listed;
+  };
+  const std::uint32_t allHouses = 0x1FFE;
+  const Case cases[] = {
+      {0x3FF, allHouses, allHouses, true},
+      {0x3FF & ~B(Mars), allHouses, allHouses, true},  // its house is still in
+      {0x3FF & ~B(Mars), allHouses & ~B(4), allHouses, true},  // it still rules houses in
+      {0x3FF & ~B(Mars), allHouses & ~B(4), allHouses & ~B(1), true},  // house 8 still in
+      {0x3FF & ~B(Mars), allHouses & ~B(4), allHouses & ~B(1) & ~B(8), false},
+      {0, 0, 0, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(SituationFilter(Mars, t, {c.planets, c.houses, c.rulers}), c.listed)
+        << std::hex << c.planets << " " << c.houses << " " << c.rulers;
+  EXPECT_TRUE(SituationFilter(Chiron, t, {0, 0, 0}));  // objects above 9 always pass
+}
+
+TEST_F(RadixFixture, DirectedSituationsListMidheavenFirstAndKeepAtMost21) {
+  TheSettings().AspectSet = kAllAspectKinds;
+  // The directed Midheaven at 45°, the Ascendant at 135°.
+  Put(Sun, 46);                         // MC conjunction, ASC square
+  Put(Moon, 45.5, kConjunctionOnly);    // MC conjunction; its square to ASC is not listed
+  Put(Mercury, 105, kConjunctionOnly);  // sextile MC: conjunction only, not listed
+  Put(Venus, 225, kNotAspected);        // opposite the MC, but never aspected
+  Put(PlanetNode, 45);                  // object 30 is not listed
+  const HouseRulershipTable t = Table();
+  SituationTable s = DirectedSituations(ChartSlots()[1], 45, 135, t, {}, kAllAspectKinds);
+  // The houses stand on multiples of 30°: cusps 4 (90°), 6 (150°) and so on form aspects too.
+  ASSERT_GE(s.count, 4);
+  EXPECT_EQ(s.entries[0].Kind, kMidheavenSituation);
+  EXPECT_EQ(s.entries[0].Object, Sun);
+  EXPECT_EQ(s.entries[0].Aspect, kConjunction);
+  EXPECT_EQ(s.entries[1].Object, Moon);
+  int lastKind = kMidheavenSituation;
+  bool sunSquareAsc = false;
+  for (int i = 0; i < s.count; ++i) {
+    const Situation& e = s.entries[static_cast<std::size_t>(i)];
+    EXPECT_GE(e.Kind, lastKind);  // all Midheaven situations first
+    lastKind = e.Kind;
+    EXPECT_NE(e.Object, Mercury);
+    EXPECT_NE(e.Object, Venus);
+    EXPECT_NE(e.Object, PlanetNode);
+    EXPECT_FALSE(e.Object == Moon && e.Kind == kAscendantSituation);
+    EXPECT_NE(e.Aspect, kAntiscion);
+    EXPECT_NE(e.Aspect, kContraAntiscion);
+    EXPECT_NE(e.Aspect, kDecile18);
+    sunSquareAsc |= e.Object == Sun && e.Kind == kAscendantSituation && e.Aspect == kSquare;
+  }
+  EXPECT_TRUE(sunSquareAsc);
+  // Twenty objects on the Midheaven's conjunction fill the list before the Ascendant's turn.
+  for (int j : {2, 3, 4, 5, 6, 7, 8, 9, 14, 15, 24, 25, 26, 27, 28, 29}) Put(j, 44.5);
+  for (int h = 1; h <= 12; ++h) Put(CuspObject(h), 45 + (h % 2 ? 0.3 : -0.3));
+  s = DirectedSituations(ChartSlots()[1], 45, 135, Table(), {}, B(kConjunction) | B(kSquare));
+  EXPECT_EQ(s.count, kMaxSituations);
+  for (const Situation& e : s.entries) EXPECT_EQ(e.Kind, kMidheavenSituation);
+}
+
+TEST(HouseDependentObjects, AnglesCuspsAndTheTwoPoints) {
+  const std::uint32_t expected = B(10) | B(11) | B(12) | B(13) | B(16) | B(17) | B(18) | B(19) | B(20) | B(21) |
+                                 B(22) | B(23) | B(28) | B(29);
+  std::uint32_t got = 0;
+  for (int j = 0; j < kObjectCount; ++j)
+    if (HouseDependent(j)) got |= B(j);
+  EXPECT_EQ(got, expected);
+}
+
+// A birth in Moscow computed in full, the event 30 years later.
+class SearchFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetSettings();
+    ResetChartSlots();
+    ResetAspectState();
+    ChartSlot& r = ChartSlots()[1];
+    r.Latitude = 55.75;
+    r.Longitude = 37.6;
+    r.Year = 1960, r.Month = 4, r.Day = 12, r.TimeUT = 6.25;
+    r.EpochT = JulianCenturies(r.Year, r.Month, r.Day, r.TimeUT);
+    r.ObjectOn.fill(kOn);
+    ClearPositions(1);
+    ComputeChartObjects(1);
+  }
+  void TearDown() override {
+    ResetAspectState();
+    ResetSettings();
+    ResetChartSlots();
+  }
+};
+
+TEST_F(SearchFixture, TheFoundBirthMakesTheDirectedAspectExactOnTheEvent) {
+  const ChartSlot radix = ChartSlots()[1];
+  const double eventT = JulianCenturies(1990, 9, 1, 0);
+  const double age = AgeYears(radix.EpochT, eventT);
+  // The directed angles at the event and one aspect of each near them, 1.5° off exact.
+  const MomentResult directional = DirectionalMomentOfAge(radix, age);
+  ASSERT_TRUE(directional.found());
+  const DirectedAnglesResult d = DirectedAngles(directional.T, radix.Latitude, radix.Longitude);
+  EXPECT_NEAR(DirectedAge(d.mc, radix.Position[Zenith]), age, 0.002);
+  struct Case {
+    Situation s;
+    double angle;
+  };
+  for (const Case& c : {Case{{kMidheavenSituation, kSquare, Sun}, 90.0}, Case{{kAscendantSituation, kTrine, Sun}, 120.0},
+                        Case{{kMidheavenSituation, kConjunction, Sun}, 0.0}}) {
+    ChartSlot probe = radix;
+    const double directed = SituationAngle(c.s, d.mc, d.asc);
+    probe.Position[Sun] = NormalizeAngle(directed - c.angle + 1.5);  // the aspect 1.5° short
+    const BirthTimeResult found = SearchBirthTime(probe, c.s, d.mc, d.asc, eventT);
+    ASSERT_TRUE(found.found()) << int(c.s.Aspect);
+    EXPECT_NEAR(Fold(found.aspectPoint - directed), 1.5, 1e-9);
+    // Born then, the direction to the same event puts the angle on the aspect point.
+    ChartSlot reborn = probe;
+    reborn.EpochT = found.birthMoment;
+    reborn.Position[Zenith] = HouseCuspAt(1, found.birthMoment, radix.Longitude, radix.Latitude, 10);
+    const MomentResult again = DirectionalMomentOfAge(reborn, AgeYears(reborn.EpochT, eventT));
+    ASSERT_TRUE(again.found());
+    const DirectedAnglesResult e = DirectedAngles(again.T, radix.Latitude, radix.Longitude);
+    EXPECT_NEAR(Fold(SituationAngle(c.s, e.mc, e.asc) - found.aspectPoint), 0, 2 * kCuspTolerance)
+        << int(c.s.Aspect);
+    // 1.5° of the Midheaven is about six minutes of birth time.
+    EXPECT_LT(std::abs(found.birthMoment - radix.EpochT) / OneMinute, 12);
+  }
+}
+
+}  // namespace
+}  // namespace nv::techniques

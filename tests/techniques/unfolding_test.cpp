@@ -1,0 +1,160 @@
+// The eight kinds of second chart: the moved longitudes of the directions and the profection
+// worked by hand, the moments of the recomputed kinds, the radix itself at the radix moment,
+// and what objects switched off in a kind's row hold.
+#include "techniques/unfolding.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/angles.h"
+#include "engine/calendar.h"
+#include "engine/chart_objects.h"
+#include "engine/settings.h"
+#include "engine/solver_arcs.h"
+#include "techniques/unfolding_angles.h"
+
+namespace nv::techniques {
+namespace {
+
+using Row = std::array<std::uint8_t, kObjectCount>;
+
+Row RowOf(std::string_view digits) {
+  Row r{};
+  for (std::size_t i = 0; i < r.size(); ++i) r[i] = static_cast<std::uint8_t>(digits[i] - '0');
+  return r;
+}
+const Row kPlanetsAndAngles = RowOf("1111111111100100000000000000000");  // kinds 3..5
+const Row kPlanets = RowOf("1111111111000000000000000000000");           // kinds 1, 7
+
+class Unfolding : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetSettings();
+    ResetChartSlots();
+    ChartSlot& r = ChartSlots()[1];
+    r.Year = 1975; r.Month = 3; r.Day = 21; r.TimeUT = 6.5;
+    r.Latitude = 55.75; r.Longitude = 37.6;
+    r.EpochT = JulianCenturies(r.Year, r.Month, r.Day, r.TimeUT);
+    r.ObjectOn = RowOf("1111111111199999999999990000110");
+    ClearPositions(1);
+    ComputeChartObjects(1);
+    T1 = r.EpochT;
+  }
+  void TearDown() override {
+    ResetSettings();
+    ResetChartSlots();
+  }
+  static double Years(double T1, double years) { return T1 + years * YearDays * OneDay; }
+  double T1 = 0;
+  UnfoldingBuffer buffer;
+};
+
+TEST_F(Unfolding, DirectionsAndProfectionMoveTheRadixLongitudes) {
+  struct Case { int kind; double lambda, years, moved; };
+  const Case cases[] = {
+      {KindSymbolicDirection, 100, 10, 110},
+      {KindSymbolicDirection, 355, 10, 5},          // across 0° Aries
+      {KindSymbolicDirection, 3, -5, 358},          // before birth: backwards
+      {KindProfection, 100, 10.5, 55},              // 315° on, a sign a year
+      {KindProfection, 10, -1, 340},
+      {KindEquatorialDirection, 0, 10, 10.879311252605214},  // 10° of right ascension
+      {KindEquatorialDirection, 100, 10, 109.28777926521347},
+      {KindEquatorialDirection, 359.5, 10, 10.382003509190225},
+      {KindEquatorialDirection, 100, -2.5, 97.69614690451677},
+      {KindEquatorialDirection, 200, 40.25, 240.8613170248668},
+  };
+  for (const auto& c : cases) {
+    ChartSlots()[1].Position[Sun] = c.lambda;
+    const UnfoldingResult r = ComputeUnfolding(c.kind, Years(T1, c.years), 10, 20, kPlanetsAndAngles, buffer);
+    SCOPED_TRACE(testing::Message() << "kind " << c.kind << " at " << c.lambda);
+    EXPECT_EQ(r.status, UnfoldingStatus::Ok);
+    EXPECT_EQ(r.chartT, T1);
+    EXPECT_NEAR(buffer[c.kind][Sun], c.moved, 1e-7);
+    EXPECT_EQ(ChartSlots()[5].Position[Sun], buffer[c.kind][Sun]);
+    // Slot 5 is the radix with the second chart's place and the kind's objects.
+    EXPECT_EQ(ChartSlots()[5].EpochT, T1);
+    EXPECT_EQ(ChartSlots()[5].Latitude, 10);
+    EXPECT_EQ(ChartSlots()[5].Longitude, 20);
+    EXPECT_EQ(ChartSlots()[5].ObjectOn, kPlanetsAndAngles);
+  }
+}
+
+TEST_F(Unfolding, AtTheRadixMomentEveryKindGivesTheRadix) {
+  const ChartSlot radix = ChartSlots()[1];
+  for (int kind = 1; kind <= kUnfoldKindCount; ++kind) {
+    const UnfoldingResult r = ComputeUnfolding(kind, T1, radix.Latitude, radix.Longitude, kPlanetsAndAngles, buffer);
+    EXPECT_EQ(r.status, UnfoldingStatus::Ok);
+    EXPECT_NEAR(r.chartT, T1, 1e-15) << kind;
+    // The recomputed angles take the time of day back from the moment: a few 1e-8 degrees.
+    for (int i = 0; i < kObjectCount; ++i) {
+      if (kPlanetsAndAngles[i] != kOff) {
+        EXPECT_NEAR(Fold(buffer[kind][i] - radix.Position[i]), 0, 1e-6) << kind << " object " << i;
+      }
+    }
+  }
+}
+
+TEST_F(Unfolding, TheMomentsOfTheRecomputedKinds) {
+  struct Case { int kind; double years, chartDaysAfterBirth; };
+  const Case cases[] = {
+      {KindTransit, 10, 10 * YearDays},
+      {KindConverseTransit, 10, -10 * YearDays},
+      {KindConverseTransit, -2, 2 * YearDays},      // a target before birth looks forward
+      {KindRegression, 10, -10},                    // a day before birth per year
+      {KindRegression, -3, 3},
+      {KindPrimaryDirection, 1, 4 * kSiderealPerSolarDay / 1440},  // 3.99 minutes a year
+      {KindPrimaryDirection, 30, 30 * 4 * kSiderealPerSolarDay / 1440},
+  };
+  for (const auto& c : cases) {
+    const UnfoldingResult r = ComputeUnfolding(c.kind, Years(T1, c.years), 10, 20, kPlanets, buffer);
+    SCOPED_TRACE(testing::Message() << "kind " << c.kind << " years " << c.years);
+    EXPECT_NEAR((r.chartT - T1) / OneDay, c.chartDaysAfterBirth, 1e-7);
+    const ChartSlot& work = ChartSlots()[5];
+    EXPECT_EQ(work.EpochT, r.chartT);
+    EXPECT_NEAR(JulianCenturies(work.Year, work.Month, work.Day, work.TimeUT), r.chartT, 1e-10);
+    // Recomputed there: the Sun of that moment.
+    ChartSlot& probe = ChartSlots()[3];
+    probe = work;
+    ClearPositions(3);
+    ComputeChartObjects(3);
+    EXPECT_EQ(buffer[c.kind][Sun], probe.Position[Sun]);
+  }
+}
+
+TEST_F(Unfolding, PrimaryDirectionTurnsTheMidheavenADegreeAYear) {
+  const Row row = RowOf("0000000000100100999900000000000");
+  const double mc1 = EclipticToRAOfDate(ChartSlots()[1].Position[Zenith], T1);
+  for (double years : {1.0, 10.0, 45.0}) {
+    ComputeUnfolding(KindPrimaryDirection, Years(T1, years), 55.75, 37.6, row, buffer);
+    const double t = ChartSlots()[5].EpochT;
+    EXPECT_NEAR(SignedArc(mc1, EclipticToRAOfDate(buffer[KindPrimaryDirection][Zenith], t)), years, 0.002 * years) << years;
+  }
+}
+
+TEST_F(Unfolding, ProgressionIsTheChartOfTheProgressedMoment) {
+  const double T2 = Years(T1, 33);
+  const UnfoldingResult r = ComputeUnfolding(KindProgression, T2, 50, 30, kPlanets, buffer);
+  EXPECT_EQ(r.status, UnfoldingStatus::Ok);
+  EXPECT_EQ(r.chartT, ProgressedMoment(T1, T2, 30).T);
+  EXPECT_NEAR((r.chartT - T1) / OneDay, 33, 0.05);
+}
+
+TEST_F(Unfolding, ObjectsOffInTheKindsRow) {
+  const ChartSlot radix = ChartSlots()[1];
+  // Moved kinds keep the radix longitude of an object they do not move ...
+  ComputeUnfolding(KindProfection, Years(T1, 2), 10, 20, kPlanets, buffer);
+  EXPECT_EQ(buffer[KindProfection][Ascendant], radix.Position[Ascendant]);
+  EXPECT_NEAR(buffer[KindProfection][Moon], NormalizeAngle(radix.Position[Moon] + 60), 1e-9);
+  // ... and leave an object the radix has not computed not computed.
+  ChartSlots()[1].Position[Zenith] = NotComputed;
+  ComputeUnfolding(KindSymbolicDirection, Years(T1, 2), 10, 20, kPlanetsAndAngles, buffer);
+  EXPECT_EQ(buffer[KindSymbolicDirection][Zenith], NotComputed);
+  // Recomputed kinds leave what the row switches off not computed.
+  ComputeUnfolding(KindTransit, Years(T1, 2), 10, 20, kPlanets, buffer);
+  EXPECT_EQ(buffer[KindTransit][Ascendant], NotComputed);
+  EXPECT_NE(buffer[KindTransit][Sun], NotComputed);
+  // Each kind has its own row.
+  EXPECT_NE(buffer[KindTransit][Moon], buffer[KindProfection][Moon]);
+}
+
+}  // namespace
+}  // namespace nv::techniques
