@@ -55,11 +55,12 @@ ZoneOffset ZoneOffsetAtLocal(std::string_view zone, int year, int month, int day
 bool ZoneKnown(std::string_view zone) { return Locate(zone) != nullptr; }
 
 std::string ZoneDatabaseDir() {
+  std::string version;
   try {
-    return date::get_tzdb().version.empty() ? "/usr/share/zoneinfo" : "/usr/share/zoneinfo (tzdata " + date::get_tzdb().version + ")";
+    version = date::get_tzdb().version;
   } catch (const std::exception&) {
-    return "/usr/share/zoneinfo";
   }
+  return version.empty() || version == "unknown" ? "/usr/share/zoneinfo" : "/usr/share/zoneinfo, tzdata " + version;
 }
 
 }  // namespace nv::plat
