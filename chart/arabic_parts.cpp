@@ -1,14 +1,16 @@
 // Loading the Arabic parts file into the 251 part entries.
 #include "chart/arabic_parts.h"
 
-#include <fstream>
 #include <string>
 
 #include "chart/arabic_parts_formula.h"
 #include "chart/text_words.h"
 #include "engine/data_files.h"
 #include "engine/settings.h"
+#include "graphics/user_notice.h"
 #include "platform/console.h"
+#include "platform/cp866.h"
+#include "platform/file_head.h"
 
 namespace nv {
 
@@ -25,11 +27,12 @@ int LoadParts(NextLine nextLine) {
   auto& parts = ArabicParts();
   int entry = 0;
   std::string line;
-  while (entry < kArabicPartEntries && MemoryLeft() && nextLine(line)) {
+  while (entry < kArabicPartEntries && nextLine(line)) {
     auto words = SplitAtBlanks(line);
     if (words.size() < 2) continue;  // a line without a formula holds no part
     PartValue v = EvaluatePart(words[1].Text);
     if (v.Error != kPartOk) continue;  // the entry stays empty for the next line
+    if (!MemoryLeft()) break;          // asked once per part taken, not once per line
     parts[static_cast<std::size_t>(entry++)] =
         ArabicPart{std::string(words[0].Text.substr(0, kPartNameLength)), v.Longitude};
   }
@@ -58,16 +61,11 @@ int LoadParsFile(const std::string& fileName) {
   ReleaseParsEntries();
   auto path = FindDataFile(fileName, TheSettings().TableDir);
   if (!path) return 0;
-  std::ifstream in(*path, std::ios::binary);
-  if (!in) return 0;
-  return LoadParts([&](std::string& line) {
-    line.clear();
-    int c = in.get();
-    if (c == std::char_traits<char>::eof()) return false;
-    for (; c != std::char_traits<char>::eof() && c != '\n'; c = in.get())
-      if (line.size() < kPartsLineLength) line.push_back(static_cast<char>(c));
-    return true;
-  });
+  const plat::FileHead head = plat::ReadFileHead(*path, kPartsFileLimit);
+  if (!head.read) return 0;
+  if (head.cut)
+    ShowNotice("Сообщение"_cp, {plat::CutFileText(path->filename().string(), head.size, kPartsFileLimit)});
+  return LoadParsText(head.bytes);
 }
 
 void ReleasePart(int entry) {

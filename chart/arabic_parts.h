@@ -16,6 +16,8 @@ inline constexpr int kArabicPartEntries = 251;      // entries 0..250
 inline constexpr std::size_t kPartNameLength = 18;  // characters of a part's name
 inline constexpr std::size_t kPartsLineLength = 255;  // a longer line is cut, as a text line was
 inline constexpr long long kPartsMemoryReserve = 1000;  // loading stops with this little memory left
+// The bytes of a parts file that are read: room for all 251 parts on lines of the longest length.
+inline constexpr std::size_t kPartsFileLimit = 65536;
 
 struct ArabicPart {
   std::string Name;      // CP866
@@ -28,7 +30,8 @@ std::array<std::optional<ArabicPart>, kArabicPartEntries>& ArabicParts();
 // Empties every entry, then fills entries 0, 1, ... from the lines of the text, evaluating each
 // formula against slot 1 as it stands. Returns the number of parts.
 int LoadParsText(std::string_view text);
-// The same from the parts file (FindDataFile); a file that is missing or unreadable gives no
+// The same from the first kPartsFileLimit bytes of the parts file (FindDataFile), telling the
+// user (ShowNotice) when the file holds more; a file that is missing or unreadable gives no
 // parts and no message.
 int LoadParsFile(const std::string& fileName);
 

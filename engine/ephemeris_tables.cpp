@@ -1,6 +1,7 @@
 // Reading Pl.dat per call and chiron.dat once, and interpolating their monthly values.
 #include "engine/ephemeris_tables.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "engine/settings.h"
 #include "engine/table_months.h"
 #include "platform/cp866.h"
+#include "platform/file_head.h"
 
 namespace nv {
 
@@ -70,12 +72,24 @@ bool LoadChironTable(std::string_view name) {
   EphemerisTables& tables = TheEphemerisTables();
   auto path = FindDataFile(name, TheSettings().TableDir);
   if (!path) return false;
-  std::ifstream file(*path, std::ios::binary);
+  // The first year, then twelve words a year up to the last year read; never more.
+  constexpr std::size_t kWordBytes = 2, kMonths = 12;
+  constexpr std::size_t kLongestTable = kWordBytes * (1 + kMonths * (kChironLastYear + 1));  // from year 0
+  const plat::FileHead head = plat::ReadFileHead(*path, kLongestTable);
+  if (!head.read || head.bytes.size() < kWordBytes) return false;
+  const auto word = [&](std::size_t i) {
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(head.bytes[kWordBytes * i]) |
+                                      (static_cast<unsigned char>(head.bytes[kWordBytes * i + 1]) << 8));
+  };
+  const int firstYear = word(0);
+  const std::size_t years = firstYear <= kChironLastYear ? static_cast<std::size_t>(kChironLastYear - firstYear + 1) : 0;
+  const std::size_t wanted = 1 + kMonths * years;
+  if (head.size / kWordBytes > wanted && tables.tableCutNotice)
+    tables.tableCutNotice(plat::CutFileText(name, head.size, kWordBytes * wanted));
   std::vector<std::uint16_t> words;
-  std::array<unsigned char, 2> pair{};
-  while (file.read(reinterpret_cast<char*>(pair.data()), 2))
-    words.push_back(static_cast<std::uint16_t>(pair[0] | (pair[1] << 8)));
-  if (words.empty()) return false;
+  const std::size_t count = std::min(head.bytes.size() / kWordBytes, wanted);
+  words.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) words.push_back(word(i));
   tables.chironWords = std::move(words);
   tables.chironName = std::string(name);
   return true;

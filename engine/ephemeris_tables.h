@@ -19,6 +19,9 @@ struct EphemerisTables {
   // Shows the message of a missing Pl.dat (the shell puts it in a message box at column 20,
   // row 11, attributes 0x4E and 0x43, no title). Not set: nothing is shown.
   std::function<void(std::string_view text)> plutoMissingNotice;
+  // Tells that chiron.dat holds more than the months up to the year 9999, which are all that is
+  // read of it (the text of plat::CutFileText). Not set: nothing is shown.
+  std::function<void(std::string_view text)> tableCutNotice;
 };
 EphemerisTables& TheEphemerisTables();
 // Forgets the memory copy and the notice (program start, tests).
@@ -38,6 +41,8 @@ std::string PlutoMissingText();
 // off and the notice is shown.
 bool PlutoFromTable(double T, double& longitude);
 
+// The last year chiron.dat is read for: a file is read up to its months of that year.
+inline constexpr int kChironLastYear = 9999;
 // Loads chiron.dat into memory and remembers its name; false when it cannot be read.
 bool LoadChironTable(std::string_view name);
 // Chiron's longitude (0..360) from the table `name` (looked up with the table directory),

@@ -1,14 +1,14 @@
 // Reading the glyph files and capturing their pictures.
 #include "graphics/glyph_files.h"
 
-#include <fstream>
-#include <iterator>
+#include <string>
 #include <vector>
 
 #include "engine/data_files.h"
 #include "engine/settings.h"
 #include "graphics/glyph_symbols.h"
 #include "graphics/wheel_params.h"
+#include "platform/file_head.h"
 
 namespace nv {
 
@@ -32,25 +32,26 @@ std::vector<std::uint8_t> MissingRecord() {
   return rec;
 }
 
-// The records of a file, padded with stand-ins up to count records.
-std::vector<std::uint8_t> ReadRecords(std::string_view name, int count) {
+// The records of a file, padded with stand-ins up to count records; only those are read, and
+// when the file holds more, the text that says so goes to notices.
+std::vector<std::uint8_t> ReadRecords(std::string_view name, int count, std::vector<std::string>& notices) {
+  const auto full = static_cast<std::size_t>(count * kGlyphRecordBytes);
   std::vector<std::uint8_t> data;
   if (auto path = FindDataFile(name, TheSettings().TableDir)) {
-    std::ifstream in(*path, std::ios::binary);
-    data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const plat::FileHead head = plat::ReadFileHead(*path, full);
+    data.assign(head.bytes.begin(), head.bytes.end());
+    if (head.cut) notices.push_back(plat::CutFileText(name, head.size, full));
   }
-  const auto full = static_cast<std::size_t>(count * kGlyphRecordBytes);
   data.resize(data.size() / kGlyphRecordBytes * kGlyphRecordBytes);
   const std::vector<std::uint8_t> missing = MissingRecord();
   while (data.size() < full) data.insert(data.end(), missing.begin(), missing.end());
-  data.resize(full);
   return data;
 }
 
 template <std::size_t N>
 void CaptureFile(std::string_view name, std::array<gr::Image, N>& images, int first, int count,
-                 std::uint8_t (*colourOf)(int), std::u32string (*symbolOf)(int)) {
-  const std::vector<std::uint8_t> records = ReadRecords(name, count);
+                 std::uint8_t (*colourOf)(int), std::u32string (*symbolOf)(int), std::vector<std::string>& notices) {
+  const std::vector<std::uint8_t> records = ReadRecords(name, count, notices);
   gr::ClearDevice();
   for (int n = 0; n < count; ++n) {
     gr::Image& image = images[static_cast<std::size_t>(first + n)];
@@ -87,10 +88,12 @@ gr::Image CaptureGlyphRecord(const std::uint8_t* record, int colour) {
   return image;
 }
 
-void LoadGlyphs() {
-  CaptureFile("Z.img", Glyphs().signs, 1, kSignCount, SignColour, SignSymbol);
-  CaptureFile("P.img", Glyphs().objects, 0, kObjectCount, ObjectGlyphColour, ObjectSymbol);
-  CaptureFile("Asp.img", Glyphs().aspects, 1, kAspectGlyphCount, AspectGlyphColour, AspectSymbol);
+std::vector<std::string> LoadGlyphs() {
+  std::vector<std::string> notices;
+  CaptureFile("Z.img", Glyphs().signs, 1, kSignCount, SignColour, SignSymbol, notices);
+  CaptureFile("P.img", Glyphs().objects, 0, kObjectCount, ObjectGlyphColour, ObjectSymbol, notices);
+  CaptureFile("Asp.img", Glyphs().aspects, 1, kAspectGlyphCount, AspectGlyphColour, AspectSymbol, notices);
+  return notices;
 }
 
 }  // namespace nv

@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/chart_slot.h"
 #include "platform/graph.h"
@@ -33,8 +35,10 @@ std::uint8_t ObjectGlyphColour(int object);
 // Reads the three files (signs, objects, aspects) and captures their pictures, each named by
 // its symbol (glyph_symbols.h) so that drawing it leaves a mark in the record; needs the
 // graphics started. Files that are missing or short are not reported: a record that cannot be
-// read becomes the outline of a small box, so the place of the glyph still shows.
-void LoadGlyphs();
+// read becomes the outline of a small box, so the place of the glyph still shows. Only the
+// records a file holds are read (992 bytes of P.img): for each longer file the result has a
+// text (CP866) saying that the rest was not read.
+std::vector<std::string> LoadGlyphs();
 // Draws one 32-byte record at (1, 1)..(16, 16) in the colour, captures it and erases it again.
 plat::gr::Image CaptureGlyphRecord(const std::uint8_t* record, int colour);
 

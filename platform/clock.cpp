@@ -63,6 +63,13 @@ std::int64_t MonotonicMs() {
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+std::int64_t ClockMs() {
+  const ClockState& c = C();
+  if (c.fixed) return c.baseMs + (c.virtualTime ? c.virtualMs : MonotonicMs() - c.startMono);
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
 DateTime Now() {
   const ClockState& c = C();
   if (c.fixed) {

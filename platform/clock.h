@@ -30,6 +30,9 @@ void AdvanceClock(std::int64_t milliseconds);
 std::optional<DateTime> ParseDateTime(std::string_view text);
 std::string FormatDateTime(const DateTime& t);
 
+// The clock Now reads in milliseconds (since 1970), for how long it ran on between two readings.
+std::int64_t ClockMs();
+
 // Milliseconds of a monotonic clock, for measuring waits.
 std::int64_t MonotonicMs();
 

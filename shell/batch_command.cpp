@@ -40,18 +40,24 @@ std::string OneLine(const std::string& text) {
   return line;
 }
 
-// A missing Pl.dat is said once on the error stream while the command runs (Pluto then comes
-// from its elements); the notice goes when the run ends, however it ends.
-class PlutoNoticeToStream {
+// While the command runs, a missing Pl.dat is said once on the error stream (Pluto then comes
+// from its elements), and so is a chiron.dat longer than its years can be; the notices go when
+// the run ends, however it ends.
+class TableNoticesToStream {
  public:
-  explicit PlutoNoticeToStream(std::ostream& err) {
-    TheEphemerisTables().plutoMissingNotice = [&err](std::string_view text) {
+  explicit TableNoticesToStream(std::ostream& err) {
+    const auto onErrorStream = [&err](std::string_view text) {
       err << "nuvestra: " << OneLine(cp866::TextToUtf8(text)) << "\n";
     };
+    TheEphemerisTables().plutoMissingNotice = onErrorStream;
+    TheEphemerisTables().tableCutNotice = onErrorStream;
   }
-  ~PlutoNoticeToStream() { TheEphemerisTables().plutoMissingNotice = nullptr; }
-  PlutoNoticeToStream(const PlutoNoticeToStream&) = delete;
-  PlutoNoticeToStream& operator=(const PlutoNoticeToStream&) = delete;
+  ~TableNoticesToStream() {
+    TheEphemerisTables().plutoMissingNotice = nullptr;
+    TheEphemerisTables().tableCutNotice = nullptr;
+  }
+  TableNoticesToStream(const TableNoticesToStream&) = delete;
+  TableNoticesToStream& operator=(const TableNoticesToStream&) = delete;
 };
 
 }  // namespace
@@ -64,7 +70,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   }
   ApplySettings(line.common);
   if (!line.common.placeNote.empty()) err << "nuvestra: " << line.common.placeNote << "\n";
-  PlutoNoticeToStream notice(err);
+  TableNoticesToStream notices(err);
   return line.reader.run(line.common, out, err);
 }
 

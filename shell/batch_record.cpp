@@ -56,8 +56,8 @@ void WarnOfPolarHouses(double latitude, std::ostream& err) {
         << " gives no usable cusps; only 6 (equal from MC) and 7 (solar) work there\n";
 }
 
-ChartSlot& SetUpBatchSlot(const BatchRecord& record, const BatchCommonOptions& options) {
-  ChartSlot& slot = ChartSlots()[kBatchSlot];
+ChartSlot& SetUpBatchSlot(const BatchRecord& record, const BatchCommonOptions& options, int slotNumber) {
+  ChartSlot& slot = ChartSlots()[slotNumber];
   slot.Name = record.name;
   slot.Latitude = record.latitude;
   slot.Longitude = record.longitude;
@@ -69,11 +69,11 @@ ChartSlot& SetUpBatchSlot(const BatchRecord& record, const BatchCommonOptions& o
   return slot;
 }
 
-void MoveBatchSlotTo(double T) {
-  ChartSlot& slot = ChartSlots()[kBatchSlot];
+void MoveBatchSlotTo(double T, int slotNumber) {
+  ChartSlot& slot = ChartSlots()[slotNumber];
   slot.EpochT = T;
   CalendarFromCenturies(T, slot.Year, slot.Month, slot.Day, slot.TimeUT);
-  ClearPositions(kBatchSlot);
+  ClearPositions(slotNumber);
 }
 
 bool InRecordYears(double T) {

@@ -24,10 +24,11 @@ std::optional<BatchRecord> ReadBatchRecord(const std::string& recordUtf8, std::o
 // Tells `err` when the house system in the settings gives no cusps at this latitude.
 void WarnOfPolarHouses(double latitude, std::ostream& err);
 // The batch slot with the record's name and place and the objects of the options (all when
-// none are given); its moment is set by MoveBatchSlotTo.
-ChartSlot& SetUpBatchSlot(const BatchRecord& record, const BatchCommonOptions& options);
+// none are given); its moment is set by MoveBatchSlotTo. A command that compares two records
+// sets up the second one in slot 2 the same way.
+ChartSlot& SetUpBatchSlot(const BatchRecord& record, const BatchCommonOptions& options, int slot = kBatchSlot);
 // Moves the batch slot to moment T: calendar fields from T, positions cleared.
-void MoveBatchSlotTo(double T);
+void MoveBatchSlotTo(double T, int slot = kBatchSlot);
 // Whether T lies in the years a record may hold (far beyond them the theories give no numbers).
 bool InRecordYears(double T);
 

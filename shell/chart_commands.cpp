@@ -6,6 +6,7 @@
 #include "graphics/glyph_files.h"
 #include "graphics/user_notice.h"
 #include "graphics/wheel_geometry.h"
+#include "platform/cp866.h"
 #include "platform/graph.h"
 #include "shell/later_commands.h"
 #include "shell/message_box.h"
@@ -30,8 +31,9 @@ void InitGraphics() {
 }
 
 void LoadGlyphs() {
-  nv::LoadGlyphs();
+  const std::vector<std::string> notices = nv::LoadGlyphs();
   plat::gr::RestoreCrtMode();
+  if (!notices.empty()) NoticeInMessageBox("Сообщение"_cp, notices);
 }
 
 void ChartScreen(int slot) { nv::ChartScreen(slot); }

@@ -21,7 +21,7 @@ std::string TwoDigits(int v) {
 void BlankUntilKey() {
   auto saved = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
   plat::FillRect(1, 1, plat::kCols, plat::kRows, ' ', kBlankAttr);
-  while (!plat::KeyPressed()) plat::WaitForKey(kClockTickMs);
+  while (!plat::KeyPressed()) plat::WaitForKey(kBlankedWaitMs);
   if (saved) plat::RestoreRect(*saved);
   plat::FlushKeys();  // the key that woke the screen only restores it
 }
@@ -56,14 +56,21 @@ std::string ClockText(const plat::DateTime& t) {
   return s;
 }
 
+int MsToNextSecond(const plat::DateTime& t) {
+  // The reading is cut to hundredths: waiting for the rest of them never wakes before the change.
+  constexpr int kMsPerHundredth = 10, kHundredthsPerSecond = 100;
+  return (kHundredthsPerSecond - t.hundredths) * kMsPerHundredth;
+}
+
 std::uint16_t ReadKeyWithClock() {
-  int ticks = 0;
+  const std::int64_t start = plat::ClockMs();
   bool blanked = false;
   for (;;) {
-    WriteClock(ClockText(plat::Now()));
+    const plat::DateTime now = plat::Now();
+    WriteClock(ClockText(now));
     if (plat::KeyPressed()) break;
-    plat::WaitForKey(kClockTickMs);  // gives the processor back
-    if (++ticks == kBlankAfterTicks && !blanked) {
+    plat::WaitForKey(MsToNextSecond(now));  // a key ends the wait at once
+    if (!blanked && plat::ClockMs() - start >= kBlankAfterMs) {
       blanked = true;
       BlankUntilKey();
     }

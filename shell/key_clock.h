@@ -10,17 +10,20 @@
 namespace nv::shell {
 
 inline constexpr int kClockRow = 2, kClockCol = 31;
-inline constexpr int kClockTickMs = 10;          // one repetition of the wait
-inline constexpr int kBlankAfterTicks = 10000;   // about 100 seconds
+inline constexpr int kBlankAfterMs = 100000;  // about 100 seconds without a key
+inline constexpr int kBlankedWaitMs = 1000;    // the longest wait for a key while blanked
 inline constexpr std::uint8_t kBlankAttr = 0x03;
 inline constexpr std::uint8_t kVisibleClockAttr = 0x07;  // where the screen's own would hide it
 
 // " yyyy г MM мec dd д - HH ч. mm мин. ss с.  " cut to 40 characters (CP866).
 std::string ClockText(const plat::DateTime& t);
 
-// Waits for a key while writing the clock text every 10 ms (keeping the attributes on the
-// screen); after 10000 repetitions without a key the screen is blanked until a key, then
-// restored and the waiting keys discarded (once per call). Returns the key read.
+// The milliseconds from a clock reading of t to the clock's next second.
+int MsToNextSecond(const plat::DateTime& t);
+
+// Waits for a key while writing the clock text (keeping the attributes on the screen) each time
+// its second changes, sleeping in between; after 100 seconds without a key the screen is blanked
+// until a key, then restored and the waiting keys discarded (once per call). Returns the key read.
 std::uint16_t ReadKeyWithClock();
 
 }  // namespace nv::shell

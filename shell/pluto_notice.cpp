@@ -10,6 +10,8 @@ void InstallPlutoNotice() {
   TheEphemerisTables().plutoMissingNotice = [](std::string_view text) {
     MessageBox(text, 20, 11, 0x4E, 0x43, "");
   };
+  // chiron.dat longer than its years can be: said the same way.
+  TheEphemerisTables().tableCutNotice = TheEphemerisTables().plutoMissingNotice;
 }
 
 }  // namespace nv::shell

@@ -85,10 +85,18 @@ UnfoldingResult ComputeUnfolding(int kind, double T2, double latitude2, double l
     ComputeChartObjects(5);
   } else {
     const double age = AgeInYears(T1, T2);
-    for (int i = 0; i < kObjectCount; ++i)
+    const ObliquityTrig eps = TrueObliquityTrig(T1);
+    for (int i = 0; i < kObjectCount; ++i) {
       // An object the radix does not hold stays not computed rather than moved from 1e9.
-      if (work.ObjectOn[i] != kOff && work.Position[i] != NotComputed)
-        work.Position[i] = MovedLongitude(kind, work.Position[i], age);
+      if (work.ObjectOn[i] == kOff || work.Position[i] == NotComputed) continue;
+      work.Position[i] = MovedLongitude(kind, work.Position[i], age);
+      // A moved body keeps its latitude; its equatorial place follows the new longitude.
+      if (i < kBodyCount) {
+        const Equatorial q = EclipticToEquatorial(work.Position[i], work.EclLatitude[i], eps);
+        work.RightAscension[i] = q.rightAscension;
+        work.Declination[i] = q.declination;
+      }
+    }
   }
   buffer[kind] = work.Position;
   return out;

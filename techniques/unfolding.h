@@ -51,7 +51,8 @@ struct UnfoldingResult {
 
 // Derives the chart of the kind for target moment T2 and the place of the second chart from the
 // radix in slot 1: slot 5 receives the radix with that place, the kind's object row and the
-// derived positions, and row `kind` of the buffer its 31 longitudes. When the progressed moment
+// derived positions (a moved body keeps its latitude and gets the right ascension and
+// declination of its new longitude), and row `kind` of the buffer its 31 longitudes. When the progressed moment
 // cannot be found, slot 5 and the buffer are left as they were.
 UnfoldingResult ComputeUnfolding(int kind, double T2, double latitude2, double longitude2,
                                  const std::array<std::uint8_t, kObjectCount>& kindObjects,

@@ -36,15 +36,18 @@ TEST_F(WindowsTest, ClockTextFollowsTheDateAndTimePictures) {
 }
 
 TEST_F(WindowsTest, TheClockRunsWhileTheKeyIsAwaitedAndKeepsTheAttributes) {
+  plat::FixClock({2026, 3, 1, 12, 0, 0, 37}, true);  // 370 ms into a second
   plat::FillRect(1, 2, 80, 2, 0xB2, 0x1E);
-  auto& rec = test::InstallRecorder(Join(NoKeys(150), {0x2C7A}));
+  auto& rec = test::InstallRecorder(Join(NoKeys(2), {0x2C7A}));
   EXPECT_EQ(ReadKeyWithClock(), 0x2C7A);
-  // 150 waits of 10 ms: 1.5 seconds later.
-  EXPECT_EQ(RowText(rec.screens[0], 2, 31, 40), " 2026 г 03 мec 01 д - 12 ч. 00 мин. 01 с");
+  // The first wait lasts to the next second, each later one a whole second: two waits, 1.63
+  // seconds later, with the clock written at each change of its second.
+  EXPECT_EQ(rec.waits, 2);
+  EXPECT_EQ(plat::Now(), (plat::DateTime{2026, 3, 1, 12, 0, 2, 0}));
+  EXPECT_EQ(RowText(rec.screens[0], 2, 31, 40), " 2026 г 03 мec 01 д - 12 ч. 00 мин. 02 с");
   EXPECT_EQ(RowText(rec.screens[0], 2, 30, 1), "▓");
   EXPECT_EQ(RowText(rec.screens[0], 2, 71, 1), "▓");
   EXPECT_TRUE(RowHasAttr(rec.screens[0], 2, 1, 80, 0x1E));
-  EXPECT_EQ(rec.waits, 150);
 }
 
 TEST_F(WindowsTest, OverTheBlackWorkAreaTheClockIsStillVisible) {
@@ -58,9 +61,9 @@ TEST_F(WindowsTest, OverTheBlackWorkAreaTheClockIsStillVisible) {
 
 TEST_F(WindowsTest, AHundredSecondsWithoutAKeyBlankTheScreenOnce) {
   plat::FillRect(1, 1, 80, 25, 'q', 0x1E);
-  // 10000 waits blank the screen; the key that wakes it only restores it; 10000 more waits
+  // 100 waits of a second blank the screen; the key that wakes it only restores it; 100 more
   // do not blank it again in the same call.
-  auto& rec = test::InstallRecorder(Join(Join(Join(NoKeys(10000), {0x1177}), NoKeys(10000)), {0x2C7A}));
+  auto& rec = test::InstallRecorder(Join(Join(Join(NoKeys(100), {0x1177}), NoKeys(100)), {0x2C7A}));
   EXPECT_EQ(ReadKeyWithClock(), 0x2C7A);
   ASSERT_EQ(rec.screens.size(), 2u);
   for (const auto& cell : rec.screens[0].cells) {
@@ -70,6 +73,12 @@ TEST_F(WindowsTest, AHundredSecondsWithoutAKeyBlankTheScreenOnce) {
   EXPECT_EQ(RowText(rec.screens[1], 1, 1, 3), "qqq");
   EXPECT_EQ(RowText(rec.screens[1], 2, 31, 8), " 2026 г ");
   EXPECT_EQ(rec.screens[1].at(25, 80).attr, 0x1E);
+  // 99 seconds are not enough.
+  plat::FillRect(1, 1, 80, 25, 'q', 0x1E);
+  auto& shorter = test::InstallRecorder(Join(NoKeys(99), {0x2C7A}));
+  EXPECT_EQ(ReadKeyWithClock(), 0x2C7A);
+  ASSERT_EQ(shorter.screens.size(), 1u);
+  EXPECT_EQ(RowText(shorter.screens[0], 1, 1, 3), "qqq");
 }
 
 TEST_F(WindowsTest, HelpScreenShowsItsLinesUntilEsc) {

@@ -75,6 +75,10 @@ TEST_F(Unfolding, DirectionsAndProfectionMoveTheRadixLongitudes) {
     EXPECT_EQ(ChartSlots()[5].Latitude, 10);
     EXPECT_EQ(ChartSlots()[5].Longitude, 20);
     EXPECT_EQ(ChartSlots()[5].ObjectOn, kPlanetsAndAngles);
+    // The moved Sun's equatorial place is that of its new longitude.
+    const Equatorial q = EclipticToEquatorial(buffer[c.kind][Sun], ChartSlots()[1].EclLatitude[Sun], T1);
+    EXPECT_NEAR(ChartSlots()[5].RightAscension[Sun], q.rightAscension, 1e-9);
+    EXPECT_NEAR(ChartSlots()[5].Declination[Sun], q.declination, 1e-9);
   }
 }
 

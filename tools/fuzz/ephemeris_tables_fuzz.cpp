@@ -1,5 +1,6 @@
 // Fuzz target: Pl.dat and chiron.dat of any length and content (the same bytes as both), read
 // at moments spread over and past the tables. A value is given only inside the zodiac.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -20,8 +21,9 @@ NV_FUZZ_TARGET(ephemeris_tables) {
   std::string_view bytes = fuzz::AsText(data, size);
   ResetSettings();
   ResetEphemerisTables();
-  int notices = 0;
+  int notices = 0, cuts = 0;
   TheEphemerisTables().plutoMissingNotice = [&notices](std::string_view) { ++notices; };
+  TheEphemerisTables().tableCutNotice = [&cuts](std::string_view) { ++cuts; };
 
   // Extra moments taken from the input itself, so the fuzzer can steer into any month.
   std::vector<double> moments(std::begin(fuzz::ephemeris_tables::kMoments), std::end(fuzz::ephemeris_tables::kMoments));
@@ -42,11 +44,14 @@ NV_FUZZ_TARGET(ephemeris_tables) {
     fuzz::InScratchDirectory::Remove("chiron.dat");
   }
   NV_FUZZ_CHECK(notices == 0);
-  // The memory copy holds the file's words.
+  // The memory copy holds the file's words up to the last year read; more is told once.
   const auto& words = TheEphemerisTables().chironWords;
   if (size >= 2) {
-    NV_FUZZ_CHECK(words.size() == size / 2);
-    NV_FUZZ_CHECK(words[0] == (data[0] | (data[1] << 8)));
+    const int first = data[0] | (data[1] << 8);
+    const std::size_t wanted = 1 + 12 * static_cast<std::size_t>(std::max(0, kChironLastYear - first + 1));
+    NV_FUZZ_CHECK(words.size() == std::min(size / 2, wanted));
+    NV_FUZZ_CHECK(words[0] == first);
+    NV_FUZZ_CHECK(cuts == (size / 2 > wanted ? 1 : 0));
   }
   ResetEphemerisTables();
   ResetSettings();

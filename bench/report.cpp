@@ -1,0 +1,100 @@
+// The report file and the Hoff table: the whole report of a radix (text, and written through
+// the save helper), the Hoff table from its two passes and from the slots, beside one full
+// chart computation as the peer of the same run.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "chart/hoff_table.h"
+#include "engine/chart_objects.h"
+#include "engine/chart_slot.h"
+#include "platform/file_save.h"
+#include "shell/hoff_command.h"
+#include "shell/program_state.h"
+#include "shell/report_text.h"
+
+namespace {
+
+// Petrov, 12 March 1973, 21:43:24 UT, Moscow, every object on.
+void PrepareRadix() {
+  nv::shell::ResetProgramState();
+  nv::ChartSlot& s = nv::ChartSlots()[1];
+  s.Name = "Petrov";
+  s.Year = 1973;
+  s.Month = 3;
+  s.Day = 12;
+  s.TimeUT = 21.0 + 43.0 / 60.0 + 24.0 / 3600.0;
+  s.Latitude = 55.75;
+  s.Longitude = 37.0 + 35.0 / 60.0;
+  s.ObjectOn.fill(nv::kOn);
+  nv::shell::RecomputeSlot(1);
+}
+
+nv::shell::ReportOptions WithDirections() {
+  nv::shell::ReportOptions o;
+  o.directions = true;
+  return o;
+}
+
+// The peer: one chart of all 31 objects.
+void BM_PeerComputeChart(benchmark::State& state) {
+  PrepareRadix();
+  for (auto _ : state) {
+    nv::ClearPositions(1);
+    nv::ComputeChartObjects(1);
+    benchmark::DoNotOptimize(nv::ChartSlots()[1].Position.data());
+  }
+}
+BENCHMARK(BM_PeerComputeChart)->Unit(benchmark::kMicrosecond);
+
+// Every section of the report as text, the directions included.
+void BM_ReportText(benchmark::State& state) {
+  PrepareRadix();
+  const nv::shell::ReportOptions o = WithDirections();
+  for (auto _ : state) {
+    std::string bytes = nv::shell::ReportBytes(nv::shell::ReportLines(o), nv::shell::ReportEncoding::Cp866CrLf);
+    benchmark::DoNotOptimize(bytes.data());
+  }
+}
+BENCHMARK(BM_ReportText)->Unit(benchmark::kMicrosecond);
+
+// The same, written whole into a file (temporary file, sync, rename) as Shift-F3 does.
+void BM_ReportWritten(benchmark::State& state) {
+  PrepareRadix();
+  const nv::shell::ReportOptions o = WithDirections();
+  const auto path = std::filesystem::temp_directory_path() / ("bench_report_" + std::to_string(::getpid()) + ".inf");
+  for (auto _ : state) {
+    const auto result = nv::plat::SaveFile(path, nv::shell::ReportBytes(nv::shell::ReportLines(o),
+                                                                          nv::shell::ReportEncoding::Cp866CrLf));
+    if (!result.ok) state.SkipWithError(result.reason.c_str());
+  }
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_ReportWritten)->Unit(benchmark::kMicrosecond);
+
+// The table alone from its two passes (numbers, cells, critical degrees, marks).
+void BM_ComputeHoff(benchmark::State& state) {
+  PrepareRadix();
+  const nv::HoffPass radix = nv::shell::HoffPassOfSlot(1, true);
+  const int scheme = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    nv::HoffWork w = nv::ComputeHoff(radix, radix, scheme);
+    benchmark::DoNotOptimize(w.Total);
+  }
+}
+BENCHMARK(BM_ComputeHoff)->Arg(1)->Arg(2)->Arg(3)->ArgName("scheme");
+
+// The table from the slots: the daily motions of the planets are computed a day later.
+void BM_HoffOfSlots(benchmark::State& state) {
+  PrepareRadix();
+  for (auto _ : state) {
+    nv::HoffWork w = nv::shell::HoffOfSlots(nv::kHoffZodiacal);
+    benchmark::DoNotOptimize(w.Total);
+  }
+}
+BENCHMARK(BM_HoffOfSlots)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,100 @@
+// One step of the second chart's scan: the derived chart for the next moment and the two
+// frames (the last one erased, the new one drawn), for a transit and for a progression; the
+// derivation alone and the frames alone as peers.
+#include <benchmark/benchmark.h>
+
+#include "chart/aspects.h"
+#include "chart/chart_screen.h"
+#include "engine/calendar.h"
+#include "engine/chart_objects.h"
+#include "engine/settings.h"
+#include "graphics/glyph_files.h"
+#include "graphics/wheel_geometry.h"
+#include "platform/console.h"
+#include "platform/framebuffer.h"
+#include "platform/keys.h"
+#include "shell/object_presets.h"
+#include "techniques/unfolding.h"
+
+namespace {
+
+using namespace nv;
+
+void SetUpScan() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  TryInitGraphics();
+  LoadGlyphs();
+  ResetAspectState();
+  ChartSlot& r = ChartSlots()[1];
+  r.Tag = 1;
+  r.Year = 1975, r.Month = 3, r.Day = 21, r.TimeUT = 6.5, r.Latitude = 55.75, r.Longitude = 37.6;
+  r.EpochT = JulianCenturies(r.Year, r.Month, r.Day, r.TimeUT);
+  r.ObjectOn = shell::ObjectPresetRow(shell::kPresetAllPlanetsHousesPartsNodes);
+  ClearPositions(1);
+  ComputeChartObjects(1);
+  ChartSlot& s = ChartSlots()[2];
+  s = r;
+  s.Tag = 2;
+  s.EpochT = JulianCenturies(2026, 3, 1, 12);
+  ScanScreenFirst();
+}
+
+void Derive(int kind, techniques::UnfoldingBuffer& buffer) {
+  ChartSlot& s = ChartSlots()[2];
+  techniques::ComputeUnfolding(kind, s.EpochT, s.Latitude, s.Longitude, shell::UnfoldPresets(kind), buffer);
+  s.Position = buffer[kind];
+  s.ObjectOn = shell::UnfoldPresets(kind);
+}
+
+// Derive, erase the previous frame, draw the new one (its key is waiting already).
+void ScanStep(benchmark::State& state, int kind) {
+  SetUpScan();
+  techniques::UnfoldingBuffer buffer;
+  Derive(kind, buffer);
+  plat::PushKeys({key::Up});
+  ScanScreen(2, kind);
+  for (auto _ : state) {
+    ChartSlots()[3] = ChartSlots()[2];
+    ChartSlots()[2].EpochT += OneDay;
+    ScanScreen(3, kind);
+    Derive(kind, buffer);
+    plat::PushKeys({key::Up});
+    ScanScreen(2, kind);
+    benchmark::DoNotOptimize(plat::Graphics().pixels.data());
+  }
+}
+void BM_ScanStepTransit(benchmark::State& state) { ScanStep(state, techniques::KindTransit); }
+void BM_ScanStepProgression(benchmark::State& state) { ScanStep(state, techniques::KindProgression); }
+BENCHMARK(BM_ScanStepTransit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScanStepProgression)->Unit(benchmark::kMicrosecond);
+
+void BM_DeriveTransitOnly(benchmark::State& state) {
+  SetUpScan();
+  techniques::UnfoldingBuffer buffer;
+  for (auto _ : state) {
+    ChartSlots()[2].EpochT += OneDay;
+    Derive(techniques::KindTransit, buffer);
+    benchmark::DoNotOptimize(buffer.rows.data());
+  }
+}
+BENCHMARK(BM_DeriveTransitOnly)->Unit(benchmark::kMicrosecond);
+
+void BM_FramesOnly(benchmark::State& state) {
+  SetUpScan();
+  techniques::UnfoldingBuffer buffer;
+  Derive(techniques::KindTransit, buffer);
+  plat::PushKeys({key::Up});
+  ScanScreen(2, 1);
+  for (auto _ : state) {
+    ChartSlots()[3] = ChartSlots()[2];
+    ScanScreen(3, 1);
+    plat::PushKeys({key::Up});
+    ScanScreen(2, 1);
+    benchmark::DoNotOptimize(plat::Graphics().pixels.data());
+  }
+}
+BENCHMARK(BM_FramesOnly)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

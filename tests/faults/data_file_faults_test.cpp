@@ -1,0 +1,139 @@
+// Data files far longer than their formats hold (a sparse file of 1 GiB stands for a damaged
+// or wrong file): only what the format can hold is read, and the user is told that the rest
+// was not.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "chart/arabic_parts.h"
+#include "engine/chart_slot.h"
+#include "engine/ephemeris_tables.h"
+#include "graphics/glyph_files.h"
+#include "graphics/user_notice.h"
+#include "graphics/wheel_geometry.h"
+#include "platform/cp866.h"
+#include "platform/file_head.h"
+#include "shell/batch_command.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace nv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uintmax_t kGiB = 1ull << 30;
+
+// A file of `size` bytes that starts with `head` (the rest a hole that takes no room).
+void WriteSparse(const fs::path& p, const std::string& head, std::uintmax_t size) {
+  std::ofstream(p, std::ios::binary) << head;
+  fs::resize_file(p, size);
+}
+
+std::vector<std::string>& Notices() {
+  static std::vector<std::string> notices;
+  return notices;
+}
+void KeepNotice(std::string_view, const std::vector<std::string>& lines) {
+  for (const auto& l : lines) Notices().push_back(cp866::TextToUtf8(l));
+}
+
+class DataFileFaults : public EmptyDataDirTest {
+ protected:
+  DataFileFaults() : EmptyDataDirTest("nv_data_file_faults") {}
+  void SetUp() override {
+    EmptyDataDirTest::SetUp();
+    Notices().clear();
+    SetNoticeHandler(KeepNotice);
+    ResetEphemerisTables();
+  }
+  void TearDown() override {
+    SetNoticeHandler(nullptr);
+    ResetEphemerisTables();
+    EmptyDataDirTest::TearDown();
+  }
+};
+
+TEST(FileHead, ReadsAtMostTheLimitAndTellsWhetherThereWasMore) {
+  const fs::path p = fs::temp_directory_path() / ("nv_file_head_" + std::to_string(::getpid()));
+  struct Case {
+    std::string bytes;
+    std::size_t limit;
+    std::string head;
+    bool cut;
+  } cases[] = {{"", 4, "", false}, {"abc", 4, "abc", false}, {"abcd", 4, "abcd", false}, {"abcde", 4, "abcd", true}};
+  for (const Case& c : cases) {
+    std::ofstream(p, std::ios::binary) << c.bytes;
+    const plat::FileHead h = plat::ReadFileHead(p, c.limit);
+    EXPECT_TRUE(h.read);
+    EXPECT_EQ(h.bytes, c.head) << c.bytes;
+    EXPECT_EQ(h.cut, c.cut) << c.bytes;
+    EXPECT_EQ(h.size, c.bytes.size());
+  }
+  fs::remove(p);
+  EXPECT_FALSE(plat::ReadFileHead(p, 4).read);
+}
+
+TEST_F(DataFileFaults, AGlyphFileIsReadOnlyForItsRecords) {
+  ASSERT_TRUE(TryInitGraphics());
+  std::string sun(32, '\0');
+  sun[0] = sun[1] = '\xFF';  // object 0: a bar in the leftmost column
+  WriteSparse("P.img", sun, kGiB);
+  const std::vector<std::string> notices = LoadGlyphs();
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(cp866::TextToUtf8(notices[0]), "Файл P.img: 1073741824 байт,\r\nпрочитаны первые 992, остальные не читаются");
+  int lit = 0;
+  for (int y = 0; y < kGlyphSize; ++y) lit += ObjectGlyph(0).pixels[static_cast<std::size_t>(y * kGlyphSize)] != 0;
+  EXPECT_EQ(lit, kGlyphSize);
+}
+
+TEST_F(DataFileFaults, ChironDatIsReadUpToTheYear9999) {
+  std::string words = {'\x08', '\x07'};  // the first year: 1800
+  WriteSparse("chiron.dat", words, kGiB);
+  std::vector<std::string> told;
+  TheEphemerisTables().tableCutNotice = [&told](std::string_view text) { told.push_back(cp866::TextToUtf8(text)); };
+  ASSERT_TRUE(LoadChironTable("chiron.dat"));
+  const std::size_t wanted = 1 + 12 * (9999 - 1800 + 1);
+  EXPECT_EQ(TheEphemerisTables().chironWords.size(), wanted);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0], "Файл chiron.dat: 1073741824 байт,\r\nпрочитаны первые " + std::to_string(2 * wanted) +
+                         ", остальные не читаются");
+  // A table that ends within its years is read whole and nothing is said.
+  ResetEphemerisTables();
+  told.clear();
+  TheEphemerisTables().tableCutNotice = [&told](std::string_view text) { told.push_back(std::string(text)); };
+  WriteSparse("chiron.dat", words, 2 * wanted);
+  ASSERT_TRUE(LoadChironTable("chiron.dat"));
+  EXPECT_EQ(TheEphemerisTables().chironWords.size(), wanted);
+  EXPECT_TRUE(told.empty());
+}
+
+TEST_F(DataFileFaults, TheBatchSaysOnTheErrorStreamThatChironDatWasCut) {
+  WriteSparse("chiron.dat", {'\x08', '\x07'}, kGiB);
+  std::ostringstream out, err;
+  EXPECT_EQ(shell::RunBatch({"--chart", "X 1.1.2000.12:0000"}, out, err), 0);
+  EXPECT_NE(err.str().find("nuvestra: Файл chiron.dat: 1073741824 байт, прочитаны первые"), std::string::npos)
+      << err.str();
+  EXPECT_FALSE(TheEphemerisTables().tableCutNotice);  // gone with the command
+}
+
+TEST_F(DataFileFaults, APartsFileIsReadUpToItsLimit) {
+  ChartSlot& radix = ChartSlots()[1];
+  radix.ObjectOn[0] = radix.ObjectOn[1] = kOn;
+  radix.Position[0] = 10, radix.Position[1] = 50;
+  WriteSparse("Pars.prs", "Fortune Sel-Sol\r\n", kGiB);
+  EXPECT_EQ(LoadParsFile("Pars.prs"), 1);
+  ASSERT_EQ(Notices().size(), 1u);
+  EXPECT_EQ(Notices()[0], "Файл Pars.prs: 1073741824 байт,\r\nпрочитаны первые 65536, остальные не читаются");
+  // The limit holds all 251 parts on lines of the longest length.
+  EXPECT_GE(kPartsFileLimit, static_cast<std::size_t>(kArabicPartEntries) * (kPartsLineLength + 2));
+  ReleaseParsEntries();
+}
+
+}  // namespace
+}  // namespace nv::test
