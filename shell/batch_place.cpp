@@ -13,6 +13,7 @@
 #include "platform/text_fold.h"
 #include "platform/time_zone.h"
 #include "shell/atlas.h"
+#include "shell/atlas_pick.h"
 #include "shell/place_zone.h"
 #include "shell/record_line.h"
 
@@ -53,12 +54,6 @@ std::string PlaceText(const AtlasPlace& p) {
   if (!region.empty() && region != p.ShownName()) s += ", " + std::string(region);
   if (!country.empty()) s += ", " + std::string(country);
   return s + Fixed(" (%.4f", p.Latitude) + Fixed(", %.4f)", p.Longitude);
-}
-
-// The atlas of the data directory with the user's places.
-const Atlas::Loaded& TheAtlas() {
-  static const Atlas::Loaded loaded = Atlas::Load(FindDataFile(kAtlasFile), FindDataFile(kOwnPlacesFile));
-  return loaded;
 }
 
 // "Киров" or "Киров, Кировская область": the name and, after a comma, the start of its region
