@@ -121,7 +121,7 @@ GridResult RunGrid(OrbTable& table, int k, const GridResult& before) {
         if (entry.rounded) plat::FastWrite(RoundedOrbText(entry), kWriteErrorRow, 1, kNoteAttr);
         break;
       }
-      case key::KpPlus: case kMainPlus: {
+      case key::KpPlus: case key::MainPlus: {  // the main keyboard's + for keyboards without a keypad
         const OrbEntry entry = EnterOrb(table.at(k, v.CursorColumn, v.CursorRow));
         for (int i = 1; i <= kObjects; ++i) {
           table.at(k, v.CursorColumn, i) = entry.orb;

@@ -13,10 +13,6 @@ namespace nv::orbedit {
 
 inline constexpr int kGridColumns = 8, kGridRows = 10;
 inline constexpr int kHelpRow = 24;
-// The main keyboard's "+" does what the keypad "+" does, for keyboards and terminals without
-// a keypad.
-inline constexpr std::uint16_t kMainPlus = 0x0D2B;
-
 struct GridView {
   int GridLeft = 1, GridTop = 1;        // first object shown as a column, as a row
   int CursorColumn = 1, CursorRow = 1;  // the cursor cell's objects

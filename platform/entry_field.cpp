@@ -20,8 +20,7 @@ bool IsNumeric(FieldKind kind) {
 // The character a key types, or 0 when it types none (function keys, controls, the grey keys
 // of an enhanced keyboard which carry 0xE0 with their scan code).
 std::uint8_t TypedChar(std::uint16_t key) {
-  auto ch = static_cast<std::uint8_t>(key & 0xFF);
-  auto scan = static_cast<std::uint8_t>(key >> 8);
+  const std::uint8_t ch = key::CharOf(key), scan = key::ScanOf(key);
   if (ch < 0x20 || ch == 0x7F) return 0;
   if (ch == 0xE0 && scan != 0) return 0;
   return ch;

@@ -1,4 +1,5 @@
 // Fill patterns, bars and the flood fill of the graphics driver.
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -72,6 +73,21 @@ void FloodFill(int x, int y, int border) {
   }
   for (const Run& r : runs)
     for (int px = r.left; px <= r.right; ++px) Plot(fb, px, r.y, PatternColour(px, r.y), CopyPut);
+  const GraphState& s = State();
+  const bool hatched = std::any_of(s.fillPattern.begin(), s.fillPattern.end(), [](std::uint8_t row) { return row != 0xFF; }) &&
+                       std::any_of(s.fillPattern.begin(), s.fillPattern.end(), [](std::uint8_t row) { return row != 0; });
+  if (!hatched || runs.empty()) return;
+  // The hatched area in the record, for front ends that show it as shaded cells.
+  GraphMark mark;
+  mark.area = true;
+  mark.areaColour = static_cast<std::uint8_t>(s.fillColour);
+  int x0 = fb.width, y0 = fb.height, x1 = -1, y1 = -1;
+  for (const Run& r : runs) {
+    x0 = std::min(x0, r.left), x1 = std::max(x1, r.right), y0 = std::min(y0, r.y), y1 = std::max(y1, r.y);
+    for (int px = r.left; px <= r.right; ++px) mark.inkAt.push_back(static_cast<std::uint32_t>(index(px, r.y)));
+  }
+  mark.x = x0, mark.y = y0, mark.width = x1 - x0 + 1, mark.height = y1 - y0 + 1;
+  RecordMark(std::move(mark), {}, CopyPut);
 }
 
 }  // namespace nv::plat::gr

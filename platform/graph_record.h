@@ -1,6 +1,7 @@
 // The record of what the graphics screen shows as characters: every text written with
 // OutTextXY and every glyph image that names its symbol leaves a mark with its place, its
-// characters, its magnification and the pixels it set. A front end that shows the screen as
+// characters, its magnification and the pixels it set; a flood fill with a hatch pattern
+// leaves a mark of its area. A front end that shows the screen as
 // terminal text uses the marks whose pixels are still on the screen (a window cleared over
 // a label hides the label's mark; the picture put back when the window closes shows it again).
 #pragma once
@@ -16,6 +17,10 @@ struct GraphMark {
   int width = 0, height = 0;  // pixels covered
   int size = 1;               // magnification: a character is 8·size pixels wide
   bool symbol = false;        // a glyph: `text` holds its symbol, centred in the rectangle
+  // A hatched fill (no text): `inkAt` are its pixels, those of them still as filled show
+  // the area in `areaColour`.
+  bool area = false;
+  std::uint8_t areaColour = 0;
   std::u32string text;        // the characters as Unicode
   std::vector<std::uint32_t> inkAt;     // framebuffer offsets of the pixels the mark set
   std::vector<std::uint8_t> inkColour;  // their colours right after drawing

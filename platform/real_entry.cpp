@@ -56,7 +56,7 @@ double ReadReal(const RealEntry& e, double value) {
     FastWrite(text, e.row, fieldCol, e.fieldAttr);
     SetCursorPos(e.row, fieldCol + static_cast<int>(std::min(pos, width - 1)));
     const std::uint16_t k = ReadKey();
-    const char ch = static_cast<char>(k & 0xFF);
+    const char ch = static_cast<char>(key::CharOf(k));
     if (k == key::Esc) break;
     if (k == key::Enter) {
       auto v = ParseRealField(text);

@@ -19,16 +19,11 @@ struct NavCodes {
   Code plain, ctrl, alt;
 };
 constexpr NavCodes kNav[] = {
-    {0x4800, 0x8D00, 0x9800},  // Up
-    {0x5000, 0x9100, 0xA000},  // Down
-    {0x4B00, 0x7300, 0x9B00},  // Left
-    {0x4D00, 0x7400, 0x9D00},  // Right
-    {0x4700, 0x7700, 0x9700},  // Home
-    {0x4F00, 0x7500, 0x9F00},  // End
-    {0x4900, 0x8400, 0x9900},  // PgUp
-    {0x5100, 0x7600, 0xA100},  // PgDn
-    {0x5200, 0x9200, 0xA200},  // Ins
-    {0x5300, 0x9300, 0xA300},  // Del
+    {key::Up, key::CtrlUp, key::AltUp},       {key::Down, key::CtrlDown, key::AltDown},
+    {key::Left, key::CtrlLeft, key::AltLeft}, {key::Right, key::CtrlRight, key::AltRight},
+    {key::Home, key::CtrlHome, key::AltHome}, {key::End, key::CtrlEnd, key::AltEnd},
+    {key::PgUp, key::CtrlPgUp, key::AltPgUp}, {key::PgDn, key::CtrlPgDn, key::AltPgDn},
+    {key::Ins, key::CtrlIns, key::AltIns},    {key::Del, key::CtrlDel, key::AltDel},
 };
 
 }  // namespace
@@ -55,11 +50,11 @@ struct KeypadKey {
   Code code;
 };
 constexpr KeypadKey kKeypad[] = {
-    {'k', key::KpPlus}, {'m', key::KpMinus}, {'j', key::KpStar}, {'o', 0x352F},  // + - * /
-    {'M', key::Enter},  {'n', 0x532E},       {'X', 0x0D3D},                      // Enter . =
-    {'p', 0x5230},      {'q', 0x4F31},       {'r', 0x5032},      {'s', 0x5133},  // 0 1 2 3
-    {'t', 0x4B34},      {'u', 0x4C35},       {'v', 0x4D36},      {'w', 0x4737},  // 4 5 6 7
-    {'x', 0x4838},      {'y', 0x4939},                                           // 8 9
+    {'k', key::KpPlus},     {'m', key::KpMinus},    {'j', key::KpStar},     {'o', key::KpSlash},
+    {'M', key::Enter},      {'n', key::KpPoint},    {'X', key::KpEquals},   {'p', key::KpDigit[0]},
+    {'q', key::KpDigit[1]}, {'r', key::KpDigit[2]}, {'s', key::KpDigit[3]}, {'t', key::KpDigit[4]},
+    {'u', key::KpDigit[5]}, {'v', key::KpDigit[6]}, {'w', key::KpDigit[7]}, {'x', key::KpDigit[8]},
+    {'y', key::KpDigit[9]},
 };
 
 // "CSI n ~" keys: the number and what it stands for (xterm, rxvt and the Linux console).
@@ -104,19 +99,19 @@ Code AltOfChar(char32_t c) {
   if (c < 0x80) {
     if (auto a = key::AltOf(static_cast<char>(c))) return *a;
     switch (c) {
-      case '-': return 0x8200;
-      case '=': return 0x8300;
-      case '\r': return 0x1C00;
-      case '\t': return 0xA500;
+      case '-': return key::AltMinus;
+      case '=': return key::AltEquals;
+      case '\r': return key::AltEnter;
+      case '\t': return key::AltTab;
       case 0x7F:
-      case 0x08: return 0x0E00;
-      case 0x1B: return 0x0100;
+      case 0x08: return key::AltBackspace;
+      case 0x1B: return key::AltEsc;
       default: break;
     }
-  } else if (auto k = key::OfChar(LowerCyrillic(c)); k && (*k >> 8) != 0) {
-    return static_cast<Code>(*k & 0xFF00);
+  } else if (auto k = key::OfChar(LowerCyrillic(c)); k && key::ScanOf(*k) != 0) {
+    return static_cast<Code>(key::ScanOf(*k) << 8);  // Alt keeps the scan code alone
   } else if (LowerCyrillic(c) == U'р') {
-    return 0x2300;  // р sits on H
+    return *key::AltOf('h');  // р sits on H
   }
   auto plain = key::OfChar(c);
   return plain ? *plain : 0;
@@ -132,11 +127,11 @@ Code ControlKey(unsigned char b) {
     case 0x09: return key::Tab;
     case 0x08:
     case 0x7F: return key::Backspace;
-    case 0x00: return 0x0300;  // Ctrl-@ / Ctrl-Space
-    case 0x1C: return 0x2B1C;  // Ctrl-backslash
-    case 0x1D: return 0x1B1D;  // Ctrl-]
-    case 0x1E: return 0x071E;  // Ctrl-^
-    case 0x1F: return 0x0C1F;  // Ctrl-_
+    case 0x00: return key::CtrlAt;  // also Ctrl-Space
+    case 0x1C: return key::CtrlBackslash;
+    case 0x1D: return key::CtrlRightBracket;
+    case 0x1E: return key::CtrlCaret;
+    case 0x1F: return key::CtrlUnderscore;
     default: return *key::CtrlOf(static_cast<char>('a' + b - 1));
   }
 }
@@ -145,11 +140,11 @@ Code ControlKey(unsigned char b) {
 Code ModifiedChar(char32_t c, int mods) {
   bool alt = mods & (kAlt | kMeta), ctrl = mods & kCtrl, shift = mods & kShift;
   switch (c) {
-    case 13: return ctrl ? key::CtrlEnter : alt ? 0x1C00 : key::Enter;
-    case 9: return shift ? key::ShiftTab : ctrl ? 0x9400 : alt ? 0xA500 : key::Tab;
-    case 27: return alt ? 0x0100 : key::Esc;
+    case 13: return ctrl ? key::CtrlEnter : alt ? key::AltEnter : key::Enter;
+    case 9: return shift ? key::ShiftTab : ctrl ? key::CtrlTab : alt ? key::AltTab : key::Tab;
+    case 27: return alt ? key::AltEsc : key::Esc;
     case 8:
-    case 127: return ctrl ? 0x0E7F : alt ? 0x0E00 : key::Backspace;
+    case 127: return ctrl ? key::CtrlBackspace : alt ? key::AltBackspace : key::Backspace;
     default: break;
   }
   if (shift) c = UpperOf(c);

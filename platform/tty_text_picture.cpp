@@ -15,6 +15,11 @@ constexpr char32_t kUpperHalf = U'▀';
 constexpr std::array<std::array<std::uint8_t, 4>, 2> kDotBit = {{{0x01, 0x02, 0x04, 0x40}, {0x08, 0x10, 0x20, 0x80}}};
 // A half of a cell counts as one colour area when this share of its pixels has that colour.
 constexpr int kAreaPercent = 70;
+// A cell is shaded when this share of its pixels belongs to hatched areas.
+constexpr int kHatchPercent = 50;
+constexpr char32_t kShade = U'░';
+constexpr std::uint8_t kHatchGround = 0;  // the colour between a hatch's strokes
+constexpr std::uint8_t kNoStroke = 0, kStrokeKept = 1, kStrokeGone = 2;
 
 using Histogram = std::array<int, 16>;
 
@@ -28,15 +33,25 @@ class Painter {
  public:
   Painter(const Framebuffer& fb, int cols, int rows)
       : fb_(fb), cols_(cols), rows_(rows), grid_(cols, rows),
-        consumed_(fb.pixels.size(), 0), cellBg_(static_cast<std::size_t>(cols * rows), 0) {}
+        consumed_(fb.pixels.size(), 0), areaOf_(fb.pixels.size(), 0), stroke_(fb.pixels.size(), kNoStroke), cellBg_(static_cast<std::size_t>(cols * rows), 0) {}
 
   TermGrid Run() {
     std::vector<const GraphMark*> shown;
-    for (const GraphMark& m : fb_.record.Marks())
+    for (const GraphMark& m : fb_.record.Marks()) {
+      if (m.area) {
+        for (std::size_t i = 0; i < m.inkAt.size(); ++i) {
+          const auto at = m.inkAt[i];
+          const bool intact = fb_.pixels[at] == m.inkColour[i];
+          areaOf_[at] = intact ? static_cast<std::uint8_t>(m.areaColour + 1) : 0;
+          stroke_[at] = m.inkColour[i] == 0 ? kNoStroke : intact ? kStrokeKept : kStrokeGone;
+        }
+        continue;
+      }
       if (MarkShown(m, fb_.pixels)) {
         shown.push_back(&m);
         for (auto at : m.inkAt) consumed_[at] = 1;
       }
+    }
     Histogram all{};
     for (auto p : fb_.pixels) ++all[p & 15];
     background_ = static_cast<std::uint8_t>(Majority(all));
@@ -84,7 +99,34 @@ class Painter {
       grid_.at(r, c) = {kUpperHalf, static_cast<std::uint8_t>(ct), static_cast<std::uint8_t>(cb)};
       return;
     }
-    // Lines as Braille dots: a dot for each part of the cell with a pixel off the background.
+    // Mostly a hatched area (the element fills): the lines over it as dots, else a shade in
+    // the hatch's colour on the colour between its strokes.
+    // (A window cleared over the area took its strokes away: no shade there.)
+    Histogram hatch{};
+    int inArea = 0, kept = 0, gone = 0;
+    for (int y = box.y0; y < box.y1; ++y)
+      for (int x = box.x0; x < box.x1; ++x) {
+        const auto at = static_cast<std::size_t>(y * fb_.width + x);
+        kept += stroke_[at] == kStrokeKept;
+        gone += stroke_[at] == kStrokeGone;
+        if (const int a = areaOf_[at]) {
+          ++hatch[static_cast<std::size_t>(a - 1)];
+          ++inArea;
+        }
+      }
+    if (kept > gone && inArea * 100 >= kHatchPercent * (box.x1 - box.x0) * (box.y1 - box.y0)) {
+      bg = kHatchGround;
+      cellBg_[static_cast<std::size_t>(r * cols_ + c)] = kHatchGround;
+      if (!Dots(r, c, box, bg, true)) grid_.at(r, c) = {kShade, static_cast<std::uint8_t>(Majority(hatch)), kHatchGround};
+      return;
+    }
+    const auto b = static_cast<std::uint8_t>(bg);
+    if (!Dots(r, c, box, bg, false)) grid_.at(r, c) = {U' ', b, b};
+  }
+
+  // Lines as Braille dots: a dot for each part of the cell with a pixel off the background
+  // (and, with skipArea, off the hatched areas); false when there is none.
+  bool Dots(int r, int c, const Box& box, int bg, bool skipArea) {
     std::uint8_t dots = 0;
     Histogram ink{};
     for (int dc = 0; dc < 2; ++dc)
@@ -95,14 +137,14 @@ class Painter {
           for (int x = x0; x < x1; ++x) {
             const auto at = static_cast<std::size_t>(y * fb_.width + x);
             const int p = fb_.pixels[at] & 15;
-            if (consumed_[at] || p == bg) continue;
+            if (consumed_[at] || p == bg || (skipArea && areaOf_[at])) continue;
             dots = static_cast<std::uint8_t>(dots | kDotBit[static_cast<std::size_t>(dc)][static_cast<std::size_t>(dr)]);
             ++ink[static_cast<std::size_t>(p)];
           }
       }
-    const auto b = static_cast<std::uint8_t>(bg);
-    grid_.at(r, c) = dots ? TermCell{kBrailleBlank + dots, static_cast<std::uint8_t>(Majority(ink)), b}
-                          : TermCell{U' ', b, b};
+    if (dots == 0) return false;
+    grid_.at(r, c) = {kBrailleBlank + dots, static_cast<std::uint8_t>(Majority(ink)), static_cast<std::uint8_t>(bg)};
+    return true;
   }
 
   // A character in a cell, keeping the cell's background; the halves of a wide character
@@ -155,6 +197,8 @@ class Painter {
   int cols_, rows_;
   TermGrid grid_;
   std::vector<std::uint8_t> consumed_;  // pixels drawn by a mark that is shown
+  std::vector<std::uint8_t> areaOf_;    // 1 + the colour of the hatched area a pixel is still part of, 0 for none
+  std::vector<std::uint8_t> stroke_;    // whether a hatch stroke was drawn at the pixel, and is still there
   std::vector<std::uint8_t> cellBg_;
   std::uint8_t background_ = 0;
 };

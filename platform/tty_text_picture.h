@@ -1,7 +1,7 @@
 // The graphics screen as terminal text: the text and glyphs of the framebuffer's record as
 // characters in the cells they cover, in their colours; lines and circles as Braille dots
 // (2×4 a cell); a cell split into two colour areas (an element fill at its edge) as a half
-// block. Pure: a framebuffer in, cells out.
+// block, a hatched area (the element fills) as a shade ░. Pure: a framebuffer in, cells out.
 #pragma once
 
 #include "platform/framebuffer.h"

@@ -21,10 +21,12 @@ struct KeypadKey {
   std::optional<GreyKey> without;
 };
 constexpr KeypadKey kKeypad[] = {
-    {hid::Kp1, 0x4F31, GreyKey::End},  {hid::Kp1 + 1, 0x5032, GreyKey::Down}, {hid::Kp1 + 2, 0x5133, GreyKey::PgDn},
-    {hid::Kp1 + 3, 0x4B34, GreyKey::Left}, {hid::Kp1 + 4, 0x4C35, std::nullopt}, {hid::Kp1 + 5, 0x4D36, GreyKey::Right},
-    {hid::Kp1 + 6, 0x4737, GreyKey::Home}, {hid::Kp1 + 7, 0x4838, GreyKey::Up},  {hid::Kp9, 0x4939, GreyKey::PgUp},
-    {hid::Kp0, 0x5230, GreyKey::Ins},  {hid::KpPeriod, 0x532E, GreyKey::Del},
+    {hid::Kp1, key::KpDigit[1], GreyKey::End},      {hid::Kp1 + 1, key::KpDigit[2], GreyKey::Down},
+    {hid::Kp1 + 2, key::KpDigit[3], GreyKey::PgDn}, {hid::Kp1 + 3, key::KpDigit[4], GreyKey::Left},
+    {hid::Kp1 + 4, key::KpDigit[5], std::nullopt},  {hid::Kp1 + 5, key::KpDigit[6], GreyKey::Right},
+    {hid::Kp1 + 6, key::KpDigit[7], GreyKey::Home}, {hid::Kp1 + 7, key::KpDigit[8], GreyKey::Up},
+    {hid::Kp9, key::KpDigit[9], GreyKey::PgUp},     {hid::Kp0, key::KpDigit[0], GreyKey::Ins},
+    {hid::KpPeriod, key::KpPoint, GreyKey::Del},
 };
 
 struct GreyScancode {
@@ -47,14 +49,14 @@ std::optional<Code> CodeOfPress(int sc, KeyMods m) {
     if (g.scancode == sc) return GreyKeyCode(g.key, mods);
   switch (sc) {
     case hid::Enter:
-    case hid::KpEnter: return m.ctrl ? key::CtrlEnter : m.alt ? Code{0x1C00} : key::Enter;
+    case hid::KpEnter: return m.ctrl ? key::CtrlEnter : m.alt ? key::AltEnter : key::Enter;
     case hid::Escape: return key::Esc;
-    case hid::Backspace: return m.ctrl ? Code{0x0E7F} : m.alt ? Code{0x0E00} : key::Backspace;
-    case hid::Tab: return m.shift ? key::ShiftTab : m.ctrl ? Code{0x9400} : m.alt ? Code{0xA500} : key::Tab;
+    case hid::Backspace: return m.ctrl ? key::CtrlBackspace : m.alt ? key::AltBackspace : key::Backspace;
+    case hid::Tab: return m.shift ? key::ShiftTab : m.ctrl ? key::CtrlTab : m.alt ? key::AltTab : key::Tab;
     case hid::KpPlus: return key::KpPlus;
     case hid::KpMinus: return key::KpMinus;
     case hid::KpMultiply: return key::KpStar;
-    case hid::KpDivide: return Code{0x352F};
+    case hid::KpDivide: return key::KpSlash;
     default: break;
   }
   for (const auto& k : kKeypad)
@@ -70,8 +72,8 @@ std::optional<Code> CodeOfPress(int sc, KeyMods m) {
   if (sc >= hid::Digit1 && sc <= hid::Digit0) letter = kDigits[sc - hid::Digit1];
   if (m.alt) {
     if (letter) return key::AltOf(letter);
-    if (sc == hid::Minus) return Code{0x8200};
-    if (sc == hid::Equals) return Code{0x8300};
+    if (sc == hid::Minus) return key::AltMinus;
+    if (sc == hid::Equals) return key::AltEquals;
     return std::nullopt;
   }
   if (m.ctrl && letter >= 'a' && letter <= 'z') return key::CtrlOf(letter);

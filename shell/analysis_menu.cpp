@@ -10,6 +10,7 @@
 #include "platform/cp866.h"
 #include "platform/text_screen.h"
 #include "shell/aspecting_window.h"
+#include "shell/birth_form.h"
 #include "shell/later_commands.h"
 #include "shell/loop_state.h"
 #include "shell/menu_box.h"
@@ -129,10 +130,8 @@ void RunTransitItem(int item) {
       ObjectList(true, true, 5, 2, 57, 20, 2, "Транзитные Об\"екты"_cp, second.ObjectOn);
       break;
     case kTransitMoment: {
-      double angle = 0;  // the form shows no angle field here
-      EditBirthData(10, 10, "Транзитная дата"_cp, second.Name, second.Year, second.Month, second.Day,
-                    second.TimeUT, second.Latitude, second.Longitude, angle, true, true, true, true,
-                    true, true, true, false);
+      SetBirthData(second, EditBirthData({.x = 10, .y = 10, .title = "Транзитная дата"_cp, .shown = birth_field::Chart},
+                                         BirthDataOf(second)));
       SetEntryFromSlot(2, 2);
       break;
     }

@@ -62,22 +62,6 @@ std::string JsonNumber(double v, const char* fmt = "%.6f") {
   return v == NotComputed || !std::isfinite(v) ? "null" : Format(fmt, v);
 }
 
-std::string JsonString(const std::string& utf8) {
-  std::string out = "\"";
-  for (char c : utf8) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned char>(c));
-      out += buf;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
 
 // The CP866 text padded with blanks to `width` characters, as UTF-8.
 std::string Padded(std::string cp, std::size_t width) {
@@ -118,6 +102,23 @@ bool CuspsComputed(const ChartSlot& s) {
 }
 
 }  // namespace
+
+std::string JsonString(const std::string& utf8) {
+  std::string out = "\"";
+  for (char c : utf8) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned char>(c));
+      out += buf;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
 
 void AppendIsoMoment(std::string& out, double T) {
   // Rounded to the second through the calendar, so that 59.6 s carries into the minute.

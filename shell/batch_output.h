@@ -9,6 +9,9 @@
 
 namespace nv::shell {
 
+// A UTF-8 text as a JSON string, quotes included.
+std::string JsonString(const std::string& utf8);
+
 // "1973-03-12 21:43:24": the Greenwich date and time of T to the nearest second.
 std::string IsoMomentText(double T);
 void AppendIsoMoment(std::string& out, double T);

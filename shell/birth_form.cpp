@@ -73,31 +73,59 @@ void EnterZoneCorrection() {
   plat::RestoreRect(*saved);
 }
 
-void EditBirthData(int x, int y, std::string_view title, std::string& name, std::int32_t& year,
-                   std::int32_t& month, std::int32_t& day, double& hours, double& latitude,
-                   double& longitude, double& angle, bool showName, bool showYear, bool showMonth,
-                   bool showDay, bool showHour, bool showLatitude, bool showLongitude,
-                   bool showAngle) {
-  // 1. The whole screen is put back at the end.
+BirthData BirthDataOf(const ChartSlot& slot) {
+  BirthData d;
+  d.name = slot.Name;
+  d.year = slot.Year;
+  d.month = slot.Month;
+  d.day = slot.Day;
+  d.hours = slot.TimeUT;
+  d.latitude = slot.Latitude;
+  d.longitude = slot.Longitude;
+  return d;
+}
+
+void SetBirthData(ChartSlot& slot, const BirthData& data) {
+  slot.Name = data.name;
+  slot.Year = data.year;
+  slot.Month = data.month;
+  slot.Day = data.day;
+  slot.TimeUT = data.hours;
+  slot.Latitude = data.latitude;
+  slot.Longitude = data.longitude;
+}
+
+BirthData EditBirthData(const BirthFormView& view, BirthData data) {
+  const int x = view.x, y = view.y;
+  const std::string_view title = view.title;
+  auto shows = [&view](unsigned field) { return (view.shown & field) != 0; };
+  const bool showName = shows(birth_field::Name), showHour = shows(birth_field::Hour);
+  const bool showLatitude = shows(birth_field::Latitude), showLongitude = shows(birth_field::Longitude);
+  const bool showAngle = shows(birth_field::Angle);
+  std::string& name = data.name;
+  std::int32_t &year = data.year, &month = data.month, &day = data.day;
+  double& hours = data.hours;
+
+  // The whole screen is put back at the end.
   auto saved = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
   if (!saved) {
     MessageBox("Не хватает памяти "_cp, 20, 10, 0x4E, 0x4A, "Сообщение"_cp);
-    return;
+    return data;
   }
   const std::uint8_t oldAttr = plat::TextAttr();
   plat::SetTextAttr(kFormBackground);
 
-  // 2-5. What the fields show: local time, packed hours and coordinates, the angle in parts.
+  // What the fields show: local time, packed hours and coordinates, the angle in parts.
   if (showHour) GreenwichToLocal(year, month, day, hours);
   double packedHours = showHour ? DecimalToPacked(hours) : hours;
-  double packedLatitude = DecimalToPacked(latitude);
-  double packedLongitude = DecimalToPacked(longitude);
+  double packedLatitude = DecimalToPacked(data.latitude);
+  double packedLongitude = DecimalToPacked(data.longitude);
   std::int32_t degrees = 0, minutes = 0, seconds = 0;
   if (showAngle) {
     // Whole seconds of arc, rounded: cutting them, as the parts were once taken, shows an angle
     // typed as 30° 15' 7" as 30° 15' 6" when its decimal value falls a hair short.
-    auto total = static_cast<std::int32_t>(std::lround(std::fabs(angle) * 3600.0));
-    if (angle < 0) total = -total;
+    auto total = static_cast<std::int32_t>(std::lround(std::fabs(data.angle) * 3600.0));
+    if (data.angle < 0) total = -total;
     degrees = total / 3600;
     minutes = total / 60 % 60;
     seconds = total % 60;
@@ -109,9 +137,9 @@ void EditBirthData(int x, int y, std::string_view title, std::string& name, std:
   form.exitKeys = {key::F2, key::F3};
   int row = y + 1;
   if (showName) plat::AddTextField(form, " Имя......."_cp, row++, x + 1, x + 12, 54, name, 255);
-  if (showYear) plat::AddIntegerField(form, " Год......."_cp, row++, x + 1, x + 12, "#9999", -3000, 3000, year);
-  if (showMonth) plat::AddIntegerField(form, " Месяц....."_cp, row++, x + 1, x + 12, "99", 1, 12, month);
-  if (showDay) plat::AddIntegerField(form, " День......"_cp, row++, x + 1, x + 12, "99", 1, 31, day);
+  if (shows(birth_field::Year)) plat::AddIntegerField(form, " Год......."_cp, row++, x + 1, x + 12, "#9999", -3000, 3000, year);
+  if (shows(birth_field::Month)) plat::AddIntegerField(form, " Месяц....."_cp, row++, x + 1, x + 12, "99", 1, 12, month);
+  if (shows(birth_field::Day)) plat::AddIntegerField(form, " День......"_cp, row++, x + 1, x + 12, "99", 1, 31, day);
   if (showHour)
     plat::AddRealField(form, " Час.......         часов.минут/секунд"_cp, row++, x + 1, x + 13,
                        "#99.9999", -10, 24, packedHours);
@@ -131,7 +159,7 @@ void EditBirthData(int x, int y, std::string_view title, std::string& name, std:
                      row, x + 1, x + 65, 4, escField);
   const int lastRow = row + 1;
 
-  // 6. The area and its frame.
+  // The area and its frame.
   auto drawFrame = [&] {
     plat::DrawFrame(x, y, x + kFormWidth, lastRow, kFrameAttr, kFrameAttr,
                     showHour ? BirthFormTitle(title) : std::string(title));
@@ -139,7 +167,7 @@ void EditBirthData(int x, int y, std::string_view title, std::string& name, std:
   plat::FillRect(x, y, x + kFormWidth, lastRow, ' ', kFormBackground);
   drawFrame();
 
-  // 7. Edit until Esc with a name the database can take.
+  // Edit until Esc with a name the database can take.
   int start = 0;
   for (;;) {
     plat::FormExit exit = plat::EditForm(form, start);
@@ -166,20 +194,21 @@ void EditBirthData(int x, int y, std::string_view title, std::string& name, std:
     if (!again) break;
   }
 
-  // 8. Back to Greenwich time and decimal values. A field that was not shown keeps its variable.
+  // Back to Greenwich time and decimal values. A field that was not shown keeps its value.
   if (showHour) {
     hours = PackedToDecimal(packedHours);
     LocalToGreenwich(year, month, day, hours);
   }
-  if (showLatitude) latitude = PackedToDecimal(packedLatitude);
-  if (showLongitude) longitude = PackedToDecimal(packedLongitude);
-  if (showAngle) angle = degrees + minutes / 60.0 + seconds / 3600.0;
+  if (showLatitude) data.latitude = PackedToDecimal(packedLatitude);
+  if (showLongitude) data.longitude = PackedToDecimal(packedLongitude);
+  if (showAngle) data.angle = degrees + minutes / 60.0 + seconds / 3600.0;
 
-  // 9.
+  // A name left empty, and the screen as it was.
   if (showName && name.empty()) name = "NonName";
   plat::FullWindow();
   plat::SetTextAttr(oldAttr);
   plat::RestoreRect(*saved);
+  return data;
 }
 
 }  // namespace nv::shell

@@ -7,17 +7,43 @@
 #include <string>
 #include <string_view>
 
+#include "engine/chart_slot.h"
+
 namespace nv::shell {
 
-// Edits the caller's variables in place; the fields whose switch is off are not shown and
-// their variables are left as they are. With the hour shown, the date and time are shown in
-// local time and come back in Greenwich time (date normalised). F2 sets ZoneHours, F3 takes
-// it from the longitude (local mean time); the form is left with Esc and always takes the values.
-void EditBirthData(int x, int y, std::string_view title, std::string& name, std::int32_t& year,
-                   std::int32_t& month, std::int32_t& day, double& hours, double& latitude,
-                   double& longitude, double& angle, bool showName, bool showYear, bool showMonth,
-                   bool showDay, bool showHour, bool showLatitude, bool showLongitude,
-                   bool showAngle);
+// The fields of the form in their order on the screen; a mask of them says which are shown.
+namespace birth_field {
+inline constexpr unsigned Name = 1u << 0, Year = 1u << 1, Month = 1u << 2, Day = 1u << 3,
+                          Hour = 1u << 4, Latitude = 1u << 5, Longitude = 1u << 6, Angle = 1u << 7;
+inline constexpr unsigned Date = Year | Month | Day;
+inline constexpr unsigned Place = Latitude | Longitude;
+inline constexpr unsigned Chart = Name | Date | Hour | Place;  // the birth data of a chart
+}  // namespace birth_field
+
+// What the form edits: the moment in Greenwich time (hours decimal), the place in decimal
+// degrees (north and east positive) and an angle in decimal degrees.
+struct BirthData {
+  std::string name;
+  std::int32_t year = 2000, month = 1, day = 1;
+  double hours = 0, latitude = 0, longitude = 0, angle = 0;
+};
+
+// Where the form stands, its title and the fields it shows (birth_field bits).
+struct BirthFormView {
+  int x = 10, y = 10;
+  std::string_view title;
+  unsigned shown = birth_field::Chart;
+};
+
+// The form filled with `data`; returns the values as left with Esc (always taken). Fields not
+// shown keep their values. With the hour shown, the date and time are shown in local time and
+// come back in Greenwich time (date normalised). F2 sets ZoneHours, F3 takes it from the
+// longitude (local mean time). A name left empty comes back as "NonName".
+BirthData EditBirthData(const BirthFormView& view, BirthData data);
+
+// The name, moment and place of a slot, and the same put back into it.
+BirthData BirthDataOf(const ChartSlot& slot);
+void SetBirthData(ChartSlot& slot, const BirthData& data);
 
 // The dialog of F2: ZoneHours typed in packed hours, −24..24.
 void EnterZoneCorrection();

@@ -2,14 +2,4 @@
 // here when its own file implements it.
 #include "shell/later_commands.h"
 
-namespace nv::shell {
-
-
-
-void AspectTable(int, int) {}
-void MidpointTable(int, int) {}
-
-void PlanetaryHours(double, double, double) {}
-void LunarDays(double, double, double) {}
-
-}  // namespace nv::shell
+namespace nv::shell {}  // namespace nv::shell

@@ -37,14 +37,6 @@ void LoadConfiguration();  // Nuvestra.cfg when it exists
 void SaveConfiguration();  // F8
 void SettingsDialog();     // F6
 
-// ---- birth data entry ----------------------------------------------------------------------
-// The form for the name, local date and time and place of a slot; edits the fields in place.
-void EditBirthData(int x, int y, std::string_view title, std::string& name, std::int32_t& year,
-                   std::int32_t& month, std::int32_t& day, double& hours, double& latitude,
-                   double& longitude, double& angle, bool showName, bool showYear, bool showMonth,
-                   bool showDay, bool showHour, bool showLatitude, bool showLongitude,
-                   bool showAngle);
-
 // ---- the record list, the database file and the selection lists ------------------------------
 // (shell/record_list.h, shell/record_line.h, shell/database_commands.h, shell/object_list.h,
 // shell/aspect_set_list.h, shell/step_menus.h)

@@ -13,6 +13,7 @@
 #include "platform/keys.h"
 #include "platform/text_screen.h"
 #include "shell/analysis_menu.h"
+#include "shell/birth_form.h"
 #include "shell/help_screen.h"
 #include "shell/key_clock.h"
 #include "shell/later_commands.h"
@@ -32,11 +33,9 @@ namespace {
 
 constexpr long long kFreeMemoryMaxKb = 999999;  // what 6 columns hold
 
-// Keys of the main screen that the key module has no constant for.
-constexpr std::uint16_t kKeyLowerA = 0x1E61, kKeyUpperA = 0x1E41;
-constexpr std::uint16_t kKeyLowerP = 0x1970, kKeyUpperP = 0x1950;
-constexpr std::uint16_t kHoursKeys[] = {0x2368, 0x2348, 0x00E0, 0x2390};  // h H р Р
-constexpr std::uint16_t kLunarKeys[] = {0x266C, 0x264C, 0x26A4, 0x2684};  // l L д Д
+// Letter keys of the main screen, Latin or on the same key of the Russian layout.
+constexpr std::uint16_t kHoursKeys[] = {key::Typed(U'h'), key::Typed(U'H'), key::Typed(U'р'), key::Typed(U'Р')};
+constexpr std::uint16_t kLunarKeys[] = {key::Typed(U'l'), key::Typed(U'L'), key::Typed(U'д'), key::Typed(U'Д')};
 
 bool OneOf(std::uint16_t k, const std::uint16_t (&keys)[4]) {
   return std::find(std::begin(keys), std::end(keys), k) != std::end(keys);
@@ -51,9 +50,7 @@ void ObjectsOfRadix() {
 void BirthDataOfRadix() {
   WriteBottomLine(FormBottomLine());
   ChartSlot& r = ChartSlots()[1];
-  double angle = 0;  // no angle field in this form
-  EditBirthData(10, 10, "", r.Name, r.Year, r.Month, r.Day, r.TimeUT, r.Latitude, r.Longitude,
-                angle, true, true, true, true, true, true, true, false);
+  SetBirthData(r, EditBirthData({.x = 10, .y = 10, .title = "", .shown = birth_field::Chart}, BirthDataOf(r)));
   WriteMainStatusLines();
   ClearPositions(1);
   SetEntryFromSlot(1, 1);
@@ -207,9 +204,9 @@ bool DispatchKey(std::uint16_t k) {
       return true;
     case key::Space: ToggleMark(); return true;
     case key::Ins: UnmarkAll(); return true;
-    case kKeyLowerA: case kKeyUpperA: MarkAll(); return true;
+    case key::Typed(U'a'): case key::Typed(U'A'): MarkAll(); return true;
     case key::Del: DeleteMenu(); return true;
-    case kKeyLowerP: case kKeyUpperP: TimeDifference(); return true;
+    case key::Typed(U'p'): case key::Typed(U'P'): TimeDifference(); return true;
     default: break;
   }
   if (OneOf(k, kHoursKeys)) HoursOrLunarDays(EntryText(ListCursor()), true);

@@ -21,6 +21,7 @@
 #include "platform/cp866.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
+#include "shell/birth_form.h"
 #include "shell/criteria_screens.h"
 #include "shell/direction_options.h"
 #include "shell/later_commands.h"
@@ -244,10 +245,13 @@ struct Screen {
     RadixRefresh();
   }
   static void EditDate(std::string_view title, std::string* name, std::int32_t& y, std::int32_t& m, std::int32_t& d) {
-    std::string noName;
-    double hours = 0, latitude = 0, longitude = 0, angle = 0;
-    EditBirthData(kFormX, kFormY, title, name ? *name : noName, y, m, d, hours, latitude, longitude, angle,
-                  name != nullptr, true, true, true, false, false, false, false);
+    BirthData date;
+    if (name) date.name = *name;
+    date.year = y, date.month = m, date.day = d;
+    const unsigned shown = birth_field::Date | (name ? birth_field::Name : 0u);
+    date = EditBirthData({.x = kFormX, .y = kFormY, .title = title, .shown = shown}, date);
+    if (name) *name = date.name;
+    y = date.year, m = date.month, d = date.day;
   }
   void BirthTimeSearch();
   // Esc: keep or empty the bank and leave, or stay (Esc again).

@@ -105,12 +105,12 @@ int main(int argc, char** argv) {
       plat::FillRect(1, 1, plat::kCols, plat::kRows, ' ', 0x07);
       plat::ExitProgram(0);
     }
-    if (k == 0x2267 || k == 0x2247) {  // g, G
+    if (k == key::Typed(U'g') || k == key::Typed(U'G')) {
       DrawPicture();
       plat::SetDisplayMode(plat::DisplayMode::Graphics);
       continue;
     }
-    if (k == 0x1474 || k == 0x1454) plat::Tone(880, 200);  // t, T
+    if (k == key::Typed(U't') || k == key::Typed(U'T')) plat::Tone(880, 200);
     char text[80];
     std::snprintf(text, sizeof text, "0x%04X  %-20s", k, key::Name(k).c_str());
     plat::FastWrite(text, 22, 13, 0x1F);

@@ -15,6 +15,7 @@
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/framebuffer.h"
+#include "platform/keys.h"
 #include "platform/printer.h"
 #include "print_escp_decoder.h"
 #include "print_front_end.h"
@@ -88,7 +89,7 @@ class PrintCommandTest : public test::TempDirFixture {
 };
 
 TEST_F(PrintCommandTest, WritesTheStreamAndThePageIntoTheReportDirectoryAndSaysWhere) {
-  plat::PushKeys({0x1C0D, 0x011B});  // typed while printing
+  plat::PushKeys({key::Enter, key::Esc});  // typed while printing
   const PrintOutcome o = PrintChartScreen(1);
   ASSERT_TRUE(o.printed) << o.error;
   EXPECT_EQ(Read(Reports() / "PRINTER.PRN"), BuildPrintJob(plat::Graphics(), 1, TheAspectMatrix(), TheSettings()).bytes);

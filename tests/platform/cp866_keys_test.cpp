@@ -29,8 +29,41 @@ TEST(Keys, TypedCharactersCarryTheScanCodeOfTheirKey) {
     key::Code code;
   } cases[] = {{U'h', 0x2368}, {U'H', 0x2348}, {U'р', 0x00E0}, {U'Р', 0x2390}, {U'д', 0x26A4},
                {U'Д', 0x2684}, {U'l', 0x266C}, {U'a', 0x1E61}, {U'A', 0x1E41}, {U' ', 0x3920},
-               {U'p', 0x1970}, {U'1', 0x0231}, {U'.', 0x342E}};
+               {U'p', 0x1970}, {U'1', 0x0231}, {U'.', 0x342E}, {U'Z', 0x2C5A}, {U'0', 0x0B30},
+               {U'9', 0x0A39}, {U'ё', 0x29F1}, {U'Ё', 0x29F0}, {U'[', 0x1A5B}, {U'+', 0x0D2B}};
   for (const auto& c : cases) EXPECT_EQ(key::OfChar(c.c), c.code) << static_cast<unsigned>(c.c);
+}
+
+// The decoders and the screens use the names; these are the codes the BIOS gave those keys.
+TEST(Keys, NamedKeysHaveTheirBiosCodes) {
+  struct Case {
+    const char* what;
+    key::Code named, bios;
+  } cases[] = {
+      {"Ctrl-Up", key::CtrlUp, 0x8D00},          {"Ctrl-Down", key::CtrlDown, 0x9100},
+      {"Ctrl-Ins", key::CtrlIns, 0x9200},        {"Ctrl-Del", key::CtrlDel, 0x9300},
+      {"Alt-Up", key::AltUp, 0x9800},            {"Alt-Down", key::AltDown, 0xA000},
+      {"Alt-Left", key::AltLeft, 0x9B00},        {"Alt-Right", key::AltRight, 0x9D00},
+      {"Alt-Home", key::AltHome, 0x9700},        {"Alt-End", key::AltEnd, 0x9F00},
+      {"Alt-PgUp", key::AltPgUp, 0x9900},        {"Alt-PgDn", key::AltPgDn, 0xA100},
+      {"Alt-Ins", key::AltIns, 0xA200},          {"Alt-Del", key::AltDel, 0xA300},
+      {"Alt-Enter", key::AltEnter, 0x1C00},      {"Ctrl-Tab", key::CtrlTab, 0x9400},
+      {"Alt-Tab", key::AltTab, 0xA500},          {"Ctrl-Backspace", key::CtrlBackspace, 0x0E7F},
+      {"Alt-Backspace", key::AltBackspace, 0x0E00}, {"Alt-Esc", key::AltEsc, 0x0100},
+      {"Alt--", key::AltMinus, 0x8200},          {"Alt-=", key::AltEquals, 0x8300},
+      {"Ctrl-@", key::CtrlAt, 0x0300},           {"Ctrl-\\", key::CtrlBackslash, 0x2B1C},
+      {"Ctrl-]", key::CtrlRightBracket, 0x1B1D}, {"Ctrl-^", key::CtrlCaret, 0x071E},
+      {"Ctrl-_", key::CtrlUnderscore, 0x0C1F},   {"KP/", key::KpSlash, 0x352F},
+      {"KP point", key::KpPoint, 0x532E},        {"KP=", key::KpEquals, 0x0D3D},
+      {"KP0", key::KpDigit[0], 0x5230},          {"KP5", key::KpDigit[5], 0x4C35},
+      {"KP8", key::KpDigit[8], 0x4838},          {"KP9", key::KpDigit[9], 0x4939},
+      {"main -", key::MainMinus, 0x0C2D},        {"F11", key::F11, 0x8500},
+      {"Alt-1", *key::AltOf('1'), 0x7800},       {"Alt-0", *key::AltOf('0'), 0x8100},
+      {"Alt-O", *key::AltOf('o'), 0x1800},       {"Ctrl-Z", *key::CtrlOf('Z'), 0x2C1A},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.named, c.bios) << c.what;
+  EXPECT_EQ(key::CharOf(key::Enter), 0x0D);
+  EXPECT_EQ(key::ScanOf(key::Enter), 0x1C);
 }
 
 TEST(Keys, ScriptNames) {

@@ -24,7 +24,7 @@ TEST(KeyScript, EachKindOfLineGivesItsItems) {
   EXPECT_EQ(f3.line, 3);
   EXPECT_EQ((*items)[1].key, *key::OfChar('A'));
   EXPECT_EQ((*items)[2].key, *key::OfChar('b'));
-  EXPECT_EQ((*items)[3].key, 0x1C0D);
+  EXPECT_EQ((*items)[3].key, key::Enter);
   EXPECT_EQ((*items)[4].kind, Kind::Dump);
   EXPECT_EQ((*items)[4].name, "first");
   EXPECT_EQ((*items)[5].kind, Kind::Idle);

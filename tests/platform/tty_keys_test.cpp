@@ -41,11 +41,11 @@ const KeyCase kCases[] = {
     {"Shift-F5 rxvt and Linux console", "\x1b[28~", {key::ShiftF(5)}},
     {"Shift-F12", "\x1b[24;2~", {key::ShiftF(12)}},
     {"Alt-F1 xterm", "\x1b[1;3P", {key::AltF(1)}},
-    {"Alt-F3 xterm", "\x1b[1;3R", {0x6A00}},
-    {"Alt-F7", "\x1b[18;3~", {0x6E00}},
-    {"Alt-F3 rxvt Esc prefix", "\x1b\x1b[13~", {0x6A00}},
+    {"Alt-F3 xterm", "\x1b[1;3R", {key::AltF(3)}},
+    {"Alt-F7", "\x1b[18;3~", {key::AltF(7)}},
+    {"Alt-F3 rxvt Esc prefix", "\x1b\x1b[13~", {key::AltF(3)}},
     {"Alt-F1 Esc prefix SS3", "\x1b\x1bOP", {key::AltF(1)}},
-    {"Ctrl-F7", "\x1b[18;5~", {0x6400}},
+    {"Ctrl-F7", "\x1b[18;5~", {key::CtrlF(7)}},
     {"Ctrl-F1 rxvt", "\x1b[11^", {key::CtrlF(1)}},
     {"Ctrl-F11", "\x1b[23;5~", {key::CtrlF(11)}},
     {"Ctrl-Shift-F2 counts as Ctrl", "\x1b[1;6Q", {key::CtrlF(2)}},
@@ -59,8 +59,8 @@ const KeyCase kCases[] = {
     {"Ctrl-PgUp Ctrl-PgDn", "\x1b[5;5~\x1b[6;5~", {key::CtrlPgUp, key::CtrlPgDn}},
     {"Ctrl-Home Ctrl-End", "\x1b[1;5H\x1b[1;5F", {key::CtrlHome, key::CtrlEnd}},
     {"Shift-Up is Up", "\x1b[1;2A", {key::Up}},
-    {"rxvt Shift-Up, Ctrl-Up", "\x1b[a\x1bOa", {key::Up, 0x8D00}},
-    {"Alt-Down", "\x1b[1;3B", {0xA000}},
+    {"rxvt Shift-Up, Ctrl-Up", "\x1b[a\x1bOa", {key::Up, key::CtrlUp}},
+    {"Alt-Down", "\x1b[1;3B", {key::AltDown}},
     {"Shift-Del rxvt", "\x1b[3$", {key::Del}},
     // Enter, Ctrl-Enter, Tab, Backspace, Esc-like controls.
     {"Enter is CR", "\r", {key::Enter}},
@@ -69,12 +69,12 @@ const KeyCase kCases[] = {
     {"Ctrl-Enter CSI u", "\x1b[13;5u", {key::CtrlEnter}},
     {"Tab, Shift-Tab", "\t\x1b[Z", {key::Tab, key::ShiftTab}},
     {"Backspace DEL and BS", "\x7f\x08", {key::Backspace, key::Backspace}},
-    {"Ctrl-A", "\x01", {0x1E01}},
+    {"Ctrl-A", "\x01", {*key::CtrlOf('a')}},
     // Alt as an Esc prefix, and xterm's eight-bit meta.
     {"Alt-X", "\x1bx", {key::AltX}},
     {"Alt-Shift-X", "\x1bX", {key::AltX}},
     {"Alt-F", "\x1b" "f", {key::AltLetterF}},
-    {"Alt-1", "\x1b" "1", {0x7800}},
+    {"Alt-1", "\x1b" "1", {*key::AltOf('1')}},
     {"Alt-X Russian layout (ч)", "\x1b\xd1\x87", {key::AltX}},
     {"Alt-X xterm eight-bit meta", "\xc3\xb8", {key::AltX}},
     {"Alt-X modifyOtherKeys", "\x1b[27;3;120~", {key::AltX}},
@@ -82,20 +82,20 @@ const KeyCase kCases[] = {
     // The keypad in application mode.
     {"KP+ KP- KP*", "\x1bOk\x1bOm\x1bOj", {key::KpPlus, key::KpMinus, key::KpStar}},
     {"KP Enter", "\x1bOM", {key::Enter}},
-    {"KP 8 with NumLock", "\x1bOx", {0x4838}},
-    {"main + and -", "+-", {0x0D2B, 0x0C2D}},
+    {"KP 8 with NumLock", "\x1bOx", {key::KpDigit[8]}},
+    {"main + and -", "+-", {key::MainPlus, key::MainMinus}},
     // Typed characters, Cyrillic with the Russian-layout scan codes.
-    {"Latin letters", "aZ ", {0x1E61, 0x2C5A, key::Space}},
-    {"h H р Р", "hH\xd1\x80\xd0\xa0", {0x2368, 0x2348, 0x00E0, 0x2390}},
-    {"l L д Д", "lL\xd0\xb4\xd0\x94", {0x266C, 0x264C, 0x26A4, 0x2684}},
-    {"ё Ё", "\xd1\x91\xd0\x81", {0x29F1, 0x29F0}},
-    {"digits", "09", {0x0B30, 0x0A39}},
+    {"Latin letters", "aZ ", {key::Typed(U'a'), key::Typed(U'Z'), key::Space}},
+    {"h H р Р", "hH\xd1\x80\xd0\xa0", {key::Typed(U'h'), key::Typed(U'H'), key::Typed(U'р'), key::Typed(U'Р')}},
+    {"l L д Д", "lL\xd0\xb4\xd0\x94", {key::Typed(U'l'), key::Typed(U'L'), key::Typed(U'д'), key::Typed(U'Д')}},
+    {"ё Ё", "\xd1\x91\xd0\x81", {key::Typed(U'ё'), key::Typed(U'Ё')}},
+    {"digits", "09", {key::Typed(U'0'), key::Typed(U'9')}},
     // What is not a key gives nothing, and does not swallow the next key.
-    {"device attributes reply", "\x1b[?62;4;22c" "a", {0x1E61}},
-    {"window size reply", "\x1b[4;384;640t" "a", {0x1E61}},
-    {"unknown CSI", "\x1b[99~" "a", {0x1E61}},
-    {"character outside the code page", "\xe2\x82\xac" "a", {0x1E61}},
-    {"broken UTF-8", "\xff" "a", {0x1E61}},
+    {"device attributes reply", "\x1b[?62;4;22c" "a", {key::Typed(U'a')}},
+    {"window size reply", "\x1b[4;384;640t" "a", {key::Typed(U'a')}},
+    {"unknown CSI", "\x1b[99~" "a", {key::Typed(U'a')}},
+    {"character outside the code page", "\xe2\x82\xac" "a", {key::Typed(U'a')}},
+    {"broken UTF-8", "\xff" "a", {key::Typed(U'a')}},
 };
 
 TEST(TtyKeys, DecodesTheSequencesOfTheCommonTerminals) {
@@ -130,7 +130,7 @@ TEST(TtyKeys, ALetterAfterTheTimeoutIsEscThenTheLetter) {
   TtyKeyDecoder d;
   EXPECT_TRUE(d.Feed("\x1b", 0).empty());
   // The program did not look in time; the late letter must not become Alt-X.
-  EXPECT_EQ(d.Feed("x", 200), (std::vector<Code>{key::Esc, 0x2D78}));
+  EXPECT_EQ(d.Feed("x", 200), (std::vector<Code>{key::Esc, key::Typed(U'x')}));
 }
 
 TEST(TtyKeys, ASequenceSplitAcrossReadsStaysOneKey) {
@@ -143,9 +143,9 @@ TEST(TtyKeys, ASequenceSplitAcrossReadsStaysOneKey) {
 TEST(TtyKeys, ACutOffSequenceGivesEscAndTheRest) {
   TtyKeyDecoder d;
   EXPECT_TRUE(d.Feed("\x1b[", 0).empty());
-  EXPECT_EQ(d.Expire(100), (std::vector<Code>{key::Esc, 0x1A5B}));
+  EXPECT_EQ(d.Expire(100), (std::vector<Code>{key::Esc, key::Typed(U'[')}));
   EXPECT_TRUE(d.Feed("\x1bO", 200).empty());
-  EXPECT_EQ(d.Expire(300), std::vector<Code>{0x1800});  // Alt-Shift-O
+  EXPECT_EQ(d.Expire(300), std::vector<Code>{*key::AltOf('o')});  // Alt-Shift-O
 }
 
 TEST(TtyKeys, RepliesAreKeptApartFromKeys) {
@@ -182,7 +182,7 @@ TEST(TtyKeys, GarbageWithoutAFinalByteIsDropped) {
   keys.insert(keys.end(), rest.begin(), rest.end());
   // The 60 digits are not a key; what follows the cut is typed text again.
   ASSERT_FALSE(keys.empty());
-  EXPECT_EQ(keys.back(), 0x1E61);
+  EXPECT_EQ(keys.back(), key::Typed(U'a'));
   EXPECT_LT(keys.size(), 30u);
 }
 

@@ -134,6 +134,26 @@ TEST_F(TextPictureTest, LinesBecomeBrailleDotsAndColourAreasHalfBlocks) {
   EXPECT_EQ(Picture().at(20, 3), (TermCell{U' ', 2, 2}));
 }
 
+TEST_F(TextPictureTest, AHatchedFillIsShadedAndTheLinesOverItStayDots) {
+  // A framed area filled with a sparse hatch (an element fill), then a line across it.
+  SetColor(15);
+  Rectangle(20 * kCellW, 5 * kCellH, 30 * kCellW - 1, 10 * kCellH - 1);
+  SetFillPattern({0x00, 0x20, 0x00, 0x82, 0x00, 0x10, 0x04, 0x00}, 11);
+  FloodFill(25 * kCellW, 7 * kCellH, 15);
+  TermGrid g = Picture();
+  EXPECT_EQ(g.at(7, 25), (TermCell{U'░', 11, 0}));
+  EXPECT_EQ(g.at(7, 31), (TermCell{U' ', 0, 0}));  // outside the frame
+  SetColor(14);
+  Line(20 * kCellW, 8 * kCellH + 1, 30 * kCellW - 1, 8 * kCellH + 1);
+  g = Picture();
+  EXPECT_EQ(g.at(8, 25), (TermCell{U'⠉', 14, 0}));
+  EXPECT_EQ(g.at(7, 25).ch, U'░');
+  // A window cleared over the area: no shade under it.
+  SetFillStyle(FillStyle::Solid, 0);
+  Bar(24 * kCellW, 6 * kCellH, 27 * kCellW, 7 * kCellH + 13);
+  EXPECT_EQ(Picture().at(7, 25), (TermCell{U' ', 0, 0}));
+}
+
 TEST_F(TextPictureTest, TheDumpHoldsTheTerminalTextRowByRow) {
   SetColor(14);
   OutTextXY(8, 14, "RADIX");

@@ -69,7 +69,7 @@ TEST_F(WindowBackendTest, KeyEventsBecomeCodesOnce) {
   // A plain letter comes as text, Cyrillic with its Russian-layout scan code.
   PushKeyDown(SDL_SCANCODE_H, KMOD_NONE);
   PushText("р");
-  EXPECT_EQ(NextKey(), 0x00E0);
+  EXPECT_EQ(NextKey(), key::Typed(U'р'));
   PushKeyDown(SDL_SCANCODE_RETURN, KMOD_LCTRL);
   EXPECT_EQ(NextKey(), key::CtrlEnter);
   SDL_SetModState(KMOD_NONE);

@@ -34,7 +34,7 @@ TEST(WindowKeysAfterCode, TheTextOfThePressThatGaveTheCodeIsStillDropped) {
   WindowKeyInput in;
   EXPECT_EQ(in.KeyDown(hid::KpPlus, {}), key::KpPlus);
   EXPECT_TRUE(in.Text("+").empty());
-  EXPECT_EQ(in.KeyDown(hid::Kp1 + 7, {.numLock = true}), key::Code{0x4838});
+  EXPECT_EQ(in.KeyDown(hid::Kp1 + 7, {.numLock = true}), key::KpDigit[8]);
   EXPECT_TRUE(in.Text("8").empty());
   EXPECT_EQ(in.KeyDown(hid::A + ('x' - 'a'), {.alt = true}), key::AltX);
   EXPECT_TRUE(in.Text("x").empty());

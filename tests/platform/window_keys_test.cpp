@@ -23,8 +23,8 @@ struct PressCase {
 const PressCase kPresses[] = {
     {"F1", hid::F1, kNone, key::F1},
     {"Shift-F3", hid::F1 + 2, kShift, key::ShiftF(3)},
-    {"Alt-F3", hid::F1 + 2, kAlt, Code{0x6A00}},
-    {"Ctrl-F7", hid::F1 + 6, kCtrl, Code{0x6400}},
+    {"Alt-F3", hid::F1 + 2, kAlt, key::AltF(3)},
+    {"Ctrl-F7", hid::F1 + 6, kCtrl, key::CtrlF(7)},
     {"F12", hid::F12, kNone, key::F(12)},
     {"Up", hid::Up, kNone, key::Up},
     {"Ctrl-PgDn", hid::PageDown, kCtrl, key::CtrlPgDn},
@@ -37,13 +37,13 @@ const PressCase kPresses[] = {
     {"Tab, Shift-Tab", hid::Tab, kShift, key::ShiftTab},
     {"keypad plus is not the main plus", hid::KpPlus, kNone, key::KpPlus},
     {"keypad minus", hid::KpMinus, kNum, key::KpMinus},
-    {"keypad 8 with NumLock", hid::Kp1 + 7, kNum, Code{0x4838}},
+    {"keypad 8 with NumLock", hid::Kp1 + 7, kNum, key::KpDigit[8]},
     {"keypad 8 without NumLock is Up", hid::Kp1 + 7, kNone, key::Up},
     {"keypad 5 without NumLock", hid::Kp1 + 4, kNone, std::nullopt},
     {"Alt-X", hid::A + ('x' - 'a'), kAlt, key::AltX},
     {"Alt-F", hid::A + ('f' - 'a'), kAlt, key::AltLetterF},
-    {"Alt-1", hid::Digit1, kAlt, Code{0x7800}},
-    {"Ctrl-A", hid::A, kCtrl, Code{0x1E01}},
+    {"Alt-1", hid::Digit1, kAlt, *key::AltOf('1')},
+    {"Ctrl-A", hid::A, kCtrl, *key::CtrlOf('a')},
     {"a alone is text", hid::A, kNone, std::nullopt},
     {"Shift-A is text", hid::A, kShift, std::nullopt},
     {"Space is text", hid::Space, kNone, std::nullopt},
@@ -59,9 +59,9 @@ TEST(WindowKeys, PressesGiveTheirBiosCodes) {
 TEST(WindowKeys, TextGivesTheCodesOfItsKeys) {
   WindowKeyInput in;
   EXPECT_FALSE(in.KeyDown(hid::A, kNone));
-  EXPECT_EQ(in.Text("a"), std::vector<Code>{0x1E61});
-  EXPECT_EQ(in.Text("hHрР"), (std::vector<Code>{0x2368, 0x2348, 0x00E0, 0x2390}));
-  EXPECT_EQ(in.Text("дД+-"), (std::vector<Code>{0x26A4, 0x2684, 0x0D2B, 0x0C2D}));
+  EXPECT_EQ(in.Text("a"), std::vector<Code>{key::Typed(U'a')});
+  EXPECT_EQ(in.Text("hHрР"), (std::vector<Code>{key::Typed(U'h'), key::Typed(U'H'), key::Typed(U'р'), key::Typed(U'Р')}));
+  EXPECT_EQ(in.Text("дД+-"), (std::vector<Code>{key::Typed(U'д'), key::Typed(U'Д'), key::MainPlus, key::MainMinus}));
   EXPECT_EQ(in.Text(" "), std::vector<Code>{key::Space});
 }
 
@@ -75,7 +75,7 @@ TEST(WindowKeys, APressThatGaveACodeDoesNotComeAgainAsText) {
   EXPECT_TRUE(in.Text("x").empty());
   // The next plain press types again.
   EXPECT_FALSE(in.KeyDown(hid::Equals, kShift));
-  EXPECT_EQ(in.Text("+"), std::vector<Code>{0x0D2B});
+  EXPECT_EQ(in.Text("+"), std::vector<Code>{key::MainPlus});
 }
 
 }  // namespace

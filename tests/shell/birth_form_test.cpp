@@ -18,11 +18,16 @@ using nv::test::Keys;
 
 namespace {
 
-struct Birth {
-  std::string name = "NonName";
-  std::int32_t year = 2000, month = 1, day = 1;
-  double hours = 1.5, latitude = 55.5, longitude = 37.3, angle = 0;
-};
+namespace field = shell::birth_field;
+
+shell::BirthData StartData() {
+  shell::BirthData d;
+  d.name = "NonName";
+  d.hours = 1.5;
+  d.latitude = 55.5;
+  d.longitude = 37.3;
+  return d;
+}
 
 class BirthFormTest : public ::testing::Test {
  protected:
@@ -36,12 +41,11 @@ class BirthFormTest : public ::testing::Test {
   // The form as F3 opens it: name, date, hour and place.
   void EditAll(const Keys& keys) {
     test::RunWithKeys(keys, log);
-    shell::EditBirthData(10, 10, "", b.name, b.year, b.month, b.day, b.hours, b.latitude, b.longitude,
-                         b.angle, true, true, true, true, true, true, true, false);
+    b = shell::EditBirthData({.x = 10, .y = 10, .title = "", .shown = field::Chart}, b);
   }
   std::string Seen(std::size_t i) { return test::ScreenText(log.screens.at(i)); }
 
-  Birth b;
+  shell::BirthData b = StartData();
   test::ScriptedLog log;
 };
 
@@ -156,8 +160,9 @@ TEST_F(BirthFormTest, FieldsNotShownKeepTheirVariablesAndTheAngleComesInParts) {
   b.angle = 123.5125;  // 123° 30' 45"
   b.month = 4;
   test::RunWithKeys(Keys()(key::Down)(key::Down)("31")(key::Down)(key::Down)(key::Down)("15")(key::Esc), log);
-  shell::EditBirthData(10, 10, "Задайте дату события"_cp, b.name, b.year, b.month, b.day, b.hours,
-                       b.latitude, b.longitude, b.angle, false, true, true, true, false, false, false, true);
+  const shell::BirthFormView dateAndAngle{
+      .x = 10, .y = 10, .title = "Задайте дату события"_cp, .shown = field::Date | field::Angle};
+  b = shell::EditBirthData(dateAndAngle, b);
   std::string first = Seen(0);
   EXPECT_NE(first.find("Задайте дату события"), std::string::npos);
   EXPECT_EQ(first.find("ПОПРАВКА"), std::string::npos);
@@ -192,8 +197,7 @@ TEST_F(BirthFormTest, TheAngleIsShownInWholeSecondsAsTyped) {
     const double typed = b.angle;
     log = {};
     test::RunWithKeys(Keys()(key::Esc), log);
-    shell::EditBirthData(10, 10, "", b.name, b.year, b.month, b.day, b.hours, b.latitude, b.longitude,
-                         b.angle, false, false, false, false, false, false, false, true);
+    b = shell::EditBirthData({.x = 10, .y = 10, .title = "", .shown = field::Angle}, b);
     char expected[64];
     std::snprintf(expected, sizeof expected, " 30Град.%2dМин.%2d Сек.", sec / 60, sec % 60);
     ASSERT_EQ(test::TextAt(log.screens.at(0), 11, 11, 21), expected) << sec;

@@ -267,24 +267,28 @@ TEST_F(MainLoopTest, F3InvalidatesTheRadixAndRestoresTheStatusLines) {
 }
 
 TEST_F(MainLoopTest, HoursAndLunarDaysNeedAPlaceInTheRecord) {
+  enum Shown { kNothing, kMessage, kTable };
   struct Case {
     std::string_view record;
-    bool message;
+    Shown shown;
   } cases[] = {
-      {"Петров_Иван 12.3.1973"_cp, true},                       // no place
-      {"Петров_Иван 12.3.1973.21:4324(0,0)"_cp, true},
-      {"Петров_Иван 12.3.1973.21:4324(55.45,37.35)"_cp, false},
-      {"Петров_Иван 12.x.1973"_cp, false},                      // does not parse: nothing
-      {"", false},
+      {"Петров_Иван 12.3.1973"_cp, kMessage},                       // no place
+      {"Петров_Иван 12.3.1973.21:4324(0,0)"_cp, kMessage},
+      {"Петров_Иван 12.3.1973.21:4324(55.45,37.35)"_cp, kTable},
+      {"Петров_Иван 12.x.1973"_cp, kNothing},                       // does not parse: nothing
+      {"", kNothing},
   };
   for (const auto& c : cases) {
     for (bool hours : {true, false}) {
       auto& rec = test::InstallRecorder({Esc});
       HoursOrLunarDays(c.record, hours);
-      ASSERT_EQ(rec.screens.size(), c.message ? 1u : 0u) << cp866::ToUtf8(c.record);
-      if (c.message) {
+      ASSERT_EQ(rec.screens.size(), c.shown == kNothing ? 0u : 1u) << cp866::ToUtf8(c.record);
+      if (c.shown == kMessage) {
         EXPECT_EQ(RowText(rec.screens[0], 11, 26, 36), "Необходимо задать координаты места !");
         EXPECT_TRUE(RowHasAttr(rec.screens[0], 10, 25, 39, 0x4F));
+      }
+      if (c.shown == kTable) {
+        EXPECT_NE(RowText(rec.screens[0], 3, 1, 80).find(hours ? "ПЛАНЕТАРНЫЕ ЧАСЫ" : "ЛУННЫЕ ДНИ"), std::string::npos);
       }
       plat::ResetConsole();
     }

@@ -59,7 +59,7 @@ TEST_F(MenuBoxTest, TheBarSkipsBarsAndCaptionsAndWraps) {
       {" A& B& C@", 0, {Enter}, 1},                 // initial 0 or beyond the rows: row 1
       {" A& B& C@", 7, {Enter}, 1},
       {" A& B& C@", 2, {Esc}, 0},
-      {" A& B& C@", 2, {F1, Left, Right, 0x1E61, Tab, Enter}, 2},  // other keys are ignored
+      {" A& B& C@", 2, {F1, Left, Right, key::Typed(U'a'), Tab, Enter}, 2},  // other keys are ignored
   };
   for (const auto& c : cases) {
     test::InstallRecorder(c.keys);

@@ -38,8 +38,8 @@ TEST_F(WindowsTest, ClockTextFollowsTheDateAndTimePictures) {
 TEST_F(WindowsTest, TheClockRunsWhileTheKeyIsAwaitedAndKeepsTheAttributes) {
   plat::FixClock({2026, 3, 1, 12, 0, 0, 37}, true);  // 370 ms into a second
   plat::FillRect(1, 2, 80, 2, 0xB2, 0x1E);
-  auto& rec = test::InstallRecorder(Join(NoKeys(2), {0x2C7A}));
-  EXPECT_EQ(ReadKeyWithClock(), 0x2C7A);
+  auto& rec = test::InstallRecorder(Join(NoKeys(2), {key::Typed(U'z')}));
+  EXPECT_EQ(ReadKeyWithClock(), key::Typed(U'z'));
   // The first wait lasts to the next second, each later one a whole second: two waits, 1.63
   // seconds later, with the clock written at each change of its second.
   EXPECT_EQ(rec.waits, 2);
@@ -52,8 +52,8 @@ TEST_F(WindowsTest, TheClockRunsWhileTheKeyIsAwaitedAndKeepsTheAttributes) {
 
 TEST_F(WindowsTest, OverTheBlackWorkAreaTheClockIsStillVisible) {
   plat::FillRect(1, 2, 80, 2, 0xB2, 0x00);
-  auto& rec = test::InstallRecorder({0x2C7A});
-  EXPECT_EQ(ReadKeyWithClock(), 0x2C7A);
+  auto& rec = test::InstallRecorder({key::Typed(U'z')});
+  EXPECT_EQ(ReadKeyWithClock(), key::Typed(U'z'));
   EXPECT_TRUE(RowHasAttr(rec.screens[0], 2, 31, 40, kVisibleClockAttr));
   EXPECT_TRUE(RowHasAttr(rec.screens[0], 2, 1, 30, 0x00));
   EXPECT_TRUE(RowHasAttr(rec.screens[0], 2, 71, 10, 0x00));
@@ -63,8 +63,8 @@ TEST_F(WindowsTest, AHundredSecondsWithoutAKeyBlankTheScreenOnce) {
   plat::FillRect(1, 1, 80, 25, 'q', 0x1E);
   // 100 waits of a second blank the screen; the key that wakes it only restores it; 100 more
   // do not blank it again in the same call.
-  auto& rec = test::InstallRecorder(Join(Join(Join(NoKeys(100), {0x1177}), NoKeys(100)), {0x2C7A}));
-  EXPECT_EQ(ReadKeyWithClock(), 0x2C7A);
+  auto& rec = test::InstallRecorder(Join(Join(Join(NoKeys(100), {key::Typed(U'w')}), NoKeys(100)), {key::Typed(U'z')}));
+  EXPECT_EQ(ReadKeyWithClock(), key::Typed(U'z'));
   ASSERT_EQ(rec.screens.size(), 2u);
   for (const auto& cell : rec.screens[0].cells) {
     ASSERT_EQ(cell.ch, ' ');
@@ -75,8 +75,8 @@ TEST_F(WindowsTest, AHundredSecondsWithoutAKeyBlankTheScreenOnce) {
   EXPECT_EQ(rec.screens[1].at(25, 80).attr, 0x1E);
   // 99 seconds are not enough.
   plat::FillRect(1, 1, 80, 25, 'q', 0x1E);
-  auto& shorter = test::InstallRecorder(Join(NoKeys(99), {0x2C7A}));
-  EXPECT_EQ(ReadKeyWithClock(), 0x2C7A);
+  auto& shorter = test::InstallRecorder(Join(NoKeys(99), {key::Typed(U'z')}));
+  EXPECT_EQ(ReadKeyWithClock(), key::Typed(U'z'));
   ASSERT_EQ(shorter.screens.size(), 1u);
   EXPECT_EQ(RowText(shorter.screens[0], 1, 1, 3), "qqq");
 }

@@ -1,0 +1,49 @@
+// One page of the dynamics: the work slot moved to each moment and its one or two objects
+// computed there.
+#include "techniques/aspect_dynamics.h"
+
+#include "engine/angles.h"
+#include "engine/calendar.h"
+#include "engine/chart_objects.h"
+#include "engine/chart_slot.h"
+#include "engine/object_at.h"
+
+namespace nv::techniques {
+
+void PrepareDynamicsSlot(const DynamicsPair& pair) {
+  ChartSlotTable& slots = ChartSlots();
+  ChartSlot& work = slots[kDynamicsWorkSlot];
+  work = slots[pair.slotB];
+  work.ObjectOn.fill(kOff);
+  work.ObjectOn[static_cast<std::size_t>(pair.objectB)] = kOn;
+  if (pair.OneChart()) work.ObjectOn[static_cast<std::size_t>(pair.objectA)] = kOn;
+  const bool needsPlace = IsPlaceDependent(pair.objectB) || (pair.OneChart() && IsPlaceDependent(pair.objectA));
+  if (needsPlace) work.ObjectOn[Ascendant] = kOn;
+}
+
+DynamicsPage ComputeDynamicsPage(const DynamicsPair& pair, double start, double interval) {
+  DynamicsPage page;
+  ChartSlot& work = ChartSlots()[kDynamicsWorkSlot];
+  const double fixedA = ChartSlots()[pair.slotA].Position[static_cast<std::size_t>(pair.objectA)];
+  for (int r = 0; r < kDynamicsRows; ++r) {
+    DynamicsRow& row = page[static_cast<std::size_t>(r)];
+    row.T = start + r * interval;
+    work.EpochT = row.T;
+    CalendarFromCenturies(row.T, work.Year, work.Month, work.Day, work.TimeUT);
+    ClearPositions(kDynamicsWorkSlot);
+    ComputeChartObjects(kDynamicsWorkSlot, ChartDetail::PositionsOnly);
+    const double b = work.Position[static_cast<std::size_t>(pair.objectB)];
+    const double a = pair.OneChart() ? work.Position[static_cast<std::size_t>(pair.objectA)] : fixedA;
+    row.computed = a < NotComputed && b < NotComputed;
+    if (!row.computed) continue;
+    if (pair.SingleObject())
+      row.value = b;
+    else
+      row.value = pair.OneChart() ? Fold(a - b) : Fold(b - a);
+  }
+  return page;
+}
+
+double YearForDayMoment(double radixT, double t) { return radixT + (t - radixT) * YearDays; }
+
+}  // namespace nv::techniques

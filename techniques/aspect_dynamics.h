@@ -1,0 +1,34 @@
+// The dynamics of an aspect: the angle between two objects (or the position of one) at a row of
+// moments a fixed interval apart, computed in the work slot.
+#pragma once
+
+#include <array>
+
+namespace nv::techniques {
+
+inline constexpr int kDynamicsWorkSlot = 5;
+inline constexpr int kDynamicsRows = 21;
+
+struct DynamicsPair {
+  int slotA = 1, slotB = 1;      // the column's chart and the row's chart
+  int objectA = 0, objectB = 0;  // objectA of slotA, objectB of slotB
+  bool OneChart() const { return slotA == slotB; }
+  bool SingleObject() const { return OneChart() && objectA == objectB; }
+};
+
+struct DynamicsRow {
+  double T = 0;
+  double value = 0;       // the object's position, or the angle 0..180
+  bool computed = false;  // false when a position had no value at T
+};
+using DynamicsPage = std::array<DynamicsRow, kDynamicsRows>;
+
+// The work slot := chart slotB with only the objects the pair needs (for one chart both, for
+// two charts B alone; the Ascendant too when one of them needs the place and the time of day).
+void PrepareDynamicsSlot(const DynamicsPair& pair);
+// Rows r = 0..20 at start + r × interval (T units), after PrepareDynamicsSlot.
+DynamicsPage ComputeDynamicsPage(const DynamicsPair& pair, double start, double interval);
+// The moment that moment t stands for when one day counts for a year from the radix moment.
+double YearForDayMoment(double radixT, double t);
+
+}  // namespace nv::techniques

@@ -1,0 +1,70 @@
+// The planetary day runs from a sunrise to the next one. Its weekday is that of the sunrise's
+// local date, reckoned in the mean time of the place's longitude, so that the day of a sunrise
+// in the Americas or the Far East is the weekday it has there.
+#include "techniques/planetary_hours.h"
+
+#include <cmath>
+
+#include "engine/calendar.h"
+#include "engine/chart_slot.h"
+
+namespace nv::techniques {
+
+namespace {
+
+constexpr double kNextSunriseDays = 1.3;  // past the next sunrise, before the one after it
+constexpr int kDayHours = 12;
+
+// 0 Sunday .. 6 Saturday of the date that moment T has in the mean time of `longitude`.
+int LocalWeekday(double T, double longitude) {
+  const double sunday = JulianCenturies(1960, 1, 3, 0);  // a Sunday, 0 h
+  const double days = std::floor((T - sunday) / OneDay + longitude / 360.0);
+  return static_cast<int>(days - 7.0 * std::floor(days / 7.0));
+}
+
+int ChaldeanIndex(int planet) {
+  for (int i = 0; i < 7; ++i)
+    if (kChaldeanOrder[static_cast<std::size_t>(i)] == planet) return i;
+  return 0;
+}
+
+}  // namespace
+
+PlanetaryHourTable ComputePlanetaryHours(double T, double latitude, double longitude) {
+  PlanetaryHourTable table;
+  // 1. This sunrise and sunset, and the next sunrise.
+  const RiseSetResult today = RiseSet(T, latitude, longitude, Sun);
+  if (today.status != RiseSetStatus::Ok) {
+    table.status = today.status;
+    table.statusMoment = T;
+    return table;
+  }
+  const double after = today.rise + kNextSunriseDays * OneDay;
+  const RiseSetResult next = RiseSet(after, latitude, longitude, Sun);
+  if (next.status != RiseSetStatus::Ok) {
+    table.status = next.status;
+    table.statusMoment = after;
+    return table;
+  }
+  table.sunrise = today.rise;
+  table.sunset = today.set;
+  table.nextSunrise = next.rise;
+  // 2. The weekday and its ruler, 3. the hours.
+  table.weekday = LocalWeekday(today.rise, longitude);
+  const int first = ChaldeanIndex(kDayRulers[static_cast<std::size_t>(table.weekday)]);
+  const double dayHour = (table.sunset - table.sunrise) / kDayHours;
+  const double nightHour = (table.nextSunrise - table.sunset) / kDayHours;
+  for (int n = 0; n < kPlanetaryHours; ++n) {
+    PlanetaryHour& h = table.hours[static_cast<std::size_t>(n)];
+    h.ruler = kChaldeanOrder[static_cast<std::size_t>((first + n) % 7)];
+    h.start = n < kDayHours ? table.sunrise + n * dayHour : table.sunset + (n - kDayHours) * nightHour;
+  }
+  // 4. The hour holding the moment, if any.
+  for (int n = 0; n < kPlanetaryHours; ++n) {
+    const double end = n + 1 < kPlanetaryHours ? table.hours[static_cast<std::size_t>(n + 1)].start : table.nextSunrise;
+    if (table.hours[static_cast<std::size_t>(n)].start <= T && T < end) table.current = n + 1;
+  }
+  return table;
+}
+
+}  // namespace nv::techniques

@@ -1,0 +1,31 @@
+// The rising and setting of a body: its centre on the true horizon (no refraction, no
+// semidiameter, no parallax), from two passes of the horizon hour angle.
+#pragma once
+
+namespace nv::techniques {
+
+// Why a rising or setting could not be given.
+enum class RiseSetStatus {
+  Ok,
+  NeverRises,   // the body stays below the horizon at that latitude on that day
+  NeverSets,    // the body stays above the horizon (circumpolar) on that day
+  NotComputed,  // the body's position has no value at that moment
+};
+
+struct RiseSetResult {
+  RiseSetStatus status = RiseSetStatus::Ok;
+  double rise = 0;  // T of the last rising at or before the moment (as far as the passes go)
+  double set = 0;   // T of the setting that follows that rising
+  double declination = 0;  // of the pass that failed, for the message; of the setting when Ok
+};
+
+// Rising and setting of chart object `object` around moment T at a place (degrees, north and
+// east positive). A body whose horizon hour angle does not exist there (|tan φ · tan δ| > 1)
+// gets NeverRises or NeverSets and no times.
+RiseSetResult RiseSet(double T, double latitude, double longitude, int object);
+
+// Greenwich sidereal time at 0 h of the day of T, in hours, not reduced: the base the rising
+// formula counts its hours from.
+double SiderealBaseHours(double T);
+
+}  // namespace nv::techniques
