@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "engine/data_files.h"
 #include "engine/packed.h"
@@ -58,12 +59,22 @@ std::string Coordinate(double degrees, char plus, char minus) {
 
 std::string_view Either(std::string_view ru, std::string_view latin) { return ru.empty() ? latin : ru; }
 
+// "Новосибирская область" as "Новосибирская обл.", so that regions fit their column.
+std::string ShortRegion(std::string_view region) {
+  std::string s(region);
+  const std::pair<std::string_view, std::string_view> kShort[] = {
+      {"область", "обл."}, {"Республика", "Респ."}, {"автономный округ", "АО"}, {"автономная", "авт."}};
+  for (const auto& [longer, shorter] : kShort)
+    if (auto p = s.find(longer); p != std::string::npos) s.replace(p, longer.size(), shorter);
+  return s;
+}
+
 void DrawRow(const AtlasPlace& p, int row, std::uint8_t attr) {
   plat::FillRect(kLeft + 1, row, kRight - 1, row, ' ', attr);
   plat::FastWrite(Cut(p.ShownName(), kNameWidth), row, kNameCol, attr);
   std::string_view region = Either(p.RegionRu, p.Region);
   if (region == p.ShownName()) region = {};
-  plat::FastWrite(Cut(p.Own ? std::string_view("свое место") : region, kRegionWidth), row, kRegionCol, attr);
+  plat::FastWrite(Cut(p.Own ? std::string("свое место") : ShortRegion(region), kRegionWidth), row, kRegionCol, attr);
   plat::FastWrite(Cut(Either(p.CountryRu, p.Country), kCountryWidth), row, kCountryCol, attr);
   plat::FastWrite(Coordinate(p.Latitude, 'N', 'S'), row, kLatCol, attr);
   plat::FastWrite(Coordinate(p.Longitude, 'E', 'W'), row, kLonCol, attr);
@@ -161,14 +172,17 @@ std::optional<AtlasPlace> PickAtlasPlace() {
 const std::optional<PickedPlace>& RememberedPlace() { return Picked(); }
 
 void RememberPlace(const AtlasPlace& place, double packedLatitude, double packedLongitude) {
-  Picked() = PickedPlace{std::string(place.Zone), place.FixedHours, packedLatitude, packedLongitude, place.Longitude};
+  Picked() = PickedPlace{std::string(place.Zone), place.FixedHours, packedLatitude, packedLongitude, place.Longitude,
+                         std::nullopt, 0};
 }
 
 void ForgetPlace() { Picked().reset(); }
 void ResetPickedPlace() { Picked().reset(); }
 
+double RoundToField(double packed) { return std::round(packed * 1e4) / 1e4; }
+
 bool FollowPickedZone(int year, int month, int day, double localHours, double packedLatitude,
-                      double packedLongitude, double& ZoneHours) {
+                      double packedLongitude, double& ZoneHours, bool tellMeanTime) {
   auto& picked = Picked();
   if (!picked) return false;
   if (picked->PackedLatitude != packedLatitude || picked->PackedLongitude != packedLongitude) {
@@ -188,17 +202,31 @@ bool FollowPickedZone(int year, int month, int day, double localHours, double pa
       return false;
     case ZoneAnswer::Skipped:
     case ZoneAnswer::Repeated: {
-      char a[16], b[16];
-      std::snprintf(a, sizeof a, "%8.4f", DecimalToPacked(c.ZoneHours));
-      std::snprintf(b, sizeof b, "%8.4f", DecimalToPacked(c.OtherHours));
-      const std::string items = std::string(" Поправка ") + a + " &" + " Поправка " + b + " @";
-      const std::string title(c.answer == ZoneAnswer::Skipped ? "ТАКОГО ВРЕМЕНИ НЕ БЫЛО: ЧАСЫ ПЕРЕВОДИЛИ ВПЕРЕД"_cp
-                                                                : "ЭТО ВРЕМЯ БЫЛО ДВАЖДЫ: ЧАСЫ ПЕРЕВОДИЛИ НАЗАД"_cp);
-      const int choice = MenuBox(cp866::FromUtf8(items), title, 16, 10, 0x70, 0x1F, 1);
-      ZoneHours = choice == 2 ? c.OtherHours : c.ZoneHours;
+      const auto moment = std::make_tuple(year, month, day, localHours);
+      if (picked->AskedMoment != moment) {
+        char a[16], b[16];
+        std::snprintf(a, sizeof a, "%8.4f", DecimalToPacked(c.ZoneHours));
+        std::snprintf(b, sizeof b, "%8.4f", DecimalToPacked(c.OtherHours));
+        const bool skipped = c.answer == ZoneAnswer::Skipped;
+        // The clocks were put forward over the hour, or back so that it came twice.
+        const std::string items = std::string(" Поправка ") + a + (skipped ? " - до перевода часов " : " - в первый раз ") +
+                                  "&" + " Поправка " + b + (skipped ? " - после перевода часов " : " - во второй раз ") +
+                                  "@";
+        const std::string title(skipped ? "ЧАСЫ ПЕРЕВОДИЛИ: ЭТОГО ВРЕМЕНИ НЕ БЫЛО"_cp
+                                        : "ЧАСЫ ПЕРЕВОДИЛИ: ЭТО ВРЕМЯ БЫЛО ДВАЖДЫ"_cp);
+        const int choice = MenuBox(cp866::FromUtf8(items), title, 16, 10, 0x70, 0x1F, 1);
+        picked->AskedMoment = moment;
+        picked->ChosenHours = choice == 2 ? c.OtherHours : c.ZoneHours;
+      }
+      ZoneHours = picked->ChosenHours;
       return true;
     }
     case ZoneAnswer::LocalMeanTime:
+      if (tellMeanTime)
+        MessageBox("В это время место жило по своему среднему\r\nвремени: поправка взята по долготе"_cp, 20, 10,
+                   kMessageAttr, kMessageTitleAttr, "Сообщение"_cp);
+      ZoneHours = c.ZoneHours;
+      return true;
     case ZoneAnswer::Unique:
       ZoneHours = c.ZoneHours;
       return true;

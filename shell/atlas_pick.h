@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <tuple>
 
+#include "platform/cp866.h"
 #include "shell/atlas.h"
 
 namespace nv::shell {
@@ -22,6 +24,10 @@ struct PickedPlace {
   std::optional<double> FixedHours;  // a user's place with a fixed offset
   double PackedLatitude = 0, PackedLongitude = 0;
   double Longitude = 0;              // decimal, for the mean time of the place
+  // The answer of the user for a local hour that was skipped or repeated, so that the same
+  // moment is not asked again: the moment (year, month, day, hours) and the correction chosen.
+  std::optional<std::tuple<int, int, int, double>> AskedMoment;
+  double ChosenHours = 0;
 };
 
 // The atlas of the data directory with the user's places, read at the first use.
@@ -38,9 +44,17 @@ void ForgetPlace();
 void ResetPickedPlace();
 
 // When the fields still hold the remembered place: ZoneHours for the local moment typed
-// (asking the user which correction is meant when the local hour was skipped or repeated) and
+// (asking the user which correction is meant when the local hour was skipped or repeated;
+// saying, when tellMeanTime, that the place's mean time is used where no zone was kept) and
 // true; false (the pick forgotten when the coordinates changed) otherwise.
 bool FollowPickedZone(int year, int month, int day, double localHours, double packedLatitude,
-                      double packedLongitude, double& ZoneHours);
+                      double packedLongitude, double& ZoneHours, bool tellMeanTime);
+
+// A packed value as the form's fields of four decimals hold it.
+double RoundToField(double packed);
+
+// The key of the atlas, written into the bottom line of the form's frame.
+inline constexpr std::string_view kAtlasKeyText = " F4-АТЛАС "_cp;
+inline constexpr int kAtlasKeyColumn = 3;
 
 }  // namespace nv::shell
