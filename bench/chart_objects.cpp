@@ -7,15 +7,18 @@
 #include "engine/chart_slot.h"
 #include "engine/houses.h"
 #include "engine/moon.h"
-#include "engine/settings.h"
 #include "engine/sun.h"
 
 namespace {
 
-void PrepareSlot(int houseSystem) {
-  nv::ResetSettings();
-  nv::TheSettings().HouseSystem = static_cast<std::uint8_t>(houseSystem);
-  nv::TheSettings().NodePlanet = nv::Jupiter;
+nv::ChartOptions OptionsFor(int houseSystem) {
+  nv::ChartOptions o;
+  o.houses.system = houseSystem;
+  o.nodePlanet = nv::Jupiter;
+  return o;
+}
+
+void PrepareSlot() {
   nv::ChartSlot& s = nv::ChartSlots()[1];
   s.Year = 1973;
   s.Month = 3;
@@ -29,14 +32,15 @@ void PrepareSlot(int houseSystem) {
 
 // All 31 objects, each time from a cleared slot (a moment moved by a minute per pass).
 void BM_ComputeChartObjects(benchmark::State& state) {
-  PrepareSlot(static_cast<int>(state.range(0)));
+  PrepareSlot();
+  const nv::ChartOptions options = OptionsFor(static_cast<int>(state.range(0)));
   nv::ChartSlot& s = nv::ChartSlots()[1];
   const double T0 = s.EpochT;
   long n = 0;
   for (auto _ : state) {
     s.EpochT = T0 + static_cast<double>(n++ % 1440) * nv::OneMinute;
     nv::ClearPositions(1);
-    nv::ComputeChartObjects(1);
+    nv::ComputeChartObjects(s, options);
     benchmark::DoNotOptimize(s.Position.data());
   }
 }
@@ -45,7 +49,8 @@ BENCHMARK(BM_ComputeChartObjects)->Arg(0)->Arg(1)->ArgName("house_system");
 // The same chart without the planets 2..9 and the points that need them: the share of the
 // Sun, the Moon group, the tables, Proserpina, the houses and Fortune.
 void BM_ChartWithoutPlanets(benchmark::State& state) {
-  PrepareSlot(0);
+  PrepareSlot();
+  const nv::ChartOptions options = OptionsFor(0);
   nv::ChartSlot& s = nv::ChartSlots()[1];
   for (int i = nv::Mercury; i <= nv::Pluto; ++i) s.ObjectOn[static_cast<std::size_t>(i)] = 0;
   s.ObjectOn[nv::SaturnPoint] = s.ObjectOn[nv::PlanetNode] = 0;
@@ -54,7 +59,7 @@ void BM_ChartWithoutPlanets(benchmark::State& state) {
   for (auto _ : state) {
     s.EpochT = T0 + static_cast<double>(n++ % 1440) * nv::OneMinute;
     nv::ClearPositions(1);
-    nv::ComputeChartObjects(1);
+    nv::ComputeChartObjects(s, options);
     benchmark::DoNotOptimize(s.Position.data());
   }
 }
@@ -79,11 +84,11 @@ void BM_ComputeMoon(benchmark::State& state) {
 BENCHMARK(BM_ComputeMoon);
 
 void BM_ComputeHouseCusps(benchmark::State& state) {
-  PrepareSlot(static_cast<int>(state.range(0)));
+  const nv::HouseOptions houses{static_cast<int>(state.range(0)), false};
   double hours = 0;
   for (auto _ : state) {
     hours = hours > 23 ? 0 : hours + 0.01;
-    benchmark::DoNotOptimize(nv::ComputeHouseCuspsWithSun(352.0, 0.7319, 37.58, 55.75, hours));
+    benchmark::DoNotOptimize(nv::ComputeHouseCusps(0.7319, hours, nv::GeoPlace{55.75, 37.58}, 352.0, houses));
   }
 }
 BENCHMARK(BM_ComputeHouseCusps)->Arg(0)->Arg(1)->ArgName("house_system");

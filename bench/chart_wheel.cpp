@@ -6,7 +6,7 @@
 
 #include "chart/aspects.h"
 #include "chart/chart_screen.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "graphics/glyph_files.h"
 #include "graphics/wheel_drawing.h"
 #include "graphics/wheel_geometry.h"
@@ -40,9 +40,9 @@ void BM_FullChartWheel(benchmark::State& state) {
     gr::ClearDevice();
     const double rotation = ComputeRotation();
     DrawZodiacRing(rotation, p);
-    DrawSignGlyphs(rotation, p);
+    DrawSignGlyphs(rotation, p, true);
     gr::SetWriteMode(gr::OrPut);
-    DrawChartObjects(1, 0, rotation, p);
+    DrawChartObjects(1, 0, rotation, p, 3.0);
     BuildAspectMatrix(1, TheAspectMatrix());
     DrawMatrixAspectLines(1, rotation, TheAspectMatrix(), gr::OrPut);
     benchmark::DoNotOptimize(plat::Graphics().pixels.data());

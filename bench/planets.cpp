@@ -22,9 +22,12 @@ void BM_EightPlanets(benchmark::State& state) {
   long n = 0;
   for (auto _ : state) {
     const double T = kT0 + static_cast<double>(n++ % 1000) * nv::OneDay;
-    nv::ComputeSun(T);
-    nv::ComputeMeanElements(T);
-    for (int body : {0, 1, 3, 4, 5, 6, 7, 8}) benchmark::DoNotOptimize(nv::ComputePlanet(body, T));
+    nv::PlanetMoment moment = nv::PrepareMoment(T);
+    for (int body : {0, 1, 3, 4, 5, 6, 7, 8}) {
+      const nv::PlanetPosition p = nv::ComputePlanet(body, moment);
+      moment.elements[static_cast<std::size_t>(body)] = p.elements;
+      benchmark::DoNotOptimize(p);
+    }
   }
 }
 BENCHMARK(BM_EightPlanets);
@@ -32,20 +35,18 @@ BENCHMARK(BM_EightPlanets);
 // The mean elements alone, and each planet with them (Saturn has the longest series).
 void BM_MeanElements(benchmark::State& state) {
   long n = 0;
-  for (auto _ : state) {
-    nv::ComputeMeanElements(kT0 + static_cast<double>(n++ % 1000) * nv::OneDay);
-    benchmark::DoNotOptimize(nv::Elements().data());
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(nv::ComputeMeanElements(kT0 + static_cast<double>(n++ % 1000) * nv::OneDay));
 }
 BENCHMARK(BM_MeanElements);
 
 void BM_Planet(benchmark::State& state) {
   const int body = static_cast<int>(state.range(0));
+  nv::PlanetMoment moment{kT0, {}, nv::ComputeSun(kT0)};  // the Sun is not part of the figure
   long n = 0;
   for (auto _ : state) {
-    const double T = kT0 + static_cast<double>(n++ % 1000) * nv::OneDay;
-    nv::ComputeMeanElements(T);
-    benchmark::DoNotOptimize(nv::ComputePlanet(body, T));
+    moment.T = kT0 + static_cast<double>(n++ % 1000) * nv::OneDay;
+    moment.elements = nv::ComputeMeanElements(moment.T);
+    benchmark::DoNotOptimize(nv::ComputePlanet(body, moment));
   }
 }
 BENCHMARK(BM_Planet)->ArgName("body")->Arg(0)->Arg(1)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->Arg(8);

@@ -12,6 +12,7 @@
 #include "engine/chart_objects.h"
 #include "engine/chart_slot.h"
 #include "platform/file_save.h"
+#include "settings/settings.h"
 #include "shell/hoff_command.h"
 #include "shell/program_state.h"
 #include "shell/report_text.h"
@@ -44,7 +45,7 @@ void BM_PeerComputeChart(benchmark::State& state) {
   PrepareRadix();
   for (auto _ : state) {
     nv::ClearPositions(1);
-    nv::ComputeChartObjects(1);
+    nv::ComputeChartObjects(nv::ChartSlots()[1], nv::ChartOptionsOf(nv::TheSettings()));
     benchmark::DoNotOptimize(nv::ChartSlots()[1].Position.data());
   }
 }

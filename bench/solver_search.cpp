@@ -8,7 +8,6 @@
 #include "engine/chart_slot.h"
 #include "engine/houses.h"
 #include "engine/object_at.h"
-#include "engine/settings.h"
 #include "engine/solver.h"
 #include "engine/solver_cusps.h"
 #include "engine/solver_progress.h"
@@ -16,32 +15,30 @@
 namespace {
 
 const double kT0 = nv::JulianCenturies(1973, 3, 12, 21.723);
-constexpr double kLon = 37.58, kLat = 55.75;
+constexpr nv::GeoPlace kMoscow{55.75, 37.58};
+const nv::ChartOptions kOptions;  // as a fresh start has them
+const nv::HouseOptions kHouses;
 
-void Quiet() {
-  nv::ResetSettings();
-  nv::ResetSolverProgress();  // no progress windows
-}
+void Quiet() { nv::ResetSolverProgress(); }  // no progress windows
 
-// One evaluation of the Moon in the scratch slot: the unit of a search's cost.
+// One evaluation of the Moon in a chart of its own: the unit of a search's cost.
 void BM_MoonEvaluation(benchmark::State& state) {
   Quiet();
   long n = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(nv::ObjectLongitudeAt(kT0 + static_cast<double>(n++ % 1000) * nv::OneMinute, 0, 0, nv::Moon));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        nv::ObjectLongitudeAt(kT0 + static_cast<double>(n++ % 1000) * nv::OneMinute, nv::GeoPlace{}, nv::Moon, kOptions));
 }
 BENCHMARK(BM_MoonEvaluation);
 
 // The Moon reaching a degree 0..359° ahead of it: up to 36 scan steps and the refinement.
 void BM_MoonDegreeSearch(benchmark::State& state) {
   Quiet();
-  const double start = nv::ObjectLongitudeAt(kT0, 0, 0, nv::Moon);
+  const double start = nv::ObjectLongitudeAt(kT0, nv::GeoPlace{}, nv::Moon, kOptions);
   long n = 0;
   for (auto _ : state) {
     const double target = nv::ReduceModulo(start + 7.3 * static_cast<double>(n++ % 49), 360);
-    double result = 0;
-    bool found = nv::FindConfigurationTime(target, kT0, 0, 0, nv::Moon, nv::Moon, result, false);
-    benchmark::DoNotOptimize(found);
-    benchmark::DoNotOptimize(result);
+    benchmark::DoNotOptimize(nv::FindConfigurationTime(target, kT0, nv::GeoPlace{}, nv::Moon, nv::Moon, false, kOptions));
   }
 }
 BENCHMARK(BM_MoonDegreeSearch);
@@ -50,21 +47,19 @@ BENCHMARK(BM_MoonDegreeSearch);
 void BM_CuspEvaluation(benchmark::State& state) {
   Quiet();
   long n = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(nv::HouseCuspAt(1, kT0 + static_cast<double>(n++ % 1000) * nv::OneMinute, kLon, kLat, 1));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(nv::HouseCuspAt(kT0 + static_cast<double>(n++ % 1000) * nv::OneMinute, kMoscow, 1, kHouses));
 }
 BENCHMARK(BM_CuspEvaluation);
 
 // The Ascendant reaching a degree up to 90° away (topocentric houses, as by default).
 void BM_SolveCuspTime(benchmark::State& state) {
   Quiet();
-  const double start = nv::HouseCuspAt(1, kT0, kLon, kLat, 1);
+  const double start = nv::HouseCuspAt(kT0, kMoscow, 1, kHouses);
   long n = 0;
   for (auto _ : state) {
     const double target = nv::ReduceModulo(start + 3.7 * static_cast<double>(n++ % 25), 360);
-    double result = 0;
-    bool found = nv::SolveCuspTime(kT0, target, kLon, kLat, 1, result);
-    benchmark::DoNotOptimize(found);
-    benchmark::DoNotOptimize(result);
+    benchmark::DoNotOptimize(nv::SolveCuspTime(kT0, target, kMoscow, 1, kHouses));
   }
 }
 BENCHMARK(BM_SolveCuspTime);

@@ -7,7 +7,7 @@
 #include "chart/chart_screen.h"
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "graphics/glyph_files.h"
 #include "graphics/wheel_geometry.h"
 #include "platform/console.h"
@@ -33,7 +33,7 @@ void SetUpScan() {
   r.EpochT = JulianCenturies(r.Year, r.Month, r.Day, r.TimeUT);
   r.ObjectOn = shell::ObjectPresetRow(shell::kPresetAllPlanetsHousesPartsNodes);
   ClearPositions(1);
-  ComputeChartObjects(1);
+  ComputeChartObjects(r, ChartOptionsOf(TheSettings()));
   ChartSlot& s = ChartSlots()[2];
   s = r;
   s.Tag = 2;

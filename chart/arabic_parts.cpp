@@ -6,7 +6,7 @@
 #include "chart/arabic_parts_formula.h"
 #include "chart/text_words.h"
 #include "engine/data_files.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "graphics/user_notice.h"
 #include "platform/console.h"
 #include "platform/cp866.h"

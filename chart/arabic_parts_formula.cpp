@@ -6,6 +6,7 @@
 #include "chart/text_words.h"
 #include "engine/houses.h"
 #include "platform/cp866.h"
+#include "settings/settings.h"
 
 namespace nv {
 
@@ -101,7 +102,7 @@ PartValue EvaluatePartIn(std::string_view formula, const ChartSlot& radix, bool 
 }
 
 PartValue EvaluatePart(std::string_view formula) {
-  return EvaluatePartIn(formula, ChartSlots()[1], IsDayChart(1));
+  return EvaluatePartIn(formula, ChartSlots()[1], IsDayChart(ChartSlots()[1], TheSettings().NextHouseDegrees));
 }
 
 }  // namespace nv

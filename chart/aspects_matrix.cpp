@@ -4,7 +4,7 @@
 #include "chart/aspects_catalogue.h"
 #include "chart/aspects_geometry.h"
 #include "chart/orb_table.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 
 namespace nv {
 

@@ -7,7 +7,7 @@
 #include "chart/chart_texts.h"
 #include "chart/print_chart.h"
 #include "engine/angles.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "graphics/planet_overlay.h"
 #include "graphics/user_notice.h"
 #include "graphics/wheel_geometry.h"
@@ -127,10 +127,8 @@ double ComputeRotation() {
   return a + 180.0;
 }
 
-void ChartScreen(int slot) {
-  Settings& set = TheSettings();
-  const bool highlight = set.ElementHighlight;
-  if (slot != 1) set.ElementHighlight = false;
+void ChartScreen(int slot, bool elementHighlight) {
+  const Settings& set = TheSettings();
   const auto savedText = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
   ReleaseAspectList();
 
@@ -142,12 +140,12 @@ void ChartScreen(int slot) {
   st.Rotation = ComputeRotation();
   const WheelParams& params = TheWheelParams();
   DrawZodiacRing(st.Rotation, params);
-  DrawSignGlyphs(st.Rotation, params);
+  DrawSignGlyphs(st.Rotation, params, elementHighlight && slot == 1);
   gr::SetWriteMode(kAspectsOnOverlay);
   if (slot == 2)
-    DrawChartObjects(1, 2, st.Rotation, params);
+    DrawChartObjects(1, 2, st.Rotation, params, set.SpreadStep);
   else
-    DrawChartObjects(slot, 0, st.Rotation, params);
+    DrawChartObjects(slot, 0, st.Rotation, params, set.SpreadStep);
 
   if (slot == 2) {
     DrawTwoChartAspects(2, st.Rotation);
@@ -175,7 +173,6 @@ void ChartScreen(int slot) {
 
   gr::RestoreCrtMode();
   if (savedText) plat::RestoreRect(*savedText);
-  set.ElementHighlight = highlight;
 }
 
 void ScanScreenFirst() {
@@ -189,18 +186,12 @@ void ScanScreenFirst() {
     gr::OutTextXY(480, 15, "Lat =" + PackedField(radix.Latitude) + " Lt");
     gr::OutTextXY(480, 30, "Long=" + PackedField(radix.Longitude) + " Lg");
   }
-  Settings& set = TheSettings();
-  const bool highlight = set.ElementHighlight;
-  set.ElementHighlight = false;
   DrawZodiacRing(st.Rotation, TheWheelParams());
-  DrawSignGlyphs(st.Rotation, TheWheelParams());
-  set.ElementHighlight = highlight;
+  DrawSignGlyphs(st.Rotation, TheWheelParams(), false);
 }
 
 std::uint16_t ScanScreen(int frameKind, int chartType) {
-  Settings& set = TheSettings();
-  const bool highlight = set.ElementHighlight;
-  if (frameKind != 1) set.ElementHighlight = false;
+  const Settings& set = TheSettings();
   ReleaseAspectList();
 
   // The header box with the frame's moment, drawn over whatever the last frame left there.
@@ -216,7 +207,7 @@ std::uint16_t ScanScreen(int frameKind, int chartType) {
   gr::SetWriteMode(gr::XorPut);
   ChartScreenState& st = TheChartScreenState();
   st.Rotation = ComputeRotation();
-  DrawChartObjects(1, frameKind, st.Rotation, TheWheelParams());
+  DrawChartObjects(1, frameKind, st.Rotation, TheWheelParams(), set.SpreadStep);
   DrawTwoChartAspects(frameKind, st.Rotation);
   ResetWindows();
 
@@ -230,7 +221,6 @@ std::uint16_t ScanScreen(int frameKind, int chartType) {
       HandleScreenKey(frameKind, chartType, k);
     }
   }
-  set.ElementHighlight = highlight;
   return k;
 }
 

@@ -32,8 +32,9 @@ void ResetChartScreenState();
 // Radix ascendant + 180 when OrientOnAsc is on and slot 1 has an ascendant, else 180.
 double ComputeRotation();
 
-// The whole screen for slot 1, 2 or 4; returns after Esc.
-void ChartScreen(int slot);
+// The whole screen for slot 1, 2 or 4; returns after Esc. The sign sectors are filled with the
+// patterns of their elements when elementHighlight is on and the slot is the radix.
+void ChartScreen(int slot, bool elementHighlight);
 // The background of a scan: header and the ring with the signs (no element fills).
 void ScanScreenFirst();
 // One frame of the scan: kind 2 draws slot 1 and slot 2 and waits for a key (returned); kind 3

@@ -6,7 +6,7 @@
 #include "chart/chart_screen.h"
 #include "chart/chart_texts.h"
 #include "chart/fixed_stars.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "engine/solver_motion.h"
 #include "graphics/glyph_files.h"
 #include "platform/keys.h"
@@ -59,10 +59,8 @@ std::string ObjectSuffix(int slot, int object, int chartType) {
       suffix = LatitudeSuffix(s.EclLatitude[static_cast<std::size_t>(object)]);
     } else {
       static constexpr const char* kSpeed[4] = {"St", "Sl", "Av", "F"};  // stationary, slow, average, fast
-      std::uint8_t state = 0;
-      bool retrograde = false;
-      if (MotionState(object, slot, state, retrograde))
-        suffix = std::string(" ") + (retrograde ? "R" : "D") + "-" + kSpeed[state & 3];
+      if (const MotionStateResult m = MotionState(object, s, ChartOptionsOf(TheSettings())); m.known)
+        suffix = std::string(" ") + (m.retrograde ? "R" : "D") + "-" + kSpeed[m.state & 3];
     }
     if (StarConjunction(slot, s.Position[static_cast<std::size_t>(object)]).Star != 0) suffix += "-*";
   }

@@ -30,7 +30,7 @@ void ShowHarmonicChart(int n) {
       radix.Position[idx] = NormalizeAngle(n * radix.Position[idx]);
   }
 
-  ChartScreen(1);
+  ChartScreen(1, false);  // the harmonic positions are no signs to fill
 
   radix = savedRadix;
   TheOrbTable() = savedOrbs;

@@ -8,7 +8,7 @@
 
 #include "chart/aspects_catalogue.h"
 #include "engine/data_files.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "platform/cp866.h"
 
 namespace nv {

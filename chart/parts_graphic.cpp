@@ -9,6 +9,7 @@
 #include "engine/packed.h"
 #include "graphics/user_notice.h"
 #include "graphics/wheel_drawing.h"
+#include "settings/settings.h"
 #include "graphics/wheel_geometry.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
@@ -109,9 +110,9 @@ void ParsGraphic() {
   ps.rotation = (asc == NotComputed ? 0.0 : asc) + 180.0;
   const WheelParams& params = TheWheelParams();
   DrawZodiacRing(ps.rotation, params);
-  DrawSignGlyphs(ps.rotation, params);
+  DrawSignGlyphs(ps.rotation, params, false);
   gr::SetWriteMode(gr::XorPut);
-  DrawChartObjects(1, 0, ps.rotation, params);
+  DrawChartObjects(1, 0, ps.rotation, params, TheSettings().SpreadStep);
   AspectMatrix& m = TheAspectMatrix();
   BuildAspectMatrix(1, m);
   DrawMatrixAspectLines(1, ps.rotation, m, gr::XorPut);

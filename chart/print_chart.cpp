@@ -6,7 +6,7 @@
 #include "chart/aspects_matrix.h"
 #include "chart/print_stream.h"
 #include "engine/data_files.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "graphics/user_notice.h"
 #include "platform/console.h"
 #include "platform/cp866.h"

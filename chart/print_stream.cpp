@@ -14,6 +14,7 @@
 #include "engine/angles.h"
 #include "engine/chart_slot.h"
 #include "engine/solver_motion.h"
+#include "settings/settings.h"
 
 namespace nv {
 
@@ -129,6 +130,7 @@ int AspectExactness(double lonA, double lonB, double angle, double orb) {
 
 std::vector<ListedObject> CollectListing(int slot, const AspectMatrix& matrix) {
   const ChartSlot& s = ChartSlots()[slot];
+  const ChartOptions options = ChartOptionsOf(TheSettings());
   auto listed = [&](int o) {
     const auto i = static_cast<std::size_t>(o);
     return IsListedObject(o) && s.ObjectOn[i] != 0 && s.Position[i] != NotComputed;
@@ -140,9 +142,7 @@ std::vector<ListedObject> CollectListing(int slot, const AspectMatrix& matrix) {
     ListedObject o;
     o.object = i;
     o.longitude = s.Position[static_cast<std::size_t>(i)];
-    std::uint8_t state = 0;
-    bool retrograde = false;
-    if (i >= Mercury && i <= Pluto && MotionState(i, slot, state, retrograde)) o.retrograde = retrograde;
+    if (i >= Mercury && i <= Pluto) o.retrograde = MotionState(i, s, options).retrograde;
     o.star = StarConjunction(slot, o.longitude).Star != 0;
     for (int j = 0; j < kObjectCount; ++j) {
       const int kind = matrix[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
@@ -151,7 +151,9 @@ std::vector<ListedObject> CollectListing(int slot, const AspectMatrix& matrix) {
       ListedAspect a;
       a.kind = kind;
       a.object = j;
-      a.phaseKnown = AspectPhase(slot, i, j, angle, a.applying);
+      const AspectPhaseResult phase = AspectPhase(s, i, j, angle, options);
+      a.phaseKnown = phase.moving;
+      a.applying = phase.applying;
       a.exactness = AspectExactness(o.longitude, s.Position[static_cast<std::size_t>(j)], angle, PairOrb(kind, i, j));
       o.aspects.push_back(a);
     }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "chart/aspects_matrix.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "platform/framebuffer.h"
 
 namespace nv {

@@ -9,7 +9,7 @@
 #include "chart/aspects_geometry.h"
 #include "chart/text_words.h"
 #include "engine/data_files.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 
 namespace nv {
 

@@ -14,15 +14,12 @@
 #include "engine/moon.h"
 #include "engine/planet_elements.h"
 #include "engine/planets.h"
-#include "engine/settings.h"
 #include "engine/sun.h"
 #include "engine/topocentric.h"
 
 namespace nv {
 
 namespace {
-
-std::array<HouseStatus, kSlotCount> theHouseStatus{};
 
 constexpr double kPlutoEarliestT = -34;  // before the year −1500 Pluto's elements are useless
 
@@ -48,12 +45,11 @@ bool AnyRequested(const ChartSlot& s, std::initializer_list<int> objects) {
   return false;
 }
 
-void ComputeSunObject(ChartSlot& s, double T) {
-  const SunPosition sun = ComputeSun(T);
+void ComputeSunObject(ChartSlot& s, const SunPosition& sun, bool heliocentric) {
   s.Position[Sun] = sun.longitude;
   s.EclLatitude[Sun] = 0;
-  s.Distance[Sun] = SunState().radius;
-  if (TheSettings().Heliocentric) s.Position[Sun] += 180;  // the Earth seen from the Sun
+  s.Distance[Sun] = sun.radius;
+  if (heliocentric) s.Position[Sun] += 180;  // the Earth seen from the Sun
   Normalise(s.Position[Sun]);
 }
 
@@ -76,15 +72,18 @@ void ComputeMoonGroup(ChartSlot& s, double T) {
 // Chart objects 2..9 are bodies 0, 1, 3..8 of the planetary theory (body 2 is the Earth).
 int BodyOfObject(int object) { return object <= Venus ? object - 2 : object - 1; }
 
-// Returns whether the planet got a position (its elements may fail far from 1900).
-bool ComputePlanetObject(ChartSlot& s, int i, double T) {
-  const PlanetPosition p = ComputePlanet(BodyOfObject(i), T);
+// Returns whether the planet got a position (its elements may fail far from 1900). The
+// planet's perturbed elements go back into the moment for the planets after it.
+bool ComputePlanetObject(ChartSlot& s, int i, PlanetMoment& moment, const ChartOptions& options) {
+  const int body = BodyOfObject(i);
+  const PlanetPosition p = ComputePlanet(body, moment);
+  moment.elements[static_cast<std::size_t>(body)] = p.elements;
   if (!p.valid) return false;
-  s.Position[i] = TheSettings().Heliocentric ? p.meanLongitude : p.longitude;
+  s.Position[i] = options.heliocentric ? p.meanLongitude : p.longitude;
   s.EclLatitude[i] = p.latitude;
   s.Distance[i] = p.distance;
   Normalise(s.Position[i]);
-  if (i == TheSettings().NodePlanet) {
+  if (i == options.nodePlanet) {
     s.Position[PlanetNode] = p.node;
     Normalise(s.Position[PlanetNode]);
   }
@@ -97,26 +96,25 @@ void StoreEquatorial(ChartSlot& s, int i, const ObliquityTrig& eps) {
   s.Declination[i] = q.declination;
 }
 
-void ComputeHouseObjects(int slot, ChartSlot& s, double T) {
-  const HouseCusps c = ComputeHouseCusps(slot, T, s.Longitude, s.Latitude, s.TimeUT);
+HouseStatus ComputeHouseObjects(ChartSlot& s, double T, const HouseOptions& options) {
+  const HouseCusps c = ComputeHouseCusps(T, s.TimeUT, GeoPlace{s.Latitude, s.Longitude}, s.Position[Sun], options);
   for (int house = 1; house <= 12; ++house)
     s.Position[kCuspOfHouse[house]] = c.cusp[house] == NotComputed ? NotComputed : NormalizeAngle(c.cusp[house]);
-  theHouseStatus[static_cast<std::size_t>(slot - 1)] = c.status;
+  return c.status;
 }
 
 // The lots: by day Ascendant + a − b, by night Ascendant − a + b.
-double Lot(int slot, const ChartSlot& s, int a, int b) {
-  double p = IsDayChart(slot) ? s.Position[Ascendant] + s.Position[a] - s.Position[b]
-                              : s.Position[Ascendant] - s.Position[a] + s.Position[b];
+double Lot(const ChartSlot& s, int a, int b, double nextHouseDegrees) {
+  double p = IsDayChart(s, nextHouseDegrees) ? s.Position[Ascendant] + s.Position[a] - s.Position[b]
+                                             : s.Position[Ascendant] - s.Position[a] + s.Position[b];
   Normalise(p);
   return p;
 }
 
 }  // namespace
 
-void ClearPositions(int slot) { ChartSlots()[slot].Position.fill(NotComputed); }
-
-HouseStatus HouseStatusOfSlot(int slot) { return theHouseStatus[static_cast<std::size_t>(slot - 1)]; }
+void ClearPositions(ChartSlot& s) { s.Position.fill(NotComputed); }
+void ClearPositions(int slot) { ClearPositions(ChartSlots()[slot]); }
 
 double ComputeProserpina(double T) {
   const CalendarMoment m = CalendarFromCenturies(T);  // the hours are not used
@@ -126,13 +124,12 @@ double ComputeProserpina(double T) {
          0.35 * std::sin(0.523 * (m.month - 1 + dayPart + 3.23 - (m.year - 2009) / 65.0)) + 180;
 }
 
-void ComputeChartObjects(int slot, ChartDetail detail) {
-  ChartSlot& s = ChartSlots()[slot];
-  const Settings& set = TheSettings();
-  // 1. The requests are changed below for this computation only.
+ChartOutcome ComputeChartObjects(ChartSlot& s, const ChartOptions& options) {
+  ChartOutcome outcome;
+  // The requests are changed below for this computation only.
   const auto requests = s.ObjectOn;
 
-  // 3. What the points need.
+  // What the points need.
   if (Requested(s, Fortune)) {
     Request(s, Ascendant);
     Request(s, Moon);
@@ -143,101 +140,113 @@ void ComputeChartObjects(int slot, ChartDetail detail) {
     Request(s, Ascendant);
   }
   // A planet's node comes with the planet: asked for alone it would never be written.
-  if (Requested(s, PlanetNode) && set.NodePlanet >= Mercury && set.NodePlanet <= Pluto) Request(s, set.NodePlanet);
+  if (Requested(s, PlanetNode) && options.nodePlanet >= Mercury && options.nodePlanet <= Pluto)
+    Request(s, options.nodePlanet);
 
-  // 4. The moment and the elements of the planets for it.
+  // The moment: the Sun and the elements of the planets.
   const double T = s.EpochT;
-  ComputeMeanElements(T);
-  // 5. Pluto's elements do not reach back before the year −1500.
+  PlanetMoment moment = PrepareMoment(T);
+  // Pluto's elements do not reach back before the year −1500.
   if (T < kPlutoEarliestT) s.ObjectOn[Pluto] = 0;
 
   // Which bodies get their position from this call (the others keep what they hold).
   std::array<bool, 10> fresh{};
 
-  // 6. The Sun, always.
-  ComputeSunObject(s, T);
+  // The Sun, always.
+  ComputeSunObject(s, moment.sun, options.heliocentric);
   fresh[Sun] = true;
 
-  // 7. The Moon group.
+  // The Moon group.
   if (AnyRequested(s, {Moon, NorthNode, SouthNode, WhiteMoon, BlackMoon, Fortune}) && s.Position[Moon] == NotComputed) {
     ComputeMoonGroup(s, T);
     fresh[Moon] = true;
   }
 
-  // 8. The planets still missing.
+  // The planets still missing.
   for (int i = Mercury; i <= Pluto; ++i) {
     if (!Requested(s, i) || s.Position[i] != NotComputed) continue;
-    fresh[static_cast<std::size_t>(i)] = ComputePlanetObject(s, i, T);
+    fresh[static_cast<std::size_t>(i)] = ComputePlanetObject(s, i, moment, options);
   }
 
-  // 9. The observer's parallax, for the bodies computed now (a position kept from an earlier
+  // The observer's parallax, for the bodies computed now (a position kept from an earlier
   // call has had its correction already).
-  if (set.PlanetParallax) {
+  if (options.parallax) {
     const ObserverFrame frame = ObserverFrameAt(s.Latitude, s.Longitude, T);
     for (int i = Sun; i <= Pluto; ++i) {
       if (!Requested(s, i) || !fresh[static_cast<std::size_t>(i)]) continue;
-      if (i == Pluto && set.PlutoFromFile) continue;
+      if (i == Pluto && options.plutoFromTable) continue;
       const EclipticPosition p = TopocentricCorrection(s.Position[i], s.EclLatitude[i], s.Distance[i], frame);
       s.Position[i] = p.longitude;
       s.EclLatitude[i] = p.latitude;
     }
   }
 
-  // 10. Equatorial coordinates (one obliquity for all the bodies of the moment).
-  const bool equatorial = detail == ChartDetail::Full;
+  // Equatorial coordinates (one obliquity for all the bodies of the moment).
+  const bool equatorial = options.detail == ChartDetail::Full;
   const ObliquityTrig eps = equatorial ? TrueObliquityTrig(T) : ObliquityTrig{};
   for (int i = Sun; i <= Pluto && equatorial; ++i) {
     if (!Requested(s, i) || s.Position[i] == NotComputed) continue;
     StoreEquatorial(s, i, eps);
   }
 
-  // 11. Chiron from its table; outside the table it is left out of this computation.
+  // Chiron from its table; outside the table it is left out of this computation.
   if (Requested(s, Chiron)) {
-    double chiron = 0;
-    if (ChironFromTable("chiron.dat", T, chiron)) {
-      s.Position[Chiron] = chiron;
+    const TableValue chiron = ChironFromTable("chiron.dat", T, options.tableDir);
+    if (chiron.found()) {
+      s.Position[Chiron] = chiron.longitude;
     } else {
       s.Position[Chiron] = NotComputed;
       s.ObjectOn[Chiron] = 0;
     }
   }
 
-  // 12. Pluto from its table replaces the theory's longitude; its right ascension and
+  // Pluto from its table replaces the theory's longitude; its right ascension and
   // declination follow the longitude finally stored.
-  if (Requested(s, Pluto) && set.PlutoFromFile) {
-    double pluto = 0;
-    if (PlutoFromTable(T, pluto)) {
-      s.Position[Pluto] = pluto;
+  if (Requested(s, Pluto) && options.plutoFromTable) {
+    const TableValue pluto = PlutoFromTable(T, options.tableDir);
+    if (pluto.found()) {
+      s.Position[Pluto] = pluto.longitude;
       Normalise(s.Position[Pluto]);
       if (equatorial) StoreEquatorial(s, Pluto, eps);
     }
+    outcome.plutoTableMissing = pluto.status == TableLookup::FileMissing;
   }
 
-  // 13. Proserpina.
+  // Proserpina.
   if (Requested(s, Proserpina)) {
     s.Position[Proserpina] = ComputeProserpina(T);
     Normalise(s.Position[Proserpina]);
   }
 
-  // 14. The houses.
+  // The houses.
   if (AnyRequested(s, {Ascendant, Descendant, Nadir, Zenith, House2, House3, House5, House6, House8, House9,
-                       House11, House12, Fortune, SaturnPoint})) {
-    ComputeHouseObjects(slot, s, T);
-  } else {
-    theHouseStatus[static_cast<std::size_t>(slot - 1)] = HouseStatus::Ok;
-  }
+                       House11, House12, Fortune, SaturnPoint}))
+    outcome.houses = ComputeHouseObjects(s, T, options.houses);
 
-  // 15. Part of Fortune: Ascendant + Moon − Sun by day, Ascendant − Moon + Sun by night.
-  if (Requested(s, Fortune)) s.Position[Fortune] = Lot(slot, s, Moon, Sun);
-  // 16. Point of Saturn: Ascendant + Mars − Saturn by day, Ascendant − Mars + Saturn by night.
+  // Part of Fortune: Ascendant + Moon − Sun by day, Ascendant − Moon + Sun by night.
+  if (Requested(s, Fortune)) s.Position[Fortune] = Lot(s, Moon, Sun, options.nextHouseDegrees);
+  // Point of Saturn: Ascendant + Mars − Saturn by day, Ascendant − Mars + Saturn by night.
   if (Requested(s, SaturnPoint)) {
     s.Position[SaturnPoint] = s.Position[Mars] == NotComputed || s.Position[Saturn] == NotComputed
                                   ? NotComputed
-                                  : Lot(slot, s, Mars, Saturn);
+                                  : Lot(s, Mars, Saturn, options.nextHouseDegrees);
   }
 
-  // 17. The requests as they were.
   s.ObjectOn = requests;
+  return outcome;
+}
+
+ChartSlot ChartAt(double T, GeoPlace place, const std::array<std::uint8_t, kObjectCount>& on,
+                  const ChartOptions& options) {
+  ChartSlot s;
+  s.EpochT = T;
+  s.Latitude = place.latitude;
+  s.Longitude = place.longitude;
+  CalendarFromCenturies(T, s.Year, s.Month, s.Day, s.TimeUT);
+  s.ObjectOn = on;
+  ClearPositions(s);
+  ComputeChartObjects(s, options);
+  return s;
 }
 
 }  // namespace nv

@@ -1,25 +1,60 @@
-// Computing the objects of a chart slot from its moment and place.
+// Computing the objects of a chart from its moment and place.
 #pragma once
 
+#include <string>
+
+#include "engine/chart_slot.h"
+#include "engine/geo_place.h"
 #include "engine/houses.h"
 
 namespace nv {
 
-// Writes NotComputed into all 31 positions of the slot.
-void ClearPositions(int slot);
-// Computes every object the slot's ObjectOn asks for from its EpochT, Latitude, Longitude and
-// TimeUT. The Moon and the planets are computed only while their Position is NotComputed;
-// the Sun, the houses, the tables, Proserpina and the two points at every call.
 // With PositionsOnly the right ascensions and declinations are not computed (they keep what
 // they held); every other number is the same as with Full. For those who show longitudes only.
 enum class ChartDetail { Full, PositionsOnly };
-void ComputeChartObjects(int slot, ChartDetail detail = ChartDetail::Full);
-// What the last ComputeChartObjects of the slot could do with its houses (Ok when it
-// computed none): where the house system could not give every cusp at the slot's latitude
-// and moment, those cusps hold NotComputed and the user is to be told.
-HouseStatus HouseStatusOfSlot(int slot);
 
-// The hypothetical body Proserpina at T (degrees, not reduced).
+// How a chart is computed; the shell fills it from the user's settings.
+struct ChartOptions {
+  HouseOptions houses;
+  double nextHouseDegrees = 5.0;  // a body this close before a cusp counts to the next house (the lots)
+  bool parallax = false;          // topocentric Sun, Moon and planets
+  bool heliocentric = false;      // object 0 is the Earth seen from the Sun, the planets heliocentric
+  bool plutoFromTable = false;    // Pluto from Pl.dat where the file serves the moment
+  int nodePlanet = 0;             // the planet (object 2..9) whose orbital node is object 30; 0 none
+  std::string tableDir;           // where Pl.dat and chiron.dat are looked for after the current directory
+  ChartDetail detail = ChartDetail::Full;
+};
+
+// What a computation could not do.
+struct ChartOutcome {
+  // Where the house system could not give every cusp at the place and moment, those cusps
+  // hold NotComputed and the user is to be told (Ok when no house was asked for).
+  HouseStatus houses = HouseStatus::Ok;
+  // Pluto was to come from Pl.dat, which is missing: the theory's Pluto was kept.
+  bool plutoTableMissing = false;
+};
+
+// Writes NotComputed into all 31 positions.
+void ClearPositions(ChartSlot& s);
+void ClearPositions(int slot);
+
+// Computes every object s.ObjectOn asks for at s.EpochT (Julian centuries from 1900 January
+// 0.5, Greenwich time) with s.TimeUT its time of day, for the place s.Latitude, s.Longitude
+// (degrees, north and east positive): the Sun (ComputeSun), the Moon group (ComputeMoon), the
+// planets (ComputePlanet), the observer's parallax, right ascension and declination with the
+// true obliquity, Chiron and Pluto from their tables, Proserpina, the house cusps
+// (ComputeHouseCusps) and the two lots. Longitudes reduced into 0..360. The Moon and the
+// planets are computed only while their Position is NotComputed (ClearPositions first for a
+// fresh chart); the Sun, the houses, the tables, Proserpina and the lots at every call. Only
+// the positions of s change: its requests are as they were.
+ChartOutcome ComputeChartObjects(ChartSlot& s, const ChartOptions& options);
+
+// A fresh chart of the objects `on` at moment T and the place, its time of day taken from T.
+ChartSlot ChartAt(double T, GeoPlace place, const std::array<std::uint8_t, kObjectCount>& on,
+                  const ChartOptions& options);
+
+// The hypothetical body Proserpina at T (degrees, not reduced): a linear motion of 0.0384° a
+// month from 1900 with a periodic term.
 double ComputeProserpina(double T);
 
 }  // namespace nv

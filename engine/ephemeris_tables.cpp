@@ -11,9 +11,7 @@
 #include "engine/data_files.h"
 #include "engine/neville.h"
 #include "engine/real6.h"
-#include "engine/settings.h"
 #include "engine/table_months.h"
-#include "platform/cp866.h"
 #include "platform/file_head.h"
 
 namespace nv {
@@ -32,45 +30,40 @@ EphemerisTables& TheEphemerisTables() {
 
 void ResetEphemerisTables() { TheEphemerisTables() = EphemerisTables{}; }
 
-std::string PlutoMissingText() {
-  return std::string("Не могу найти файл Pl.dat !"_cp) + "\r\n" + std::string("Положение ПЛУТОНА вычисляю сама."_cp);
-}
-
-bool PlutoFromTable(double T, double& longitude) {
-  if (!std::isfinite(T)) return false;
+TableValue PlutoFromTable(double T, std::string_view tableDir) {
+  TableValue out;
+  if (!std::isfinite(T)) return out;
   const TableMonth month = MonthOfMoment(T);
   const TableMonth firstServed{kPlutoTableFirstYear, 2};
-  if (MonthsBetween(firstServed, month) < 0 || T > kPlutoTableLastT) return false;
+  if (MonthsBetween(firstServed, month) < 0 || T > kPlutoTableLastT) return out;
 
-  auto path = FindDataFile("Pl.dat", TheSettings().TableDir);
+  auto path = FindDataFile("Pl.dat", tableDir);
   if (!path) {
-    TheSettings().PlutoFromFile = false;  // stays off until the settings switch it on again
-    if (auto& notice = TheEphemerisTables().plutoMissingNotice) notice(PlutoMissingText());
-    return false;
+    out.status = TableLookup::FileMissing;
+    return out;
   }
   std::ifstream file(*path, std::ios::binary);
   const TableMonth firstRecord{kPlutoTableFirstYear, 1};
   const long record = MonthsBetween(firstRecord, PreviousMonth(month));
   std::array<char, 3 * kPlutoRecordBytes> raw{};
-  if (!file.seekg(record * kPlutoRecordBytes) || !file.read(raw.data(), raw.size())) return false;
+  if (!file.seekg(record * kPlutoRecordBytes) || !file.read(raw.data(), raw.size())) return out;
 
   std::array<double, 3> ya{};
   for (std::size_t i = 0; i < 3; ++i) {
     Real6Bytes bytes{};
     for (std::size_t b = 0; b < bytes.size(); ++b) bytes[b] = static_cast<std::uint8_t>(raw[i * 6 + b]);
     ya[i] = Real6ToDouble(bytes);
-    if (!(ya[i] >= 0.0 && ya[i] <= 360.0)) return false;
+    if (!(ya[i] >= 0.0 && ya[i] <= 360.0)) return out;
   }
   const std::array<double, 3> xa = ThreeMonthStarts(month);
   double y = 0, dy = 0;
-  if (!NevilleInterpolate(xa, ya, T, y, dy)) return false;
-  longitude = y;
-  return true;
+  if (!NevilleInterpolate(xa, ya, T, y, dy)) return out;
+  return TableValue{TableLookup::Found, y};
 }
 
-bool LoadChironTable(std::string_view name) {
+bool LoadChironTable(std::string_view name, std::string_view tableDir) {
   EphemerisTables& tables = TheEphemerisTables();
-  auto path = FindDataFile(name, TheSettings().TableDir);
+  auto path = FindDataFile(name, tableDir);
   if (!path) return false;
   // The first year, then twelve words a year up to the last year read; never more.
   constexpr std::size_t kWordBytes = 2, kMonths = 12;
@@ -95,28 +88,32 @@ bool LoadChironTable(std::string_view name) {
   return true;
 }
 
-bool ChironFromTable(std::string_view name, double T, double& longitude) {
-  if (!std::isfinite(T)) return false;
+TableValue ChironFromTable(std::string_view name, double T, std::string_view tableDir) {
+  TableValue out;
+  if (!std::isfinite(T)) return out;
   EphemerisTables& tables = TheEphemerisTables();
-  if (tables.chironName.empty() && !LoadChironTable(name)) return false;
+  if (tables.chironName.empty() && !LoadChironTable(name, tableDir)) {
+    out.status = TableLookup::FileMissing;
+    return out;
+  }
   const std::vector<std::uint16_t>& words = tables.chironWords;
 
   const int firstYear = words[0];
   const int years = static_cast<int>((words.size() - 1) / 12);
-  if (years < 1) return false;
+  if (years < 1) return out;
   if (T < JulianCenturies(firstYear, 1, 1, 0) + kChironMarginDays * OneDay ||
       T > JulianCenturies(firstYear + years - 1, 12, 31, 0) - kChironMarginDays * OneDay)
-    return false;
+    return out;
 
   const TableMonth month = MonthOfMoment(T);
   const int i = MonthsBetween(TableMonth{firstYear, 1}, month);  // word i + 1 is the month of T
-  if (i < 1 || static_cast<std::size_t>(i) + 2 >= words.size()) return false;
+  if (i < 1 || static_cast<std::size_t>(i) + 2 >= words.size()) return out;
 
   std::array<double, 3> ya{};
   bool nearAries = false;
   for (std::size_t k = 0; k < 3; ++k) {
     std::uint16_t w = words[static_cast<std::size_t>(i) + k];
-    if (w > kChironMaxWord) return false;
+    if (w > kChironMaxWord) return out;
     ya[k] = w / kChironUnitsPerDegree;
     if (ya[k] > kWrapHigh) nearAries = true;
   }
@@ -125,9 +122,8 @@ bool ChironFromTable(std::string_view name, double T, double& longitude) {
       if (v < kWrapLow) v += 360.0;
   const std::array<double, 3> xa = ThreeMonthStarts(month);
   double y = 0, dy = 0;
-  if (!NevilleInterpolate(xa, ya, T, y, dy)) return false;
-  longitude = ReduceModulo(y, 360);
-  return true;
+  if (!NevilleInterpolate(xa, ya, T, y, dy)) return out;
+  return TableValue{TableLookup::Found, ReduceModulo(y, 360)};
 }
 
 }  // namespace nv

@@ -8,7 +8,6 @@
 #include "engine/angles.h"
 #include "engine/calendar.h"
 #include "engine/chart_slot.h"
-#include "engine/settings.h"
 #include "engine/sun.h"
 
 namespace nv {
@@ -38,12 +37,12 @@ double Asc(const Sky& s, double X, double q) {
 double MidheavenOf(const Sky& s) { return Asc(s, s.ramc, 0); }
 double AscendantOf(const Sky& s) { return Asc(s, s.ramc + 90, 1); }
 
-Sky Prepare(double T, double longitude, double latitude, double hours) {
+Sky Prepare(double T, double hours, GeoPlace place, bool ellipsoid) {
   Sky s{};
-  s.ramc = (hours + 6.6460659 + 2400.051262 * T + 0.00002581 * T * T) * 15.0 + longitude;
+  s.ramc = (hours + 6.6460659 + 2400.051262 * T + 0.00002581 * T * T) * 15.0 + place.longitude;
   s.eps = TrueObliquity(T);
-  const double g = TheSettings().EarthEllipsoid ? kEllipsoidFactor : 1.0;
-  s.phi = ArcTan2Deg(g * SinDeg(latitude), CosDeg(latitude));
+  const double g = ellipsoid ? kEllipsoidFactor : 1.0;
+  s.phi = ArcTan2Deg(g * SinDeg(place.latitude), CosDeg(place.latitude));
   s.tanPhi = std::tan(s.phi * kRadPerDeg);
   s.sinEps = SinDeg(s.eps);
   s.cosEps = CosDeg(s.eps);
@@ -162,17 +161,17 @@ std::optional<double> PlacidusSemiArc(double x0, double R, double f, double K) {
   return x;
 }
 
-HouseCusps ComputeHouseCuspsWithSun(double sunLongitude, double T, double longitude, double latitude,
-                                    double hours) {
-  const Sky s = Prepare(T, longitude, latitude, hours);
+HouseCusps ComputeHouseCusps(double T, double hours, GeoPlace place, double sunLongitude,
+                             const HouseOptions& options) {
+  const Sky s = Prepare(T, hours, place, options.ellipsoid);
   HouseCusps out;
-  switch (TheSettings().HouseSystem) {
+  switch (options.system) {
     case HousesPlacidus: Placidus(s, out); break;
     case HousesRegiomontanus: Regiomontanus(s, out); break;
     case HousesCampanus: Campanus(s, out); break;
     case HousesKoch: Koch(s, out); break;
     case HousesEqualAsc: EqualFromAscendant(s, out); break;
-    case HousesEqualMc: EqualFromMidheaven(T, longitude, s, out); break;
+    case HousesEqualMc: EqualFromMidheaven(T, place.longitude, s, out); break;
     case HousesSolar: Solar(sunLongitude, out); break;
     case HousesTopocentric:
     default: Topocentric(s, out); break;
@@ -180,22 +179,15 @@ HouseCusps ComputeHouseCuspsWithSun(double sunLongitude, double T, double longit
   return out;
 }
 
-HouseCusps ComputeHouseCusps(int slot, double T, double longitude, double latitude, double hours) {
-  return ComputeHouseCuspsWithSun(ChartSlots()[slot].Position[Sun], T, longitude, latitude, hours);
-}
-
-HouseCusps HouseCuspsForMoment(double T, double longitude, double latitude) {
-  const SunPosition kept = SunState();
+HouseCusps HouseCuspsForMoment(double T, GeoPlace place, const HouseOptions& options) {
   const double sun = NormalizeAngle(ComputeSun(T).longitude);
-  SunState() = kept;
-  return ComputeHouseCuspsWithSun(sun, T, longitude, latitude, CalendarFromCenturies(T).hours);
+  return ComputeHouseCusps(T, CalendarFromCenturies(T).hours, place, sun, options);
 }
 
-int HouseOfPosition(int slot, double x) {
+int HouseOfPosition(const ChartSlot& s, double x, double nextHouseDegrees) {
   constexpr std::int64_t kCircle = 3600000;  // 360° in units of 1/10000°
-  const ChartSlot& s = ChartSlots()[slot];
   const auto units = [](double degrees) { return static_cast<std::int64_t>(std::trunc(degrees * 10000.0)); };
-  const std::int64_t a = units(ReduceModulo(x + TheSettings().NextHouseDegrees, 360));
+  const std::int64_t a = units(ReduceModulo(x + nextHouseDegrees, 360));
   for (int h = 1; h <= 12; ++h) {
     const double from = s.Position[CuspObject(h)];
     const double to = s.Position[CuspObject(h % 12 + 1)];
@@ -208,21 +200,20 @@ int HouseOfPosition(int slot, double x) {
   return 0;
 }
 
-int CuspObjectOfHouse(int slot, int object) {
-  const int house = HouseOfPosition(slot, ChartSlots()[slot].Position[object]);
+int CuspObjectOfHouse(const ChartSlot& s, int object, double nextHouseDegrees) {
+  const int house = HouseOfPosition(s, s.Position[object], nextHouseDegrees);
   return house == 0 ? -1 : CuspObject(house);
 }
 
 int HouseOfCuspObject(int object) { return CuspHouse(object); }
 
-bool IsDayChart(int slot) {
-  const ChartSlot& s = ChartSlots()[slot];
-  const int house = HouseOfPosition(slot, s.Position[Sun]);
+bool IsDayChart(const ChartSlot& s, double nextHouseDegrees) {
+  const int house = HouseOfPosition(s, s.Position[Sun], nextHouseDegrees);
   if (house == 0 && s.Position[Ascendant] != NotComputed && s.Position[Descendant] != NotComputed) {
     // Intermediate cusps missing (Koch or Placidus beyond the polar circles): houses 1..6 are
     // still the arc from the Ascendant to the Descendant below the horizon.
     const double below = ReduceModulo(s.Position[Descendant] - s.Position[Ascendant], 360);
-    const double sun = ReduceModulo(s.Position[Sun] + TheSettings().NextHouseDegrees - s.Position[Ascendant], 360);
+    const double sun = ReduceModulo(s.Position[Sun] + nextHouseDegrees - s.Position[Ascendant], 360);
     return !(sun < below);
   }
   return !(house >= 1 && house <= 6);

@@ -5,6 +5,9 @@
 #include <array>
 #include <optional>
 
+#include "engine/chart_slot.h"
+#include "engine/geo_place.h"
+
 namespace nv {
 
 inline constexpr int kHouseSystemCount = 8;
@@ -30,30 +33,39 @@ struct HouseCusps {
   bool complete() const { return status == HouseStatus::Ok; }
 };
 
-// The twelve cusps for HouseSystem and EarthEllipsoid of the settings; hours is the Greenwich
-// time of day. The solar system takes the Sun from Position[0] of the slot.
-HouseCusps ComputeHouseCusps(int slot, double T, double longitude, double latitude, double hours);
-// The same with the Sun's longitude given (the solar system needs nothing else of a slot).
-HouseCusps ComputeHouseCuspsWithSun(double sunLongitude, double T, double longitude, double latitude,
-                                    double hours);
-// The cusps at moment T itself: the time of day from T, the Sun computed for T (SunState is
-// left as it was). What a search over time needs.
-HouseCusps HouseCuspsForMoment(double T, double longitude, double latitude);
+// How the houses are divided.
+struct HouseOptions {
+  int system = HousesTopocentric;  // HouseSystemIndex; any other value counts as topocentric
+  bool ellipsoid = false;          // the place's geocentric latitude on the Earth's ellipsoid
+};
+
+// The twelve cusps of the system at T (Julian centuries from 1900 January 0.5, Greenwich time)
+// for the place; hours is the Greenwich time of day in decimal hours and sunLongitude the Sun's
+// longitude in degrees (only the solar system uses it; NotComputed there gives
+// SunNotComputed). The sidereal time and the true obliquity are those of angles.h; the
+// quadrant systems follow the classical constructions of the oblique ascendant under a pole
+// (topocentric of Polich-Page, Regiomontanus, Campanus), the semi-arc division of Placidus and
+// Koch's birthplace system. Cusps in degrees, not reduced.
+HouseCusps ComputeHouseCusps(double T, double hours, GeoPlace place, double sunLongitude,
+                             const HouseOptions& options);
+// The cusps at moment T itself: the time of day from T, the Sun computed for T. What a search
+// over time needs.
+HouseCusps HouseCuspsForMoment(double T, GeoPlace place, const HouseOptions& options);
 
 // The first root x ≥ x0 of cos x + K·sin(R + f·x) by stepping and halving (degrees); nothing
 // when there is none up to x0 + 360°.
 std::optional<double> PlacidusSemiArc(double x0, double R, double f, double K);
 
 // The house 1..12 of longitude x among the cusps stored in the slot (a body within
-// NextHouseDegrees before a cusp counts to the next house); 0 when no house matches (cusps not
+// nextHouseDegrees before a cusp counts to the next house); 0 when no house matches (cusps not
 // computed or out of order).
-int HouseOfPosition(int slot, double x);
+int HouseOfPosition(const ChartSlot& s, double x, double nextHouseDegrees);
 // The cusp object of the house in which the object's Position lies; −1 when there is none.
-int CuspObjectOfHouse(int slot, int object);
+int CuspObjectOfHouse(const ChartSlot& s, int object, double nextHouseDegrees);
 // 1..12 for a cusp object, 0 for any other object.
 int HouseOfCuspObject(int object);
 // A day chart: the Sun is not in houses 1..6 (where the intermediate cusps are missing, not
 // on the arc from the Ascendant down to the Descendant).
-bool IsDayChart(int slot);
+bool IsDayChart(const ChartSlot& s, double nextHouseDegrees);
 
 }  // namespace nv

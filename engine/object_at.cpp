@@ -1,10 +1,8 @@
-// Evaluating one object at a moment in the scratch slot.
+// Evaluating one object at a moment in a chart of its own.
 #include "engine/object_at.h"
 
 #include "engine/calendar.h"
-#include "engine/chart_objects.h"
 #include "engine/chart_slot.h"
-#include "engine/settings.h"
 
 namespace nv {
 
@@ -13,36 +11,31 @@ bool IsPlaceDependent(int object) {
          object == Fortune || object == SaturnPoint;
 }
 
-void ObjectPositionAt(double T, double longitude, double latitude, int object, double& lon, double& lat) {
-  // 1. Evaluations are always geocentric.
-  const bool heliocentric = TheSettings().Heliocentric;
-  TheSettings().Heliocentric = false;
-  // 2. A clean slot asking for this object alone.
-  ChartSlot& s = ChartSlots()[kScratchSlot];
-  ClearPositions(kScratchSlot);
-  s.ObjectOn.fill(0);
-  s.ObjectOn[object] = kOn;
-  // 3. The moment and the place.
+EclipticPosition ObjectPositionAt(double T, GeoPlace place, int object, const ChartOptions& options) {
+  // Evaluations are geocentric and need no right ascensions.
+  ChartOptions geocentric = options;
+  geocentric.heliocentric = false;
+  geocentric.detail = ChartDetail::PositionsOnly;
+  // A clean chart asking for this object alone at the moment and the place.
+  ChartSlot s;
+  ClearPositions(s);
+  s.ObjectOn[static_cast<std::size_t>(object)] = kOn;
   s.EpochT = T;
-  s.Longitude = longitude;
-  s.Latitude = latitude;
-  // 4. The angles, cusps and lots need the time of day and the Ascendant.
+  s.Longitude = place.longitude;
+  s.Latitude = place.latitude;
+  // The angles, cusps and lots need the time of day and the Ascendant.
   if (IsPlaceDependent(object)) {
     CalendarFromCenturies(T, s.Year, s.Month, s.Day, s.TimeUT);
     s.ObjectOn[Ascendant] = kOn;
   }
-  // 5. The computation.
-  ComputeChartObjects(kScratchSlot);
-  // 6. Latitudes exist for objects 0..10 only.
-  lon = s.Position[object];
-  lat = object < kBodyCount ? s.EclLatitude[object] : 0.0;
-  TheSettings().Heliocentric = heliocentric;
+  ComputeChartObjects(s, geocentric);
+  // Latitudes exist for objects 0..10 only.
+  const auto i = static_cast<std::size_t>(object);
+  return EclipticPosition{s.Position[i], object < kBodyCount ? s.EclLatitude[i] : 0.0};
 }
 
-double ObjectLongitudeAt(double T, double longitude, double latitude, int object) {
-  double lon = 0, lat = 0;
-  ObjectPositionAt(T, longitude, latitude, object, lon, lat);
-  return lon;
+double ObjectLongitudeAt(double T, GeoPlace place, int object, const ChartOptions& options) {
+  return ObjectPositionAt(T, place, object, options).longitude;
 }
 
 }  // namespace nv

@@ -41,17 +41,13 @@ const std::array<MeanElementRow, kPlanetBodyCount> MeanElements = {{
      {229.68743028, 145.91383889, 0.393361103, 0}},
 }};
 
-std::array<OrbitalElements, kPlanetBodyCount>& Elements() {
-  static std::array<OrbitalElements, kPlanetBodyCount> elements{};
-  return elements;
-}
-
-void ComputeMeanElements(double T) {
-  auto& elements = Elements();
+ElementSet ComputeMeanElements(double T) {
+  ElementSet elements{};
   for (std::size_t k = 0; k < MeanElements.size(); ++k) {
     const MeanElementRow& row = MeanElements[k];
     elements[k] = {row.L.At(T), row.a, row.e.At(T), row.i.At(T), row.Node.At(T), row.M.At(T)};
   }
+  return elements;
 }
 
 double PlanetNodeLongitude(int body, double T) {

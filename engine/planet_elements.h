@@ -1,6 +1,5 @@
 // The mean orbital elements of the planets: a constant table of cubic polynomials in T
-// (MeanElements) and the working copy for one moment (Elements), which the computation of each
-// planet then perturbs in place.
+// (MeanElements) and their values for one moment.
 #pragma once
 
 #include <array>
@@ -33,11 +32,10 @@ extern const std::array<MeanElementRow, kPlanetBodyCount> MeanElements;
 struct OrbitalElements {
   double L = 0, a = 0, e = 0, i = 0, Node = 0, M = 0;
 };
-// The working copy, filled by ComputeMeanElements and perturbed by ComputePlanet.
-std::array<OrbitalElements, kPlanetBodyCount>& Elements();
+using ElementSet = std::array<OrbitalElements, kPlanetBodyCount>;
 
-// Evaluates the nine rows at T into Elements.
-void ComputeMeanElements(double T);
+// The nine rows evaluated at T (Julian centuries from 1900 January 0.5): degrees, AU.
+ElementSet ComputeMeanElements(double T);
 // The Node polynomial of body 0..7 at T (the orbital nodes the chart shows).
 double PlanetNodeLongitude(int body, double T);
 

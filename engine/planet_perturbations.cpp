@@ -6,9 +6,8 @@
 
 namespace nv {
 
-Perturbations PlanetPerturbations(double T, int body) {
+Perturbations PlanetPerturbations(double T, int body, const ElementSet& el) {
   Perturbations p;
-  const auto& el = Elements();
   series::BaseValues bases{};
   bases[series::kMe] = el[kBodyMercury].M;
   bases[series::kVe] = el[kBodyVenus].M;

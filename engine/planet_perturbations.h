@@ -2,6 +2,8 @@
 // before Kepler's equation and to its heliocentric position after it.
 #pragma once
 
+#include "engine/planet_elements.h"
+
 namespace nv {
 
 struct Perturbations {
@@ -15,9 +17,8 @@ struct Perturbations {
   double dBeta = 0;   // added to the heliocentric latitude, degrees
 };
 
-// The perturbations of body 0..8 (Earth and Pluto have none). The arguments read the mean
-// anomalies as they stand in Elements: a planet computed before in the same chart already
-// carries its own corrections there.
-Perturbations PlanetPerturbations(double T, int body);
+// The perturbations of body 0..8 at T (Earth and Pluto have none), their arguments taken from
+// the mean anomalies and eccentricities as they stand in el (see PlanetMoment).
+Perturbations PlanetPerturbations(double T, int body, const ElementSet& el);
 
 }  // namespace nv

@@ -16,23 +16,27 @@ constexpr double kDegreesPerRadian = 57.2957795131;  // the factor of the latitu
 constexpr double kMaxEccentricity = 0.99;            // beyond it the orbit is no ellipse to solve
 }  // namespace
 
-PlanetPosition ComputePlanet(int body, double T) {
+PlanetMoment PrepareMoment(double T) { return PlanetMoment{T, ComputeMeanElements(T), ComputeSun(T)}; }
+
+PlanetPosition ComputePlanet(int body, const PlanetMoment& moment) {
   PlanetPosition out;
   if (body < 0 || body >= kPlanetBodyCount || body == kBodyEarth) {
     out.valid = false;
     return out;
   }
-  OrbitalElements& el = Elements()[static_cast<std::size_t>(body)];
+  const double T = moment.T;
+  out.elements = moment.elements[static_cast<std::size_t>(body)];
+  OrbitalElements& el = out.elements;
 
-  // 1-2. Perturbed elements, written back into the working copy.
-  const Perturbations p = PlanetPerturbations(T, body);
+  // The perturbed elements.
+  const Perturbations p = PlanetPerturbations(T, body, moment.elements);
   el.L += p.dLM + p.dL;
   el.M += p.dLM + p.dM;
   el.a += p.da;
   el.e += p.de;
   out.meanLongitude = el.L;
 
-  // 3. Eccentric and true anomaly. Far from 1900 Pluto's eccentricity polynomial runs away:
+  // Eccentric and true anomaly. Far from 1900 Pluto's eccentricity polynomial runs away:
   // the solution is then marked invalid and computed with an eccentricity kept inside 0..0.99.
   double e = el.e;
   if (!(e >= 0.0 && e <= kMaxEccentricity)) {
@@ -44,15 +48,15 @@ PlanetPosition ComputePlanet(int body, double T) {
   if (!converged) out.valid = false;
   const double v = 2 * ArcTan2Deg(std::sqrt((1 + e) / (1 - e)) * SinDeg(E / 2), CosDeg(E / 2));
 
-  // 4-7. Radius vector, argument of latitude, heliocentric longitude and latitude.
+  // Radius vector, argument of latitude, heliocentric longitude and latitude.
   const double r = el.a * (1 - e * CosDeg(E)) + p.dr;
   const double u = el.L + v - el.M - el.Node;
   const double sinU = SinDeg(u), cosU = CosDeg(u);
   const double l = ArcTan2Deg(CosDeg(el.i) * sinU, cosU) + el.Node + p.dLambda;
   const double b = ArcSin(sinU * SinDeg(el.i)) * 180 / kPi + p.dBeta;
 
-  // 8-9. Geocentric: N across and D along the Sun-Earth line.
-  const SunPosition& sun = SunState();
+  // Geocentric: N across and D along the Sun-Earth line.
+  const SunPosition& sun = moment.sun;
   const double rcosb = r * CosDeg(b);
   const double N = rcosb * SinDeg(l - sun.longitude);
   const double D = rcosb * CosDeg(l - sun.longitude) + sun.radius;
@@ -62,7 +66,7 @@ PlanetPosition ComputePlanet(int body, double T) {
   const double s = rsinb / out.distance;
   out.latitude = ArcTan2(s, std::sqrt(1 - s * s)) * kDegreesPerRadian;
 
-  // 10. The node of the orbit as the mean elements give it.
+  // The node of the orbit as the mean elements give it.
   out.node = el.Node;
   return out;
 }

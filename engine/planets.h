@@ -2,7 +2,21 @@
 // turned into geocentric ecliptic coordinates of date with the Sun of the same moment.
 #pragma once
 
+#include "engine/planet_elements.h"
+#include "engine/sun.h"
+
 namespace nv {
+
+// What the planets of one moment need: the mean elements and the Sun of T. The perturbation
+// arguments of a planet read the mean anomalies of the others from `elements`; a chart stores
+// each planet's perturbed elements back there (PlanetPosition::elements), so that the planets
+// after it in the same chart see them, as the charts have always been computed.
+struct PlanetMoment {
+  double T = 0;           // Julian centuries from 1900 January 0.5, Greenwich time
+  ElementSet elements{};  // ComputeMeanElements(T), perturbed as described above
+  SunPosition sun;        // ComputeSun(T)
+};
+PlanetMoment PrepareMoment(double T);
 
 struct PlanetPosition {
   double meanLongitude = 0;  // (1) perturbed mean longitude L (the heliocentric table shows it)
@@ -10,14 +24,18 @@ struct PlanetPosition {
   double node = 0;           // (3) longitude of the orbit's ascending node (unperturbed)
   double latitude = 0;       // (4) geocentric latitude β, degrees
   double distance = 0;       // (5) geocentric distance Δ, AU
+  OrbitalElements elements;  // the body's elements with its perturbations added
   // False when Kepler's equation did not settle or the eccentricity left 0..1 (Pluto's
   // elements far from 1900); the values are then those of the last iteration and meaningless.
   bool valid = true;
 };
 
-// Body 0, 1, 3..8 (Mercury, Venus, Mars .. Pluto). Needs ComputeMeanElements(T) and
-// ComputeSun(T) for the same T before; adds the body's perturbations to its Elements in place,
-// so a body must be computed once per ComputeMeanElements.
-PlanetPosition ComputePlanet(int body, double T);
+// Body 0, 1, 3..8 (Mercury, Venus, Mars .. Pluto) at the moment: the mean elements of the
+// planetary theory after Meeus ("Astronomical Formulae for Calculators", cubic polynomials in
+// T) with the periodic perturbations of the major planets, Kepler's equation, then the
+// heliocentric position turned geocentric with the moment's Sun. Geometric positions of date:
+// no light-time, aberration or nutation. Good to a few hundredths of a degree within some
+// centuries of 1900; Pluto's elements fail far from it (valid false). Any other body: invalid.
+PlanetPosition ComputePlanet(int body, const PlanetMoment& moment);
 
 }  // namespace nv

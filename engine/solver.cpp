@@ -15,7 +15,6 @@
 namespace nv {
 
 namespace {
-SolveOutcome lastOutcome = SolveOutcome::Found;
 
 // A value the search can use: finite and computed; reduced into 0..360.
 bool Usable(double& f) {
@@ -31,15 +30,9 @@ constexpr double kMercuryStepDegrees = 4, kPlanetStepDegrees = 10;
 constexpr double kNodeStepDays = 100, kProserpinaStepDays = 500, kOtherStepDays = 1.0 / 48;
 }  // namespace
 
-SolveOutcome LastSolveOutcome() { return lastOutcome; }
-void SetLastSolveOutcome(SolveOutcome outcome) { lastOutcome = outcome; }
-
-bool SolveCrossing(double T0, double TEnd, double Step, double Target, const TimeFunction& F, double& Result) {
+SolveResult SolveCrossing(double T0, double TEnd, double Step, double Target, const TimeFunction& F) {
   SolverWindowScope window(SolverWindow::Crossing);
-  auto fail = [](SolveOutcome why) {
-    lastOutcome = why;
-    return false;
-  };
+  auto fail = [T0](SolveOutcome why) { return SolveResult{why, T0}; };
   if (!(Step > 0) || !std::isfinite(T0) || !std::isfinite(TEnd) || !std::isfinite(Target))
     return fail(SolveOutcome::NoCrossing);
   Target = ReduceModulo(Target, 360);
@@ -64,10 +57,8 @@ bool SolveCrossing(double T0, double TEnd, double Step, double Target, const Tim
     fA = fB;
     window.Count(SolverCounter::Scan, n);
   }
-  if (tB > TEnd) {  // also when the crossing was seen in the step that passed TEnd
-    Result = tB;
-    return fail(SolveOutcome::NoCrossing);
-  }
+  // Also when the crossing was seen in the step that passed TEnd.
+  if (tB > TEnd) return SolveResult{SolveOutcome::NoCrossing, tB};
 
   // Re-bracket: the step before the crossing.
   tA = tB - Step;
@@ -100,9 +91,7 @@ bool SolveCrossing(double T0, double TEnd, double Step, double Target, const Tim
     met = Fold(Target - fM) <= kCrossingTolerance;
   }
   if (n >= kMaxRefinements) return fail(SolveOutcome::NoConvergence);
-  Result = tM;
-  lastOutcome = SolveOutcome::Found;
-  return true;
+  return SolveResult{SolveOutcome::Found, tM};
 }
 
 double ScanStep(int object) {
@@ -114,19 +103,15 @@ double ScanStep(int object) {
   return kOtherStepDays * OneDay;  // angles, cusps, White and Black Moon, Chiron, lots, nodes
 }
 
-bool FindConfigurationTime(double Target, double T0, double longitude, double latitude, int object1,
-                           int object2, double& Result, bool FixedStep) {
-  SearchContext& c = TheSearchContext();
-  c.SearchObject1 = static_cast<std::uint8_t>(object1);
-  c.SearchObject2 = static_cast<std::uint8_t>(object2);
-  c.SearchLongitude = longitude;
-  c.SearchLatitude = latitude;
+SolveResult FindConfigurationTime(double Target, double T0, GeoPlace place, int object1, int object2,
+                                  bool fixedStep, const ChartOptions& options) {
   double step = ScanStep(object1);
   if (object2 != object1) step = std::min(step, ScanStep(object2));
-  if (FixedStep) step = kFixedStepDays * OneDay;
+  if (fixedStep) step = kFixedStepDays * OneDay;
   const double end = T0 + kConfigurationScanSteps * step;
-  if (object1 == object2) return SolveCrossing(T0, end, step, Target, LongitudeOfObject, Result);
-  return SolveCrossing(T0, end, step, Target, AngleBetweenObjects, Result);
+  const TimeFunction f = object1 == object2 ? LongitudeOfObject(object1, place, options)
+                                            : AngleBetweenObjects(object1, object2, place, options);
+  return SolveCrossing(T0, end, step, Target, f);
 }
 
 }  // namespace nv

@@ -19,20 +19,17 @@ constexpr double kRateStep = OneDay / 24;   // the rate is taken over one hour
 constexpr double kMaxCorrection = 10 * OneDay; // a cusp goes round in a day: a longer step is a runaway
 }
 
-double HouseCuspAt(int /*Mode*/, double T, double longitude, double latitude, int Cusp) {
-  if (Cusp < 1 || Cusp > 12) return NotComputed;
-  const HouseCusps cusps = HouseCuspsForMoment(T, longitude, latitude);
-  const double c = cusps.cusp[static_cast<std::size_t>(Cusp)];
+double HouseCuspAt(double T, GeoPlace place, int cusp, const HouseOptions& houses) {
+  if (cusp < 1 || cusp > 12) return NotComputed;
+  const HouseCusps cusps = HouseCuspsForMoment(T, place, houses);
+  const double c = cusps.cusp[static_cast<std::size_t>(cusp)];
   if (!std::isfinite(c) || c >= NotComputed) return NotComputed;
   return ReduceModulo(c, 360);
 }
 
-bool SolveCuspNewton(double T0, double Target, const CuspFunction& cuspAt, double& Result) {
+SolveResult SolveCuspNewton(double T0, double Target, const CuspFunction& cuspAt) {
   SolverWindowScope window(SolverWindow::Cusp);
-  auto fail = [](SolveOutcome why) {
-    SetLastSolveOutcome(why);
-    return false;
-  };
+  auto fail = [T0](SolveOutcome why) { return SolveResult{why, T0}; };
   if (!std::isfinite(T0) || !std::isfinite(Target)) return fail(SolveOutcome::NotComputable);
   double t = T0;
   for (int n = 1; n <= kMaxCuspSteps; ++n) {
@@ -47,18 +44,14 @@ bool SolveCuspNewton(double T0, double Target, const CuspFunction& cuspAt, doubl
     if (rate < kMinCuspRate) return fail(SolveOutcome::NoMotion);
     t -= std::clamp(kRateStep * d / rate, -kMaxCorrection, kMaxCorrection);
     if (!std::isfinite(t)) return fail(SolveOutcome::NoConvergence);
-    if (Fold(c0 - Target) <= kCuspTolerance) {  // judged on the cusp before this correction
-      Result = t;
-      SetLastSolveOutcome(SolveOutcome::Found);
-      return true;
-    }
+    // Judged on the cusp before this correction.
+    if (Fold(c0 - Target) <= kCuspTolerance) return SolveResult{SolveOutcome::Found, t};
   }
   return fail(SolveOutcome::NoConvergence);
 }
 
-bool SolveCuspTime(double T0, double Target, double longitude, double latitude, int Cusp, double& Result) {
-  return SolveCuspNewton(
-      T0, Target, [&](double T) { return HouseCuspAt(1, T, longitude, latitude, Cusp); }, Result);
+SolveResult SolveCuspTime(double T0, double Target, GeoPlace place, int cusp, const HouseOptions& houses) {
+  return SolveCuspNewton(T0, Target, [&](double T) { return HouseCuspAt(T, place, cusp, houses); });
 }
 
 }  // namespace nv

@@ -1,34 +1,28 @@
-// The search context and the time functions of the configuration search.
+// The time functions of the configuration search.
 #include "engine/solver_evaluation.h"
 
 #include "engine/angles.h"
 #include "engine/chart_slot.h"
+#include "engine/object_at.h"
 
 namespace nv {
-
-SearchContext& TheSearchContext() {
-  static SearchContext context;
-  return context;
-}
-
-void ResetSearchContext() { TheSearchContext() = SearchContext{}; }
 
 bool IsMovingObject(int object) {
   return (object >= Sun && object <= Pluto) || object == NorthNode || object == SouthNode ||
          (object >= WhiteMoon && object <= Chiron);
 }
 
-double LongitudeOfObject(double T) {
-  const SearchContext& c = TheSearchContext();
-  return ObjectLongitudeAt(T, c.SearchLongitude, c.SearchLatitude, c.SearchObject1);
+TimeFunction LongitudeOfObject(int object, GeoPlace place, const ChartOptions& options) {
+  return [object, place, options](double T) { return ObjectLongitudeAt(T, place, object, options); };
 }
 
-double AngleBetweenObjects(double T) {
-  const SearchContext& c = TheSearchContext();
-  double first = ObjectLongitudeAt(T, c.SearchLongitude, c.SearchLatitude, c.SearchObject1);
-  double second = ObjectLongitudeAt(T, c.SearchLongitude, c.SearchLatitude, c.SearchObject2);
-  if (first >= NotComputed || second >= NotComputed) return NotComputed;
-  return ReduceModulo(first - second, 360);
+TimeFunction AngleBetweenObjects(int object1, int object2, GeoPlace place, const ChartOptions& options) {
+  return [object1, object2, place, options](double T) {
+    const double first = ObjectLongitudeAt(T, place, object1, options);
+    const double second = ObjectLongitudeAt(T, place, object2, options);
+    if (first >= NotComputed || second >= NotComputed) return NotComputed;
+    return ReduceModulo(first - second, 360);
+  };
 }
 
 }  // namespace nv

@@ -1,27 +1,19 @@
-// The search context and the two standard time functions of a search, which evaluate their
-// objects in the scratch slot (engine/object_at.h).
+// The two standard time functions of a search, which evaluate their objects in charts of
+// their own (engine/object_at.h); each captures the objects, the place and the options.
 #pragma once
 
-#include <cstdint>
-
-#include "engine/object_at.h"
+#include "engine/chart_objects.h"
+#include "engine/geo_place.h"
+#include "engine/solver.h"
 
 namespace nv {
-
-// The search context, written by FindConfigurationTime.
-struct SearchContext {
-  std::uint8_t SearchObject1 = 0, SearchObject2 = 0;
-  double SearchLongitude = 0, SearchLatitude = 0;  // the place of every evaluation
-};
-SearchContext& TheSearchContext();
-void ResetSearchContext();
 
 // Objects that move by themselves (planets, nodes, the Moons, Proserpina, Chiron).
 bool IsMovingObject(int object);
 
-// The standard time functions of a search: the longitude of SearchObject1, and the angle from
-// SearchObject2 to SearchObject1 reduced into 0..360 (NotComputed when either is missing).
-double LongitudeOfObject(double T);
-double AngleBetweenObjects(double T);
+// The longitude of `object` (0..360, NotComputed when it has none) as a function of T.
+TimeFunction LongitudeOfObject(int object, GeoPlace place, const ChartOptions& options);
+// The angle from object2 to object1 reduced into 0..360 (NotComputed when either is missing).
+TimeFunction AngleBetweenObjects(int object1, int object2, GeoPlace place, const ChartOptions& options);
 
 }  // namespace nv

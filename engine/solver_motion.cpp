@@ -7,6 +7,7 @@
 #include "engine/angles.h"
 #include "engine/calendar.h"
 #include "engine/chart_slot.h"
+#include "engine/object_at.h"
 #include "engine/solver_evaluation.h"
 
 namespace nv {
@@ -41,45 +42,52 @@ double Orb(double p1, double p2, double angle) {
 }
 }  // namespace
 
-double DailyMotion(int object, int slot) {
+namespace {
+GeoPlace PlaceOf(const ChartSlot& s) { return GeoPlace{s.Latitude, s.Longitude}; }
+}  // namespace
+
+double DailyMotion(int object, const ChartSlot& s, const ChartOptions& options) {
   if (object < 0 || object >= kObjectCount) return 0;
-  const ChartSlot& s = ChartSlots()[slot];
-  return DailyMotionAt(object, s.EpochT, s.Position[static_cast<std::size_t>(object)]);
+  return DailyMotionAt(object, s.EpochT, PlaceOf(s), s.Position[static_cast<std::size_t>(object)], options);
 }
 
-double DailyMotionAt(int object, double T, double position) {
+double DailyMotionAt(int object, double T, GeoPlace place, double position, const ChartOptions& options) {
   if (object < 0 || object >= kObjectCount) return 0;
   double p0 = position;
-  double p1 = ObjectLongitudeAt(T + OneDay, 0, 0, object);
+  double p1 = ObjectLongitudeAt(T + OneDay, place, object, options);
   if (p0 >= NotComputed || p1 >= NotComputed) return 0;
   if (std::trunc(p0) > kWrapHigh && std::trunc(p1) < kWrapLow) p1 += 360;
   if (std::trunc(p1) > kWrapHigh && std::trunc(p0) < kWrapLow) p0 += 360;
   return p1 - p0;
 }
 
-bool MotionState(int object, int slot, std::uint8_t& state, bool& retrograde) {
-  if (object < Sun || object > Pluto) return false;
+MotionStateResult MotionState(int object, const ChartSlot& s, const ChartOptions& options) {
+  MotionStateResult out;
+  if (object < Sun || object > Pluto) return out;
+  out.known = true;
   const MotionRow& row = MotionTable[static_cast<std::size_t>(object)];
-  const double v = DailyMotion(object, slot);
-  if (std::fabs(v) <= row.stationary) state = NearStationary;
-  else if (std::fabs(std::fabs(v) - row.meanMotion) <= row.meanBand) state = MeanSpeed;
-  else if (v - row.meanMotion > 0) state = Fast;
-  else state = Slow;  // every retrograde speed as well
-  retrograde = v < 0;
-  return true;
+  const double v = DailyMotion(object, s, options);
+  if (std::fabs(v) <= row.stationary) out.state = NearStationary;
+  else if (std::fabs(std::fabs(v) - row.meanMotion) <= row.meanBand) out.state = MeanSpeed;
+  else if (v - row.meanMotion > 0) out.state = Fast;
+  else out.state = Slow;  // every retrograde speed as well
+  out.retrograde = v < 0;
+  return out;
 }
 
-bool AspectPhase(int slot, int object1, int object2, double Angle, bool& applying) {
-  if (object1 < 0 || object1 >= kObjectCount || object2 < 0 || object2 >= kObjectCount) return false;
-  const ChartSlot& s = ChartSlots()[slot];
+AspectPhaseResult AspectPhase(const ChartSlot& s, int object1, int object2, double angle,
+                              const ChartOptions& options) {
+  AspectPhaseResult out;
+  if (object1 < 0 || object1 >= kObjectCount || object2 < 0 || object2 >= kObjectCount) return out;
   const double p1 = s.Position[static_cast<std::size_t>(object1)];
   const double p2 = s.Position[static_cast<std::size_t>(object2)];
   const double later = s.EpochT + kAspectStepDays * OneDay;
   const bool moves1 = IsMovingObject(object1), moves2 = IsMovingObject(object2);
-  const double q1 = moves1 ? ObjectLongitudeAt(later, 0, 0, object1) : p1;
-  const double q2 = moves2 ? ObjectLongitudeAt(later, 0, 0, object2) : p2;
-  applying = Orb(p1, p2, Angle) > Orb(q1, q2, Angle);
-  return moves1 || moves2;
+  const double q1 = moves1 ? ObjectLongitudeAt(later, PlaceOf(s), object1, options) : p1;
+  const double q2 = moves2 ? ObjectLongitudeAt(later, PlaceOf(s), object2, options) : p2;
+  out.applying = Orb(p1, p2, angle) > Orb(q1, q2, angle);
+  out.moving = moves1 || moves2;
+  return out;
 }
 
 }  // namespace nv

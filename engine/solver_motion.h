@@ -6,6 +6,9 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/chart_objects.h"
+#include "engine/chart_slot.h"
+
 namespace nv {
 
 struct MotionRow {
@@ -16,21 +19,31 @@ struct MotionRow {
 // Rows for objects 0..9 (Sun to Pluto); Mercury and Venus carry the Sun's mean motion.
 extern const std::array<MotionRow, 10> MotionTable;
 
-// Degrees per day of the object at the slot's moment, negative when retrograde: from its
-// Position in the slot and its longitude a day later. 0 when either is not computed.
-double DailyMotion(int object, int slot);
-// The same for a position of the object at moment T that no slot holds.
-double DailyMotionAt(int object, double T, double position);
+// Degrees per day of the object at the chart's moment, negative when retrograde: from its
+// Position in the chart and its longitude a day later at the chart's place, computed with the
+// options. 0 when either is not computed.
+double DailyMotion(int object, const ChartSlot& s, const ChartOptions& options);
+// The same for a position of the object at moment T and the place that no slot holds.
+double DailyMotionAt(int object, double T, GeoPlace place, double position, const ChartOptions& options);
 
 enum MotionStateKind : std::uint8_t { NearStationary = 0, Slow = 1, MeanSpeed = 2, Fast = 3 };
-// The state of objects 0..9 (false, and nothing set, for other objects).
-bool MotionState(int object, int slot, std::uint8_t& state, bool& retrograde);
+struct MotionStateResult {
+  bool known = false;  // false for objects other than 0..9
+  std::uint8_t state = NearStationary;
+  bool retrograde = false;
+};
+// The state of objects 0..9 in the chart.
+MotionStateResult MotionState(int object, const ChartSlot& s, const ChartOptions& options);
 
 // Angle codes of the declination aspects (parallel and contraparallel).
 inline constexpr double kDeclinationAspect1 = 1000, kDeclinationAspect2 = 2000;
-// Whether the orb of the aspect Angle between the two objects of the slot shrinks: applying is
-// set from the orb now and 0.0005 day later. The result tells whether either object moves by
-// itself (otherwise the answer means nothing).
-bool AspectPhase(int slot, int object1, int object2, double Angle, bool& applying);
+// Whether the orb of the aspect `angle` between the two objects of the chart shrinks, from the
+// orb now and 0.0005 day later.
+struct AspectPhaseResult {
+  bool moving = false;    // either object moves by itself (otherwise `applying` means nothing)
+  bool applying = false;
+};
+AspectPhaseResult AspectPhase(const ChartSlot& s, int object1, int object2, double angle,
+                              const ChartOptions& options);
 
 }  // namespace nv

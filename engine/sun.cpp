@@ -9,13 +9,6 @@
 
 namespace nv {
 
-namespace {
-SunPosition theSunState;
-}
-
-SunPosition& SunState() { return theSunState; }
-void ResetSunState() { theSunState = SunPosition{}; }
-
 SunPosition ComputeSun(double T) {
   const double T2 = T * T, T3 = T2 * T;
   const double L = 279.69668 + 36000.76892 * T + 0.0003025 * T2;              // geometric mean longitude
@@ -42,8 +35,7 @@ SunPosition ComputeSun(double T) {
   R += (5.43 * SinDeg(A) + 15.75 * SinDeg(B)) * 1e-6 +
        (16.27 * SinDeg(C) + 30.76 * CosDeg(D) + 9.27 * SinDeg(H)) * 1e-6;
 
-  theSunState = SunPosition{lon, R};
-  return theSunState;
+  return SunPosition{lon, R};
 }
 
 }  // namespace nv

@@ -1,5 +1,4 @@
-// The Sun of a moment T: apparent geocentric longitude and radius vector, kept in SunState
-// for the planets of the same moment.
+// The Sun of a moment T: apparent geocentric longitude and radius vector.
 #pragma once
 
 namespace nv {
@@ -9,11 +8,11 @@ struct SunPosition {
   double radius = 1;     // radius vector, AU
 };
 
-// The Sun of the last ComputeSun call; the planets read it for their geocentric positions.
-SunPosition& SunState();
-void ResetSunState();
-
-// The Sun at T; also written into SunState.
+// The apparent geocentric Sun at T (Julian centuries of 36525 days from 1900 January 0.5,
+// Greenwich time): the low-precision solar theory of Newcomb's elements with the aberration,
+// the main nutation term and the periodic corrections by Venus, Jupiter and the Moon
+// (accuracy about 0.01° within a few centuries of 1900). Longitude in degrees, not reduced;
+// radius vector in AU.
 SunPosition ComputeSun(double T);
 
 }  // namespace nv

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/data_files.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "graphics/glyph_symbols.h"
 #include "graphics/wheel_params.h"
 #include "platform/file_head.h"

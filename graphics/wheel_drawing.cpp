@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/settings.h"
 #include "graphics/glyph_files.h"
 #include "graphics/wheel_geometry.h"
 #include "platform/console.h"
@@ -28,14 +27,13 @@ bool IsCusp(int object) { return CuspHouse(object) != 0; }
 
 void PutGlyph(const gr::Image& glyph, ScreenPoint at, int op) { gr::PutImage(at.x, at.y, glyph, op); }
 
-void DrawSlotObjects(int slot, double rotation, const WheelParams& params) {
+void DrawSlotObjects(int slot, double rotation, const WheelParams& params, double step) {
   const ChartSlot& s = ChartSlots()[slot];
   const ObjectRadii& radii = s.Tag == 1 ? InnerObjectRadii() : OuterObjectRadii();
-  const double step = TheSettings().SpreadStep;
   for (int i = 0; i < kObjectCount; ++i) {
     const auto idx = static_cast<std::size_t>(i);
     if (s.ObjectOn[idx] == 0 || s.Position[idx] == NotComputed) continue;
-    const int n = SpreadCount(slot, i, radii);
+    const int n = SpreadCount(slot, i, radii, step);
     const double R = radii[idx];
     const double theta = s.Position[idx] - rotation;
     PutGlyph(ObjectGlyph(i), GlyphCorner(R, theta + n * step), gr::XorPut);
@@ -80,12 +78,12 @@ void DrawZodiacRing(double rotation, const WheelParams& p) {
   gr::SetWriteMode(callerMode);
 }
 
-void DrawSignGlyphs(double rotation, const WheelParams& p) {
+void DrawSignGlyphs(double rotation, const WheelParams& p, bool elementHighlight) {
   gr::SetWriteMode(gr::CopyPut);
   const double r = std::round((p.SignRadius + p.OuterRadius) / 2.0);
   for (int k = 1; k <= 12; ++k) {
     const ScreenPoint at = GlyphCorner(r, 30.0 * k - 15.0 - rotation);  // the middle of the sign
-    if (TheSettings().ElementHighlight) {
+    if (elementHighlight) {
       const ElementFill& fill = ElementFills()[static_cast<std::size_t>((k - 1) % 4)];
       gr::SetFillPattern(fill.pattern, fill.colour);
       gr::FloodFill(at.x, at.y, gr::GetMaxColor());
@@ -94,10 +92,9 @@ void DrawSignGlyphs(double rotation, const WheelParams& p) {
   }
 }
 
-int SpreadCount(int slot, int c, const ObjectRadii& radii) {
+int SpreadCount(int slot, int c, const ObjectRadii& radii, double step) {
   const ChartSlot& s = ChartSlots()[slot];
   const auto ci = static_cast<std::size_t>(c);
-  const double step = TheSettings().SpreadStep;
   int n = 0;
   for (std::size_t j = 0; j < kObjectCount; ++j) {
     if (s.ObjectOn[ci] == 0 || s.ObjectOn[j] == 0 || s.Position[j] == NotComputed) continue;
@@ -107,10 +104,10 @@ int SpreadCount(int slot, int c, const ObjectRadii& radii) {
   return n;
 }
 
-void DrawChartObjects(int slotA, int slotB, double rotation, const WheelParams& params) {
+void DrawChartObjects(int slotA, int slotB, double rotation, const WheelParams& params, double spreadStep) {
   gr::SetLineStyle(gr::LineStyle::Solid);
   for (int slot : {slotA, slotB})
-    if (slot != 0) DrawSlotObjects(slot, rotation, params);
+    if (slot != 0) DrawSlotObjects(slot, rotation, params, spreadStep);
 }
 
 void DrawAspectLine(double r1, double r2, double theta1, double theta2, int colour, int kind) {

@@ -19,15 +19,15 @@ using AspectMatrix = std::array<std::array<std::uint8_t, kObjectCount>, kObjectC
 // program says so on the standard output and ends with exit code 1.
 void DrawZodiacRing(double rotation, const WheelParams& params);
 // The twelve sign glyphs in the middle of their sectors, each sector first filled with the
-// pattern of its element when ElementHighlight is on.
-void DrawSignGlyphs(double rotation, const WheelParams& params);
+// pattern of its element when elementHighlight is on.
+void DrawSignGlyphs(double rotation, const WheelParams& params, bool elementHighlight);
 // The objects of slot a and then of slot b (0 = none): glyphs exclusive-or, moved apart by
-// SpreadCount steps of SpreadStep, and a pointer line at each true position.
-void DrawChartObjects(int slotA, int slotB, double rotation, const WheelParams& params);
-// How many SpreadStep steps (negative: clockwise) the glyph of object c of the slot is moved:
-// one step per object on the same ring (radii within 5) closer than SpreadStep, the object
+// SpreadCount steps of spreadStep degrees, and a pointer line at each true position.
+void DrawChartObjects(int slotA, int slotB, double rotation, const WheelParams& params, double spreadStep);
+// How many steps (negative: clockwise) the glyph of object c of the slot is moved: one step
+// per object on the same ring (radii within 5) closer than spreadStep degrees, the object
 // itself included; lower longitudes push it counter-clockwise, equal and higher ones clockwise.
-int SpreadCount(int slot, int c, const ObjectRadii& radii);
+int SpreadCount(int slot, int c, const ObjectRadii& radii, double spreadStep);
 // A straight aspect line between (r1, θ1) and (r2, θ2), solid or dotted by kind; a conjunction
 // (kind 1) draws nothing.
 void DrawAspectLine(double r1, double r2, double theta1, double theta2, int colour, int kind);

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/angles.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "graphics/user_notice.h"
 #include "platform/console.h"
 #include "platform/cp866.h"

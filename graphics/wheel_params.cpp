@@ -1,7 +1,7 @@
 // The tables of the wheel's layout and colours.
 #include "graphics/wheel_params.h"
 
-#include "engine/settings.h"
+#include "settings/settings.h"
 
 namespace nv {
 

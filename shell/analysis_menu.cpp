@@ -5,8 +5,9 @@
 #include <string>
 
 #include "engine/chart_objects.h"
+#include "shell/chart_compute.h"
 #include "engine/chart_slot.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "platform/cp866.h"
 #include "platform/text_screen.h"
 #include "shell/aspecting_window.h"
@@ -50,7 +51,7 @@ void AspectTableMenu() {
 
 void MidpointMenu() {
   ClearPositions(2);
-  ComputeChartObjects(2);
+  ComputeSlot(2);
   LoopState& L = TheLoopState();
   L.MidpointChoice = 1;
   do {
@@ -78,8 +79,6 @@ void HoffMenu() {
 
 void ArabicPointsMenu() {
   Settings& set = TheSettings();
-  const bool highlight = set.ElementHighlight;
-  set.ElementHighlight = false;
   LoadParsFile(set.ParsFile);
   LoopState& L = TheLoopState();
   do {
@@ -94,19 +93,14 @@ void ArabicPointsMenu() {
     }
   } while (L.ParsChoice != 0);
   ReleaseParsEntries();
-  set.ElementHighlight = highlight;
 }
 
 void HarmonicMenu() {
-  Settings& set = TheSettings();
-  const bool highlight = set.ElementHighlight;
-  set.ElementHighlight = false;
   LoopState& L = TheLoopState();
   do {
     L.HarmonicChoice = MenuBox(HarmonicMenuText(), "", 40, 10, kSubNormal, kSubSelected, L.HarmonicChoice);
     if (L.HarmonicChoice >= 1 && L.HarmonicChoice <= 4) ShowHarmonicChart(kHarmonicNumbers[L.HarmonicChoice - 1]);
   } while (L.HarmonicChoice != 0);
-  set.ElementHighlight = highlight;
 }
 
 void TransitGraphic() {
@@ -115,9 +109,9 @@ void TransitGraphic() {
   ChartSlots()[2].Tag = 2;
   EpochFromFields(1);
   ClearPositions(1);
-  ComputeChartObjects(1);
+  ComputeSlot(1);
   ClearPositions(2);
-  ComputeChartObjects(2);
+  ComputeSlot(2);
   SetEntryFromSlot(2, 2);
   ChartScreen(2);
 }
@@ -191,26 +185,22 @@ void TransitAnalysisMenu() {
 }
 
 void HeliocentricTable() {
-  Settings& set = TheSettings();
   ChartSlot& radix = ChartSlots()[1];
-  // 1. Pluto from its table is not used for the Sun-centred view.
-  const bool plutoFromFile = set.PlutoFromFile;
-  set.PlutoFromFile = false;
-  // 2. All planets but the Moon.
+  // All planets but the Moon.
   const ObjectRow objectOn = radix.ObjectOn;
   radix.ObjectOn = ObjectPresetRow(kPresetAllPlanets);
   radix.ObjectOn[Moon] = kOff;
-  // 3. The chart seen from the Sun.
-  set.Heliocentric = true;
+  // The chart seen from the Sun; Pluto from its table is not used for it.
+  ChartOptions heliocentric = ChartOptionsOf(TheSettings());
+  heliocentric.heliocentric = true;
+  heliocentric.plutoFromTable = false;
   ClearPositions(1);
-  ComputeChartObjects(1);
+  ComputeSlotWith(1, heliocentric);
   ChartScreen(1);
-  set.Heliocentric = false;
-  // 4. Back to the radix as it was.
+  // Back to the radix as it was.
   radix.ObjectOn = objectOn;
   ClearPositions(1);
-  ComputeChartObjects(1);
-  set.PlutoFromFile = plutoFromFile;
+  ComputeSlot(1);
 }
 
 void RunAnalysisItem(int item) {

@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "platform/cp866.h"
 #include "platform/keys.h"
 #include "platform/pick_list.h"

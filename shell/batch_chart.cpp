@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/chart_objects.h"
+#include "shell/chart_compute.h"
 #include "platform/backend.h"
 #include "shell/batch_output.h"
 #include "shell/batch_record.h"
@@ -26,7 +27,7 @@ int RunChart(const BatchCommonOptions& common, const ChartOptions&, std::ostream
   WarnOfPolarHouses(record->latitude, err);
   SetUpBatchSlot(*record, common);
   MoveBatchSlotTo(record->T);
-  ComputeChartObjects(kBatchSlot);
+  ComputeSlot(kBatchSlot);
   if (common.format == BatchFormat::Json) {
     std::string json = ChartJson(kBatchSlot);
     // The place and zone that --place, --local and --zone resolved to.

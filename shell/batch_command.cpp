@@ -6,10 +6,11 @@
 #include <string_view>
 
 #include "engine/ephemeris_tables.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "platform/backend.h"
 #include "platform/cp866.h"
 #include "shell/batch_registry.h"
+#include "shell/chart_compute.h"
 #include "shell/command_line.h"
 
 namespace nv::shell {
@@ -49,11 +50,11 @@ class TableNoticesToStream {
     const auto onErrorStream = [&err](std::string_view text) {
       err << "nuvestra: " << OneLine(cp866::TextToUtf8(text)) << "\n";
     };
-    TheEphemerisTables().plutoMissingNotice = onErrorStream;
+    PlutoMissingNotice() = onErrorStream;
     TheEphemerisTables().tableCutNotice = onErrorStream;
   }
   ~TableNoticesToStream() {
-    TheEphemerisTables().plutoMissingNotice = nullptr;
+    PlutoMissingNotice() = nullptr;
     TheEphemerisTables().tableCutNotice = nullptr;
   }
   TableNoticesToStream(const TableNoticesToStream&) = delete;

@@ -10,6 +10,7 @@
 #include "engine/chart_objects.h"
 #include "platform/backend.h"
 #include "platform/cp866.h"
+#include "shell/chart_compute.h"
 #include "shell/batch_output.h"
 #include "shell/batch_record.h"
 #include "shell/batch_registry.h"
@@ -88,7 +89,7 @@ int RunComposite(const BatchCommonOptions& common, const CompositeOptions& o, st
   SetUpBatchSlot(none, common);
   MoveBatchSlotTo(m.T);
   techniques::MakeCompositeSlot(ChartSlots()[kBatchSlot], m.T, m.count);
-  ComputeChartObjects(kBatchSlot);
+  ComputeSlot(kBatchSlot);
   out << (common.format == BatchFormat::Json ? ChartJson(kBatchSlot) : ChartText(kBatchSlot));
   return out.good() ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/chart_objects.h"
+#include "shell/chart_compute.h"
 #include "engine/chart_slot.h"
 #include "engine/calendar.h"
 #include "platform/backend.h"
@@ -66,7 +67,7 @@ int RunEphemeris(const BatchCommonOptions& common, const EphemerisOptions& o, st
   block.reserve(kFlushSize + 4096);
   for (long k = 0; k < o.count && out; ++k) {  // an output that fails ends the rows
     MoveBatchSlotTo(T0 + static_cast<double>(k) * o.stepDays * OneDay);
-    ComputeChartObjects(kBatchSlot, ChartDetail::PositionsOnly);  // the rows show longitudes only
+    ComputeSlot(kBatchSlot, ChartDetail::PositionsOnly);  // the rows show longitudes only
     AppendEphemerisRow(block, common.format, kBatchSlot, objects, k == 0);
     if (block.size() > kFlushSize) {
       out << block;

@@ -9,6 +9,7 @@
 #include "engine/chart_objects.h"
 #include "platform/backend.h"
 #include "platform/cp866.h"
+#include "shell/chart_compute.h"
 #include "shell/batch_record.h"
 #include "shell/batch_registry.h"
 #include "shell/later_commands.h"
@@ -53,7 +54,7 @@ bool PutRecord(const std::string& recordUtf8, const BatchCommonOptions& common, 
   if (!record) return false;
   SetUpBatchSlot(*record, common, slot);
   MoveBatchSlotTo(record->T, slot);
-  ComputeChartObjects(slot);
+  ComputeSlot(slot);
   return true;
 }
 

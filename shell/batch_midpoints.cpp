@@ -10,6 +10,7 @@
 #include "engine/chart_slot.h"
 #include "platform/backend.h"
 #include "platform/cp866.h"
+#include "shell/chart_compute.h"
 #include "shell/batch_numbers.h"
 #include "shell/batch_output.h"
 #include "shell/batch_record.h"
@@ -43,7 +44,7 @@ void ComputeSlot(int slot, double T) {
   s.EpochT = T;
   CalendarFromCenturies(T, s.Year, s.Month, s.Day, s.TimeUT);
   ClearPositions(slot);
-  ComputeChartObjects(slot, ChartDetail::PositionsOnly);
+  shell::ComputeSlot(slot, ChartDetail::PositionsOnly);
 }
 
 void AppendJsonHit(std::string& out, const techniques::MidpointHit& h, int pairs, int thirds) {
@@ -67,7 +68,7 @@ int RunMidpoints(const BatchCommonOptions& common, const MidpointsOptions& o, st
   }
   SetUpBatchSlot(*record, common);
   MoveBatchSlotTo(record->T);
-  ComputeChartObjects(kBatchSlot, ChartDetail::PositionsOnly);
+  shell::ComputeSlot(kBatchSlot, ChartDetail::PositionsOnly);
   if (second) {
     ChartSlot& s = ChartSlots()[kSecondSlot];
     s.Name = second->name;

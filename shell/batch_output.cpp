@@ -8,9 +8,10 @@
 #include "engine/chart_objects.h"
 #include "engine/chart_slot.h"
 #include "engine/houses.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "platform/cp866.h"
 #include "shell/batch_numbers.h"
+#include "shell/chart_compute.h"
 
 namespace nv::shell {
 
@@ -57,11 +58,6 @@ std::string Format(const char* fmt, double v) {
   return buf;
 }
 
-// A value or null in JSON.
-std::string JsonNumber(double v, const char* fmt = "%.6f") {
-  return v == NotComputed || !std::isfinite(v) ? "null" : Format(fmt, v);
-}
-
 
 // The CP866 text padded with blanks to `width` characters, as UTF-8.
 std::string Padded(std::string cp, std::size_t width) {
@@ -102,6 +98,11 @@ bool CuspsComputed(const ChartSlot& s) {
 }
 
 }  // namespace
+
+// A value or null in JSON.
+std::string JsonNumber(double v, const char* fmt) {
+  return v == NotComputed || !std::isfinite(v) ? "null" : Format(fmt, v);
+}
 
 std::string JsonString(const std::string& utf8) {
   std::string out = "\"";
@@ -150,7 +151,7 @@ std::string ChartText(int slot) {
                     Format("  latitude %.4f", s.Latitude) + Format("  longitude %.4f", s.Longitude) +
                     Format("  T %.10f\n", s.EpochT);
   out += "houses: " + HouseSystemName(TheSettings().HouseSystem);
-  if (houses) out += std::string("   ") + (IsDayChart(slot) ? "day chart" : "night chart");
+  if (houses) out += std::string("   ") + (IsDayChart(ChartSlots()[slot], TheSettings().NextHouseDegrees) ? "day chart" : "night chart");
   out += "\n" + HouseStatusNote(HouseStatusOfSlot(slot));
   out += " #  object          longitude  in sign           latitude  right asc.  declination    distance  house\n";
   for (int i = 0; i < kObjectCount; ++i) {
@@ -167,7 +168,7 @@ std::string ChartText(int slot) {
     } else {
       out += std::string(47, ' ');
     }
-    const int house = houses ? HouseOfPosition(slot, lon) : 0;
+    const int house = houses ? HouseOfPosition(ChartSlots()[slot], lon, TheSettings().NextHouseDegrees) : 0;
     if (house) out += Format("%7.0f", house);
     // Trailing blanks off.
     out.erase(out.find_last_not_of(' ') + 1);
@@ -202,9 +203,9 @@ std::string ChartJson(int slot) {
            return HasBodyData(s, i) ? JsonNumber(s.Distance[i], "%.9f") : std::string("null"); });
   out += ",\"cusps\":" + list(12, [&](int h) { return JsonNumber(s.Position[CuspObject(h + 1)]); });
   out += ",\"houses\":" + list(kObjectCount, [&](int i) {
-           const int house = houses && Computed(s, i) ? HouseOfPosition(slot, s.Position[i]) : 0;
+           const int house = houses && Computed(s, i) ? HouseOfPosition(s, s.Position[i], TheSettings().NextHouseDegrees) : 0;
            return house ? std::to_string(house) : std::string("null"); });
-  out += std::string(",\"day\":") + (houses ? (IsDayChart(slot) ? "true" : "false") : "null");
+  out += std::string(",\"day\":") + (houses ? (IsDayChart(ChartSlots()[slot], TheSettings().NextHouseDegrees) ? "true" : "false") : "null");
   out += ",\"name\":" + JsonString(cp866::TextToUtf8(s.Name));
   out += ",\"utc\":" + JsonString(IsoMomentText(s.EpochT));
   out += ",\"latitude\":" + Format("%.6f", s.Latitude) + ",\"longitude\":" + Format("%.6f", s.Longitude);

@@ -9,6 +9,8 @@
 
 namespace nv::shell {
 
+// A number in JSON (null for NotComputed and for what is not finite).
+std::string JsonNumber(double v, const char* fmt = "%.6f");
 // A UTF-8 text as a JSON string, quotes included.
 std::string JsonString(const std::string& utf8);
 

@@ -5,7 +5,7 @@
 
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "platform/cp866.h"
 #include "shell/record_line.h"
 

@@ -5,9 +5,10 @@
 #include <string>
 
 #include "engine/chart_objects.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "platform/backend.h"
 #include "platform/file_save.h"
+#include "shell/chart_compute.h"
 #include "shell/batch_record.h"
 #include "shell/batch_registry.h"
 #include "shell/report_text.h"
@@ -47,7 +48,7 @@ int RunReport(const BatchCommonOptions& common, const ReportBatchOptions& own, s
   WarnOfPolarHouses(record->latitude, err);
   SetUpBatchSlot(*record, common);
   MoveBatchSlotTo(record->T);
-  ComputeChartObjects(kBatchSlot);
+  ComputeSlot(kBatchSlot);
   ReportOptions options;
   options.houseSystem = TheSettings().HouseSystem;
   options.directions = own.directions;

@@ -12,6 +12,7 @@
 #include "engine/chart_slot.h"
 #include "platform/backend.h"
 #include "platform/cp866.h"
+#include "shell/chart_compute.h"
 #include "shell/batch_numbers.h"
 #include "shell/batch_output.h"
 #include "shell/batch_record.h"
@@ -126,7 +127,7 @@ int RunSearch(const BatchCommonOptions& common, const SearchOptions& o, std::ost
   if (o.radix) {  // the record's object A stays where it was at the record's moment
     SetUpBatchSlot(*record, common);
     MoveBatchSlotTo(record->T);
-    ComputeChartObjects(kBatchSlot, ChartDetail::PositionsOnly);
+    ComputeSlot(kBatchSlot, ChartDetail::PositionsOnly);
     q.radixA = ChartSlots()[kBatchSlot].Position[static_cast<std::size_t>(o.a)];
     if (q.radixA >= NotComputed) {
       err << "nuvestra: object " << o.a << " has no position at the record's moment\n";

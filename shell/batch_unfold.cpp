@@ -11,6 +11,7 @@
 #include "engine/chart_objects.h"
 #include "platform/backend.h"
 #include "platform/cp866.h"
+#include "shell/chart_compute.h"
 #include "shell/batch_output.h"
 #include "shell/batch_record.h"
 #include "shell/batch_registry.h"
@@ -89,7 +90,7 @@ int RunUnfold(const BatchCommonOptions& common, const UnfoldOptions& o, std::ost
   all.objects.reset();
   SetUpBatchSlot(*record, all);
   MoveBatchSlotTo(record->T);
-  ComputeChartObjects(kBatchSlot);
+  ComputeSlot(kBatchSlot);
 
   techniques::UnfoldingBuffer buffer;
   const auto& objects = common.objects ? *common.objects : UnfoldPresets(o.kind);

@@ -7,7 +7,7 @@
 
 #include "engine/calendar.h"
 #include "engine/packed.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "platform/cp866.h"
 #include "platform/entry_form.h"
 #include "platform/keys.h"

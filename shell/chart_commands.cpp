@@ -8,6 +8,7 @@
 #include "graphics/wheel_geometry.h"
 #include "platform/cp866.h"
 #include "platform/graph.h"
+#include "settings/settings.h"
 #include "shell/later_commands.h"
 #include "shell/message_box.h"
 #include "shell/moment_text.h"
@@ -36,7 +37,7 @@ void LoadGlyphs() {
   if (!notices.empty()) NoticeInMessageBox("Сообщение"_cp, notices);
 }
 
-void ChartScreen(int slot) { nv::ChartScreen(slot); }
+void ChartScreen(int slot) { nv::ChartScreen(slot, TheSettings().ElementHighlight); }
 void ShowHarmonicChart(int n) { nv::ShowHarmonicChart(n); }
 void ParsGraphic() { nv::ParsGraphic(); }
 

@@ -6,7 +6,7 @@
 #include <charconv>
 #include <optional>
 
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "platform/cp866.h"
 #include "platform/printer.h"
 

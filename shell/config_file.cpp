@@ -10,7 +10,7 @@
 #include "engine/chart_slot.h"
 #include "engine/data_files.h"
 #include "engine/real6.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "platform/cp866.h"
 #include "platform/file_save.h"
 #include "shell/message_box.h"

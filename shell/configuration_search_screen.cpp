@@ -8,7 +8,7 @@
 
 #include "engine/calendar.h"
 #include "engine/chart_slot.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/keys.h"

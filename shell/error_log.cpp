@@ -1,10 +1,11 @@
 // LogError: append to the existing log file and sound the alarm.
 #include "shell/error_log.h"
 
-#include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "platform/console.h"
+#include "platform/file_save.h"
 
 namespace nv::shell {
 
@@ -15,13 +16,8 @@ constexpr int kAlarmToneMs = 150;
 
 void LogError(std::string_view text) {
   std::error_code ec;
-  if (std::filesystem::is_regular_file(kErrorLogFile, ec)) {
-    if (std::FILE* f = std::fopen(kErrorLogFile, "ab")) {
-      std::fwrite(text.data(), 1, text.size(), f);
-      std::fwrite("\r\n", 1, 2, f);
-      std::fclose(f);
-    }
-  }
+  if (std::filesystem::is_regular_file(kErrorLogFile, ec))
+    plat::AppendToFile(kErrorLogFile, std::string(text) + "\r\n");  // a line that does not fit leaves none
   for (int hz : kAlarmTones) plat::Tone(hz, kAlarmToneMs);
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "settings/settings.h"
 #include "chart/hoff_text.h"
 #include "engine/angles.h"
 #include "engine/chart_slot.h"
@@ -49,20 +50,22 @@ void ShowOnScreen(int scheme) {
 
 HoffPass HoffPassOfSlot(int slot, bool withHouses) {
   const ChartSlot& s = ChartSlots()[slot];
+  const ChartOptions options = ChartOptionsOf(TheSettings());
+  const GeoPlace place{s.Latitude, s.Longitude};
   std::array<double, kObjectCount> position = s.Position;
   std::array<double, 10> motion{};
   auto take = [&](int object) {
     double& p = position[static_cast<std::size_t>(object)];
-    if (p >= NotComputed) p = ObjectLongitudeAt(s.EpochT, s.Longitude, s.Latitude, object);
+    if (p >= NotComputed) p = ObjectLongitudeAt(s.EpochT, place, object, options);
     if (p < NotComputed) p = NormalizeAngle(p);
     return p;
   };
-  for (int object : kHoffRowObjects) motion[static_cast<std::size_t>(object)] = DailyMotionAt(object, s.EpochT, take(object));
+  for (int object : kHoffRowObjects) motion[static_cast<std::size_t>(object)] = DailyMotionAt(object, s.EpochT, place, take(object), options);
   for (int object : kNodeObjects) take(object);
   HoffPass pass = HoffPassFromChart(position, motion);
   if (withHouses)
     for (int i = 0; i < kHoffRows; ++i)
-      if (i != kHoffZodiacRow) pass.House[i] = HouseOfPosition(slot, pass.Position[i]);
+      if (i != kHoffZodiacRow) pass.House[i] = HouseOfPosition(s, pass.Position[i], options.nextHouseDegrees);
   return pass;
 }
 

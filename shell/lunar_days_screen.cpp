@@ -2,7 +2,7 @@
 // between them in local civil time, the current day and the Moon's mansion.
 #include <string>
 
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/keys.h"

@@ -6,8 +6,9 @@
 #include <cstdio>
 
 #include "engine/chart_objects.h"
+#include "shell/chart_compute.h"
 #include "engine/chart_slot.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/keys.h"
@@ -149,12 +150,11 @@ void StartUp(const std::vector<std::string>& args) {
   LoadConfiguration();
   // 3.
   L.TransitStep = OneDay;
-  TheSettings().Heliocentric = false;
   // 4.
   ClearPositions(1);
-  ComputeChartObjects(1);
+  ComputeSlot(1);
   ClearPositions(2);
-  ComputeChartObjects(2);
+  ComputeSlot(2);
   // 5.
   ClearRecordList();
   ChartSlots()[2].Name = std::string("ТРАНЗИТ"_cp);

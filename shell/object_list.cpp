@@ -1,7 +1,7 @@
 // The object list of F2, of the transit objects and of the kinds of second chart.
 #include "shell/object_list.h"
 
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "platform/cp866.h"
 #include "platform/keys.h"
 #include "platform/pick_list.h"

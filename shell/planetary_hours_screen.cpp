@@ -2,7 +2,7 @@
 // the ruler of the day and of the hour, and the 24 hours with their rulers in local civil time.
 #include <string>
 
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/keys.h"

@@ -2,16 +2,16 @@
 #include "shell/pluto_notice.h"
 
 #include "engine/ephemeris_tables.h"
+#include "shell/chart_compute.h"
 #include "shell/message_box.h"
 
 namespace nv::shell {
 
 void InstallPlutoNotice() {
-  TheEphemerisTables().plutoMissingNotice = [](std::string_view text) {
-    MessageBox(text, 20, 11, 0x4E, 0x43, "");
-  };
+  auto inBox = [](std::string_view text) { MessageBox(text, 20, 11, 0x4E, 0x43, ""); };
+  PlutoMissingNotice() = inBox;
   // chiron.dat longer than its years can be: said the same way.
-  TheEphemerisTables().tableCutNotice = TheEphemerisTables().plutoMissingNotice;
+  TheEphemerisTables().tableCutNotice = inBox;
 }
 
 }  // namespace nv::shell

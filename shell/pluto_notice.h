@@ -3,7 +3,7 @@
 
 namespace nv::shell {
 
-// Puts the message box into the engine's table notice (at start-up).
+// Puts the message box into the notice of a missing Pl.dat (at start-up).
 void InstallPlutoNotice();
 
 }  // namespace nv::shell

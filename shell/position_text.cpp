@@ -6,6 +6,7 @@
 #include "engine/angles.h"
 #include "engine/houses.h"
 #include "platform/cp866.h"
+#include "settings/settings.h"
 
 namespace nv::shell {
 
@@ -102,7 +103,7 @@ std::string ObjectHouseText(const ChartSlot& slot, int object, int house) {
 
 std::string ObjectHouseText(int slot, int object) {
   const ChartSlot& s = ChartSlots()[slot];
-  return ObjectHouseText(s, object, HouseOfPosition(slot, s.Position[static_cast<std::size_t>(object)]));
+  return ObjectHouseText(s, object, HouseOfPosition(s, s.Position[static_cast<std::size_t>(object)], TheSettings().NextHouseDegrees));
 }
 
 std::string ObjectArcText(const ChartSlot& slot, int a, int b) {

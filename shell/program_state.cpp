@@ -1,16 +1,19 @@
 // InitialiseState, HousesAvailable and the reset of the whole program state.
 #include "shell/program_state.h"
 
+#include "shell/atlas_pick.h"
+
 #include "chart/arabic_parts.h"
 #include "chart/aspects.h"
 #include "chart/special_degrees.h"
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
+#include "shell/chart_compute.h"
 #include "engine/chart_slot.h"
 #include "engine/ephemeris_tables.h"
 #include "engine/solver_evaluation.h"
 #include "engine/solver_progress.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
@@ -92,13 +95,14 @@ void ResetProgramState() {
   ResetConfigState();
   ResetEphemerisTables();
   ResetSolverProgress();
-  ResetSearchContext();
+  ResetChartCompute();
   TheRecordList().Reset();
   TheAspectListState().Reset();
   ResetAspectState();
   ResetSpecialDegrees();
   nv::ReleaseParsEntries();
   ResetRectificationState();
+  ResetPickedPlace();
 }
 
 }  // namespace nv::shell
@@ -113,7 +117,7 @@ void EpochFromFields(int slot) {
 void RecomputeSlot(int slot) {
   ClearPositions(slot);
   EpochFromFields(slot);
-  ComputeChartObjects(slot);
+  ComputeSlot(slot);
 }
 
 }  // namespace nv::shell

@@ -11,12 +11,13 @@
 #include <string_view>
 
 #include "engine/angles.h"
+#include "shell/chart_compute.h"
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
 #include "engine/chart_slot.h"
 #include "engine/houses.h"
 #include "engine/packed.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/keys.h"
@@ -24,6 +25,7 @@
 #include "shell/birth_form.h"
 #include "shell/criteria_screens.h"
 #include "shell/direction_options.h"
+#include "shell/house_system_held.h"
 #include "shell/later_commands.h"
 #include "shell/menu_box.h"
 #include "shell/message_box.h"
@@ -74,21 +76,6 @@ std::string HelpLine2() {
 }
 
 void Message(std::string_view text) { MessageBox(text, kMessageX, kMessageY, kMessageAttr, kMessageAttr, ""); }
-
-// The house system of the screen while it is open; the user's back when it goes.
-class HouseSystemHeld {
- public:
-  explicit HouseSystemHeld(std::uint8_t system) : saved_(TheSettings().HouseSystem) {
-    TheSettings().HouseSystem = system;
-  }
-  ~HouseSystemHeld() { TheSettings().HouseSystem = saved_; }
-  HouseSystemHeld(const HouseSystemHeld&) = delete;
-  HouseSystemHeld& operator=(const HouseSystemHeld&) = delete;
-  std::uint8_t saved() const { return saved_; }
-
- private:
-  std::uint8_t saved_;
-};
 
 struct Screen {
   explicit Screen(RectificationState& state) : st(state) {}
@@ -172,7 +159,7 @@ struct Screen {
     const CalendarMoment c = CalendarFromCenturies(r.EpochT);
     r.Year = c.year, r.Month = c.month, r.Day = c.day, r.TimeUT = c.hours;
     ClearPositions(1);
-    ComputeChartObjects(1);
+    ComputeSlot(1);
     tq::HouseRulership(1, st.Rulership);
   }
   void EventFollowUp() {
@@ -324,7 +311,7 @@ struct LeaveScreen {
     st.EventAge = kNoEvent;
     TheSettings().HouseSystem = held.saved();
     ClearPositions(1);
-    ComputeChartObjects(1);
+    ComputeSlot(1);
     plat::FullWindow();
     plat::RestoreRect(saved);
   }

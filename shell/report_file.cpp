@@ -5,7 +5,8 @@
 #include <cstdint>
 
 #include "engine/data_files.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
+#include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/file_save.h"
 #include "platform/text_screen.h"
@@ -62,9 +63,11 @@ void ReportFile(std::string_view chartName) {
   }
   auto saved = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
   plat::FastWrite("ПОДОЖДИТЕ,ПОЖАЛУЙСТА !"_cp, kWaitRow, kWaitCol, kWaitAttr);
+  plat::Refresh();
   ReportOptions options;
   options.houseSystem = s.HouseSystem;
   options.directions = s.DirectionsInReport;
+  options.parsFile = s.ParsFile;  // the parts file chosen in F4 → Арабские точки
   const plat::FileWriteResult result = plat::SaveFile(path, ReportBytes(ReportLines(options), ReportEncoding::Cp866CrLf));
   if (saved) plat::RestoreRect(*saved);
   if (!result.ok) {

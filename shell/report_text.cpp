@@ -19,6 +19,8 @@
 #include "engine/houses.h"
 #include "engine/solver_motion.h"
 #include "platform/cp866.h"
+#include "settings/settings.h"
+#include "shell/chart_compute.h"
 #include "shell/later_commands.h"
 #include "shell/moment_text.h"
 #include "shell/position_text.h"
@@ -93,11 +95,9 @@ void PositionLines(Lines& out) {
     if (!Listed(i)) continue;
     const double x = PositionOf(i);
     std::string line = ObjectSignText(r, i);
-    std::uint8_t state = 0;
-    bool retrograde = false;
-    if (MotionState(i, kRadix, state, retrograde))
-      line += std::string("   Вид движения "_cp) + std::string(SpeedName(state)) + "  " +
-              std::string(retrograde ? "Ретроградное"_cp : "Директное"_cp);
+    if (const MotionStateResult m = MotionState(i, r, ChartOptionsOf(TheSettings())); m.known)
+      line += std::string("   Вид движения "_cp) + std::string(SpeedName(m.state)) + "  " +
+              std::string(m.retrograde ? "Ретроградное"_cp : "Директное"_cp);
     if (i <= Zenith) {
       out.push_back(line);
       line = std::string("   УПРАВИТЕЛИ:ЗНАКА-"_cp) + Name(SignRuler(x)) + std::string(" ДЕКАНАТА-"_cp) +
@@ -125,8 +125,8 @@ void AspectLines(Lines& out) {
       const int kind = FindAspectByTable(kRadix, p, kRadix, q);
       if (kind == 0) continue;
       std::string line = PadRight(ObjectArcText(r, p, q), kAspectPairWidth) + " " + std::string(AspectKindOf(kind).LongName);
-      bool applying = false;
-      if (AspectPhase(kRadix, p, q, AspectKindOf(kind).Angle, applying)) line += "  " + std::string(PhaseName(applying));
+      const AspectPhaseResult phase = AspectPhase(r, p, q, AspectKindOf(kind).Angle, ChartOptionsOf(TheSettings()));
+      if (phase.moving) line += "  " + std::string(PhaseName(phase.applying));
       out.push_back(line);
     }
   }
@@ -143,7 +143,7 @@ void PartLines(Lines& out, const ReportOptions& o) {
   Section(out, " АРАБСКИЕ ТОЧКИ "_cp);
   LoadParsFile(o.parsFile);
   for (const LoadedPart& part : LoadedParts()) {
-    const int house = HouseOfPosition(kRadix, part.Longitude);
+    const int house = HouseOfPosition(ChartSlots()[kRadix], part.Longitude, TheSettings().NextHouseDegrees);
     const std::string houseName = house >= 1 && house <= 12 ? HouseNames()[static_cast<std::size_t>(house - 1)] : "?";
     out.push_back("  " + PadRight(part.Name, kPartNameWidth) + " - " + SignDegText(part.Longitude) +
                   std::string("  в "_cp) + houseName);

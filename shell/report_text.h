@@ -12,7 +12,7 @@ namespace nv::shell {
 struct ReportOptions {
   int houseSystem = 0;           // the name written in the header
   bool directions = false;       // "Дирекциии в информ. файле"
-  std::string parsFile = "Pars.prs";  // the report always reads this parts file
+  std::string parsFile = "Pars.prs";  // the Arabic parts file
 };
 
 // Whether the report has houses: every cusp of slot 1 switched on and computed.

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "platform/cp866.h"
 #include "platform/entry_form.h"
 #include "platform/keys.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "chart/chart_screen.h"
+#include "shell/chart_compute.h"
 #include "chart/chart_texts.h"
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
@@ -16,7 +17,6 @@
 #include "platform/keys.h"
 #include "platform/text_screen.h"
 #include "shell/message_box.h"
-#include "shell/moment_text.h"
 #include "shell/object_presets.h"
 #include "shell/program_state.h"
 #include "shell/unfold_commands.h"
@@ -45,8 +45,8 @@ bool Derive(int kind, techniques::UnfoldingBuffer& buffer) {
   if (r.status != techniques::UnfoldingStatus::Ok) {
     const bool graphics = plat::CurrentMode() == plat::DisplayMode::Graphics;
     if (graphics) plat::SetDisplayMode(plat::DisplayMode::Text);
-    MessageBox(std::string("Момент прогрессии не найден для даты "_cp) + MomentText(second.EpochT), kFailureX,
-               kFailureY, kFailureAttr, kFailureAttr, "");
+    MessageBox("Момент прогрессии не найден: сканирование прервано"_cp, kFailureX, kFailureY, kFailureAttr,
+               kFailureAttr, "");
     if (graphics) plat::SetDisplayMode(plat::DisplayMode::Graphics);
     return false;
   }
@@ -69,7 +69,7 @@ void RecomputeRadixAtItsMoment() {
   ChartSlot& radix = ChartSlots()[1];
   ClearPositions(1);
   CalendarFromCenturies(radix.EpochT, radix.Year, radix.Month, radix.Day, radix.TimeUT);
-  ComputeChartObjects(1);
+  ComputeSlot(1);
 }
 
 // The frames until Esc (or a failed derivation).

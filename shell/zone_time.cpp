@@ -2,7 +2,7 @@
 #include "shell/zone_time.h"
 
 #include "engine/calendar.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 
 namespace nv::shell {
 

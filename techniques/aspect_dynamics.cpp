@@ -7,6 +7,7 @@
 #include "engine/chart_objects.h"
 #include "engine/chart_slot.h"
 #include "engine/object_at.h"
+#include "settings/settings.h"
 
 namespace nv::techniques {
 
@@ -30,8 +31,8 @@ DynamicsPage ComputeDynamicsPage(const DynamicsPair& pair, double start, double 
     row.T = start + r * interval;
     work.EpochT = row.T;
     CalendarFromCenturies(row.T, work.Year, work.Month, work.Day, work.TimeUT);
-    ClearPositions(kDynamicsWorkSlot);
-    ComputeChartObjects(kDynamicsWorkSlot, ChartDetail::PositionsOnly);
+    ClearPositions(work);
+    ComputeChartObjects(work, ChartOptionsOf(TheSettings(), ChartDetail::PositionsOnly));
     const double b = work.Position[static_cast<std::size_t>(pair.objectB)];
     const double a = pair.OneChart() ? work.Position[static_cast<std::size_t>(pair.objectA)] : fixedA;
     row.computed = a < NotComputed && b < NotComputed;

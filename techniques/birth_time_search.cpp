@@ -6,18 +6,23 @@
 #include "engine/calendar.h"
 #include "engine/houses.h"
 #include "engine/solver_cusps.h"
+#include "settings/settings.h"
 #include "techniques/unfolding_angles.h"
 
 namespace nv::techniques {
 
 namespace {
 constexpr int kAscendantCusp = 1, kMidheavenCusp = 10;
-}
+
+// The houses as the user set them up.
+HouseOptions UserHouses() { return ChartOptionsOf(TheSettings()).houses; }
+GeoPlace PlaceOf(const ChartSlot& s) { return GeoPlace{s.Latitude, s.Longitude}; }
+}  // namespace
 
 double AgeYears(double fromT, double toT) { return (toT - fromT) / (YearDays * OneDay); }
 
 DirectedAnglesResult DirectedAngles(double T, double latitude, double longitude) {
-  const HouseCusps cusps = HouseCuspsForMoment(T, longitude, latitude);
+  const HouseCusps cusps = HouseCuspsForMoment(T, GeoPlace{latitude, longitude}, UserHouses());
   return {NormalizeAngle(cusps.cusp[kMidheavenCusp]), NormalizeAngle(cusps.cusp[kAscendantCusp])};
 }
 
@@ -28,10 +33,9 @@ double DirectedAge(double directedMC, double radixMC) {
 MomentResult DirectionalMomentOfAge(const ChartSlot& radix, double age) {
   const double target = RAToEclipticFixed(EclipticToRAFixed(radix.Position[Zenith]) + age);
   MomentResult r;
-  if (SolveCuspTime(radix.EpochT, target, radix.Longitude, radix.Latitude, kMidheavenCusp, r.T))
-    r.outcome = SolveOutcome::Found;
-  else
-    r.outcome = LastSolveOutcome();
+  const SolveResult solved = SolveCuspTime(radix.EpochT, target, PlaceOf(radix), kMidheavenCusp, UserHouses());
+  r.outcome = solved.outcome;
+  if (solved.found()) r.T = solved.moment;
   return r;
 }
 
@@ -46,22 +50,27 @@ BirthTimeResult SearchBirthTime(const ChartSlot& radix, const Situation& s, doub
   if (Fold(r.aspectPoint - directed) > kDirectedOrb) r.aspectPoint = NormalizeAngle(object - angle);
   // 2. When near the radix the angle stands on it, and the Midheaven then.
   const double age = AgeYears(radix.EpochT, eventT);
-  if (!SolveCuspTime(radix.EpochT, r.aspectPoint, radix.Longitude, radix.Latitude,
-                     midheaven ? kMidheavenCusp : kAscendantCusp, r.directedMoment)) {
-    r.outcome = LastSolveOutcome();
+  const HouseOptions houses = UserHouses();
+  const SolveResult directedMoment =
+      SolveCuspTime(radix.EpochT, r.aspectPoint, PlaceOf(radix), midheaven ? kMidheavenCusp : kAscendantCusp, houses);
+  if (!directedMoment.found()) {
+    r.outcome = directedMoment.outcome;
     return r;
   }
-  const double m = HouseCuspAt(1, r.directedMoment, radix.Longitude, radix.Latitude, kMidheavenCusp);
+  r.directedMoment = directedMoment.moment;
+  const double m = HouseCuspAt(r.directedMoment, PlaceOf(radix), kMidheavenCusp, houses);
   if (m >= NotComputed) {
     r.outcome = SolveOutcome::NotComputable;
     return r;
   }
   // 3. The radix Midheaven that this direction over the event's age requires, and its moment.
   const double required = RAToEclipticFixed(NormalizeAngle(EclipticToRAFixed(m) - age));
-  if (!SolveCuspTime(radix.EpochT, required, radix.Longitude, radix.Latitude, kMidheavenCusp, r.birthMoment)) {
-    r.outcome = LastSolveOutcome();
+  const SolveResult birthMoment = SolveCuspTime(radix.EpochT, required, PlaceOf(radix), kMidheavenCusp, houses);
+  if (!birthMoment.found()) {
+    r.outcome = birthMoment.outcome;
     return r;
   }
+  r.birthMoment = birthMoment.moment;
   r.outcome = SolveOutcome::Found;
   return r;
 }

@@ -8,6 +8,7 @@
 #include "engine/angles.h"
 #include "engine/calendar.h"
 #include "engine/solver.h"
+#include "settings/settings.h"
 
 namespace nv::techniques {
 
@@ -28,9 +29,9 @@ struct CycleOutcome {
 // One solver run of a degree or an angle; a run that did not find keeps `from` unless the
 // solver says where its scan ended.
 CycleOutcome Solve(double target, double from, const SearchRequest& q, int a, int b) {
-  double t = from;
-  const bool found = FindConfigurationTime(target, from, q.longitude, q.latitude, a, b, t, q.fixedStep);
-  return {found, LastSolveOutcome() == SolveOutcome::Abandoned, t};
+  const SolveResult r = FindConfigurationTime(target, from, GeoPlace{q.latitude, q.longitude}, a, b, q.fixedStep,
+                                              ChartOptionsOf(TheSettings()));
+  return {r.found(), r.outcome == SolveOutcome::Abandoned, r.moment};
 }
 
 CycleOutcome OneCycle(const SearchRequest& q, double from) {

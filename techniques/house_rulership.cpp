@@ -2,6 +2,7 @@
 #include "techniques/house_rulership.h"
 
 #include "engine/houses.h"
+#include "settings/settings.h"
 
 namespace nv::techniques {
 
@@ -35,7 +36,7 @@ void HouseRulership(int slot, HouseRulershipTable& table) {
   for (int k = 0; k < kObjectCount; ++k)
     if (chart.ObjectOn[static_cast<std::size_t>(k)] != kOff)
       table.HouseOf[static_cast<std::size_t>(k)] =
-          static_cast<std::uint8_t>(HouseOfPosition(slot, chart.Position[static_cast<std::size_t>(k)]));
+          static_cast<std::uint8_t>(HouseOfPosition(chart, chart.Position[static_cast<std::size_t>(k)], TheSettings().NextHouseDegrees));
   for (int h = 1; h <= kHouseCount; ++h) {
     const double cusp = chart.Position[static_cast<std::size_t>(CuspObject(h))];
     if (!(cusp >= 0 && cusp < 360)) continue;  // a cusp the houses could not give rules nothing

@@ -8,6 +8,7 @@
 #include "engine/calendar.h"
 #include "engine/chart_slot.h"
 #include "engine/object_at.h"
+#include "settings/settings.h"
 #include "techniques/new_moon.h"
 
 namespace nv::techniques {
@@ -63,7 +64,7 @@ LunarDayTable ComputeLunarDays(double T, double latitude, double longitude) {
     start = end;
   }
   // 3. The mansion of the Moon.
-  const double moon = ObjectLongitudeAt(T, 0, 0, Moon);
+  const double moon = ObjectLongitudeAt(T, GeoPlace{}, Moon, ChartOptionsOf(TheSettings()));
   if (std::isfinite(moon) && moon < NotComputed) table.mansion = LunarMansion(moon);
   return table;
 }

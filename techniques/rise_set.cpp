@@ -11,6 +11,7 @@
 #include "engine/chart_slot.h"
 #include "engine/moon.h"
 #include "engine/object_at.h"
+#include "settings/settings.h"
 
 namespace nv::techniques {
 
@@ -49,8 +50,8 @@ constexpr double kEarthRadiusAU = 6378.14 / 149597870.7;
 // rising by many minutes at high latitudes). The Moon's centre is on the horizon of the place
 // when its geocentric altitude equals its horizontal parallax (about 1°).
 EquatorialAt BodyAt(double T, int object) {
-  double lon = 0, lat = 0;
-  ObjectPositionAt(T, 0, 0, object, lon, lat);
+  const EclipticPosition p = ObjectPositionAt(T, GeoPlace{}, object, ChartOptionsOf(TheSettings()));
+  const double lon = p.longitude, lat = p.latitude;
   if (!std::isfinite(lon) || lon >= NotComputed) return {};
   EquatorialAt at{true, EclipticToEquatorial(lon, lat, T), 0};
   if (object == Moon) at.horizonAltitude = std::asin(kEarthRadiusAU / ComputeMoon(T).distance) * kDegPerRad;

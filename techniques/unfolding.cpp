@@ -6,6 +6,7 @@
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
 #include "platform/cp866.h"
+#include "settings/settings.h"
 #include "techniques/unfolding_angles.h"
 
 namespace nv::techniques {
@@ -82,7 +83,7 @@ UnfoldingResult ComputeUnfolding(int kind, double T2, double latitude2, double l
     work.EpochT = out.chartT;
     CalendarFromCenturies(out.chartT, work.Year, work.Month, work.Day, work.TimeUT);
     ClearPositions(5);
-    ComputeChartObjects(5);
+    ComputeChartObjects(work, ChartOptionsOf(TheSettings()));
   } else {
     const double age = AgeInYears(T1, T2);
     const ObliquityTrig eps = TrueObliquityTrig(T1);

@@ -30,13 +30,8 @@ double EquatorToEcliptic(double alpha, double cosEps) {
 // Right ascension of the Midheaven in degrees: the local sidereal time as an angle.
 double Ramc(double T, double longitude) { return 15.0 * SiderealTime(T, longitude); }
 
-// The Sun's apparent longitude at T, 0..360, leaving the Sun of the current chart as it was.
-double SunAt(double T) {
-  const SunPosition kept = SunState();
-  const double lon = NormalizeAngle(ComputeSun(T).longitude);
-  SunState() = kept;
-  return lon;
-}
+// The Sun's apparent longitude at T, 0..360.
+double SunAt(double T) { return NormalizeAngle(ComputeSun(T).longitude); }
 
 }  // namespace
 
@@ -62,14 +57,15 @@ double EclipticToRAFixed(double lambda) {
 
 double RAToEclipticFixed(double alpha) { return EquatorToEcliptic(alpha, FixedObliquity().cos); }
 
-ProgressedResult ProgressedMoment(double T1, double T2, double longitude) {
+ProgressedResult ProgressedMoment(double T1, double T2, double longitude, int passLimit) {
+  ProgressedResult out;
+  if (!std::isfinite(T1) || !std::isfinite(T2) || !std::isfinite(longitude)) return out;
   const double mc1 = MidheavenAt(T1, longitude);
   const double s1 = SunAt(T1);
   const double arc = ReduceModulo(SunAt(T2) - s1, 360);  // the Sun's transit arc since birth
 
-  ProgressedResult out;
   double t = T1 + (T2 - T1) / YearDays;  // a day after birth for each year of age
-  while (out.passes < kProgressedPassLimit) {
+  while (out.passes < passLimit) {
     ++out.passes;
     // The growth of the Sun's hour angle from the birth to t, in right ascension of date.
     const double s = ReduceModulo(EclipticToRAOfDate(MidheavenAt(t, longitude), t) - EclipticToRAOfDate(SunAt(t), t) -

@@ -26,14 +26,14 @@ double RAToEclipticFixed(double alpha);
 // The progressed moment of a target moment T2 for the birth moment T1: the moment near
 // T1 + (T2 − T1)/365.256 at which the Sun's hour angle has grown since birth by the Sun's arc
 // from T1 to T2. Found by correcting the moment until the remaining arc is at most 0.00005°;
-// the correction stops after kProgressedPassLimit passes, and then converged is false and T is
-// the last moment reached.
+// the correction stops after passLimit passes, and then converged is false and T is the last
+// moment reached. Moments or a longitude that are no numbers give converged false at once.
 inline constexpr int kProgressedPassLimit = 100;
 struct ProgressedResult {
   double T = 0;
   bool converged = false;
   int passes = 0;
 };
-ProgressedResult ProgressedMoment(double T1, double T2, double longitude);
+ProgressedResult ProgressedMoment(double T1, double T2, double longitude, int passLimit = kProgressedPassLimit);
 
 }  // namespace nv::techniques

@@ -13,7 +13,7 @@
 
 #include "chart/aspects.h"
 #include "engine/chart_slot.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 
 namespace nv::test {
 

@@ -13,7 +13,7 @@
 #include "chart/print_chart.h"
 #include "chart/print_glyphs.h"
 #include "chart/print_stream.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "graphics/user_notice.h"
 #include "platform/console.h"
 #include "platform/printer.h"

@@ -7,7 +7,7 @@
 
 #include "chart/aspects.h"
 #include "chart/chart_screen.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "graphics/glyph_files.h"
 #include "graphics/user_notice.h"
 #include "platform/cp866.h"
@@ -61,16 +61,16 @@ class ChartScreenTest : public ::testing::Test {
     }
   }
   // The picture the screen leaves behind (it stays in the framebuffer after text mode).
-  static Pixels ScreenAfter(int slot, std::initializer_list<std::uint16_t> keys) {
+  static Pixels ScreenAfter(int slot, std::initializer_list<std::uint16_t> keys, bool elementHighlight = true) {
     plat::PushKeys(keys);
-    ChartScreen(slot);
+    ChartScreen(slot, elementHighlight);
     return plat::Graphics().pixels;
   }
   // Opens the graphics and draws the background of a screen so that window keys can be tried.
   static void OpenScreen() {
     gr::SetGraphMode();
     DrawZodiacRing(180, TheWheelParams());
-    DrawSignGlyphs(180, TheWheelParams());
+    DrawSignGlyphs(180, TheWheelParams(), true);
   }
   // Whether the glyph is in the cell (its left `width` columns: text may follow closely).
   static bool CellHoldsGlyph(const GraphWindow& w, int column, int row, const gr::Image& glyph, int width = 16) {
@@ -297,7 +297,7 @@ TEST_F(ChartScreenTest, TwoChartScreenDrawsTheSecondChartOutsideAndIgnoresF3) {
   EXPECT_EQ(withF3, plain);
   // The second chart's Sun sits on the outer planet ring (210), the radix's on the inner (181).
   const double theta = 50 - ComputeRotation();
-  const int n = SpreadCount(2, Sun, OuterObjectRadii());
+  const int n = SpreadCount(2, Sun, OuterObjectRadii(), TheSettings().SpreadStep);
   const ScreenPoint at = GlyphCorner(210, theta + n * TheSettings().SpreadStep);
   int lit = 0;
   for (int y = 0; y < 16; ++y)
@@ -360,9 +360,11 @@ TEST_F(ChartScreenTest, HarmonicChartMultipliesPositionsAndPutsEverythingBack) {
   const Pixels harmonic = plat::Graphics().pixels;
   EXPECT_EQ(ChartSlots()[1].Position, radix.Position);
   EXPECT_EQ(TheOrbTable().bytes, orbs.bytes);
-  // The same picture as the radix screen of a chart with the positions times four.
+  // The same picture as the radix screen of a chart with the positions times four, its signs
+  // not filled (the harmonic positions are no signs).
   OnlyObjects(1, 1, {{Sun, 40}, {Moon, 104}, {Ascendant, 20}});
-  EXPECT_EQ(ScreenAfter(1, {key::Esc}), harmonic);
+  EXPECT_EQ(ScreenAfter(1, {key::Esc}, false), harmonic);
+  EXPECT_NE(ScreenAfter(1, {key::Esc}, true), harmonic);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "chart/arabic_parts.h"
 #include "chart/aspects.h"
 #include "chart/parts_graphic.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "graphics/glyph_files.h"
 #include "graphics/user_notice.h"
 #include "graphics/wheel_geometry.h"

@@ -14,7 +14,7 @@
 #include "chart/print_stream.h"
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "graphics/glyph_files.h"
 #include "graphics/user_notice.h"
 #include "graphics/wheel_geometry.h"
@@ -64,7 +64,7 @@ class PrintChartScreenTest : public ::testing::Test {
     const char* on = "1111111111199999999999990000000";
     for (int i = 0; i < kObjectCount; ++i) s.ObjectOn[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(on[i] - '0');
     ClearPositions(1);
-    ComputeChartObjects(1);
+    ComputeChartObjects(s, ChartOptionsOf(TheSettings()));
   }
   void TearDown() override {
     SetNoticeHandler(nullptr);
@@ -83,7 +83,7 @@ class PrintChartScreenTest : public ::testing::Test {
 };
 
 TEST_F(PrintChartScreenTest, ThePictureIsTheScreenFiveDotsForFourPixels) {
-  ChartScreen(1);
+  ChartScreen(1, true);
   const plat::Framebuffer& screen = plat::Graphics();  // the picture stays after the screen
   const auto ops = test::DecodeEscp(Printed());
   const test::DotImage img = test::PictureDots(ops);

@@ -12,7 +12,7 @@
 #include "chart_fixture.h"
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "platform/framebuffer.h"
 #include "print_escp_decoder.h"
 
@@ -281,7 +281,7 @@ TEST_F(PrintListingOfSlot, MarksMercuryRetrogradeFromItsMotion) {
     s.Year = 2023, s.Month = month, s.Day = day, s.TimeUT = 12;
     s.EpochT = JulianCenturies(s.Year, s.Month, s.Day, s.TimeUT);
     ClearPositions(1);
-    ComputeChartObjects(1);
+    ComputeChartObjects(s, ChartOptions{});
     const auto listing = CollectListing(1, AspectMatrix{});
     EXPECT_EQ(listing.size(), 2u);
     return listing.size() == 2 && listing[1].retrograde;

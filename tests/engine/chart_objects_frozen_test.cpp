@@ -23,7 +23,6 @@
 #include "engine/chart_slot.h"
 #include "engine/ephemeris_tables.h"
 #include "engine/houses.h"
-#include "engine/settings.h"
 
 namespace nv {
 namespace {
@@ -43,17 +42,16 @@ double CaseT(int k) {
   return -2.0 + 6.0 * k / 160.0 + 0.37 * OneDay * (k % 7);
 }
 
-void PrepareCase(int k) {
-  ResetSettings();
+ChartOptions PrepareCase(int k) {
   ResetChartSlots();
   ResetEphemerisTables();
-  Settings& set = TheSettings();
-  set.HouseSystem = static_cast<std::uint8_t>((k + k / 4) % 8);
-  set.NodePlanet = static_cast<std::uint8_t>(k % 10);
-  set.PlanetParallax = (k / 8) % 2 == 1;
-  set.EarthEllipsoid = (k / 16) % 2 == 1;
-  set.PlutoFromFile = (k / 4) % 3 == 0;
-  set.Heliocentric = k % 23 == 5;
+  ChartOptions set;
+  set.houses.system = (k + k / 4) % 8;
+  set.nodePlanet = k % 10;
+  set.parallax = (k / 8) % 2 == 1;
+  set.houses.ellipsoid = (k / 16) % 2 == 1;
+  set.plutoFromTable = (k / 4) % 3 == 0;
+  set.heliocentric = k % 23 == 5;
   ChartSlot& s = ChartSlots()[1];
   s.EpochT = CaseT(k);
   CalendarFromCenturies(s.EpochT, s.Year, s.Month, s.Day, s.TimeUT);
@@ -65,14 +63,14 @@ void PrepareCase(int k) {
     for (int i = 10; i < kObjectCount; ++i) s.ObjectOn[static_cast<std::size_t>(i)] = 0;
   if (k % 11 == 7) s.ObjectOn[Moon] = 0;  // the points still need the Moon
   ClearPositions(1);
+  return set;
 }
 
-std::vector<double> CaseValues(int& status) {
-  ComputeChartObjects(1);
-  const ChartSlot& s = ChartSlots()[1];
+std::vector<double> CaseValues(const ChartOptions& options, int& status) {
+  ChartSlot& s = ChartSlots()[1];
+  status = static_cast<int>(ComputeChartObjects(s, options).houses);
   std::vector<double> v(s.Position.begin(), s.Position.end());
   for (const auto* a : {&s.EclLatitude, &s.RightAscension, &s.Declination, &s.Distance}) v.insert(v.end(), a->begin(), a->end());
-  status = static_cast<int>(HouseStatusOfSlot(1));
   return v;
 }
 
@@ -89,9 +87,9 @@ TEST(ChartObjectsFrozen, EveryObjectAgreesWithTheEarlierEngine) {
   if (std::getenv("NV_WRITE_FROZEN_CHARTS")) {
     std::ofstream out(kFixture);
     for (int k = 0; k < kCases; ++k) {
-      PrepareCase(k);
+      const ChartOptions options = PrepareCase(k);
       int status = 0;
-      const std::vector<double> v = CaseValues(status);
+      const std::vector<double> v = CaseValues(options, status);
       out << k << ' ' << status;
       char buf[40];
       for (double x : v) {
@@ -112,9 +110,9 @@ TEST(ChartObjectsFrozen, EveryObjectAgreesWithTheEarlierEngine) {
     std::vector<double> expected(kValuesPerCase);
     for (double& x : expected) row >> x;
     ASSERT_TRUE(row) << "fixture line " << cases + 1 << " is short";
-    PrepareCase(k);
+    const ChartOptions options = PrepareCase(k);
     int status = 0;
-    const std::vector<double> got = CaseValues(status);
+    const std::vector<double> got = CaseValues(options, status);
     EXPECT_EQ(status, expectedStatus) << "case " << k;
     for (int i = 0; i < kValuesPerCase; ++i) {
       const auto u = static_cast<std::size_t>(i);
@@ -130,20 +128,20 @@ TEST(ChartObjectsFrozen, EveryObjectAgreesWithTheEarlierEngine) {
 // same to the bit, and the right ascensions and declinations must be left as they were.
 TEST(ChartObjectsFrozen, PositionsOnlyGivesTheSamePositions) {
   for (int k = 0; k < kCases; k += 3) {
-    PrepareCase(k);
-    ComputeChartObjects(1);
+    ChartOptions options = PrepareCase(k);
+    const HouseStatus fullStatus = ComputeChartObjects(ChartSlots()[1], options).houses;
     const ChartSlot full = ChartSlots()[1];
-    const HouseStatus fullStatus = HouseStatusOfSlot(1);
     PrepareCase(k);
     ChartSlot& s = ChartSlots()[1];
     s.RightAscension.fill(-7);
     s.Declination.fill(-7);
-    ComputeChartObjects(1, ChartDetail::PositionsOnly);
+    options.detail = ChartDetail::PositionsOnly;
+    const HouseStatus status = ComputeChartObjects(s, options).houses;
     EXPECT_EQ(s.Position, full.Position) << "case " << k;
     EXPECT_EQ(s.EclLatitude, full.EclLatitude) << "case " << k;
     EXPECT_EQ(s.Distance, full.Distance) << "case " << k;
     EXPECT_EQ(s.ObjectOn, full.ObjectOn) << "case " << k;
-    EXPECT_EQ(HouseStatusOfSlot(1), fullStatus) << "case " << k;
+    EXPECT_EQ(status, fullStatus) << "case " << k;
     for (int i = 0; i < kBodyCount; ++i) {
       EXPECT_EQ(s.RightAscension[static_cast<std::size_t>(i)], -7) << "case " << k << " body " << i;
       EXPECT_EQ(s.Declination[static_cast<std::size_t>(i)], -7) << "case " << k << " body " << i;

@@ -13,7 +13,6 @@
 #include "engine/ephemeris_tables.h"
 #include "engine/neville.h"
 #include "engine/real6.h"
-#include "engine/settings.h"
 #include "engine/table_months.h"
 
 using namespace nv;
@@ -21,11 +20,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The table directory the lookups below are given.
+std::string tableDir;
+
+bool Pluto(double T, double& lon) {
+  const TableValue v = PlutoFromTable(T, tableDir);
+  if (v.found()) lon = v.longitude;
+  return v.found();
+}
+
+bool Chiron(double T, double& lon) {
+  const TableValue v = ChironFromTable("chiron.dat", T, tableDir);
+  if (v.found()) lon = v.longitude;
+  return v.found();
+}
+
 // Table directory and shipped data directory of one test, both empty at first.
 class TableFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetSettings();
     ResetEphemerisTables();
     root_ = fs::temp_directory_path() /
             ("nv_tables_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -36,13 +49,13 @@ class TableFiles : public ::testing::Test {
     if (old) oldData_ = old;
     hadData_ = old != nullptr;
     setenv("NUVESTRA_DATA", (root_ / "shipped").c_str(), 1);
-    TheSettings().TableDir = (root_ / "tables").string() + "/";
+    tableDir = (root_ / "tables").string() + "/";
   }
   void TearDown() override {
     if (hadData_) setenv("NUVESTRA_DATA", oldData_.c_str(), 1);
     else unsetenv("NUVESTRA_DATA");
     fs::remove_all(root_);
-    ResetSettings();
+    tableDir.clear();
     ResetEphemerisTables();
   }
   // Pl.dat with one value per month from 1901 January.
@@ -142,19 +155,17 @@ TEST(TableMonths, MonthBoundariesAndNeighbours) {
 
 TEST_F(TableFiles, PlutoReadsTheMonthBeforeAndAfter) {
   WritePluto(CountingPluto(1188));
-  TheSettings().PlutoFromFile = true;
   struct Case {
     int year, month;
   } cases[] = {{1950, 1}, {1950, 12}, {1901, 2}, {1998, 9}, {1975, 6}};
   for (const Case& c : cases) {
     double lon = 0;
-    ASSERT_TRUE(PlutoFromTable(MidMonth(c.year, c.month), lon)) << c.year << "-" << c.month;
+    ASSERT_TRUE(Pluto(MidMonth(c.year, c.month), lon)) << c.year << "-" << c.month;
     // Mid-month lies about half-way between this month's value and the next one's.
     EXPECT_NEAR(lon, 100.0 + 0.1 * (RecordOf(c.year, c.month) + 0.47), 0.02) << c.year << "-" << c.month;
-    ASSERT_TRUE(PlutoFromTable(MonthStart(TableMonth{c.year, c.month}), lon));
+    ASSERT_TRUE(Pluto(MonthStart(TableMonth{c.year, c.month}), lon));
     EXPECT_NEAR(lon, 100.0 + 0.1 * RecordOf(c.year, c.month), 1e-9);
   }
-  EXPECT_TRUE(TheSettings().PlutoFromFile);
 }
 
 TEST_F(TableFiles, PlutoServesFebruary1901ToOctober1998Inclusive) {
@@ -174,7 +185,7 @@ TEST_F(TableFiles, PlutoServesFebruary1901ToOctober1998Inclusive) {
   };
   for (const Case& c : cases) {
     double lon = -1;
-    EXPECT_EQ(PlutoFromTable(c.T, lon), c.served) << c.what;
+    EXPECT_EQ(Pluto(c.T, lon), c.served) << c.what;
     if (!c.served) {
       EXPECT_EQ(lon, -1) << c.what;
     }
@@ -185,29 +196,24 @@ TEST_F(TableFiles, PlutoFailsWhereAShortOrDamagedFileCannotServe) {
   std::vector<double> values = CountingPluto(600);  // up to 1950 December only
   values[300] = 400.0;                                // 1926 January: no longitude
   WritePluto(values);
-  TheSettings().PlutoFromFile = true;
   double lon = 0;
-  EXPECT_TRUE(PlutoFromTable(MidMonth(1950, 11), lon));   // needs records up to 1950 December
-  EXPECT_FALSE(PlutoFromTable(MidMonth(1950, 12), lon));  // needs 1951 January, past the end
-  EXPECT_FALSE(PlutoFromTable(MidMonth(1990, 5), lon));
-  EXPECT_FALSE(PlutoFromTable(MidMonth(1926, 2), lon));   // uses the damaged record
-  EXPECT_TRUE(PlutoFromTable(MidMonth(1926, 3), lon));
-  EXPECT_TRUE(TheSettings().PlutoFromFile);  // only a missing file switches the setting off
+  EXPECT_TRUE(Pluto(MidMonth(1950, 11), lon));   // needs records up to 1950 December
+  EXPECT_FALSE(Pluto(MidMonth(1950, 12), lon));  // needs 1951 January, past the end
+  EXPECT_FALSE(Pluto(MidMonth(1990, 5), lon));
+  EXPECT_FALSE(Pluto(MidMonth(1926, 2), lon));   // uses the damaged record
+  EXPECT_TRUE(Pluto(MidMonth(1926, 3), lon));
+  // Only a missing file is told apart.
+  EXPECT_EQ(PlutoFromTable(MidMonth(1990, 5), tableDir).status, TableLookup::OutOfRange);
 }
 
-TEST_F(TableFiles, MissingPlutoFileSwitchesTheSettingOffAndTellsOnce) {
-  TheSettings().PlutoFromFile = true;
-  std::vector<std::string> shown;
-  TheEphemerisTables().plutoMissingNotice = [&](std::string_view text) { shown.emplace_back(text); };
-  double lon = 0;
-  EXPECT_FALSE(PlutoFromTable(MidMonth(1950, 3), lon));
-  EXPECT_FALSE(TheSettings().PlutoFromFile);
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0], PlutoMissingText());
-  EXPECT_NE(shown[0].find("\r\n"), std::string::npos);
+TEST_F(TableFiles, MissingTablesAreToldApartFromMomentsOutOfRange) {
+  EXPECT_EQ(PlutoFromTable(MidMonth(1950, 3), tableDir).status, TableLookup::FileMissing);
   // Out of range the file is not even looked for.
-  EXPECT_FALSE(PlutoFromTable(MidMonth(1850, 3), lon));
-  EXPECT_EQ(shown.size(), 1u);
+  EXPECT_EQ(PlutoFromTable(MidMonth(1850, 3), tableDir).status, TableLookup::OutOfRange);
+  EXPECT_EQ(ChironFromTable("chiron.dat", MidMonth(2000, 6), tableDir).status, TableLookup::FileMissing);
+  WriteChiron(2000, std::vector<double>(24, 10.0));
+  EXPECT_EQ(ChironFromTable("chiron.dat", MidMonth(2000, 1), tableDir).status, TableLookup::OutOfRange);
+  EXPECT_TRUE(ChironFromTable("chiron.dat", MidMonth(2000, 6), tableDir).found());
 }
 
 TEST_F(TableFiles, ChironInterpolatesAcrossZeroAries) {
@@ -216,17 +222,17 @@ TEST_F(TableFiles, ChironInterpolatesAcrossZeroAries) {
   for (int n = 0; n < 36; ++n) degrees.push_back(std::fmod(356.7 + 0.7 * n, 360.0));
   WriteChiron(2000, degrees);
   double lon = 0;
-  ASSERT_TRUE(ChironFromTable("chiron.dat", MonthStart(TableMonth{2000, 6}), lon));
+  ASSERT_TRUE(Chiron(MonthStart(TableMonth{2000, 6}), lon));
   EXPECT_NEAR(lon, 0.2, 1e-9);
-  ASSERT_TRUE(ChironFromTable("chiron.dat", MonthStart(TableMonth{2000, 5}), lon));
+  ASSERT_TRUE(Chiron(MonthStart(TableMonth{2000, 5}), lon));
   EXPECT_NEAR(lon, 359.5, 1e-9);
   // Mid-May and mid-June: half-way, on the right side of 0°, always within 0..360.
-  ASSERT_TRUE(ChironFromTable("chiron.dat", MidMonth(2000, 5), lon));
+  ASSERT_TRUE(Chiron(MidMonth(2000, 5), lon));
   EXPECT_NEAR(lon, 359.5 + 0.35, 0.03);
-  ASSERT_TRUE(ChironFromTable("chiron.dat", MidMonth(2000, 6), lon));
+  ASSERT_TRUE(Chiron(MidMonth(2000, 6), lon));
   EXPECT_NEAR(lon, 0.2 + 0.35, 0.03);
   for (int day = 1; day <= 28; ++day) {
-    ASSERT_TRUE(ChironFromTable("chiron.dat", JulianCenturies(2000, 5, day, 6.0), lon));
+    ASSERT_TRUE(Chiron(JulianCenturies(2000, 5, day, 6.0), lon));
     EXPECT_TRUE(lon >= 0 && lon < 360) << day;
     EXPECT_TRUE(lon > 359 || lon < 1) << "May " << day << ": " << lon;
   }
@@ -246,48 +252,47 @@ TEST_F(TableFiles, ChironIsNotServedWithin80DaysOfTheTableEnds) {
   };
   for (const Case& c : cases) {
     double lon = 0;
-    EXPECT_EQ(ChironFromTable("chiron.dat", c.T, lon), c.served) << (c.T - first) / OneDay << " days";
+    EXPECT_EQ(Chiron(c.T, lon), c.served) << (c.T - first) / OneDay << " days";
   }
 }
 
 TEST_F(TableFiles, ChironFailsOnMissingShortOrDamagedTables) {
   double lon = 0;
-  EXPECT_FALSE(ChironFromTable("chiron.dat", MidMonth(2000, 6), lon));  // no file at all
+  EXPECT_FALSE(Chiron(MidMonth(2000, 6), lon));  // no file at all
 
   WriteWords({2000});  // only the first year: no whole year of months
-  EXPECT_FALSE(ChironFromTable("chiron.dat", MidMonth(2000, 6), lon));
+  EXPECT_FALSE(Chiron(MidMonth(2000, 6), lon));
 
   ResetEphemerisTables();
-  TheSettings().TableDir = (root_ / "tables").string() + "\\";  // a DOS-style directory
+  tableDir = (root_ / "tables").string() + "\\";  // a DOS-style directory
   std::vector<std::uint16_t> words{2000};
   for (int n = 0; n < 30; ++n) words.push_back(static_cast<std::uint16_t>(1700 + n * 100));
   words[1 + 6] = 61200;  // July 2000: beyond 359.99°
   WriteWords(words);
-  EXPECT_FALSE(ChironFromTable("chiron.dat", MidMonth(2000, 6), lon));  // needs July
-  EXPECT_FALSE(ChironFromTable("chiron.dat", MidMonth(2000, 8), lon));  // needs July
-  ASSERT_TRUE(ChironFromTable("chiron.dat", MidMonth(2000, 9), lon));
+  EXPECT_FALSE(Chiron(MidMonth(2000, 6), lon));  // needs July
+  EXPECT_FALSE(Chiron(MidMonth(2000, 8), lon));  // needs July
+  ASSERT_TRUE(Chiron(MidMonth(2000, 9), lon));
   EXPECT_NEAR(lon, (1700 + 8.47 * 100) / 170.0, 0.02);
 }
 
 TEST_F(TableFiles, ChironIsReadOnceAndKeptInMemory) {
   WriteChiron(2000, std::vector<double>(36, 123.0));
   double lon = 0;
-  ASSERT_TRUE(ChironFromTable("chiron.dat", MidMonth(2001, 1), lon));
+  ASSERT_TRUE(Chiron(MidMonth(2001, 1), lon));
   EXPECT_NEAR(lon, 123.0, 1e-9);
   fs::remove(root_ / "tables" / "chiron.dat");
-  ASSERT_TRUE(ChironFromTable("chiron.dat", MidMonth(2001, 7), lon));
+  ASSERT_TRUE(Chiron(MidMonth(2001, 7), lon));
   EXPECT_NEAR(lon, 123.0, 1e-9);
   EXPECT_EQ(TheEphemerisTables().chironName, "chiron.dat");
 }
 
 TEST(ShippedTables, CoverTheirWholeRanges) {
-  ResetSettings();
   ResetEphemerisTables();
   double lon = 0;
-  EXPECT_TRUE(PlutoFromTable(JulianCenturies(1901, 2, 1, 0), lon));
-  EXPECT_TRUE(PlutoFromTable(JulianCenturies(1998, 10, 1, 0), lon));
-  EXPECT_TRUE(ChironFromTable("chiron.dat", JulianCenturies(1800, 4, 1, 0), lon));
-  EXPECT_TRUE(ChironFromTable("chiron.dat", JulianCenturies(2399, 10, 1, 0), lon));
-  EXPECT_FALSE(ChironFromTable("chiron.dat", JulianCenturies(2400, 6, 1, 0), lon));
+  EXPECT_TRUE(Pluto(JulianCenturies(1901, 2, 1, 0), lon));
+  EXPECT_TRUE(Pluto(JulianCenturies(1998, 10, 1, 0), lon));
+  EXPECT_TRUE(Chiron(JulianCenturies(1800, 4, 1, 0), lon));
+  EXPECT_TRUE(Chiron(JulianCenturies(2399, 10, 1, 0), lon));
+  EXPECT_FALSE(Chiron(JulianCenturies(2400, 6, 1, 0), lon));
   ResetEphemerisTables();
 }

@@ -9,7 +9,6 @@
 #include "engine/angles.h"
 #include "engine/calendar.h"
 #include "engine/chart_slot.h"
-#include "engine/settings.h"
 #include "engine/sun.h"
 
 namespace nv {
@@ -17,17 +16,9 @@ namespace {
 
 class Houses : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetSettings();
-    ResetChartSlots();
-  }
-  void TearDown() override {
-    ResetSettings();
-    ResetChartSlots();
-  }
-  static HouseCusps Cusps(int system, double T, double lon, double lat, double hours, double sun = 123.0) {
-    TheSettings().HouseSystem = static_cast<std::uint8_t>(system);
-    return ComputeHouseCuspsWithSun(sun, T, lon, lat, hours);
+  bool ellipsoid = false;
+  HouseCusps Cusps(int system, double T, double lon, double lat, double hours, double sun = 123.0) const {
+    return ComputeHouseCusps(T, hours, GeoPlace{lat, lon}, sun, HouseOptions{system, ellipsoid});
   }
   static double Ramc(double T, double lon, double hours) {
     return (hours + 6.6460659 + 2400.051262 * T + 0.00002581 * T * T) * 15.0 + lon;
@@ -117,14 +108,14 @@ TEST_F(Houses, EllipsoidAt45DegreesComputesWithTheGeocentricLatitude) {
   const double geocentric = std::atan(0.993305) / kRadPerDeg;
   EXPECT_NEAR(geocentric, 44.81, 0.005);
   for (int system : {HousesRegiomontanus, HousesCampanus, HousesPlacidus}) {
-    TheSettings().EarthEllipsoid = false;
+    ellipsoid = false;
     HouseCusps plain = Cusps(system, 0.9, 20, geocentric, 10);
-    TheSettings().EarthEllipsoid = true;
-    HouseCusps ellipsoid = Cusps(system, 0.9, 20, 45, 10);
-    TheSettings().EarthEllipsoid = false;
+    ellipsoid = true;
+    HouseCusps onEllipsoid = Cusps(system, 0.9, 20, 45, 10);
+    ellipsoid = false;
     HouseCusps at45 = Cusps(system, 0.9, 20, 45, 10);
-    for (int k = 1; k <= 12; ++k) EXPECT_NEAR(ellipsoid.cusp[k], plain.cusp[k], 1e-9) << k;
-    EXPECT_GT(Fold(at45.cusp[1] - ellipsoid.cusp[1]), 1e-3);
+    for (int k = 1; k <= 12; ++k) EXPECT_NEAR(onEllipsoid.cusp[k], plain.cusp[k], 1e-9) << k;
+    EXPECT_GT(Fold(at45.cusp[1] - onEllipsoid.cusp[1]), 1e-3);
   }
 }
 
@@ -136,13 +127,9 @@ TEST_F(Houses, EqualAndSolarHousesAreNotReduced) {
   HouseCusps solar = Cusps(HousesSolar, 0.9, 20, 50, 10, 300.0);
   EXPECT_DOUBLE_EQ(solar.cusp[1], 300.0);
   EXPECT_DOUBLE_EQ(solar.cusp[12], 630.0);
-  // Solar houses through a slot read that slot's Sun; without it they say so.
-  TheSettings().HouseSystem = HousesSolar;
-  ChartSlots()[3].Position.fill(NotComputed);
-  ChartSlots()[3].Position[Sun] = 45.5;
-  EXPECT_DOUBLE_EQ(ComputeHouseCusps(3, 0.9, 20, 50, 10).cusp[2], 75.5);
-  ChartSlots()[3].Position[Sun] = NotComputed;
-  HouseCusps none = ComputeHouseCusps(3, 0.9, 20, 50, 10);
+  // Solar houses without the Sun say so.
+  EXPECT_DOUBLE_EQ(Cusps(HousesSolar, 0.9, 20, 50, 10, 45.5).cusp[2], 75.5);
+  HouseCusps none = Cusps(HousesSolar, 0.9, 20, 50, 10, NotComputed);
   EXPECT_EQ(none.status, HouseStatus::SunNotComputed);
   EXPECT_EQ(none.cusp[1], NotComputed);
 }
@@ -218,67 +205,58 @@ TEST(PlacidusSemiArc, FindsTheFirstRootOrNothing) {
 
 class HouseOfPositionTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetSettings();
-    ResetChartSlots();
-  }
-  void TearDown() override { SetUp(); }
+  static constexpr double kNext = 5.0;  // the usual nearness to the next cusp
+  ChartSlot s;
   // Cusp h at first + (h − 1)·30.
-  static void PlaceCusps(int slot, double first) {
-    for (int h = 1; h <= 12; ++h) ChartSlots()[slot].Position[CuspObject(h)] = NormalizeAngle(first + (h - 1) * 30.0);
+  void PlaceCusps(double first) {
+    for (int h = 1; h <= 12; ++h) s.Position[CuspObject(h)] = NormalizeAngle(first + (h - 1) * 30.0);
   }
 };
 
 TEST_F(HouseOfPositionTest, TableOfBodies) {
-  PlaceCusps(2, 350);  // house 1 from 350° to 20°, house 2 from 20° to 50°, …
+  PlaceCusps(350);  // house 1 from 350° to 20°, house 2 from 20° to 50°, …
   struct Case { double x; int house; };
   const Case cases[] = {
       {5, 1},      {350, 1},  {14.9999, 1}, {15, 2},   {17, 2},  // 3° before cusp 2 counts to house 2
       {44, 2},     {45, 3},   {344, 12},   {345, 1},  {359.9, 1}, {190, 7}, {200, 8}, {-10, 1},  {710, 1},
   };
-  for (const auto& c : cases) EXPECT_EQ(HouseOfPosition(2, c.x), c.house) << c.x;
-  TheSettings().NextHouseDegrees = 0;
-  EXPECT_EQ(HouseOfPosition(2, 17), 1);
-  EXPECT_EQ(HouseOfPosition(2, 20), 2);
+  for (const auto& c : cases) EXPECT_EQ(HouseOfPosition(s, c.x, kNext), c.house) << c.x;
+  EXPECT_EQ(HouseOfPosition(s, 17, 0), 1);
+  EXPECT_EQ(HouseOfPosition(s, 20, 0), 2);
 }
 
 TEST_F(HouseOfPositionTest, NoHouseWhenTheCuspsAreMissingOrDegenerate) {
-  ChartSlots()[2].Position.fill(NotComputed);
-  EXPECT_EQ(HouseOfPosition(2, 10), 0);
-  for (int h = 1; h <= 12; ++h) ChartSlots()[2].Position[CuspObject(h)] = 100;
-  EXPECT_EQ(HouseOfPosition(2, 10), 0);
-  EXPECT_EQ(CuspObjectOfHouse(2, Sun), -1);
+  s.Position.fill(NotComputed);
+  EXPECT_EQ(HouseOfPosition(s, 10, kNext), 0);
+  for (int h = 1; h <= 12; ++h) s.Position[CuspObject(h)] = 100;
+  EXPECT_EQ(HouseOfPosition(s, 10, kNext), 0);
+  EXPECT_EQ(CuspObjectOfHouse(s, Sun, kNext), -1);
 }
 
 TEST_F(HouseOfPositionTest, DayChartAndCuspObjectOfTheHouse) {
-  PlaceCusps(1, 0);
+  PlaceCusps(0);
   struct Case { double sun; bool day; int cuspObject; };
   const Case cases[] = {{280, true, Zenith}, {100, false, Nadir}, {5, false, Ascendant},
                         {178, true, Descendant}, {350, true, House12}, {26, false, House2}};
   for (const auto& c : cases) {
-    ChartSlots()[1].Position[Sun] = c.sun;
-    EXPECT_EQ(IsDayChart(1), c.day) << c.sun;
-    EXPECT_EQ(CuspObjectOfHouse(1, Sun), c.cuspObject) << c.sun;
+    s.Position[Sun] = c.sun;
+    EXPECT_EQ(IsDayChart(s, kNext), c.day) << c.sun;
+    EXPECT_EQ(CuspObjectOfHouse(s, Sun, kNext), c.cuspObject) << c.sun;
   }
   EXPECT_EQ(HouseOfCuspObject(Zenith), 10);
   EXPECT_EQ(HouseOfCuspObject(House2), 2);
   EXPECT_EQ(HouseOfCuspObject(Moon), 0);
 }
 
-TEST(HouseCuspsForMoment, UsesTheSunOfTheMomentAndLeavesSunStateAlone) {
-  ResetSettings();
-  TheSettings().HouseSystem = HousesSolar;
+TEST(HouseCuspsForMoment, UsesTheSunAndTheTimeOfDayOfTheMoment) {
   const double T = JulianCenturies(1992, 10, 13, 0);
-  SunState() = SunPosition{12.0, 1.01};
-  HouseCusps c = HouseCuspsForMoment(T, 0, 0);
+  HouseCusps c = HouseCuspsForMoment(T, GeoPlace{}, HouseOptions{HousesSolar, false});
   EXPECT_NEAR(c.cusp[1], 199.905, 0.002);
-  EXPECT_EQ(SunState().longitude, 12.0);
   // The other systems take the time of day from T.
-  TheSettings().HouseSystem = HousesRegiomontanus;
-  HouseCusps regio = HouseCuspsForMoment(T + 0.25 * OneDay, 37, 55);
-  HouseCusps direct = ComputeHouseCuspsWithSun(0, T + 0.25 * OneDay, 37, 55, 6.0);
+  const HouseOptions regiomontanus{HousesRegiomontanus, false};
+  HouseCusps regio = HouseCuspsForMoment(T + 0.25 * OneDay, GeoPlace{55, 37}, regiomontanus);
+  HouseCusps direct = ComputeHouseCusps(T + 0.25 * OneDay, 6.0, GeoPlace{55, 37}, 0, regiomontanus);
   for (int k = 1; k <= 12; ++k) EXPECT_NEAR(regio.cusp[k], direct.cusp[k], 1e-6);
-  ResetSettings();
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "engine/angles.h"
 #include "engine/calendar.h"
 #include "engine/houses.h"
-#include "engine/settings.h"
 
 namespace nv {
 namespace {
@@ -21,8 +20,6 @@ TEST(ReferenceAngles, AscendantAndMidheavenAgreeWithinTheTheorysOwnError) {
   double worstAsc = 0, worstMc = 0;
   int count = 0;
   for (int system : {HousesTopocentric, HousesPlacidus, HousesRegiomontanus, HousesKoch}) {
-    ResetSettings();
-    TheSettings().HouseSystem = static_cast<std::uint8_t>(system);
     in.clear();
     in.seekg(0);
     for (std::string line; std::getline(in, line);) {
@@ -31,7 +28,8 @@ TEST(ReferenceAngles, AscendantAndMidheavenAgreeWithinTheTheorysOwnError) {
       double jd = 0, lon = 0, lat = 0, asc = 0, mc = 0;
       if (!(s >> kind) || kind != "H" || !(s >> jd >> lon >> lat >> asc >> mc)) continue;
       const double T = (jd - 2415020.0) / 36525.0;
-      const HouseCusps c = ComputeHouseCuspsWithSun(0, T, lon, lat, CalendarFromCenturies(T).hours);
+      const HouseCusps c = ComputeHouseCusps(T, CalendarFromCenturies(T).hours, GeoPlace{lat, lon}, 0,
+                                             HouseOptions{system, false});
       ASSERT_TRUE(c.complete());
       const double da = Fold(c.cusp[1] - asc), dm = Fold(c.cusp[10] - mc);
       EXPECT_LE(da, kBound) << "Ascendant, system " << system << ", JD " << jd << " at " << lat;
@@ -43,7 +41,6 @@ TEST(ReferenceAngles, AscendantAndMidheavenAgreeWithinTheTheorysOwnError) {
   }
   EXPECT_GE(count, 4 * 90);
   std::printf("  Ascendant worst %.5f°, Midheaven worst %.5f° over %d charts\n", worstAsc, worstMc, count);
-  ResetSettings();
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include "engine/moon.h"
 #include "engine/planet_elements.h"
 #include "engine/planets.h"
-#include "engine/settings.h"
 #include "engine/sun.h"
 
 using namespace nv;
@@ -133,11 +132,11 @@ TEST(Reference, PlanetsStayWithinTheirBounds) {
   }
   for (const BodyMoment& m : LoadReference().bodies) {
     const double T = m.T();
-    ComputeSun(T);
-    ComputeMeanElements(T);
+    PlanetMoment moment = PrepareMoment(T);
     for (int object = 2; object <= 9; ++object) {
       if (object == 9 && !(T >= 0 && T < 1)) continue;  // Pluto's elements hold near 1950 only
-      PlanetPosition p = ComputePlanet(BodyOf(object), T);
+      PlanetPosition p = ComputePlanet(BodyOf(object), moment);
+      moment.elements[static_cast<std::size_t>(BodyOf(object))] = p.elements;  // as a chart does
       EXPECT_TRUE(p.valid) << "object " << object << " at JD " << m.jd;
       const auto k = static_cast<std::size_t>(object - 2);
       lon[k].See(ArcDifference(p.longitude, m.lon[object]), m.jd);
@@ -166,10 +165,11 @@ TEST(Reference, DistancesOfSunAndPlanetsStayWithinTheirBounds) {
     const double T = m.T();
     SunPosition sun = ComputeSun(T);
     worst[0].See(std::fabs(sun.radius - m.distance[0]), m.jd);
-    ComputeMeanElements(T);
+    PlanetMoment moment = PrepareMoment(T);
     for (int object = 2; object <= 9; ++object) {
       if (object == 9 && !(T >= 0 && T < 1)) continue;
-      PlanetPosition p = ComputePlanet(BodyOf(object), T);
+      PlanetPosition p = ComputePlanet(BodyOf(object), moment);
+      moment.elements[static_cast<std::size_t>(BodyOf(object))] = p.elements;
       worst[static_cast<std::size_t>(object - 1)].See(std::fabs(p.distance - m.distance[object]), m.jd);
     }
   }
@@ -178,14 +178,13 @@ TEST(Reference, DistancesOfSunAndPlanetsStayWithinTheirBounds) {
 }
 
 TEST(Reference, TablesOfPlutoAndChironStayWithinTheirBounds) {
-  ResetSettings();
   ResetEphemerisTables();
   Worst pluto{"Pluto from Pl.dat", 0.025}, chiron{"Chiron from chiron.dat", 0.1};
   for (const BodyMoment& m : LoadReference().bodies) {
-    double lon = 0;
-    if (PlutoFromTable(m.T(), lon)) pluto.See(ArcDifference(lon, m.lon[9]), m.jd);
-    ASSERT_TRUE(ChironFromTable("chiron.dat", m.T(), lon)) << "JD " << m.jd;
-    chiron.See(ArcDifference(lon, m.chiron), m.jd);
+    if (const TableValue p = PlutoFromTable(m.T(), ""); p.found()) pluto.See(ArcDifference(p.longitude, m.lon[9]), m.jd);
+    const TableValue c = ChironFromTable("chiron.dat", m.T(), "");
+    ASSERT_TRUE(c.found()) << "JD " << m.jd;
+    chiron.See(ArcDifference(c.longitude, m.chiron), m.jd);
   }
   EXPECT_GE(pluto.count, 60);
   pluto.Check();

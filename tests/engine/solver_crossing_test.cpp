@@ -89,11 +89,11 @@ TEST(SolverArcs, ShorterArcsAroundTheCircle) {
 
 TEST_F(Crossing, TargetEqualToTheStartIsFoundInTheFirstStep) {
   const double T0 = 0.42;
-  double result = -1;
-  ASSERT_TRUE(SolveCrossing(T0, T0 + 250 * kSunStep, kSunStep, SunLike(T0), SunLike, result));
-  EXPECT_NEAR(result, T0, 1e-12);
+  const SolveResult r = SolveCrossing(T0, T0 + 250 * kSunStep, kSunStep, SunLike(T0), SunLike);
+  ASSERT_TRUE(r.found());
+  EXPECT_EQ(r.outcome, SolveOutcome::Found);
+  EXPECT_NEAR(r.moment, T0, 1e-12);
   EXPECT_EQ(log_.maxScan, 1);
-  EXPECT_EQ(LastSolveOutcome(), SolveOutcome::Found);
 }
 
 TEST_F(Crossing, TargetsOnBothSidesOfZeroAriesFromManyStarts) {
@@ -102,9 +102,9 @@ TEST_F(Crossing, TargetsOnBothSidesOfZeroAriesFromManyStarts) {
   for (int start = 0; start < 73; ++start) {          // starts every 5 days over a year
     const double T0 = 0.3 + start * 5 * OneDay;
     for (double target : targets) {
-      double result = -1;
-      ASSERT_TRUE(SolveCrossing(T0, T0 + 250 * kSunStep, kSunStep, target, SunLike, result))
-          << "target " << target << " from T0 = " << T0;
+      const SolveResult r = SolveCrossing(T0, T0 + 250 * kSunStep, kSunStep, target, SunLike);
+      ASSERT_TRUE(r.found()) << "target " << target << " from T0 = " << T0;
+      const double result = r.moment;
       EXPECT_LE(Fold(SunLike(result) - target), kCrossingTolerance) << "target " << target;
       // The first crossing after the start (the scan never looks back), not a later one.
       EXPECT_NEAR(result, FirstReach(T0, target), 0.001 * OneDay) << "target " << target << " from " << T0;
@@ -119,20 +119,19 @@ TEST_F(Crossing, TargetsOnBothSidesOfZeroAriesFromManyStarts) {
 TEST_F(Crossing, NoCrossingBeforeTheEndGivesTheFirstScanMomentPastIt) {
   // A slow function: 1° over the whole scan never reaches a target 90° away.
   auto slow = [](double T) { return ReduceModulo(10 + T, 360); };
-  double result = -1;
-  EXPECT_FALSE(SolveCrossing(0, 0.95, 0.1, 100, slow, result));
-  EXPECT_NEAR(result, 1.0, 1e-12);
+  const SolveResult r = SolveCrossing(0, 0.95, 0.1, 100, slow);
+  EXPECT_EQ(r.outcome, SolveOutcome::NoCrossing);
+  EXPECT_NEAR(r.moment, 1.0, 1e-12);
   EXPECT_EQ(log_.maxScan, 10);
-  EXPECT_EQ(LastSolveOutcome(), SolveOutcome::NoCrossing);
   EXPECT_EQ(log_.ends, 1);
   // A step too small to move the moment at all still ends the scan.
-  result = -1;
-  EXPECT_FALSE(SolveCrossing(1e6, 2e6, 1e-300, 100, slow, result));
-  EXPECT_GT(result, 2e6);
+  const SolveResult tiny = SolveCrossing(1e6, 2e6, 1e-300, 100, slow);
+  EXPECT_EQ(tiny.outcome, SolveOutcome::NoCrossing);
+  EXPECT_GT(tiny.moment, 2e6);
   EXPECT_LE(log_.maxScan, 100000);
 }
 
-TEST_F(Crossing, BoundedFailuresLeaveTheResultUnchanged) {
+TEST_F(Crossing, BoundedFailuresGiveTheStartingMoment) {
   // A jump over the target: bracketed, but no moment comes within the tolerance.
   auto jump = [](double T) { return T < 0.55 ? 10.0 : 20.0; };
   // A body whose position cannot be computed after some moment.
@@ -151,15 +150,15 @@ TEST_F(Crossing, BoundedFailuresLeaveTheResultUnchanged) {
       {"negative step", jump, -0.1, SolveOutcome::NoCrossing},
   };
   for (const Case& c : cases) {
-    double result = -7;
-    EXPECT_FALSE(SolveCrossing(0, 1, c.step, 15, c.f, result)) << c.what;
-    EXPECT_EQ(result, -7) << c.what;
-    EXPECT_EQ(LastSolveOutcome(), c.outcome) << c.what;
+    const SolveResult r = SolveCrossing(0.25, 1, c.step, 15, c.f);
+    EXPECT_FALSE(r.found()) << c.what;
+    EXPECT_EQ(r.moment, 0.25) << c.what;
+    EXPECT_EQ(r.outcome, c.outcome) << c.what;
   }
   EXPECT_EQ(log_.maxIteration, kMaxRefinements);
-  double result = -7;
-  EXPECT_FALSE(SolveCrossing(0, 1, 0.1, std::nan(""), jump, result));  // no target at all
-  EXPECT_EQ(result, -7);
+  const SolveResult noTarget = SolveCrossing(0.25, 1, 0.1, std::nan(""), jump);  // no target at all
+  EXPECT_EQ(noTarget.outcome, SolveOutcome::NoCrossing);
+  EXPECT_EQ(noTarget.moment, 0.25);
   EXPECT_EQ(log_.begins, log_.ends);
 }
 
@@ -172,10 +171,9 @@ TEST_F(Crossing, AbandoningStopsTheScanAndTheRefinement) {
       ++evaluations;
       return SunLike(T);
     };
-    double result = -7;
-    EXPECT_FALSE(SolveCrossing(0, 250 * kSunStep, kSunStep, 200, counted, result)) << after;
-    EXPECT_EQ(result, -7);
-    EXPECT_EQ(LastSolveOutcome(), SolveOutcome::Abandoned);
+    const SolveResult r = SolveCrossing(0, 250 * kSunStep, kSunStep, 200, counted);
+    EXPECT_EQ(r.outcome, SolveOutcome::Abandoned) << after;
+    EXPECT_EQ(r.moment, 0);
     EXPECT_EQ(log_.ends, 1) << "the window is closed on abandoning";
     EXPECT_LE(evaluations, after + 3);
   }

@@ -8,7 +8,6 @@
 #include "engine/angles.h"
 #include "engine/calendar.h"
 #include "engine/chart_slot.h"
-#include "engine/settings.h"
 #include "engine/solver.h"
 #include "engine/solver_arcs.h"
 #include "engine/solver_cusps.h"
@@ -20,16 +19,11 @@ using namespace nv;
 namespace {
 class CuspTime : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetSettings();
-    ResetSolverProgress();
-  }
-  void TearDown() override {
-    ResetSettings();
-    ResetSolverProgress();
-  }
+  void SetUp() override { ResetSolverProgress(); }
+  void TearDown() override { ResetSolverProgress(); }
 };
-const double kMoscowLon = 37.6, kMoscowLat = 55.75;
+const GeoPlace kMoscow{55.75, 37.6};
+HouseOptions System(int system) { return HouseOptions{system, false}; }
 }  // namespace
 
 TEST_F(CuspTime, CuspsReachTheirTargetsInEveryHouseSystem) {
@@ -42,40 +36,38 @@ TEST_F(CuspTime, CuspsReachTheirTargetsInEveryHouseSystem) {
       {4, 10, 60}, {5, 3, 25},   {6, 9, -30},  {7, 1, 0.5}, {7, 5, 2},
   };
   for (const Case& c : cases) {
-    TheSettings().HouseSystem = static_cast<std::uint8_t>(c.system);
-    const double start = HouseCuspAt(1, T0, kMoscowLon, kMoscowLat, c.cusp);
+    const HouseOptions houses = System(c.system);
+    const double start = HouseCuspAt(T0, kMoscow, c.cusp, houses);
     ASSERT_LT(start, NotComputed);
     const double target = ReduceModulo(start + c.shift, 360);
-    double result = 0;
-    ASSERT_TRUE(SolveCuspTime(T0, target, kMoscowLon, kMoscowLat, c.cusp, result))
+    const SolveResult r = SolveCuspTime(T0, target, kMoscow, c.cusp, houses);
+    ASSERT_TRUE(r.found()) << "system " << c.system << " cusp " << c.cusp;
+    EXPECT_EQ(r.outcome, SolveOutcome::Found);
+    EXPECT_LE(Fold(HouseCuspAt(r.moment, kMoscow, c.cusp, houses) - target), kCuspTolerance)
         << "system " << c.system << " cusp " << c.cusp;
-    EXPECT_LE(Fold(HouseCuspAt(1, result, kMoscowLon, kMoscowLat, c.cusp) - target), kCuspTolerance)
-        << "system " << c.system << " cusp " << c.cusp;
-    EXPECT_EQ(LastSolveOutcome(), SolveOutcome::Found);
   }
 }
 
 TEST_F(CuspTime, SolarCuspsMoveWithTheSunOfTheMomentEvaluated) {
-  TheSettings().HouseSystem = 7;  // solar houses: cusp 1 at the Sun
+  const HouseOptions solar = System(HousesSolar);  // cusp 1 at the Sun
   const double T0 = JulianCenturies(2001, 3, 1, 12);
-  ComputeSun(JulianCenturies(1950, 1, 1, 0));  // a Sun of another moment stays in SunState
   const double sun0 = NormalizeAngle(ComputeSun(T0).longitude);
-  const double atStart = HouseCuspAt(1, T0, kMoscowLon, kMoscowLat, 1);
+  const double atStart = HouseCuspAt(T0, kMoscow, 1, solar);
   EXPECT_NEAR(Fold(atStart - sun0), 0, 0.01);
-  const double later = HouseCuspAt(1, T0 + 10 * OneDay, kMoscowLon, kMoscowLat, 1);
+  const double later = HouseCuspAt(T0 + 10 * OneDay, kMoscow, 1, solar);
   EXPECT_NEAR(SignedArc(atStart, later), 10 * 0.99, 0.2);  // ten days of the Sun's motion
-  double result = 0;
-  ASSERT_TRUE(SolveCuspTime(T0, ReduceModulo(sun0 + 3, 360), kMoscowLon, kMoscowLat, 1, result));
-  EXPECT_NEAR((result - T0) / OneDay, 3.0, 0.1);
+  const SolveResult r = SolveCuspTime(T0, ReduceModulo(sun0 + 3, 360), kMoscow, 1, solar);
+  ASSERT_TRUE(r.found());
+  EXPECT_NEAR((r.moment - T0) / OneDay, 3.0, 0.1);
 }
 
 TEST_F(CuspTime, TargetsAcrossZeroAries) {
   const double T0 = JulianCenturies(1999, 12, 31, 0);
   for (double target : {359.9995, 0.0, 0.0005, 359.0, 1.0}) {
-    double result = 0;
-    ASSERT_TRUE(SolveCuspTime(T0, target, kMoscowLon, kMoscowLat, 10, result)) << target;
-    EXPECT_LE(Fold(HouseCuspAt(1, result, kMoscowLon, kMoscowLat, 10) - target), kCuspTolerance) << target;
-    EXPECT_LT(std::fabs(result - T0), 1.01 * OneDay) << "the nearest passage, within a day";
+    const SolveResult r = SolveCuspTime(T0, target, kMoscow, 10, HouseOptions{});
+    ASSERT_TRUE(r.found()) << target;
+    EXPECT_LE(Fold(HouseCuspAt(r.moment, kMoscow, 10, HouseOptions{}) - target), kCuspTolerance) << target;
+    EXPECT_LT(std::fabs(r.moment - T0), 1.01 * OneDay) << "the nearest passage, within a day";
   }
 }
 
@@ -90,29 +82,29 @@ TEST_F(CuspTime, CuspsThatCannotReachTheirTargetFailDefinedly) {
       {"a cusp going backwards", [](double T) { return ReduceModulo(200 - 15 * T / OneDay * 24, 360); },
        SolveOutcome::NoConvergence},
   };
-  double result = -7;
-  EXPECT_FALSE(SolveCuspTime(std::nan(""), 10.0, 0, 0, 1, result));
-  EXPECT_FALSE(SolveCuspTime(0.5, std::nan(""), 0, 0, 1, result));
-  EXPECT_EQ(result, -7);
+  EXPECT_EQ(SolveCuspTime(std::nan(""), 10.0, GeoPlace{}, 1, HouseOptions{}).outcome, SolveOutcome::NotComputable);
+  const SolveResult noTarget = SolveCuspTime(0.5, std::nan(""), GeoPlace{}, 1, HouseOptions{});
+  EXPECT_EQ(noTarget.outcome, SolveOutcome::NotComputable);
+  EXPECT_EQ(noTarget.moment, 0.5);
   for (const Case& c : cases) {
-    result = -7;
-    EXPECT_FALSE(SolveCuspNewton(0.5, 10.0, c.cusp, result)) << c.what;
-    EXPECT_EQ(result, -7) << c.what;
-    EXPECT_EQ(LastSolveOutcome(), c.outcome) << c.what;
+    const SolveResult r = SolveCuspNewton(0.5, 10.0, c.cusp);
+    EXPECT_FALSE(r.found()) << c.what;
+    EXPECT_EQ(r.outcome, c.outcome) << c.what;
+    EXPECT_EQ(r.moment, 0.5) << c.what << ": a failure gives the starting moment";
   }
 }
 
 TEST_F(CuspTime, PolarPlacidusCuspsAreNotSearched) {
-  TheSettings().HouseSystem = 1;  // Placidus has no intermediate cusps beyond the polar circle
+  const HouseOptions placidus = System(HousesPlacidus);  // no intermediate cusps beyond the polar circle
+  const GeoPlace polar{80, 20};
   const double T0 = JulianCenturies(1990, 6, 21, 12);
   bool anyMissing = false;
   for (int cusp : {2, 3, 11, 12}) {
-    if (HouseCuspAt(1, T0, 20, 80, cusp) < NotComputed) continue;
+    if (HouseCuspAt(T0, polar, cusp, placidus) < NotComputed) continue;
     anyMissing = true;
-    double result = -7;
-    EXPECT_FALSE(SolveCuspTime(T0, 100, 20, 80, cusp, result));
-    EXPECT_EQ(result, -7);
-    EXPECT_EQ(LastSolveOutcome(), SolveOutcome::NotComputable);
+    const SolveResult r = SolveCuspTime(T0, 100, polar, cusp, placidus);
+    EXPECT_EQ(r.outcome, SolveOutcome::NotComputable);
+    EXPECT_EQ(r.moment, T0);
   }
   EXPECT_TRUE(anyMissing);
 }
@@ -127,11 +119,10 @@ TEST_F(CuspTime, ShowsItsStepsAndCanBeAbandoned) {
     if (c == SolverCounter::CuspStep) steps = n;
   };
   p.shouldAbandon = [] { return ++asks > 2; };
-  double result = -7;
   auto slow = [](double T) { return ReduceModulo(T * 1e4 + 0.3 * std::sin(T * 1e6), 360); };
-  EXPECT_FALSE(SolveCuspNewton(0.5, 250, slow, result));
-  EXPECT_EQ(LastSolveOutcome(), SolveOutcome::Abandoned);
-  EXPECT_EQ(result, -7);
+  const SolveResult r = SolveCuspNewton(0.5, 250, slow);
+  EXPECT_EQ(r.outcome, SolveOutcome::Abandoned);
+  EXPECT_EQ(r.moment, 0.5);
   EXPECT_EQ(begins, 1);
   EXPECT_EQ(ends, 1);
   EXPECT_EQ(steps, 2);

@@ -11,7 +11,7 @@
 #include "engine/chart_objects.h"
 #include "engine/chart_slot.h"
 #include "engine/ephemeris_tables.h"
-#include "engine/settings.h"
+#include "engine/object_at.h"
 #include "engine/solver.h"
 #include "engine/solver_evaluation.h"
 #include "engine/solver_motion.h"
@@ -26,26 +26,23 @@ class Search : public ::testing::Test {
   void SetUp() override { Reset(); }
   void TearDown() override { Reset(); }
   static void Reset() {
-    ResetSettings();
     ResetChartSlots();
     ResetSolverProgress();
-    ResetSearchContext();
     ResetEphemerisTables();
   }
-  // Slot 5 computed at a moment for the objects of the chart.
-  static int ChartAt(double T) {
-    ChartSlot& s = ChartSlots()[5];
-    s.EpochT = T;
-    CalendarFromCenturies(T, s.Year, s.Month, s.Day, s.TimeUT);
-    s.ObjectOn.fill(kOff);
-    for (int i = Sun; i <= Pluto; ++i) s.ObjectOn[static_cast<std::size_t>(i)] = kOn;
-    ClearPositions(5);
-    ComputeChartObjects(5);
-    return 5;
+  ChartOptions opt;  // the options of every search and evaluation below
+  // The Sun to Pluto at a moment.
+  ChartSlot PlanetsAt(double T) const {
+    std::array<std::uint8_t, kObjectCount> on{};
+    for (int i = Sun; i <= Pluto; ++i) on[static_cast<std::size_t>(i)] = kOn;
+    return ChartAt(T, GeoPlace{}, on, opt);
+  }
+  double Longitude(int object, double T) const { return ObjectLongitudeAt(T, GeoPlace{}, object, opt); }
+  SolveResult Find(double target, double T0, int object1, int object2, bool fixedStep = false,
+                   GeoPlace place = GeoPlace{}) const {
+    return FindConfigurationTime(target, T0, place, object1, object2, fixedStep, opt);
   }
 };
-
-double Longitude(int object, double T) { return ObjectLongitudeAt(T, 0, 0, object); }
 
 }  // namespace
 
@@ -53,8 +50,9 @@ TEST_F(Search, MoonReachesADegreeWithinAMonth) {
   const double T0 = JulianCenturies(2000, 1, 1, 0);
   for (double ahead : {0.0, 5.0, 100.0, 359.0}) {
     const double target = ReduceModulo(Longitude(Moon, T0) + ahead, 360);
-    double result = 0;
-    ASSERT_TRUE(FindConfigurationTime(target, T0, 0, 0, Moon, Moon, result, false)) << ahead;
+    const SolveResult r = Find(target, T0, Moon, Moon);
+    ASSERT_TRUE(r.found()) << ahead;
+    const double result = r.moment;
     EXPECT_LE(Fold(Longitude(Moon, result) - target), kCrossingTolerance) << ahead;
     EXPECT_GE(result, T0 - 1e-12);
     EXPECT_NEAR((result - T0) / OneDay, ahead / 13.18, 2.5) << ahead;
@@ -65,9 +63,9 @@ TEST_F(Search, SunReachesDegreesEitherSideOfZeroAriesFromManyStarts) {
   for (int start = 0; start < 24; ++start) {
     const double T0 = JulianCenturies(1987, 1, 3, 6) + start * 15.2 * OneDay;
     for (double target : {358.0, 359.5, 0.0, 0.5, 2.0}) {
-      double result = 0;
-      ASSERT_TRUE(FindConfigurationTime(target, T0, 0, 0, Sun, Sun, result, false))
-          << "target " << target << " start " << start;
+      const SolveResult r = Find(target, T0, Sun, Sun);
+      ASSERT_TRUE(r.found()) << "target " << target << " start " << start;
+      const double result = r.moment;
       EXPECT_LE(Fold(Longitude(Sun, result) - target), kCrossingTolerance) << target;
       const double days = (result - T0) / OneDay;
       EXPECT_GE(days, 0) << target;
@@ -81,9 +79,10 @@ TEST_F(Search, SunReachesDegreesEitherSideOfZeroAriesFromManyStarts) {
 
 TEST_F(Search, TheAngleBetweenTwoObjectsHasADirection) {
   const double T0 = JulianCenturies(2010, 1, 1, 0);
-  double at90 = 0, at270 = 0;
-  ASSERT_TRUE(FindConfigurationTime(90, T0, 0, 0, Sun, Mars, at90, false));
-  ASSERT_TRUE(FindConfigurationTime(270, T0, 0, 0, Sun, Mars, at270, false));
+  const SolveResult r90 = Find(90, T0, Sun, Mars), r270 = Find(270, T0, Sun, Mars);
+  ASSERT_TRUE(r90.found());
+  ASSERT_TRUE(r270.found());
+  const double at90 = r90.moment, at270 = r270.moment;
   EXPECT_GT(std::fabs(at90 - at270), 30 * OneDay);
   EXPECT_LE(Fold(ReduceModulo(Longitude(Sun, at90) - Longitude(Mars, at90), 360) - 90), 0.001);
   EXPECT_LE(Fold(ReduceModulo(Longitude(Sun, at270) - Longitude(Mars, at270), 360) - 270), 0.001);
@@ -92,44 +91,43 @@ TEST_F(Search, TheAngleBetweenTwoObjectsHasADirection) {
 TEST_F(Search, FixedStepOverridesTheObjectsStep) {
   // Pluto cannot move 30° in 250 steps of 1.4 days: the search stops after 251 steps.
   const double T0 = JulianCenturies(1990, 1, 1, 0);
-  double result = 0;
-  EXPECT_FALSE(FindConfigurationTime(ReduceModulo(Longitude(Pluto, T0) + 30, 360), T0, 0, 0, Pluto, Pluto,
-                                     result, true));
-  EXPECT_EQ(LastSolveOutcome(), SolveOutcome::NoCrossing);
-  EXPECT_NEAR((result - T0) / OneDay, 251 * 1.4, 1e-6);
+  const SolveResult r = Find(ReduceModulo(Longitude(Pluto, T0) + 30, 360), T0, Pluto, Pluto, true);
+  EXPECT_EQ(r.outcome, SolveOutcome::NoCrossing);
+  EXPECT_NEAR((r.moment - T0) / OneDay, 251 * 1.4, 1e-6);
 }
 
 TEST_F(Search, ObjectsSearchedAloneAreComputedOrFailDefinedly) {
   const double T0 = JulianCenturies(2005, 5, 5, 5);
   // A planet's node asked for alone (the search evaluates nothing else).
-  TheSettings().NodePlanet = Jupiter;
+  opt.nodePlanet = Jupiter;
   const double node = Longitude(PlanetNode, T0);
   ASSERT_LT(node, NotComputed);
-  double result = 0;
-  ASSERT_TRUE(FindConfigurationTime(node, T0, 0, 0, PlanetNode, PlanetNode, result, false));
-  EXPECT_NEAR(result, T0, 1e-12);
+  const SolveResult r = Find(node, T0, PlanetNode, PlanetNode);
+  ASSERT_TRUE(r.found());
+  EXPECT_NEAR(r.moment, T0, 1e-12);
   // Chiron beyond its table has no position: no garbage search.
   const double late = JulianCenturies(2450, 1, 1, 0);
-  result = -7;
-  EXPECT_FALSE(FindConfigurationTime(100, late, 0, 0, Chiron, Chiron, result, false));
-  EXPECT_EQ(LastSolveOutcome(), SolveOutcome::NotComputable);
-  EXPECT_EQ(result, -7);
+  const SolveResult none = Find(100, late, Chiron, Chiron);
+  EXPECT_EQ(none.outcome, SolveOutcome::NotComputable);
+  EXPECT_EQ(none.moment, late);
 }
 
 TEST_F(Search, AscendantOfAPlaceIsFoundWithinADay) {
   const double T0 = JulianCenturies(1999, 7, 1, 0);
   for (double target : {0.0, 123.4, 359.8}) {
-    double result = 0;
-    ASSERT_TRUE(FindConfigurationTime(target, T0, 37.6, 55.75, Ascendant, Ascendant, result, false)) << target;
-    EXPECT_LE(Fold(ObjectLongitudeAt(result, 37.6, 55.75, Ascendant) - target), kCrossingTolerance);
+    const GeoPlace moscow{55.75, 37.6};
+    const SolveResult r = Find(target, T0, Ascendant, Ascendant, false, moscow);
+    ASSERT_TRUE(r.found()) << target;
+    const double result = r.moment;
+    EXPECT_LE(Fold(ObjectLongitudeAt(result, moscow, Ascendant, opt) - target), kCrossingTolerance);
     EXPECT_LT((result - T0) / OneDay, 1.01);
   }
 }
 
 TEST_F(Search, DailyMotionAcrossZeroAriesIsSmallAndPositive) {
-  const int slot = ChartAt(JulianCenturies(2000, 3, 20, 0));  // the Sun passes 0° on March 20
-  ASSERT_GT(ChartSlots()[slot].Position[Sun], 359.0);
-  EXPECT_NEAR(DailyMotion(Sun, slot), 0.99, 0.01);
+  const ChartSlot equinox = PlanetsAt(JulianCenturies(2000, 3, 20, 0));  // the Sun passes 0° on March 20
+  ASSERT_GT(equinox.Position[Sun], 359.0);
+  EXPECT_NEAR(DailyMotion(Sun, equinox, opt), 0.99, 0.01);
   struct Case {
     int object;
     double T, low, high;
@@ -138,8 +136,10 @@ TEST_F(Search, DailyMotionAcrossZeroAriesIsSmallAndPositive) {
       {Mercury, JulianCenturies(2000, 3, 2, 0), -1.1, -1.0},  // retrograde, February 21 to March 14
       {Moon, JulianCenturies(2000, 3, 20, 0), 11.5, 15.5},
   };
-  for (const Case& c : cases) EXPECT_TRUE(DailyMotion(c.object, ChartAt(c.T)) > c.low &&
-                                          DailyMotion(c.object, ChartAt(c.T)) < c.high) << c.object;
+  for (const Case& c : cases) {
+    const double v = DailyMotion(c.object, PlanetsAt(c.T), opt);
+    EXPECT_TRUE(v > c.low && v < c.high) << c.object << ": " << v;
+  }
 }
 
 TEST_F(Search, MotionStatesOfDirectAndRetrogradeBodies) {
@@ -156,30 +156,27 @@ TEST_F(Search, MotionStatesOfDirectAndRetrogradeBodies) {
       {Sun, JulianCenturies(2000, 1, 3, 0), Fast, false},                 // near perihelion
   };
   for (const Case& c : cases) {
-    std::uint8_t state = 9;
-    bool retrograde = !c.retrograde;
-    ASSERT_TRUE(MotionState(c.object, ChartAt(c.T), state, retrograde));
-    EXPECT_EQ(state, c.state) << c.object << " at " << c.T;
-    EXPECT_EQ(retrograde, c.retrograde) << c.object << " at " << c.T;
+    const MotionStateResult m = MotionState(c.object, PlanetsAt(c.T), opt);
+    ASSERT_TRUE(m.known);
+    EXPECT_EQ(m.state, c.state) << c.object << " at " << c.T;
+    EXPECT_EQ(m.retrograde, c.retrograde) << c.object << " at " << c.T;
   }
-  std::uint8_t state = 9;
-  bool retrograde = false;
-  EXPECT_FALSE(MotionState(Ascendant, 5, state, retrograde));
-  EXPECT_EQ(state, 9);
+  EXPECT_FALSE(MotionState(Ascendant, PlanetsAt(0.5), opt).known);
 }
 
 TEST_F(Search, ConjunctionAppliesBeforeNewMoonAndSeparatesAfter) {
   // New Moon 2000 January 6, about 18 h UT.
-  bool applying = false;
-  int slot = ChartAt(JulianCenturies(2000, 1, 5, 12));
-  ASSERT_TRUE(AspectPhase(slot, Moon, Sun, 0, applying));
-  EXPECT_TRUE(applying);
-  slot = ChartAt(JulianCenturies(2000, 1, 8, 0));
-  ASSERT_TRUE(AspectPhase(slot, Moon, Sun, 0, applying));
-  EXPECT_FALSE(applying);
+  const AspectPhaseResult before = AspectPhase(PlanetsAt(JulianCenturies(2000, 1, 5, 12)), Moon, Sun, 0, opt);
+  ASSERT_TRUE(before.moving);
+  EXPECT_TRUE(before.applying);
+  ChartSlot after = PlanetsAt(JulianCenturies(2000, 1, 8, 0));
+  const AspectPhaseResult separating = AspectPhase(after, Moon, Sun, 0, opt);
+  ASSERT_TRUE(separating.moving);
+  EXPECT_FALSE(separating.applying);
   // Two points that do not move by themselves: the answer is flagged as meaningless.
-  ChartSlots()[5].Position[Ascendant] = 10;
-  ChartSlots()[5].Position[Zenith] = 280;
-  EXPECT_FALSE(AspectPhase(slot, Ascendant, Zenith, 90, applying));
-  EXPECT_FALSE(applying);  // an orb that does not change is not applying
+  after.Position[Ascendant] = 10;
+  after.Position[Zenith] = 280;
+  const AspectPhaseResult still = AspectPhase(after, Ascendant, Zenith, 90, opt);
+  EXPECT_FALSE(still.moving);
+  EXPECT_FALSE(still.applying);  // an orb that does not change is not applying
 }

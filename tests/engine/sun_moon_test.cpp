@@ -14,19 +14,16 @@ namespace {
 
 constexpr double kAuKm = 149597870.0;
 
-TEST(ComputeSun, PublishedMomentsAndTheState) {
+TEST(ComputeSun, PublishedMoments) {
   struct Case { double T, longitude, radius, lonTol, rTol; };
   const Case cases[] = {
       {0, 279.64, 0.9833, 0.01, 1e-4},
       {JulianCenturies(1992, 10, 13, 0), 199.905, 0.99760, 0.002, 1e-5},
   };
   for (const auto& c : cases) {
-    ResetSunState();
     SunPosition s = ComputeSun(c.T);
     EXPECT_NEAR(NormalizeAngle(s.longitude), c.longitude, c.lonTol) << c.T;
     EXPECT_NEAR(s.radius, c.radius, c.rTol) << c.T;
-    EXPECT_EQ(SunState().longitude, s.longitude);
-    EXPECT_EQ(SunState().radius, s.radius);
   }
 }
 

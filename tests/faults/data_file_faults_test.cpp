@@ -97,7 +97,7 @@ TEST_F(DataFileFaults, ChironDatIsReadUpToTheYear9999) {
   WriteSparse("chiron.dat", words, kGiB);
   std::vector<std::string> told;
   TheEphemerisTables().tableCutNotice = [&told](std::string_view text) { told.push_back(cp866::TextToUtf8(text)); };
-  ASSERT_TRUE(LoadChironTable("chiron.dat"));
+  ASSERT_TRUE(LoadChironTable("chiron.dat", ""));
   const std::size_t wanted = 1 + 12 * (9999 - 1800 + 1);
   EXPECT_EQ(TheEphemerisTables().chironWords.size(), wanted);
   ASSERT_EQ(told.size(), 1u);
@@ -108,7 +108,7 @@ TEST_F(DataFileFaults, ChironDatIsReadUpToTheYear9999) {
   told.clear();
   TheEphemerisTables().tableCutNotice = [&told](std::string_view text) { told.push_back(std::string(text)); };
   WriteSparse("chiron.dat", words, 2 * wanted);
-  ASSERT_TRUE(LoadChironTable("chiron.dat"));
+  ASSERT_TRUE(LoadChironTable("chiron.dat", ""));
   EXPECT_EQ(TheEphemerisTables().chironWords.size(), wanted);
   EXPECT_TRUE(told.empty());
 }

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "orbedit/orb_file.h"
 #include "platform/file_save.h"
 #include "shell/config_file.h"

@@ -12,6 +12,8 @@ namespace {
 
 namespace gr = plat::gr;
 
+constexpr double kStep = 3.0;  // degrees between crowded glyphs, as a fresh start has it
+
 TEST_F(WheelTest, GeometryMakesCirclesRoundOnBothScreens) {
   const WheelGeometry& g = TheWheelGeometry();
   EXPECT_NEAR(g.Asp, 350.0 * 4 / (640.0 * 3), 0.001);  // EGA pixels on a 4:3 screen
@@ -43,7 +45,7 @@ TEST_F(WheelTest, RadiiTablesFollowTheRingsOfTheTwoCharts) {
 TEST_F(WheelTest, AscendantPointerLiesHorizontallyAtTheLeft) {
   PlaceObjects(1, 1, {{Ascendant, 123.4}});
   const double rotation = 123.4 + 180;  // the radix ascendant at the left
-  DrawChartObjects(1, 0, rotation, TheWheelParams());
+  DrawChartObjects(1, 0, rotation, TheWheelParams(), kStep);
   const ScreenPoint inner = WheelPoint(210, 180), outer = WheelPoint(260, 180);
   ASSERT_EQ(inner.y, outer.y);
   for (int x = outer.x; x <= inner.x; ++x) EXPECT_EQ(plat::Graphics().Get(x, inner.y), 14) << x;
@@ -77,7 +79,7 @@ TEST_F(WheelTest, ElementFillsStayInTheirSectorsAndLeaveTheRestBlack) {
       gr::ClearDevice();
       gr::SetWriteMode(static_cast<int>(rotation / 2.5) % 3);  // copy, exclusive-or, or
       DrawZodiacRing(rotation, p);
-      DrawSignGlyphs(rotation, p);
+      DrawSignGlyphs(rotation, p, true);
       // Nothing outside the outer circle and inside the sign circle but the ring's own lines.
       for (int y = 0; y < fb.height; ++y)
         for (int x = 0; x < fb.width; ++x) {
@@ -94,7 +96,7 @@ TEST_F(WheelTest, ElementFillsStayInTheirSectorsAndLeaveTheRestBlack) {
   ASSERT_TRUE(TryInitGraphics());
   gr::ClearDevice();
   DrawZodiacRing(180, p);
-  DrawSignGlyphs(180, p);
+  DrawSignGlyphs(180, p, true);
   // Each sector carries its element's colour: Aries fire (12), Taurus earth (10), ...
   for (int sign = 1; sign <= 12; ++sign) {
     const int colour = ElementFills()[static_cast<std::size_t>((sign - 1) % 4)].colour;
@@ -105,8 +107,7 @@ TEST_F(WheelTest, ElementFillsStayInTheirSectorsAndLeaveTheRestBlack) {
   }
   // With the highlighting off only the glyphs are drawn.
   gr::ClearDevice();
-  TheSettings().ElementHighlight = false;
-  DrawSignGlyphs(180, p);
+  DrawSignGlyphs(180, p, false);
   EXPECT_EQ(Count(12) + Count(10) + Count(11) + Count(9), 0);
   EXPECT_GT(Count(14), 12 * 10);
 }
@@ -130,18 +131,18 @@ TEST_F(WheelTest, SpreadCountsFollowTheNeighboursOnTheSameRing) {
   };
   for (const Case& c : cases) {
     PlaceObjects(1, 1, c.objects);
-    EXPECT_EQ(SpreadCount(1, c.object, InnerObjectRadii()), c.expected) << c.what;
+    EXPECT_EQ(SpreadCount(1, c.object, InnerObjectRadii(), kStep), c.expected) << c.what;
   }
 }
 
 TEST_F(WheelTest, TwoPlanetsOneDegreeApartAreDrawnApartWithPointersInPlace) {
   const double rotation = 180;
   PlaceObjects(1, 1, {{Sun, 100}, {Moon, 101}});
-  DrawChartObjects(1, 0, rotation, TheWheelParams());
+  DrawChartObjects(1, 0, rotation, TheWheelParams(), kStep);
   const auto drawn = plat::Graphics().pixels;
   // The same picture made by hand: the Sun's glyph two steps clockwise, the Moon's in place.
   gr::ClearDevice();
-  const double step = TheSettings().SpreadStep;
+  const double step = kStep;
   for (auto [object, theta] : {std::pair{Sun, 100 - rotation - 2 * step}, std::pair{Moon, 101 - rotation}}) {
     const ScreenPoint at = GlyphCorner(181, theta);
     gr::PutImage(at.x, at.y, ObjectGlyph(object), gr::XorPut);
@@ -154,11 +155,11 @@ TEST_F(WheelTest, TwoPlanetsOneDegreeApartAreDrawnApartWithPointersInPlace) {
 TEST_F(WheelTest, ObjectsNotComputedAreLeftOut) {
   PlaceObjects(1, 1, {{Sun, 100}});
   ChartSlots()[1].ObjectOn[Moon] = 1;  // on, but without a position
-  DrawChartObjects(1, 0, 180, TheWheelParams());
+  DrawChartObjects(1, 0, 180, TheWheelParams(), kStep);
   const auto withMoon = plat::Graphics().pixels;
   gr::ClearDevice();
   PlaceObjects(1, 1, {{Sun, 100}});
-  DrawChartObjects(1, 0, 180, TheWheelParams());
+  DrawChartObjects(1, 0, 180, TheWheelParams(), kStep);
   EXPECT_EQ(plat::Graphics().pixels, withMoon);
 }
 
@@ -190,9 +191,9 @@ TEST_F(WheelTest, ConjunctionDrawsNoLineAndASemisquareADottedOne) {
 TEST_F(WheelTest, NodeOverlayTwiceLeavesThePictureUnchanged) {
   const WheelParams& p = TheWheelParams();
   DrawZodiacRing(200, p);
-  DrawSignGlyphs(200, p);
+  DrawSignGlyphs(200, p, true);
   PlaceObjects(1, 1, {{Sun, 48}, {Mercury, 50}, {Ascendant, 20}});
-  DrawChartObjects(1, 0, 200, p);
+  DrawChartObjects(1, 0, 200, p, kStep);
   const auto before = plat::Graphics().pixels;
   PlanetNodes nodes{};
   nodes.fill(NotComputed);

@@ -6,7 +6,7 @@
 #include "platform/framebuffer.h"
 #include "run_script.h"
 #include "shell/config_file.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 
 namespace nv::test {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "chart/arabic_parts.h"
 #include "engine/chart_slot.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "platform/keys.h"
 #include "screen_recorder.h"
 #include "shell/analysis_menu.h"

@@ -13,7 +13,7 @@
 
 #include "engine/chart_slot.h"
 #include "engine/ephemeris_tables.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "shell/batch_options.h"
 
 namespace nv::shell {

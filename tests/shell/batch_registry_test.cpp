@@ -1,5 +1,6 @@
 // The batch command registry: the shipped commands' names, and a command registered the way a
 // new file registers one reading its own options, the common ones and its run.
+#include "shell/chart_compute.h"
 #include "shell/batch_registry.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@
 
 #include "engine/chart_slot.h"
 #include "engine/ephemeris_tables.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "shell/batch_command.h"
 
 namespace nv::shell {
@@ -149,9 +150,9 @@ TEST(BatchRun, LeavesNoNoticeBehindWhenTheRecordFails) {
   ResetEphemerisTables();
   std::ostringstream out, err;
   EXPECT_EQ(RunBatch({"--chart", "X 12.13.1973"}, out, err), 2);
-  EXPECT_FALSE(TheEphemerisTables().plutoMissingNotice);
+  EXPECT_FALSE(PlutoMissingNotice());
   EXPECT_EQ(RunBatch({"--ephemeris", "X 1.1.9999", "--step", "365", "--count", "2"}, out, err), 2);
-  EXPECT_FALSE(TheEphemerisTables().plutoMissingNotice);
+  EXPECT_FALSE(PlutoMissingNotice());
 }
 
 }  // namespace

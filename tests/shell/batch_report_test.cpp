@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/chart_slot.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "platform/cp866.h"
 #include "shell/batch_command.h"
 #include "shell/program_state.h"

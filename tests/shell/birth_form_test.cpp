@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "engine/calendar.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "platform/console.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"

@@ -1,7 +1,7 @@
 // The program's command-line options in their short and long forms.
 #include <gtest/gtest.h>
 
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "platform/cp866.h"
 #include "shell/command_line.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/chart_slot.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/text_screen.h"

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/angles.h"
 #include "engine/calendar.h"
 #include "engine/chart_slot.h"
-#include "engine/settings.h"
+#include "engine/sun.h"
+#include "settings/settings.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/keys.h"
@@ -181,7 +183,8 @@ TEST_F(MainLoopTest, HeliocentricTablePutsTheRadixBack) {
   HeliocentricTable();
   EXPECT_EQ(r.ObjectOn, objectOn);
   EXPECT_TRUE(TheSettings().PlutoFromFile);
-  EXPECT_FALSE(TheSettings().Heliocentric);
+  // The radix is geocentric again: the Earth seen from the Sun is gone.
+  EXPECT_NEAR(r.Position[Sun], NormalizeAngle(ComputeSun(r.EpochT).longitude), 1e-9);
 }
 
 TEST_F(MainLoopTest, ArabicPointsAndHarmonicsRestoreTheElementHighlighting) {

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "platform/cp866.h"
 
 namespace nv::shell {

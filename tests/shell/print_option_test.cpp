@@ -3,7 +3,7 @@
 
 #include <stdlib.h>
 
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "platform/printer.h"
 #include "shell/command_line.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/calendar.h"
 #include "engine/chart_slot.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "platform/clock.h"
 #include "platform/cp866.h"
 #include "platform/text_screen.h"

@@ -2,7 +2,7 @@
 // straight into their settings, and the directories get their separator.
 #include <gtest/gtest.h>
 
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/text_screen.h"

@@ -53,8 +53,7 @@ TEST_F(SolverWindows, CrossingWindowShowsTheScanAndIterationCounters) {
     if (calls == 10) duringRefinement = plat::Screen();
     return Linear(T) + 0.01 * SinDeg(T * 50);
   };
-  double result = 0;
-  ASSERT_TRUE(SolveCrossing(0, 100, 1, 5.5, watched, result));
+  ASSERT_TRUE(SolveCrossing(0, 100, 1, 5.5, watched).found());
 
   EXPECT_EQ(RowText(duringScan, 10, 30, 18), "╔════РЕШЕНИЕ═════╗");
   EXPECT_EQ(RowText(duringScan, 11, 30, 18), "║СКАНИРОВАНИЕ=3  ║");
@@ -74,8 +73,7 @@ TEST_F(SolverWindows, CuspWindowShowsTheSteps) {
     if (++calls == 3) during = plat::Screen();  // the second step
     return ReduceModulo(100 + 15 * 24 * 36525 * T, 360);
   };
-  double result = 0;
-  ASSERT_TRUE(SolveCuspNewton(0, 130, cusp, result));
+  ASSERT_TRUE(SolveCuspNewton(0, 130, cusp).found());
   EXPECT_EQ(RowText(during, 10, 35, 10), "╔══СЧЕТ══╗");
   EXPECT_EQ(RowText(during, 11, 35, 11), "║ШАГ=2   ║▒");
   EXPECT_TRUE(RowHasAttr(during, 11, 36, 8, 0x0E));
@@ -90,16 +88,14 @@ TEST_F(SolverWindows, EscAbandonsTheSearchOtherKeysDoNot) {
   } cases[] = {{key::Esc, false}, {*key::OfChar(U'x'), true}, {key::Enter, true}};
   for (const Case& c : cases) {
     plat::PushKeys({c.key});
-    double result = -7;
-    EXPECT_EQ(SolveCrossing(0, 100, 1, 50.5, Linear, result), c.found) << c.key;
-    EXPECT_EQ(LastSolveOutcome(), c.found ? SolveOutcome::Found : SolveOutcome::Abandoned);
+    EXPECT_EQ(SolveCrossing(0, 100, 1, 50.5, Linear).outcome, c.found ? SolveOutcome::Found : SolveOutcome::Abandoned)
+        << c.key;
     EXPECT_FALSE(plat::KeyPressed()) << "the key was taken";
     ExpectScreenRestored();
   }
   plat::PushKeys({key::Esc});
-  double result = -7;
-  EXPECT_FALSE(SolveCuspNewton(0, 130, [](double T) { return ReduceModulo(100 + 1e6 * T, 360); }, result));
-  EXPECT_EQ(LastSolveOutcome(), SolveOutcome::Abandoned);
+  EXPECT_EQ(SolveCuspNewton(0, 130, [](double T) { return ReduceModulo(100 + 1e6 * T, 360); }).outcome,
+            SolveOutcome::Abandoned);
   ExpectScreenRestored();
 }
 
@@ -111,9 +107,9 @@ TEST_F(SolverWindows, ASearchWithoutRoomForItsWindowRunsWithoutIt) {
     untouched = untouched && plat::Screen().cells == before_.cells;
     return Linear(T);
   };
-  double result = 0;
-  ASSERT_TRUE(SolveCrossing(0, 100, 1, 5.5, watched, result));
-  EXPECT_NEAR(result, 5.5, 1e-9);
+  const SolveResult r = SolveCrossing(0, 100, 1, 5.5, watched);
+  ASSERT_TRUE(r.found());
+  EXPECT_NEAR(r.moment, 5.5, 1e-9);
   EXPECT_TRUE(untouched);
   ExpectScreenRestored();
 }

@@ -10,7 +10,7 @@
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
 #include "engine/chart_slot.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "graphics/glyph_files.h"
 #include "graphics/wheel_geometry.h"
 #include "platform/backend.h"
@@ -163,7 +163,7 @@ TEST_F(UnfoldScanTest, RightAndLeftMoveTheRadixWhichKeepsItsNewMoment) {
   EXPECT_NEAR(r.TimeUT, 6.5 + 20.0 / 60.0, 1e-6);
   ChartSlots()[3] = r;
   ClearPositions(3);
-  ComputeChartObjects(3);
+  ComputeChartObjects(ChartSlots()[3], ChartOptionsOf(TheSettings()));
   EXPECT_EQ(r.Position, ChartSlots()[3].Position);
   // At each frame the direction is taken from the radix of that frame.
   const double T2 = JulianCenturies(2026, 3, 1, 12);

@@ -2,7 +2,7 @@
 // aspecting window, the start-up notice.
 #include <gtest/gtest.h>
 
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/cp866.h"

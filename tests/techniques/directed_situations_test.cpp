@@ -14,7 +14,7 @@
 #include "engine/angles.h"
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "engine/solver_cusps.h"
 #include "techniques/birth_time_search.h"
 #include "techniques/house_rulership.h"
@@ -168,7 +168,7 @@ class SearchFixture : public ::testing::Test {
     r.EpochT = JulianCenturies(r.Year, r.Month, r.Day, r.TimeUT);
     r.ObjectOn.fill(kOn);
     ClearPositions(1);
-    ComputeChartObjects(1);
+    ComputeChartObjects(r, ChartOptionsOf(TheSettings()));
   }
   void TearDown() override {
     ResetAspectState();
@@ -201,7 +201,7 @@ TEST_F(SearchFixture, TheFoundBirthMakesTheDirectedAspectExactOnTheEvent) {
     // Born then, the direction to the same event puts the angle on the aspect point.
     ChartSlot reborn = probe;
     reborn.EpochT = found.birthMoment;
-    reborn.Position[Zenith] = HouseCuspAt(1, found.birthMoment, radix.Longitude, radix.Latitude, 10);
+    reborn.Position[Zenith] = HouseCuspAt(found.birthMoment, GeoPlace{radix.Latitude, radix.Longitude}, 10, HouseOptions{});
     const MomentResult again = DirectionalMomentOfAge(reborn, AgeYears(reborn.EpochT, eventT));
     ASSERT_TRUE(again.found());
     const DirectedAnglesResult e = DirectedAngles(again.T, radix.Latitude, radix.Longitude);

@@ -7,7 +7,7 @@
 
 #include "engine/calendar.h"
 #include "engine/chart_slot.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "techniques/lunar_days.h"
 #include "techniques/new_moon.h"
 #include "techniques/planetary_hours.h"

@@ -14,7 +14,7 @@
 #include "engine/angles.h"
 #include "engine/calendar.h"
 #include "engine/moon.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "engine/solver_progress.h"
 #include "platform/cp866.h"
 #include "techniques/moon_passage.h"

@@ -12,7 +12,7 @@
 #include "engine/chart_slot.h"
 #include "engine/ephemeris_tables.h"
 #include "engine/object_at.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "engine/solver.h"
 #include "engine/solver_evaluation.h"
 #include "engine/solver_arcs.h"
@@ -31,12 +31,11 @@ class Techniques : public ::testing::Test {
     ResetSettings();
     ResetChartSlots();
     ResetSolverProgress();
-    ResetSearchContext();
     ResetEphemerisTables();
   }
 };
 
-double Lon(int object, double T) { return ObjectLongitudeAt(T, 0, 0, object); }
+double Lon(int object, double T) { return ObjectLongitudeAt(T, GeoPlace{}, object, ChartOptionsOf(TheSettings())); }
 
 TEST_F(Techniques, MoonPassesADegreeAboutOnceAMonth) {
   SearchRequest q;
@@ -173,7 +172,7 @@ TEST_F(Techniques, DynamicsRowsOfOneObjectOnePairAndTwoCharts) {
   radix.Longitude = 37.6;
   radix.ObjectOn.fill(kOn);
   ClearPositions(1);
-  ComputeChartObjects(1);
+  ComputeChartObjects(radix, ChartOptionsOf(TheSettings()));
   const double start = radix.EpochT;
 
   const DynamicsPair sun{1, 1, Sun, Sun};
@@ -199,7 +198,7 @@ TEST_F(Techniques, DynamicsRowsOfOneObjectOnePairAndTwoCharts) {
   const DynamicsPage cross = ComputeDynamicsPage(two, start, OneDay / 24);
   for (const DynamicsRow& row : cross) {
     ASSERT_TRUE(row.computed);
-    const double mc = ObjectLongitudeAt(row.T, radix.Longitude, radix.Latitude, Zenith);
+    const double mc = ObjectLongitudeAt(row.T, GeoPlace{radix.Latitude, radix.Longitude}, Zenith, ChartOptionsOf(TheSettings()));
     EXPECT_NEAR(row.value, Fold(mc - radix.Position[Venus]), 1e-6);
   }
   EXPECT_NEAR(cross[0].value, Fold(radix.Position[Zenith] - radix.Position[Venus]), 1e-6);

@@ -11,7 +11,7 @@
 #include "engine/angles.h"
 #include "engine/calendar.h"
 #include "engine/houses.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "engine/solver_arcs.h"
 #include "engine/sun.h"
 
@@ -45,18 +45,15 @@ TEST(UnfoldingAngles, MidheavenAndAscendantAtAMoment) {
 TEST(UnfoldingAngles, TheAnglesAreThoseOfTheHouseCusps) {
   // Cusps 1 and 10 of the Regiomontanus houses are the Ascendant and the Midheaven (the houses
   // keep the sidereal time unreduced, hence a few 1e-8 degrees).
-  ResetSettings();
-  TheSettings().HouseSystem = HousesRegiomontanus;
   for (bool ellipsoid : {false, true}) {
-    TheSettings().EarthEllipsoid = ellipsoid;
     for (const auto& c : kAngleCases) {
       const double T = JulianCenturies(c.year, c.month, c.day, c.hours);
-      const HouseCusps h = ComputeHouseCuspsWithSun(0, T, c.longitude, c.latitude, c.hours);
+      const HouseCusps h = ComputeHouseCusps(T, c.hours, GeoPlace{c.latitude, c.longitude}, 0,
+                                             HouseOptions{HousesRegiomontanus, ellipsoid});
       EXPECT_NEAR(Fold(h.cusp[10] - MidheavenAt(T, c.longitude)), 0, 1e-6) << c.year;
       EXPECT_NEAR(Fold(h.cusp[1] - AscendantAt(T, c.latitude, c.longitude, ellipsoid)), 0, 1e-6) << c.year;
     }
   }
-  ResetSettings();
 }
 
 TEST(UnfoldingAngles, RightAscensionAndLongitude) {
@@ -107,13 +104,10 @@ TEST(ProgressedMomentTest, ADayForAYearAndTheSunsArcInHourAngle) {
   const Case cases[] = {{30, 37.6}, {1, -74.0}, {-12.5, 151.2}, {80, 0.0}};
   for (const auto& c : cases) {
     const double T2 = T1 + c.years * YearDays * OneDay;
-    const SunPosition before = ComputeSun(0.3);
     const ProgressedResult r = ProgressedMoment(T1, T2, c.longitude);
     SCOPED_TRACE(c.years);
     EXPECT_TRUE(r.converged);
     EXPECT_LE(r.passes, 5);
-    // The Sun of the caller's chart is left alone.
-    EXPECT_EQ(SunState().longitude, before.longitude);
     // Within the equation of time and the arc of a day after birth per year.
     EXPECT_NEAR((r.T - T1) / OneDay, c.years, 0.05);
     const double arc = ReduceModulo(ComputeSun(T2).longitude - ComputeSun(T1).longitude, 360);
@@ -123,9 +117,19 @@ TEST(ProgressedMomentTest, ADayForAYearAndTheSunsArcInHourAngle) {
 
 TEST(ProgressedMomentTest, StopsAfterItsPassLimit) {
   const double T1 = JulianCenturies(1975, 3, 21, 6.5);
-  const ProgressedResult r = ProgressedMoment(T1, std::numeric_limits<double>::quiet_NaN(), 0);
-  EXPECT_FALSE(r.converged);
-  EXPECT_EQ(r.passes, kProgressedPassLimit);
+  const double T2 = T1 + 30 * YearDays * OneDay;
+  const ProgressedResult full = ProgressedMoment(T1, T2, 37.6);
+  ASSERT_GT(full.passes, 1);
+  const ProgressedResult cut = ProgressedMoment(T1, T2, 37.6, 1);
+  EXPECT_FALSE(cut.converged);
+  EXPECT_EQ(cut.passes, 1);
+  EXPECT_NE(cut.T, full.T);
+  // Moments that are no numbers are refused before any pass.
+  for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+    const ProgressedResult r = ProgressedMoment(T1, bad, 0);
+    EXPECT_FALSE(r.converged);
+    EXPECT_EQ(r.passes, 0);
+  }
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "engine/angles.h"
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "engine/solver_arcs.h"
 #include "techniques/unfolding_angles.h"
 
@@ -36,7 +36,7 @@ class Unfolding : public ::testing::Test {
     r.EpochT = JulianCenturies(r.Year, r.Month, r.Day, r.TimeUT);
     r.ObjectOn = RowOf("1111111111199999999999990000110");
     ClearPositions(1);
-    ComputeChartObjects(1);
+    ComputeChartObjects(r, ChartOptionsOf(TheSettings()));
     T1 = r.EpochT;
   }
   void TearDown() override {
@@ -119,7 +119,7 @@ TEST_F(Unfolding, TheMomentsOfTheRecomputedKinds) {
     ChartSlot& probe = ChartSlots()[3];
     probe = work;
     ClearPositions(3);
-    ComputeChartObjects(3);
+    ComputeChartObjects(probe, ChartOptionsOf(TheSettings()));
     EXPECT_EQ(buffer[c.kind][Sun], probe.Position[Sun]);
   }
 }

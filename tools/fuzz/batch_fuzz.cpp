@@ -4,7 +4,7 @@
 
 #include "engine/chart_slot.h"
 #include "engine/ephemeris_tables.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "shell/batch_command.h"
 #include "shell/batch_options.h"
 #include "shell/batch_registry.h"

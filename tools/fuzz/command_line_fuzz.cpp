@@ -2,7 +2,7 @@
 // the program's own /B /O /P /V, the batch options, and the --clock moment.
 #include "platform/backend.h"
 #include "platform/clock.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "shell/batch_registry.h"
 #include "shell/command_line.h"
 #include "tools/fuzz/fuzz_support.h"

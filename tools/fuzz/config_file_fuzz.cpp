@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/chart_slot.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "shell/config_file.h"
 #include "tools/fuzz/fuzz_support.h"
 

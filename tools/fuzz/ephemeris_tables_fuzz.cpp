@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "engine/ephemeris_tables.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "tools/fuzz/fuzz_support.h"
 
 namespace nv::fuzz::ephemeris_tables {
@@ -19,10 +19,8 @@ constexpr double kMoments[] = {-1.0, -0.0001, 0.0, 0.0123, 0.05, 0.2718, 0.5, 0.
 NV_FUZZ_TARGET(ephemeris_tables) {
   using namespace nv;
   std::string_view bytes = fuzz::AsText(data, size);
-  ResetSettings();
   ResetEphemerisTables();
-  int notices = 0, cuts = 0;
-  TheEphemerisTables().plutoMissingNotice = [&notices](std::string_view) { ++notices; };
+  int missing = 0, cuts = 0;
   TheEphemerisTables().tableCutNotice = [&cuts](std::string_view) { ++cuts; };
 
   // Extra moments taken from the input itself, so the fuzzer can steer into any month.
@@ -35,15 +33,16 @@ NV_FUZZ_TARGET(ephemeris_tables) {
     fuzz::InScratchDirectory::Write("Pl.dat", bytes);
     fuzz::InScratchDirectory::Write("chiron.dat", bytes);
     for (double T : moments) {
-      double lon = -1;
-      if (PlutoFromTable(T, lon)) NV_FUZZ_CHECK(std::isfinite(lon) && lon > -360.0 && lon < 720.0);
-      lon = -1;
-      if (ChironFromTable("chiron.dat", T, lon)) NV_FUZZ_CHECK(lon >= 0.0 && lon < 360.0);
+      const TableValue pluto = PlutoFromTable(T, "");
+      if (pluto.found()) NV_FUZZ_CHECK(std::isfinite(pluto.longitude) && pluto.longitude > -360.0 && pluto.longitude < 720.0);
+      missing += pluto.status == TableLookup::FileMissing;
+      const TableValue chiron = ChironFromTable("chiron.dat", T, "");
+      if (chiron.found()) NV_FUZZ_CHECK(chiron.longitude >= 0.0 && chiron.longitude < 360.0);
     }
     fuzz::InScratchDirectory::Remove("Pl.dat");
     fuzz::InScratchDirectory::Remove("chiron.dat");
   }
-  NV_FUZZ_CHECK(notices == 0);
+  NV_FUZZ_CHECK(missing == 0);
   // The memory copy holds the file's words up to the last year read; more is told once.
   const auto& words = TheEphemerisTables().chironWords;
   if (size >= 2) {

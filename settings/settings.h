@@ -1,9 +1,12 @@
 // The program-wide settings, one global record with the initial values of a fresh start.
-// The configuration file stores some of them; the F6 dialog edits them.
+// The configuration file stores some of them; the F6 dialog edits them. The engine never reads
+// them: its callers hand it what it needs (ChartOptionsOf).
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+#include "engine/chart_objects.h"
 
 namespace nv {
 
@@ -32,12 +35,14 @@ struct Settings {
   bool OrbFileSwitch = true;
   std::uint8_t NodePlanet = 0;        // planet whose node is object 30; 0 none
   bool TransitTransit = true, RadixRadix = false, TransitRadix = true;  // aspecting switches
-  bool Heliocentric = false;          // the heliocentric view computes slot 1 from the Sun
   bool VgaScreen = false;             // /V: 640×480 graphics
   int PrintOffset = 5;                // /P: vertical correction of the printed picture
 };
 
 Settings& TheSettings();
 void ResetSettings();
+
+// How charts are computed under these settings.
+ChartOptions ChartOptionsOf(const Settings& s, ChartDetail detail = ChartDetail::Full);
 
 }  // namespace nv

@@ -1,0 +1,25 @@
+// The one settings record and the chart options it gives.
+#include "settings/settings.h"
+
+namespace nv {
+
+Settings& TheSettings() {
+  static Settings s;
+  return s;
+}
+
+void ResetSettings() { TheSettings() = Settings{}; }
+
+ChartOptions ChartOptionsOf(const Settings& s, ChartDetail detail) {
+  ChartOptions o;
+  o.houses = HouseOptions{s.HouseSystem, s.EarthEllipsoid};
+  o.nextHouseDegrees = s.NextHouseDegrees;
+  o.parallax = s.PlanetParallax;
+  o.plutoFromTable = s.PlutoFromFile;
+  o.nodePlanet = s.NodePlanet;
+  o.tableDir = s.TableDir;
+  o.detail = detail;
+  return o;
+}
+
+}  // namespace nv

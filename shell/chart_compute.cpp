@@ -1,0 +1,41 @@
+// The slots computed with the settings, and what a computation has to tell the user.
+#include "shell/chart_compute.h"
+
+#include <array>
+
+#include "platform/cp866.h"
+#include "settings/settings.h"
+
+namespace nv::shell {
+
+namespace {
+std::array<HouseStatus, kSlotCount> theHouseStatus{};
+std::function<void(std::string_view)> theNotice;
+}  // namespace
+
+ChartOutcome ComputeSlotWith(int slot, const ChartOptions& options) {
+  const ChartOutcome outcome = ComputeChartObjects(ChartSlots()[slot], options);
+  theHouseStatus[static_cast<std::size_t>(slot - 1)] = outcome.houses;
+  if (outcome.plutoTableMissing) {
+    TheSettings().PlutoFromFile = false;  // stays off until the settings switch it on again
+    if (theNotice) theNotice(PlutoMissingText());
+  }
+  return outcome;
+}
+
+ChartOutcome ComputeSlot(int slot, ChartDetail detail) { return ComputeSlotWith(slot, ChartOptionsOf(TheSettings(), detail)); }
+
+HouseStatus HouseStatusOfSlot(int slot) { return theHouseStatus[static_cast<std::size_t>(slot - 1)]; }
+
+std::string PlutoMissingText() {
+  return std::string("Не могу найти файл Pl.dat !"_cp) + "\r\n" + std::string("Положение ПЛУТОНА вычисляю сама."_cp);
+}
+
+std::function<void(std::string_view text)>& PlutoMissingNotice() { return theNotice; }
+
+void ResetChartCompute() {
+  theHouseStatus.fill(HouseStatus::Ok);
+  theNotice = nullptr;
+}
+
+}  // namespace nv::shell

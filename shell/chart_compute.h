@@ -1,0 +1,30 @@
+// Computing the chart slots under the user's settings: the options come from the settings,
+// a missing Pl.dat switches Pluto from the table off and tells the user, and the house status
+// of each slot is kept for the screens and the batch output that report it.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/chart_objects.h"
+
+namespace nv::shell {
+
+// Computes slot 1..6 with ChartOptionsOf(TheSettings(), detail).
+ChartOutcome ComputeSlot(int slot, ChartDetail detail = ChartDetail::Full);
+// The same with options of the caller's (the heliocentric view).
+ChartOutcome ComputeSlotWith(int slot, const ChartOptions& options);
+// What the last computation of the slot could do with its houses.
+HouseStatus HouseStatusOfSlot(int slot);
+
+// The two lines of the message about a missing Pl.dat, joined by CR LF (CP866).
+std::string PlutoMissingText();
+// Shows that message (the program puts it in a message box, the batch on the error stream).
+// Not set: nothing is shown.
+std::function<void(std::string_view text)>& PlutoMissingNotice();
+
+// Forgets the house statuses and the notice.
+void ResetChartCompute();
+
+}  // namespace nv::shell

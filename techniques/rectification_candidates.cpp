@@ -1,0 +1,95 @@
+// The candidate birth moments of an event.
+#include "techniques/rectification_candidates.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/calendar.h"
+#include "engine/chart_objects.h"
+#include "settings/settings.h"
+#include "techniques/birth_time_search.h"
+#include "techniques/house_rulership.h"
+
+namespace nv::techniques {
+
+namespace {
+constexpr int kSettlePasses = 8;
+constexpr double kSettledMinutes = 0.1 / 60;  // a tenth of a second
+
+// The slot at moment T: its calendar fields from T, every object computed.
+void MoveSlotTo(int slot, double T) {
+  ChartSlot& s = ChartSlots()[slot];
+  s.EpochT = T;
+  const CalendarMoment c = CalendarFromCenturies(T);
+  s.Year = c.year, s.Month = c.month, s.Day = c.day, s.TimeUT = c.hours;
+  ClearPositions(slot);
+  ComputeChartObjects(s, ChartOptionsOf(TheSettings()));
+}
+
+// The search takes the object where it stands in the chart it starts from; from the moment
+// found the object stands a little elsewhere (the Moon most). Searching again from there
+// until the moment settles gives the birth at which the aspect is exact with the object of
+// that birth itself.
+BirthTimeResult SettledBirthTime(int slot, const Situation& s, double mc, double asc, double eventT,
+                                 BirthTimeResult found) {
+  for (int pass = 0; pass < kSettlePasses && found.found(); ++pass) {
+    const double before = found.birthMoment;
+    MoveSlotTo(slot, before);
+    found = SearchBirthTime(ChartSlots()[slot], s, mc, asc, eventT);
+    if (found.found() && std::fabs(found.birthMoment - before) <= kSettledMinutes * OneMinute) return found;
+  }
+  if (found.found()) found.outcome = SolveOutcome::NoConvergence;
+  return found;
+}
+
+bool Known(const std::vector<Candidate>& list, const Situation& s, double T) {
+  return std::any_of(list.begin(), list.end(), [&](const Candidate& c) {
+    return c.situation.Kind == s.Kind && c.situation.Aspect == s.Aspect && c.situation.Object == s.Object &&
+           std::fabs(c.birthMoment - T) <= kSameCandidateMinutes * OneMinute;
+  });
+}
+}  // namespace
+
+CandidateSearch RectificationCandidates(int slot, double eventT, double windowMinutes, const SituationFilters& filters,
+                                        std::uint32_t aspectSet, bool earthEllipsoid) {
+  CandidateSearch out;
+  const double birth = ChartSlots()[slot].EpochT;
+  out.age = AgeYears(birth, eventT);
+  const int steps = static_cast<int>(std::floor(windowMinutes / kBirthShiftMinutes));
+  HouseRulershipTable table;
+  for (int k = -steps; k <= steps && !out.abandoned; ++k) {
+    // The birth moved, the directional moment on the event, the aspects of the angles there.
+    MoveSlotTo(slot, birth + k * kBirthShiftMinutes * OneMinute);
+    const ChartSlot radix = ChartSlots()[slot];
+    HouseRulership(slot, table);
+    const MomentResult directional = DirectionalMomentOfAge(radix, out.age);
+    if (!directional.found()) {
+      out.abandoned = directional.outcome == SolveOutcome::Abandoned;
+      continue;
+    }
+    const DirectedAnglesResult d = DirectedAngles(directional.T, radix.Latitude, radix.Longitude);
+    const SituationTable situations = DirectedSituations(radix, d.mc, d.asc, table, filters, aspectSet);
+    for (int i = 0; i < situations.count && !out.abandoned; ++i) {
+      const Situation& s = situations.entries[static_cast<std::size_t>(i)];
+      if (HouseDependent(s.Object)) continue;
+      const BirthTimeResult found =
+          SettledBirthTime(slot, s, d.mc, d.asc, eventT, SearchBirthTime(radix, s, d.mc, d.asc, eventT));
+      out.abandoned = found.outcome == SolveOutcome::Abandoned;
+      if (!found.found() || std::fabs(found.birthMoment - birth) > windowMinutes * OneMinute ||
+          Known(out.candidates, s, found.birthMoment))
+        continue;
+      out.candidates.push_back({s, d.mc, d.asc, found.birthMoment, {}});
+    }
+  }
+  // Each moment judged on the chart of that moment.
+  for (Candidate& c : out.candidates) {
+    MoveSlotTo(slot, c.birthMoment);
+    c.criteria = EvaluateCriteria(slot, earthEllipsoid);
+  }
+  std::sort(out.candidates.begin(), out.candidates.end(),
+            [](const Candidate& a, const Candidate& b) { return a.birthMoment < b.birthMoment; });
+  MoveSlotTo(slot, birth);
+  return out;
+}
+
+}  // namespace nv::techniques

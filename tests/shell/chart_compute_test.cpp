@@ -1,0 +1,77 @@
+// The slots computed under the settings: the options they give, the house status kept per
+// slot, and a missing Pl.dat switching Pluto from the table off with one notice.
+#include "shell/chart_compute.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/calendar.h"
+#include "engine/chart_slot.h"
+#include "settings/settings.h"
+#include "shell_fixture.h"
+
+namespace nv::shell {
+namespace {
+
+void PutSlot(int slot, int year, double latitude) {
+  ChartSlot& s = ChartSlots()[slot];
+  s.EpochT = JulianCenturies(year, 6, 1, 12);
+  CalendarFromCenturies(s.EpochT, s.Year, s.Month, s.Day, s.TimeUT);
+  s.Latitude = latitude;
+  s.Longitude = 20;
+  s.ObjectOn.fill(kOn);
+  ClearPositions(slot);
+}
+
+class ChartComputeTest : public test::EmptyDataDirTest {
+ protected:
+  ChartComputeTest() : EmptyDataDirTest("nv_chart_compute") {}
+};
+
+TEST_F(ChartComputeTest, MissingPlutoTableSwitchesTheSettingOffAndTellsOnce) {
+  std::vector<std::string> shown;
+  PlutoMissingNotice() = [&](std::string_view text) { shown.emplace_back(text); };
+  TheSettings().PlutoFromFile = true;
+  PutSlot(1, 1960, 50);
+  const double theory = [] {
+    ChartSlot s = ChartSlots()[1];
+    ComputeChartObjects(s, ChartOptions{});
+    return s.Position[Pluto];
+  }();
+  EXPECT_TRUE(ComputeSlot(1).plutoTableMissing);
+  EXPECT_FALSE(TheSettings().PlutoFromFile);
+  EXPECT_EQ(ChartSlots()[1].Position[Pluto], theory);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], PlutoMissingText());
+  EXPECT_NE(shown[0].find("\r\n"), std::string::npos);
+  // The next charts do not look for the file again.
+  PutSlot(2, 1970, 50);
+  EXPECT_FALSE(ComputeSlot(2).plutoTableMissing);
+  EXPECT_EQ(shown.size(), 1u);
+}
+
+TEST_F(ChartComputeTest, TheHouseStatusIsKeptPerSlotAndTheSettingsChooseTheSystem) {
+  TheSettings().HouseSystem = 4;  // Koch fails near the pole for part of the day
+  int failing = 0;
+  for (int year = 2000; year < 2024 && failing == 0; ++year) {
+    PutSlot(1, year, 80);
+    if (ComputeSlot(1).houses != HouseStatus::Ok) failing = year;
+  }
+  ASSERT_NE(failing, 0);
+  PutSlot(2, 2000, 40);
+  EXPECT_EQ(ComputeSlot(2).houses, HouseStatus::Ok);
+  EXPECT_EQ(HouseStatusOfSlot(1), HouseStatus::KochNoAscensionalDifference);
+  EXPECT_EQ(HouseStatusOfSlot(2), HouseStatus::Ok);
+  // The options are those of the settings.
+  TheSettings().NextHouseDegrees = 2;
+  TheSettings().TableDir = "TABLES\\";
+  const ChartOptions o = ChartOptionsOf(TheSettings(), ChartDetail::PositionsOnly);
+  EXPECT_EQ(o.houses.system, 4);
+  EXPECT_EQ(o.nextHouseDegrees, 2);
+  EXPECT_EQ(o.tableDir, "TABLES\\");
+  EXPECT_EQ(o.detail, ChartDetail::PositionsOnly);
+  EXPECT_FALSE(o.heliocentric);
+}
+
+}  // namespace
+}  // namespace nv::shell

@@ -1,0 +1,100 @@
+// Leaving the rectification screen by any way gives back what it took: the user's house
+// system, the radix computed in it, the other slots, the event, the screen. And the refusal
+// to open without houses or with the solar ones.
+#include <gtest/gtest.h>
+
+#include "engine/calendar.h"
+#include "engine/chart_objects.h"
+#include "engine/chart_slot.h"
+#include "engine/houses.h"
+#include "settings/settings.h"
+#include "platform/console.h"
+#include "platform/cp866.h"
+#include "platform/keys.h"
+#include "platform/text_screen.h"
+#include "shell/chart_compute.h"
+#include "shell/later_commands.h"
+#include "shell/rectification_state.h"
+#include "shell_fixture.h"
+
+namespace nv::test {
+namespace {
+
+class RectificationScreenTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    ChartSlot& r = ChartSlots()[1];
+    r.Latitude = 59.95, r.Longitude = 30.3167;
+    r.Year = 1973, r.Month = 3, r.Day = 12, r.TimeUT = 18.7233;
+    r.EpochT = JulianCenturies(r.Year, r.Month, r.Day, r.TimeUT);
+    r.ObjectOn.fill(kOn);
+    TheSettings().HouseSystem = HousesPlacidus;
+    ClearPositions(1);
+    shell::ComputeSlot(1);
+    ChartSlots()[2] = ChartSlots()[1];
+    ChartSlots()[2].Year = 2003, ChartSlots()[2].Month = 9, ChartSlots()[2].Day = 1;
+    ChartSlots()[3].Name = "work";
+    plat::FastWrite("under the screen", 3, 3, 0x07);
+  }
+};
+
+TEST_F(RectificationScreenTest, AnErrorInsideGivesBackTheHouseSystemTheSlotsAndTheScreen) {
+  const ChartSlot before = ChartSlots()[1];
+  const plat::TextScreen screen = plat::Screen();
+  // F6 takes slot 2's date, Right moves the birth; then the keys run out inside the screen.
+  plat::PushKeys({key::F6, key::Esc, key::Right});
+  EXPECT_THROW(shell::Rectification(), plat::NoMoreKeys);
+  EXPECT_EQ(TheSettings().HouseSystem, HousesPlacidus);
+  EXPECT_EQ(shell::TheRectificationState().EventAge, shell::kNoEvent);
+  EXPECT_TRUE(plat::Screen().cells == screen.cells);
+  EXPECT_EQ(ChartSlots()[3].Name, "work");
+  // The radix moved by 4 minutes and is computed in the user's houses.
+  const ChartSlot& after = ChartSlots()[1];
+  EXPECT_NEAR((after.EpochT - before.EpochT) / OneMinute, 4, 1e-6);
+  ChartSlots()[4] = after;
+  ClearPositions(4);
+  shell::ComputeSlot(4);
+  for (int j = 0; j < kObjectCount; ++j) EXPECT_DOUBLE_EQ(after.Position[j], ChartSlots()[4].Position[j]) << j;
+  EXPECT_DOUBLE_EQ(after.Position[PlanetNode], before.Position[PlanetNode]);
+}
+
+TEST_F(RectificationScreenTest, EscAndTheExitMenuKeepOrEmptyTheBank) {
+  shell::RectificationState& st = shell::TheRectificationState();
+  st.BankCount = 1;
+  st.RadixBank[0].Kind = 1;
+  st.ClearBankOnEntry = false;
+  // Esc, Esc again in the exit menu: the screen stays; Esc, item 1: it keeps the bank.
+  plat::PushKeys({key::Esc, key::Esc, key::Esc, key::Enter});
+  shell::Rectification();
+  EXPECT_FALSE(st.ClearBankOnEntry);
+  EXPECT_EQ(st.BankCount, 1);
+  EXPECT_EQ(TheSettings().HouseSystem, HousesPlacidus);
+  // Item 2 empties it at the next opening.
+  plat::PushKeys({key::Esc, key::Down, key::Enter});
+  shell::Rectification();
+  EXPECT_TRUE(st.ClearBankOnEntry);
+  EXPECT_EQ(st.BankCount, 1);
+  plat::PushKeys({key::Esc, key::Enter});
+  shell::Rectification();
+  EXPECT_EQ(st.BankCount, 0);
+}
+
+TEST_F(RectificationScreenTest, WithoutHousesOrWithSolarHousesItDoesNotOpen) {
+  // The message takes one key; had the screen opened, it would have read the second too.
+  const plat::TextScreen screen = plat::Screen();
+  auto refused = [&] {
+    plat::PushKeys({key::Esc, key::F10});
+    shell::Rectification();
+    return plat::ReadKey() == key::F10 && plat::Screen().cells == screen.cells;
+  };
+  TheSettings().HouseSystem = HousesSolar;
+  EXPECT_TRUE(refused());
+  EXPECT_EQ(TheSettings().HouseSystem, HousesSolar);
+  TheSettings().HouseSystem = HousesPlacidus;
+  ChartSlots()[1].ObjectOn[House2] = kOff;
+  EXPECT_TRUE(refused());
+}
+
+}  // namespace
+}  // namespace nv::test
