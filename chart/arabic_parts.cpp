@@ -5,12 +5,13 @@
 
 #include "chart/arabic_parts_formula.h"
 #include "chart/text_words.h"
-#include "engine/data_files.h"
+#include "platform/data_files.h"
 #include "settings/settings.h"
 #include "graphics/user_notice.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/file_head.h"
+#include "state/program_reset.h"
 
 namespace nv {
 
@@ -59,7 +60,7 @@ int LoadParsText(std::string_view text) {
 
 int LoadParsFile(const std::string& fileName) {
   ReleaseParsEntries();
-  auto path = FindDataFile(fileName, TheSettings().TableDir);
+  auto path = plat::FindDataFile(fileName, TheSettings().TableDir);
   if (!path) return 0;
   const plat::FileHead head = plat::ReadFileHead(*path, kPartsFileLimit);
   if (!head.read) return 0;
@@ -83,5 +84,9 @@ std::vector<LoadedPart> LoadedParts() {
     if (const auto& p = parts[static_cast<std::size_t>(i)]) out.push_back({i, p->Name, p->Longitude});
   return out;
 }
+
+namespace {
+const state::ResetRegistration kStateReset{"Arabic parts", ReleaseParsEntries};
+}  // namespace
 
 }  // namespace nv

@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "chart/aspects_catalogue.h"
-#include "engine/data_files.h"
+#include "platform/data_files.h"
 #include "settings/settings.h"
 #include "platform/cp866.h"
+#include "state/program_reset.h"
 
 namespace nv {
 
@@ -34,7 +35,7 @@ bool LoadOrbTable() {
   OrbTable& table = TheOrbTable();
   FillOrbTable(table, kDefaultOrbTenths);
   if (!TheSettings().OrbFileSwitch) return true;
-  auto path = FindDataFile(kOrbFileName, TheSettings().TableDir);
+  auto path = plat::FindDataFile(kOrbFileName, TheSettings().TableDir);
   if (!path) return false;
   std::ifstream in(*path, std::ios::binary);
   if (!in) return false;
@@ -57,5 +58,9 @@ double PairOrb(int kind, int objA, int objB) {
   const AspectKind& k = AspectKindOf(kind);
   return TheOrbTable()(objA, objB, k.OrbColumn) * k.OrbFactor / 10.0;
 }
+
+namespace {
+const state::ResetRegistration kStateReset{"orb table", [] { FillOrbTable(TheOrbTable(), kDefaultOrbTenths); }};
+}  // namespace
 
 }  // namespace nv

@@ -5,7 +5,7 @@
 
 #include "chart/aspects_matrix.h"
 #include "chart/print_stream.h"
-#include "engine/data_files.h"
+#include "platform/data_files.h"
 #include "settings/settings.h"
 #include "graphics/user_notice.h"
 #include "platform/console.h"
@@ -59,7 +59,7 @@ std::string FullName(const std::filesystem::path& p) {
 
 PrintOutcome PrintChartScreen(int shownSlot) {
   const Settings& set = TheSettings();
-  const std::filesystem::path reportDir = DirectoryPath(set.BufferDir);
+  const std::filesystem::path reportDir = plat::DirectoryPath(set.BufferDir);
   const plat::PrinterDestination dest = plat::ResolvePrinterDestination(plat::ChosenPrinterDestination(), reportDir);
   PrintOutcome o;
   o.destination = dest.kind == plat::PrinterKind::Command ? dest.target : FullName(dest.target);

@@ -8,8 +8,9 @@
 
 #include "chart/aspects_geometry.h"
 #include "chart/text_words.h"
-#include "engine/data_files.h"
+#include "platform/data_files.h"
 #include "settings/settings.h"
+#include "state/program_reset.h"
 
 namespace nv {
 
@@ -70,7 +71,7 @@ int LoadSpecialDegreesFromText(std::string_view text) {
 
 int LoadSpecialDegrees() {
   std::string text;
-  if (auto path = FindDataFile(kDegreesFileName, TheSettings().TableDir)) {
+  if (auto path = plat::FindDataFile(kDegreesFileName, TheSettings().TableDir)) {
     std::ifstream in(*path, std::ios::binary);
     std::istreambuf_iterator<char> it(in), end;
     for (; it != end && text.size() < kDegreesFileLimit; ++it) text.push_back(*it);
@@ -96,5 +97,9 @@ std::string SpecialDegreeText(int entry) {
   auto words = SplitAtBlanks(LineAt(s.FileText, e.Offset));
   return words.size() > kTextWord ? std::string(words[kTextWord].Text) : std::string();
 }
+
+namespace {
+const state::ResetRegistration kStateReset{"special degrees", ResetSpecialDegrees};
+}  // namespace
 
 }  // namespace nv

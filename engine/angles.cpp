@@ -104,24 +104,22 @@ void NormalizeAndSplit(double& longitude, std::int16_t& degrees, double& minutes
   minutes = (longitude - degrees) * 60.0;
 }
 
-double GreenwichSiderealRevolutions(double T) {
-  return 0.276919389 + 100.0021359 * T + 0.000001075 * T * T;
+double GreenwichSiderealHours(double T, double hours) {
+  // T already holds the time of day, so the hours are added without the sidereal factor.
+  return hours + 6.6460659 + 2400.051262 * T + 0.00002581 * T * T;
 }
 
 double SiderealTime(double T, double longitude) {
-  // T already holds the time of day, so the hours are added without the sidereal factor.
-  const double hours = CalendarFromCenturies(T).hours;
-  return ReduceModulo(6.6460659 + 2400.051262 * T + 0.00002581 * T * T + longitude / 15.0 + hours, 24);
+  return ReduceModulo(GreenwichSiderealHours(T, CalendarFromCenturies(T).hours) + longitude / 15.0, 24);
 }
 
 double MeanObliquity(double T) {
-  return 23.45229 - 0.0130125 * T - 0.00000164 * T * T + 0.000000503 * T * T * T;
+  return 23.452294 - 0.0130125 * T - 0.00000164 * T * T + 0.000000503 * T * T * T;
 }
 
 double TrueObliquity(double T) {
   const double node = 259.1833 - 1934.142 * T + 0.002078 * T * T;  // the Moon's node, degrees
-  return 23.452294 - 0.0130125 * T - 0.00000164 * T * T + 0.000000503 * T * T * T +
-         (9.21 + 0.00091 * T) * CosDeg(node) / 3600.0;  // nutation in obliquity, arc seconds
+  return MeanObliquity(T) + (9.21 + 0.00091 * T) * CosDeg(node) / 3600.0;  // nutation in obliquity, arc seconds
 }
 
 Equatorial EclipticToEquatorial(double lambda, double beta, double T) {
@@ -140,14 +138,6 @@ Equatorial EclipticToEquatorial(double lambda, double beta, const ObliquityTrig&
   Equatorial out;
   out.declination = ArcSin(sb * ce + cb * se * sl) * kDegPerRad;
   out.rightAscension = ReduceModulo(ArcTan2Deg(cb * sl * ce - sb * se, cb * cl), 360);
-  return out;
-}
-
-Equatorial EclipticPointToEquatorial(double lambda, double T) {
-  const double eps = MeanObliquity(T);
-  Equatorial out;
-  out.rightAscension = ArcTan2Deg(CosDeg(eps) * SinDeg(lambda), CosDeg(lambda));
-  out.declination = ArcSin(SinDeg(eps) * SinDeg(lambda)) * kDegPerRad;
   return out;
 }
 

@@ -42,12 +42,19 @@ double Fold(double x);
 // Reduces a stored longitude into 0..360 in place; its whole degrees and its minutes.
 void NormalizeAndSplit(double& longitude, std::int16_t& degrees, double& minutes);
 
-// Greenwich sidereal time in revolutions, not reduced.
-double GreenwichSiderealRevolutions(double T);
-// Local sidereal time in hours (0 ≤ result < 24) for T and a geographic longitude (east +).
+// Greenwich mean sidereal time in hours, not reduced, at T (Julian centuries from 1900
+// January 0.5, Greenwich time) whose time of day is `hours`: Newcomb's polynomial
+// 6.6460659 h + 2400.051262 h·T + 0.00002581 h·T² for the day plus the hours themselves. The
+// one sidereal time of the program.
+double GreenwichSiderealHours(double T, double hours);
+// Local sidereal time in hours (0 ≤ result < 24) for T and a geographic longitude in degrees
+// (east +), the time of day taken from T.
 double SiderealTime(double T, double longitude);
 
-// Obliquity of the ecliptic in degrees: mean, and with the main nutation term.
+// Obliquity of the ecliptic in degrees at T: Newcomb's mean obliquity
+// 23.452294° − 0.0130125°·T − 0.00000164°·T² + 0.000000503°·T³, and the true obliquity with the
+// main nutation term (9.21″ + 0.00091″·T)·cos Ω of the Moon's node. The one obliquity of the
+// program.
 double MeanObliquity(double T);
 double TrueObliquity(double T);
 
@@ -64,7 +71,5 @@ struct ObliquityTrig {
 };
 ObliquityTrig TrueObliquityTrig(double T);
 Equatorial EclipticToEquatorial(double lambda, double beta, const ObliquityTrig& eps);
-// A point of the ecliptic (β = 0) with MeanObliquity(T); right ascension −180..180, not reduced.
-Equatorial EclipticPointToEquatorial(double lambda, double T);
 
 }  // namespace nv

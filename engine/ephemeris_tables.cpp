@@ -8,11 +8,12 @@
 
 #include "engine/angles.h"
 #include "engine/calendar.h"
-#include "engine/data_files.h"
+#include "platform/data_files.h"
 #include "engine/neville.h"
 #include "engine/real6.h"
 #include "engine/table_months.h"
 #include "platform/file_head.h"
+#include "state/program_reset.h"
 
 namespace nv {
 
@@ -37,7 +38,7 @@ TableValue PlutoFromTable(double T, std::string_view tableDir) {
   const TableMonth firstServed{kPlutoTableFirstYear, 2};
   if (MonthsBetween(firstServed, month) < 0 || T > kPlutoTableLastT) return out;
 
-  auto path = FindDataFile("Pl.dat", tableDir);
+  auto path = plat::FindDataFile("Pl.dat", tableDir);
   if (!path) {
     out.status = TableLookup::FileMissing;
     return out;
@@ -63,7 +64,7 @@ TableValue PlutoFromTable(double T, std::string_view tableDir) {
 
 bool LoadChironTable(std::string_view name, std::string_view tableDir) {
   EphemerisTables& tables = TheEphemerisTables();
-  auto path = FindDataFile(name, tableDir);
+  auto path = plat::FindDataFile(name, tableDir);
   if (!path) return false;
   // The first year, then twelve words a year up to the last year read; never more.
   constexpr std::size_t kWordBytes = 2, kMonths = 12;
@@ -125,5 +126,9 @@ TableValue ChironFromTable(std::string_view name, double T, std::string_view tab
   if (!NevilleInterpolate(xa, ya, T, y, dy)) return out;
   return TableValue{TableLookup::Found, ReduceModulo(y, 360)};
 }
+
+namespace {
+const state::ResetRegistration kStateReset{"ephemeris tables", ResetEphemerisTables};
+}  // namespace
 
 }  // namespace nv

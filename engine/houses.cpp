@@ -39,7 +39,7 @@ double AscendantOf(const Sky& s) { return Asc(s, s.ramc + 90, 1); }
 
 Sky Prepare(double T, double hours, GeoPlace place, bool ellipsoid) {
   Sky s{};
-  s.ramc = (hours + 6.6460659 + 2400.051262 * T + 0.00002581 * T * T) * 15.0 + place.longitude;
+  s.ramc = GreenwichSiderealHours(T, hours) * 15.0 + place.longitude;
   s.eps = TrueObliquity(T);
   const double g = ellipsoid ? kEllipsoidFactor : 1.0;
   s.phi = ArcTan2Deg(g * SinDeg(place.latitude), CosDeg(place.latitude));
@@ -123,9 +123,7 @@ void EqualFromAscendant(const Sky& s, HouseCusps& out) {
 
 void EqualFromMidheaven(double T, double longitude, const Sky& s, HouseCusps& out) {
   // This system forms the sidereal time from T alone.
-  const double hours = CalendarFromCenturies(T).hours;
-  const double ramc =
-      ReduceModulo(6.6460659 + 2400.051262 * T + 0.00002581 * T * T + longitude / 15.0 + hours, 24) * 15.0;
+  const double ramc = SiderealTime(T, longitude) * 15.0;
   const double mc = ReduceModulo(ArcTan2Deg(SinDeg(ramc), CosDeg(ramc) * s.cosEps), 360);
   for (int k = 1; k <= 12; ++k) out.cusp[k] = ReduceModulo(mc + 30.0 * (k - 10), 360);
 }

@@ -12,10 +12,11 @@ using namespace series;
 
 namespace {
 
+constexpr double kDegree = 1.0;
 constexpr double kMicroAu = 1e-6;  // the radius-vector series are in millionths of an AU
 
 // Mercury: mean longitude, 31 terms (degrees).
-constexpr std::array<Term, 31> kMercuryL = {{
+constexpr Series<31> kMercuryL = {{{
     {{0.0001975564}, Sin(Ve - Me, 54.49978267)},
     {{0.0000661111}, Sin(Ve, 90)},
     {{0.0001531984}, Sin(2 * Ve - 3 * Me, -71.17082038)},
@@ -47,27 +48,27 @@ constexpr std::array<Term, 31> kMercuryL = {{
     {{0.0001387421}, Sin(2 * Ju, 58.09189306)},
     {{0.0000883333}, Sin(3 * Ju - Me, 90)},
     {{0.0001056732}, Sin(2 * Sa - Me, -149.8628159)},
-}};
+}}, kDegree};
 
 // Mercury: radius vector, 4 terms (10⁻⁶ AU).
-constexpr std::array<Term, 4> kMercuryR = {{
+constexpr Series<4> kMercuryR = {{{
     {{7.525}, Cos(2 * Ju - Me, 53.013)},
     {{6.802}, Cos(5 * Ve - 3 * Me, -259.918)},
     {{5.457}, Cos(2 * Ve - 2 * Me, -71.188)},
     {{3.569}, Cos(5 * Ve - Me, -77.75)},
-}};
+}}, kMicroAu};
 
 // Venus: heliocentric longitude, 5 terms besides the common term (degrees).
-constexpr std::array<Term, 5> kVenusLambda = {{
+constexpr Series<5> kVenusLambda = {{{
     {{0.00313}, Cos(2 * Ea - 2 * Ve, -148.225)},
     {{0.00198}, Cos(3 * Ea - 3 * Ve, 2.565)},
     {{0.00136}, Cos(Ea - Ve, -119.107)},
     {{0.00096}, Cos(3 * Ea - 2 * Ve, -135.912)},
     {{0.00082}, Cos(Ju - Ve, -208.087)},
-}};
+}}, kDegree};
 
 // Venus: radius vector, 7 terms (10⁻⁶ AU).
-constexpr std::array<Term, 7> kVenusR = {{
+constexpr Series<7> kVenusR = {{{
     {{22.501}, Cos(2 * Ea - 2 * Ve, -58.208)},
     {{19.045}, Cos(3 * Ea - 3 * Ve, 92.577)},
     {{6.887}, Cos(Ju - Ve, -118.09)},
@@ -75,16 +76,16 @@ constexpr std::array<Term, 7> kVenusR = {{
     {{3.62}, Cos(5 * Ea - 4 * Ve, -104.208)},
     {{3.283}, Cos(4 * Ea - 4 * Ve, 63.513)},
     {{3.074}, Cos(2 * Ju - 2 * Ve, -55.167)},
-}};
+}}, kMicroAu};
 
 // Mars: the common term of L and M, the long-period inequality with Jupiter (degrees).
-constexpr std::array<Term, 2> kMarsLM = {{
+constexpr Series<2> kMarsLM = {{{
     {{-0.01133}, Sin(3 * Ju - 8 * Ma + 4 * Ea)},
     {{-0.00933}, Cos(3 * Ju - 8 * Ma + 4 * Ea)},
-}};
+}}, kDegree};
 
 // Mars: heliocentric longitude, 9 terms (degrees).
-constexpr std::array<Term, 9> kMarsLambda = {{
+constexpr Series<9> kMarsLambda = {{{
     {{0.00705}, Cos(Ju - Ma, -48.958)},
     {{0.00607}, Cos(2 * Ju - Ma, -188.35)},
     {{0.00445}, Cos(2 * Ju - 2 * Ma, -191.897)},
@@ -94,10 +95,10 @@ constexpr std::array<Term, 9> kMarsLambda = {{
     {{0.00177}, Cos(3 * Ma - Ve, -57.602)},
     {{0.00136}, Cos(2 * Ea - 4 * Ma, 154.093)},
     {{0.00104}, Cos(Ju, 17.618)},
-}};
+}}, kDegree};
 
 // Mars: radius vector, 13 terms (10⁻⁶ AU).
-constexpr std::array<Term, 13> kMarsR = {{
+constexpr Series<13> kMarsR = {{{
     {{53.227}, Cos(Ju - Ma, 41.1306)},
     {{50.989}, Cos(2 * Ju - 2 * Ma, -101.9847)},
     {{38.278}, Cos(2 * Ju - Ma, -98.3292)},
@@ -111,7 +112,7 @@ constexpr std::array<Term, 13> kMarsR = {{
     {{4.693}, Cos(3 * Ea - 5 * Ma, 190.603)},
     {{4.571}, Cos(2 * Ea - 4 * Ma, 244.702)},
     {{4.409}, Cos(3 * Ju - Ma, -115.828)},
-}};
+}}, kMicroAu};
 
 constexpr BaseUse kMercuryBases = BasesUsed(kMercuryL) | BasesUsed(kMercuryR);
 constexpr BaseUse kVenusBases = BasesUsed(kVenusLambda) | BasesUsed(kVenusR);
@@ -127,23 +128,23 @@ const auto kMarsRPhases = PhasesOf(kMarsR);
 
 void MercuryPerturbations(const BaseValues& bases, Perturbations& p) {
   const MultipleTrig trig(bases, kMercuryBases);
-  p.dL = SumSeries(kMercuryL, trig, 0, kMercuryLPhases);
-  p.dr = SumSeries(kMercuryR, trig, 0, kMercuryRPhases) * kMicroAu;
+  p.dL = Sum(kMercuryL, trig, 0, kMercuryLPhases);
+  p.dr = Sum(kMercuryR, trig, 0, kMercuryRPhases);
 }
 
 void VenusPerturbations(double T, const BaseValues& bases, Perturbations& p) {
   // The common term goes into L and M, and once more into the heliocentric longitude.
   p.dLM = 0.00077 * SinDeg(237.24 + 150.27 * T);
   const MultipleTrig trig(bases, kVenusBases);
-  p.dLambda = p.dLM + SumSeries(kVenusLambda, trig, 0, kVenusLambdaPhases);
-  p.dr = SumSeries(kVenusR, trig, 0, kVenusRPhases) * kMicroAu;
+  p.dLambda = p.dLM + Sum(kVenusLambda, trig, 0, kVenusLambdaPhases);
+  p.dr = Sum(kVenusR, trig, 0, kVenusRPhases);
 }
 
 void MarsPerturbations(const BaseValues& bases, Perturbations& p) {
   const MultipleTrig trig(bases, kMarsBases);
-  p.dLM = SumSeries(kMarsLM, trig);
-  p.dLambda = SumSeries(kMarsLambda, trig, 0, kMarsLambdaPhases);
-  p.dr = SumSeries(kMarsR, trig, 0, kMarsRPhases) * kMicroAu;
+  p.dLM = Sum(kMarsLM, trig);
+  p.dLambda = Sum(kMarsLambda, trig, 0, kMarsLambdaPhases);
+  p.dr = Sum(kMarsR, trig, 0, kMarsRPhases);
 }
 
 }  // namespace nv

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/angle_multiples.h"
 #include "engine/angles.h"
 
 namespace nv {
@@ -65,23 +66,12 @@ struct SinCos {
   double sin = 0, cos = 1;
 };
 
-// sin and cos of k·x for k = −4..4, filled once per moment: k(x) = (k − 1)x + x, (−k)x by
-// sin(−x) = −sin x.
+// sin and cos of k·x for k = −4..4, filled once per moment.
 struct Multiples {
   static constexpr int kTop = 4;
-  std::array<SinCos, 2 * kTop + 1> of;
-  explicit Multiples(double degrees) {
-    const SinCos one{SinDeg(degrees), CosDeg(degrees)};
-    SinCos k0;
-    of[kTop] = k0;
-    for (int k = 1; k <= kTop; ++k) {
-      const SinCos& prev = of[static_cast<std::size_t>(kTop + k - 1)];
-      const SinCos next{prev.sin * one.cos + prev.cos * one.sin, prev.cos * one.cos - prev.sin * one.sin};
-      of[static_cast<std::size_t>(kTop + k)] = next;
-      of[static_cast<std::size_t>(kTop - k)] = {-next.sin, next.cos};
-    }
-  }
-  const SinCos& At(int k) const { return of[static_cast<std::size_t>(kTop + k)]; }
+  std::array<double, 2 * kTop + 1> sin, cos;
+  explicit Multiples(double degrees) { FillAngleMultiples(SinDeg(degrees), CosDeg(degrees), kTop, &sin[kTop], &cos[kTop]); }
+  SinCos At(int k) const { return {sin[static_cast<std::size_t>(kTop + k)], cos[static_cast<std::size_t>(kTop + k)]}; }
 };
 
 // The four arguments of the series as multiples, and the powers 0, 1, 2 of the eccentricity factor.
@@ -93,7 +83,7 @@ struct Arguments {
 // Turns `sum` on by k times the angle of `m` (addition theorem); k = 0 leaves it.
 [[gnu::always_inline]] inline void AddMultiple(SinCos& sum, const Multiples& m, int k) {
   if (k == 0) return;
-  const SinCos& part = m.At(k);
+  const SinCos part = m.At(k);
   sum = {sum.sin * part.cos + sum.cos * part.sin, sum.cos * part.cos - sum.sin * part.sin};
 }
 

@@ -18,7 +18,7 @@ constexpr double kAu = 1.0, kMicroAu = 1e-6;
 constexpr double kTenMillionth = 1e-7;  // the eccentricity series
 
 // Jupiter: mean longitude, 23 terms (degrees).
-constexpr std::array<Term, 23> kJupiterL = {{
+constexpr Series<23> kJupiterL = {{{
     {{0.331364, -0.010281, -0.004692}, Sin(V)},
     {{0.003228, -0.064436, 0.002075}, Cos(V)},
     {{-0.003083, -0.000275, 0.000489}, Sin(2 * V)},
@@ -42,9 +42,9 @@ constexpr std::array<Term, 23> kJupiterL = {{
     {{-0.003567}, Sin(2 * Zeta), Sin(2 * Q)},
     {{0.002094}, Cos(Zeta), Cos(2 * Q)},
     {{0.003342}, Cos(2 * Zeta), Cos(2 * Q)},
-}};
+}}, kDegree};
 // Jupiter: eccentricity, 29 terms (10⁻⁷).
-constexpr std::array<Term, 29> kJupiterE = {{
+constexpr Series<29> kJupiterE = {{{
     {{3606.0, 130.0, -43.0}, Sin(V)},
     {{1289.0, -580.0}, Cos(V)},
     {{-6764.0}, Sin(Zeta), Sin(Q)},
@@ -74,9 +74,9 @@ constexpr std::array<Term, 29> kJupiterE = {{
     {{1024.0, 75.0}, Cos(Zeta), Cos(2 * Q)},
     {{-437.0}, Cos(2 * Zeta), Cos(2 * Q)},
     {{-132.0}, Cos(3 * Zeta), Cos(2 * Q)},
-}};
+}}, kTenMillionth};
 // Jupiter: longitude of perihelion, 18 terms (0.001°).
-constexpr std::array<Term, 18> kJupiterB = {{
+constexpr Series<18> kJupiterB = {{{
     {{7.192, -3.147}, Sin(V)},
     {{-20.428, -0.675, 0.197}, Cos(V)},
     {{7.269, 0.672}, Sin(Zeta), Sin(Q)},
@@ -95,9 +95,9 @@ constexpr std::array<Term, 18> kJupiterB = {{
     {{-2.536}, Sin(2 * Zeta), Cos(2 * Q)},
     {{5.547}, Cos(Zeta), Cos(2 * Q)},
     {{-2.689}, Cos(2 * Zeta), Cos(2 * Q)},
-}};
+}}, kMilliDegree};
 // Jupiter: semi-major axis, 11 terms (10⁻⁶ AU).
-constexpr std::array<Term, 11> kJupiterA = {{
+constexpr Series<11> kJupiterA = {{{
     {{-263.0}, Cos(V)},
     {{205.0}, Cos(Zeta)},
     {{693.0}, Cos(2 * Zeta)},
@@ -109,9 +109,9 @@ constexpr std::array<Term, 11> kJupiterA = {{
     {{111.0}, Sin(3 * Zeta), Cos(Q)},
     {{-337.0}, Cos(Zeta), Cos(Q)},
     {{-111.0}, Cos(2 * Zeta), Cos(Q)},
-}};
+}}, kMicroAu};
 // Saturn: mean longitude, 24 terms (0.001°).
-constexpr std::array<Term, 24> kSaturnL = {{
+constexpr Series<24> kSaturnL = {{{
     {{-814.181, 18.15, 16.714}, Sin(V)},
     {{-10.497, 160.906, -4.1}, Cos(V)},
     {{7.581}, Sin(2 * V)},
@@ -136,9 +136,9 @@ constexpr std::array<Term, 24> kSaturnL = {{
     {{-5.236}, Cos(Zeta), Cos(2 * Q)},
     {{-7.736}, Cos(2 * Zeta), Cos(2 * Q)},
     {{-7.528}, Cos(3 * Theta), Cos(2 * Q)},
-}};
+}}, kMilliDegree};
 // Saturn: eccentricity, 49 terms (10⁻⁷).
-constexpr std::array<Term, 49> kSaturnE = {{
+constexpr Series<49> kSaturnE = {{{
     {{-7927.0, 2548.0, 91.0}, Sin(V)},
     {{13381.0, 1226.0, -253.0}, Cos(V)},
     {{248.0, -121.0}, Sin(2 * V)},
@@ -188,9 +188,9 @@ constexpr std::array<Term, 49> kSaturnE = {{
     {{-271.0}, Cos(3 * Zeta), Cos(3 * Q)},
     {{-382.0}, Cos(3 * Zeta), Sin(4 * Q)},
     {{-376.0}, Sin(3 * Zeta), Cos(4 * Q)},
-}};
+}}, kTenMillionth};
 // Saturn: longitude of perihelion, 17 terms (0.001°).
-constexpr std::array<Term, 17> kSaturnB = {{
+constexpr Series<17> kSaturnB = {{{
     {{77.108, 7.186, -1.533}, Sin(V)},
     {{45.803, -14.766, -0.536}, Cos(V)},
     {{-7.075}, Sin(Zeta)},
@@ -208,9 +208,9 @@ constexpr std::array<Term, 17> kSaturnB = {{
     {{11.981}, Sin(2 * Zeta), Cos(2 * Q)},
     {{14.861, 1.136}, Cos(Zeta), Cos(2 * Q)},
     {{-13.064, -1.628}, Cos(2 * Zeta), Cos(2 * Q)},
-}};
+}}, kMilliDegree};
 // Saturn: semi-major axis, 36 terms (10⁻⁶ AU).
-constexpr std::array<Term, 36> kSaturnA = {{
+constexpr Series<36> kSaturnA = {{{
     {{0.0, 572.0}, Sin(V)},
     {{2933.0}, Cos(V)},
     {{33629.0}, Cos(Zeta)},
@@ -247,33 +247,33 @@ constexpr std::array<Term, 36> kSaturnA = {{
     {{398.0}, Sin(3 * Zeta), Sin(3 * Q)},
     {{344.0}, Cos(Zeta), Cos(3 * Q)},
     {{-427.0}, Cos(3 * Zeta), Cos(3 * Q)},
-}};
+}}, kMicroAu};
 // Uranus: mean longitude, 5 terms (0.001°).
-constexpr std::array<Term, 5> kUranusL = {{
+constexpr Series<5> kUranusL = {{{
     {{864.319, -1.583}, Sin(H)},
     {{82.222, -6.833}, Cos(H)},
     {{36.017}, Sin(2 * H)},
     {{-3.019}, Cos(2 * H)},
     {{8.122}, Sin(W)},
-}};
+}}, kMilliDegree};
 // Uranus: longitude of perihelion, 3 terms (degrees).
-constexpr std::array<Term, 3> kUranusB = {{
+constexpr Series<3> kUranusB = {{{
     {{0.120303}, Sin(H)},
     {{0.019472, -0.000947}, Cos(H)},
     {{0.006197}, Sin(2 * H)},
-}};
+}}, kDegree};
 // Uranus: eccentricity, 3 terms (10⁻⁷).
-constexpr std::array<Term, 3> kUranusE = {{
+constexpr Series<3> kUranusE = {{{
     {{-3349.0, 163.0}, Sin(H)},
     {{20981.0}, Cos(H)},
     {{1311.0}, Cos(2 * H)},
-}};
+}}, kTenMillionth};
 // Uranus: semi-major axis, 1 term (AU).
-constexpr std::array<Term, 1> kUranusA = {{
+constexpr Series<1> kUranusA = {{{
     {{-0.003825}, Cos(H)},
-}};
+}}, kAu};
 // Uranus: heliocentric longitude, 10 terms (0.001°).
-constexpr std::array<Term, 10> kUranusLambda = {{
+constexpr Series<10> kUranusLambda = {{{
     {{10.122, -0.988}, Sin(S + Eta)},
     {{-38.581, 2.031, -1.91}, Cos(S + Eta)},
     {{34.964, -1.038, 0.868}, Cos(2 * S + Eta)},
@@ -284,11 +284,11 @@ constexpr std::array<Term, 10> kUranusLambda = {{
     {{9.872}, Sin(Theta)},
     {{8.803}, Sin(2 * Theta)},
     {{-4.308}, Sin(3 * Theta)},
-}};
+}}, kMilliDegree};
 // Uranus: heliocentric latitude, three groups multiplied out (10⁻⁶ degree):
 // (458 sin η − 642 cos η − 517 cos 4θ) sin S − (347 sin η + 853 cos η + 517 sin 4η) cos S
 // + 403 (cos 2θ sin 2S + sin 2θ cos 2S).
-constexpr std::array<Term, 8> kUranusBeta = {{
+constexpr Series<8> kUranusBeta = {{{
     {{458.0}, Sin(Eta), Sin(S)},
     {{-642.0}, Cos(Eta), Sin(S)},
     {{-517.0}, Cos(4 * Theta), Sin(S)},
@@ -297,9 +297,9 @@ constexpr std::array<Term, 8> kUranusBeta = {{
     {{-517.0}, Sin(4 * Eta), Cos(S)},
     {{403.0}, Cos(2 * Theta), Sin(2 * S)},
     {{403.0}, Sin(2 * Theta), Cos(2 * S)},
-}};
+}}, kMicroDegree};
 // Uranus: radius vector, 8 terms with the brackets multiplied out (10⁻⁶ AU).
-constexpr std::array<Term, 13> kUranusR = {{
+constexpr Series<13> kUranusR = {{{
     {{-25948.0}},  // constant part
     {{4985.0}, Cos(Zeta)},
     {{-1230.0}, Cos(S)},
@@ -313,54 +313,54 @@ constexpr std::array<Term, 13> kUranusR = {{
     {{904.0}, Cos(2 * Theta)},
     {{894.0}, Cos(Theta)},  // 894 (cos θ − cos 3θ)
     {{-894.0}, Cos(3 * Theta)},
-}};
+}}, kMicroAu};
 // Neptune: mean longitude, 3 terms (degrees).
-constexpr std::array<Term, 3> kNeptuneL = {{
+constexpr Series<3> kNeptuneL = {{{
     {{-0.589833, 0.001089}, Sin(H)},
     {{-0.056094, 0.004658}, Cos(H)},
     {{-0.024286}, Sin(2 * H)},
-}};
+}}, kDegree};
 // Neptune: longitude of perihelion, 4 terms (0.001°).
-constexpr std::array<Term, 4> kNeptuneB = {{
+constexpr Series<4> kNeptuneB = {{{
     {{24.039}, Sin(H)},
     {{-25.303}, Cos(H)},
     {{6.206}, Sin(2 * H)},
     {{-5.992}, Cos(2 * H)},
-}};
+}}, kMilliDegree};
 // Neptune: eccentricity, 4 terms (10⁻⁷).
-constexpr std::array<Term, 4> kNeptuneE = {{
+constexpr Series<4> kNeptuneE = {{{
     {{4389.0}, Sin(H)},
     {{4262.0}, Cos(H)},
     {{1129.0}, Sin(2 * H)},
     {{1089.0}, Cos(2 * H)},
-}};
+}}, kTenMillionth};
 // Neptune: semi-major axis, 3 terms (10⁻⁶ AU).
-constexpr std::array<Term, 3> kNeptuneA = {{
+constexpr Series<3> kNeptuneA = {{{
     {{-817.0}, Sin(H)},
     {{8189.0}, Cos(H)},
     {{781.0}, Cos(2 * H)},
-}};
+}}, kMicroAu};
 // Neptune: heliocentric longitude, 5 terms (0.001°).
-constexpr std::array<Term, 5> kNeptuneLambda = {{
+constexpr Series<5> kNeptuneLambda = {{{
     {{-9.556}, Sin(Zeta)},
     {{-5.178}, Sin(Eta)},
     {{2.572}, Sin(2 * Theta)},
     {{-2.972}, Cos(2 * Theta), Sin(G)},
     {{-2.833}, Sin(2 * Theta), Cos(G)},
-}};
+}}, kMilliDegree};
 // Neptune: heliocentric latitude, 2 terms (degrees).
-constexpr std::array<Term, 2> kNeptuneBeta = {{
+constexpr Series<2> kNeptuneBeta = {{{
     {{0.000336}, Cos(2 * Theta), Sin(G)},
     {{0.000364}, Sin(2 * Theta), Cos(G)},
-}};
+}}, kDegree};
 // Neptune: radius vector, 5 terms (10⁻⁶ AU).
-constexpr std::array<Term, 5> kNeptuneR = {{
+constexpr Series<5> kNeptuneR = {{{
     {{-40596.0}},  // constant part
     {{4992.0}, Cos(Zeta)},
     {{2744.0}, Cos(Eta)},
     {{2044.0}, Cos(Theta)},
     {{1051.0}, Cos(2 * Theta)},
-}};
+}}, kMicroAu};
 constexpr BaseUse kJupiterBases =
     BasesUsed(kJupiterL) | BasesUsed(kJupiterE) | BasesUsed(kJupiterB) | BasesUsed(kJupiterA);
 constexpr BaseUse kSaturnBases =
@@ -412,46 +412,46 @@ void JupiterPerturbations(double T, double e, Perturbations& p) {
   const OuterArguments a = ArgumentsAt(T);
   const BaseValues b = Bases(a, a.Q - a.P, 0, 0);
   const MultipleTrig trig(b, kJupiterBases);
-  p.dL = SumSeries(kJupiterL, trig, a.nu) * kDegree;
-  p.de = SumSeries(kJupiterE, trig, a.nu) * kTenMillionth;
-  p.da = SumSeries(kJupiterA, trig, a.nu) * kMicroAu;
-  p.dM = MeanAnomalyCorrection(p.dL, SumSeries(kJupiterB, trig, a.nu) * kMilliDegree, e);
+  p.dL = Sum(kJupiterL, trig, a.nu);
+  p.de = Sum(kJupiterE, trig, a.nu);
+  p.da = Sum(kJupiterA, trig, a.nu);
+  p.dM = MeanAnomalyCorrection(p.dL, Sum(kJupiterB, trig, a.nu), e);
 }
 
 void SaturnPerturbations(double T, double e, Perturbations& p) {
   const OuterArguments a = ArgumentsAt(T);
   const BaseValues b = Bases(a, a.Q - a.P, 0, a.S - a.Q);
   const MultipleTrig trig(b, kSaturnBases);
-  p.dL = SumSeries(kSaturnL, trig, a.nu) * kMilliDegree;
-  p.de = SumSeries(kSaturnE, trig, a.nu) * kTenMillionth;
-  p.da = SumSeries(kSaturnA, trig, a.nu) * kMicroAu;
-  p.dM = MeanAnomalyCorrection(p.dL, SumSeries(kSaturnB, trig, a.nu) * kMilliDegree, e);
+  p.dL = Sum(kSaturnL, trig, a.nu);
+  p.de = Sum(kSaturnE, trig, a.nu);
+  p.da = Sum(kSaturnA, trig, a.nu);
+  p.dM = MeanAnomalyCorrection(p.dL, Sum(kSaturnB, trig, a.nu), e);
 }
 
 void UranusPerturbations(double T, double e, Perturbations& p) {
   const OuterArguments a = ArgumentsAt(T);
   const BaseValues b = Bases(a, a.S - a.P, a.S - a.Q, a.G - a.S);
   const MultipleTrig trig(b, kUranusBases);
-  p.dL = SumSeries(kUranusL, trig, a.nu) * kMilliDegree;
-  p.de = SumSeries(kUranusE, trig, a.nu) * kTenMillionth;
-  p.da = SumSeries(kUranusA, trig, a.nu) * kAu;
-  p.dM = MeanAnomalyCorrection(p.dL, SumSeries(kUranusB, trig, a.nu) * kDegree, e);
-  p.dLambda = SumSeries(kUranusLambda, trig, a.nu) * kMilliDegree;
-  p.dBeta = SumSeries(kUranusBeta, trig, a.nu) * kMicroDegree;
-  p.dr = SumSeries(kUranusR, trig, a.nu) * kMicroAu;
+  p.dL = Sum(kUranusL, trig, a.nu);
+  p.de = Sum(kUranusE, trig, a.nu);
+  p.da = Sum(kUranusA, trig, a.nu);
+  p.dM = MeanAnomalyCorrection(p.dL, Sum(kUranusB, trig, a.nu), e);
+  p.dLambda = Sum(kUranusLambda, trig, a.nu);
+  p.dBeta = Sum(kUranusBeta, trig, a.nu);
+  p.dr = Sum(kUranusR, trig, a.nu);
 }
 
 void NeptunePerturbations(double T, double e, Perturbations& p) {
   const OuterArguments a = ArgumentsAt(T);
   const BaseValues b = Bases(a, a.G - a.P, a.G - a.Q, a.G - a.S);
   const MultipleTrig trig(b, kNeptuneBases);
-  p.dL = SumSeries(kNeptuneL, trig, a.nu) * kDegree;
-  p.de = SumSeries(kNeptuneE, trig, a.nu) * kTenMillionth;
-  p.da = SumSeries(kNeptuneA, trig, a.nu) * kMicroAu;
-  p.dM = MeanAnomalyCorrection(p.dL, SumSeries(kNeptuneB, trig, a.nu) * kMilliDegree, e);
-  p.dLambda = SumSeries(kNeptuneLambda, trig, a.nu) * kMilliDegree;
-  p.dBeta = SumSeries(kNeptuneBeta, trig, a.nu) * kDegree;
-  p.dr = SumSeries(kNeptuneR, trig, a.nu) * kMicroAu;
+  p.dL = Sum(kNeptuneL, trig, a.nu);
+  p.de = Sum(kNeptuneE, trig, a.nu);
+  p.da = Sum(kNeptuneA, trig, a.nu);
+  p.dM = MeanAnomalyCorrection(p.dL, Sum(kNeptuneB, trig, a.nu), e);
+  p.dLambda = Sum(kNeptuneLambda, trig, a.nu);
+  p.dBeta = Sum(kNeptuneBeta, trig, a.nu);
+  p.dr = Sum(kNeptuneR, trig, a.nu);
 }
 
 }  // namespace nv

@@ -1,6 +1,7 @@
 // Summing a perturbation series from the sines and cosines of multiples of its base angles.
 #include "engine/perturbation_terms.h"
 
+#include "engine/angle_multiples.h"
 #include "engine/angles.h"
 
 namespace nv::series {
@@ -10,17 +11,9 @@ MultipleTrig::MultipleTrig(const BaseValues& bases, const BaseUse& use) {
   for (std::size_t b = 0; b < bases.size(); ++b) {
     const int top = use.maxTimes[b];
     if (top == 0) continue;
-    const double s1 = SinDeg(bases[b]), c1 = CosDeg(bases[b]);
     double* sin = &value[TableIndex(Trig::Sin, static_cast<int>(b), 0)];  // sin[k]: k times the angle
     double* cos = &value[TableIndex(Trig::Cos, static_cast<int>(b), 0)];
-    sin[0] = 0;
-    cos[0] = 1;
-    for (int k = 1; k <= top; ++k) {  // (k)x = (k − 1)x + x
-      sin[k] = sin[k - 1] * c1 + cos[k - 1] * s1;
-      cos[k] = cos[k - 1] * c1 - sin[k - 1] * s1;
-      sin[-k] = -sin[k];  // (−k)x
-      cos[-k] = cos[k];
-    }
+    FillAngleMultiples(SinDeg(bases[b]), CosDeg(bases[b]), top, sin, cos);
   }
 }
 

@@ -100,6 +100,15 @@ struct Term {
   Factor second{};
 };
 
+// A series table: its terms and the unit of their coefficients (1 for degrees and AU, 1e-3 for
+// coefficients in thousandths of a degree, ...). Sum gives the series in whole degrees or AU,
+// so that the unit travels with the table and no caller applies a factor of its own.
+template <std::size_t N>
+struct Series {
+  std::array<Term, N> terms;
+  double scale;
+};
+
 // The largest multiple of each base angle that a series uses (0: the angle is not used).
 struct BaseUse {
   std::array<std::uint8_t, kBaseAngleCount> maxTimes{};
@@ -120,6 +129,11 @@ constexpr BaseUse BasesUsed(const std::array<Term, N>& terms) {
         if (k > use.maxTimes[part.base]) use.maxTimes[part.base] = k;
       }
   return use;
+}
+
+template <std::size_t N>
+constexpr BaseUse BasesUsed(const Series<N>& s) {
+  return BasesUsed(s.terms);
 }
 
 // Sines and cosines of the multiples −8..8 of the base angles a series uses (only those are
@@ -144,10 +158,16 @@ double SumSeries(std::span<const Term> terms, const MultipleTrig& trig, double n
 // The phases of a term, and of every term of a table.
 PhaseTrig PhaseOf(const Term& t);
 template <std::size_t N>
-std::array<PhaseTrig, N> PhasesOf(const std::array<Term, N>& terms) {
+std::array<PhaseTrig, N> PhasesOf(const Series<N>& s) {
   std::array<PhaseTrig, N> out{};
-  for (std::size_t i = 0; i < N; ++i) out[i] = PhaseOf(terms[i]);
+  for (std::size_t i = 0; i < N; ++i) out[i] = PhaseOf(s.terms[i]);
   return out;
+}
+
+// The series in whole units: its sum times its scale.
+template <std::size_t N>
+double Sum(const Series<N>& s, const MultipleTrig& trig, double nu = 0, std::span<const PhaseTrig> phases = {}) {
+  return SumSeries(s.terms, trig, nu, phases) * s.scale;
 }
 
 }  // namespace nv::series

@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/data_files.h"
+#include "platform/data_files.h"
 #include "settings/settings.h"
 #include "graphics/glyph_symbols.h"
 #include "graphics/wheel_params.h"
 #include "platform/file_head.h"
+#include "state/program_reset.h"
 
 namespace nv {
 
@@ -37,7 +38,7 @@ std::vector<std::uint8_t> MissingRecord() {
 std::vector<std::uint8_t> ReadRecords(std::string_view name, int count, std::vector<std::string>& notices) {
   const auto full = static_cast<std::size_t>(count * kGlyphRecordBytes);
   std::vector<std::uint8_t> data;
-  if (auto path = FindDataFile(name, TheSettings().TableDir)) {
+  if (auto path = plat::FindDataFile(name, TheSettings().TableDir)) {
     const plat::FileHead head = plat::ReadFileHead(*path, full);
     data.assign(head.bytes.begin(), head.bytes.end());
     if (head.cut) notices.push_back(plat::CutFileText(name, head.size, full));
@@ -95,5 +96,9 @@ std::vector<std::string> LoadGlyphs() {
   CaptureFile("Asp.img", Glyphs().aspects, 1, kAspectGlyphCount, AspectGlyphColour, AspectSymbol, notices);
   return notices;
 }
+
+namespace {
+const state::ResetRegistration kStateReset{"glyphs", [] { Glyphs() = GlyphImages{}; }};
+}  // namespace
 
 }  // namespace nv

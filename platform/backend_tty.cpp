@@ -53,7 +53,9 @@ constexpr const char* kKittyAnswer = "_Gi=31;OK";
 // The smallest terminal the 80×25 screen fits in.
 constexpr int kMinCols = kCols, kMinRows = kRows;
 // How long the start waits for the terminal to answer the device-attributes query.
-constexpr int kProbeMs = 300;
+// Every terminal answers it, so the wait ends at once; only a terminal that does not makes
+// the start wait this long (over a slow link the answer may take a good part of a second).
+constexpr int kProbeMs = 1000;
 // Bells closer together than this are one bell.
 constexpr std::int64_t kBellGapMs = 150;
 // The pixel size of a cell when the terminal does not tell.

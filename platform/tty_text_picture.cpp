@@ -32,8 +32,9 @@ struct Box {
 class Painter {
  public:
   Painter(const Framebuffer& fb, int cols, int rows)
-      : fb_(fb), cols_(cols), rows_(rows), grid_(cols, rows),
-        consumed_(fb.pixels.size(), 0), areaOf_(fb.pixels.size(), 0), stroke_(fb.pixels.size(), kNoStroke), cellBg_(static_cast<std::size_t>(cols * rows), 0) {}
+      : fb_(fb), cols_(cols), rows_(rows), grid_(cols, rows), consumed_(fb.pixels.size(), 0),
+        areaOf_(fb.pixels.size(), 0), stroke_(fb.pixels.size(), kNoStroke),
+        cellBg_(static_cast<std::size_t>(cols * rows), 0) {}
 
   TermGrid Run() {
     std::vector<const GraphMark*> shown;
@@ -41,6 +42,7 @@ class Painter {
       if (m.area) {
         for (std::size_t i = 0; i < m.inkAt.size(); ++i) {
           const auto at = m.inkAt[i];
+          if (at >= fb_.pixels.size()) break;
           const bool intact = fb_.pixels[at] == m.inkColour[i];
           areaOf_[at] = intact ? static_cast<std::uint8_t>(m.areaColour + 1) : 0;
           stroke_[at] = m.inkColour[i] == 0 ? kNoStroke : intact ? kStrokeKept : kStrokeGone;

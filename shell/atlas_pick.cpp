@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "engine/data_files.h"
+#include "platform/data_files.h"
 #include "engine/packed.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
@@ -16,6 +16,7 @@
 #include "shell/menu_box.h"
 #include "shell/message_box.h"
 #include "shell/place_zone.h"
+#include "state/program_reset.h"
 
 namespace nv::shell {
 
@@ -178,6 +179,7 @@ void RememberPlace(const AtlasPlace& place, double packedLatitude, double packed
 
 void ForgetPlace() { Picked().reset(); }
 void ResetPickedPlace() { Picked().reset(); }
+const state::ResetRegistration kPickedPlaceReset{"atlas place picked", ResetPickedPlace};
 
 double RoundToField(double packed) { return std::round(packed * 1e4) / 1e4; }
 

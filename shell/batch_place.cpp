@@ -8,7 +8,7 @@
 
 #include "engine/calendar.h"
 #include "engine/chart_slot.h"
-#include "engine/data_files.h"
+#include "platform/data_files.h"
 #include "platform/cp866.h"
 #include "platform/text_fold.h"
 #include "platform/time_zone.h"

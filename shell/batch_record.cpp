@@ -2,6 +2,7 @@
 #include "shell/batch_record.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
@@ -26,6 +27,26 @@ const char* FaultText(RecordLineFault f) {
   return "it cannot be read";
 }
 
+// The days of a month in the calendar of its year (Julian before the reform, Gregorian after).
+int MonthLength(int year, int month) {
+  const int nextYear = month < 12 ? year : year == -1 ? 1 : year + 1;  // no year 0
+  const int nextMonth = month < 12 ? month + 1 : 1;
+  return CalendarFromCenturies(JulianCenturies(nextYear, nextMonth, 1, 12.0) - OneDay).day;
+}
+
+// Why the calendar has no such day (31 February, or a day the calendar reform left out), or
+// nothing when it has; the calendar's conversions take such a day on into the next month.
+std::optional<std::string> MissingDay(int year, int month, int day) {
+  const CalendarMoment back = CalendarFromCenturies(JulianCenturies(year, month, day, 12.0));
+  if (back.year == year && back.month == month && back.day == day) return std::nullopt;
+  const std::string date = std::to_string(day) + "." + std::to_string(month) + "." + std::to_string(year);
+  const int length = MonthLength(year, month);
+  if (day > length)
+    return "its date " + date + " does not exist: month " + std::to_string(month) + " of " + std::to_string(year) +
+           " has " + std::to_string(length) + " days";
+  return "its date " + date + " does not exist: the calendar reform left it out";
+}
+
 }  // namespace
 
 std::optional<BatchRecord> ReadBatchRecord(const std::string& recordUtf8, std::ostream& err) {
@@ -41,6 +62,10 @@ std::optional<BatchRecord> ReadBatchRecord(const std::string& recordUtf8, std::o
   RecordLineFault fault = RecordLineFault::None;
   if (!ParseRecordLine(moment, year, month, day, hours, r.latitude, r.longitude, &fault)) {
     err << "nuvestra: the record \"" << recordUtf8 << "\" cannot be used: " << FaultText(fault) << "\n";
+    return std::nullopt;
+  }
+  if (auto missing = MissingDay(year, month, day)) {
+    err << "nuvestra: the record \"" << recordUtf8 << "\" cannot be used: " << *missing << "\n";
     return std::nullopt;
   }
   r.name = name;

@@ -19,7 +19,8 @@ struct BatchRecord {
   double latitude = 0, longitude = 0;
 };
 
-// The record "name moment" or the moment alone; nullopt after telling `err` which part is wrong.
+// The record "name moment" or the moment alone; nullopt after telling `err` which part is wrong
+// (a day the calendar does not have, such as 31.2.1990, is refused with the date named).
 std::optional<BatchRecord> ReadBatchRecord(const std::string& recordUtf8, std::ostream& err);
 // Tells `err` when the house system in the settings gives no cusps at this latitude.
 void WarnOfPolarHouses(double latitude, std::ostream& err);

@@ -8,12 +8,13 @@
 #include <system_error>
 
 #include "engine/chart_slot.h"
-#include "engine/data_files.h"
+#include "platform/data_files.h"
 #include "engine/real6.h"
 #include "settings/settings.h"
 #include "platform/cp866.h"
 #include "platform/file_save.h"
 #include "shell/message_box.h"
+#include "state/program_reset.h"
 
 namespace nv::shell {
 
@@ -193,7 +194,7 @@ std::vector<std::string> ApplyConfiguration(const ConfigRecord& r) {
 }
 
 std::filesystem::path ConfigurationPath() {
-  if (auto found = FindInDirectory(".", kConfigName)) return *found;
+  if (auto found = plat::FindInDirectory(".", kConfigName)) return *found;
   return kConfigName;
 }
 
@@ -227,5 +228,9 @@ void SaveConfiguration() {
   const auto saved = plat::SaveFile(ConfigurationPath(), std::span<const std::uint8_t>(record));
   if (!saved.ok) ReportWriteFailure(saved.reason);
 }
+
+namespace {
+const state::ResetRegistration kStateReset{"configuration file", ResetConfigState};
+}  // namespace
 
 }  // namespace nv::shell

@@ -136,6 +136,7 @@ void ConfigurationSearch(int mode, int objectA, int objectB) {
   q.latitude = scratch.Latitude;
   q.fixedStep = fixedStep;
   q.cycles = cycles;
+  q.options = ChartOptionsOf(TheSettings());
   // 10. The cycles; End between two of them stops the search.
   const techniques::SearchResult r = techniques::RunConfigurationSearch(q, [] {
     return plat::KeyPressed() && plat::ReadKey() == key::End;

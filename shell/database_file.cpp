@@ -4,7 +4,7 @@
 #include <cstring>
 #include <system_error>
 
-#include "engine/data_files.h"
+#include "platform/data_files.h"
 #include "platform/file_save.h"
 #include "shell/record_list.h"
 
@@ -25,10 +25,10 @@ std::string WithoutLineBreak(std::string s) {
 }  // namespace
 
 fs::path DatabasePath(std::string_view name) {
-  fs::path given = DirectoryPath(name);
+  fs::path given = plat::DirectoryPath(name);
   std::error_code ec;
   if (fs::exists(given, ec)) return given;
-  if (auto found = FindInDirectory(given.parent_path(), given.filename().string())) return *found;
+  if (auto found = plat::FindInDirectory(given.parent_path(), given.filename().string())) return *found;
   return given;
 }
 

@@ -18,6 +18,13 @@ std::string TwoDigits(int v) {
   return buf;
 }
 
+// The milliseconds from a clock reading of t to the clock's next second. The reading is cut to
+// hundredths: waiting for the rest of them never wakes before the change.
+int MsToNextSecond(const plat::DateTime& t) {
+  constexpr int kMsPerHundredth = 10, kHundredthsPerSecond = 100;
+  return (kHundredthsPerSecond - t.hundredths) * kMsPerHundredth;
+}
+
 void BlankUntilKey() {
   auto saved = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
   plat::FillRect(1, 1, plat::kCols, plat::kRows, ' ', kBlankAttr);
@@ -54,12 +61,6 @@ std::string ClockText(const plat::DateTime& t) {
   s += " с.  "_cp;
   if (s.size() > kClockTextMax) s.resize(kClockTextMax);
   return s;
-}
-
-int MsToNextSecond(const plat::DateTime& t) {
-  // The reading is cut to hundredths: waiting for the rest of them never wakes before the change.
-  constexpr int kMsPerHundredth = 10, kHundredthsPerSecond = 100;
-  return (kHundredthsPerSecond - t.hundredths) * kMsPerHundredth;
 }
 
 std::uint16_t ReadKeyWithClock() {

@@ -18,9 +18,6 @@ inline constexpr std::uint8_t kVisibleClockAttr = 0x07;  // where the screen's o
 // " yyyy г MM мec dd д - HH ч. mm мин. ss с.  " cut to 40 characters (CP866).
 std::string ClockText(const plat::DateTime& t);
 
-// The milliseconds from a clock reading of t to the clock's next second.
-int MsToNextSecond(const plat::DateTime& t);
-
 // Waits for a key while writing the clock text (keeping the attributes on the screen) each time
 // its second changes, sleeping in between; after 100 seconds without a key the screen is blanked
 // until a key, then restored and the waiting keys discarded (once per call). Returns the key read.

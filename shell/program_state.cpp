@@ -1,32 +1,20 @@
 // InitialiseState, HousesAvailable and the reset of the whole program state.
 #include "shell/program_state.h"
 
-#include "shell/atlas_pick.h"
-
-#include "chart/arabic_parts.h"
 #include "chart/aspects.h"
-#include "chart/special_degrees.h"
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
-#include "shell/chart_compute.h"
 #include "engine/chart_slot.h"
 #include "engine/ephemeris_tables.h"
-#include "engine/solver_evaluation.h"
-#include "engine/solver_progress.h"
 #include "settings/settings.h"
 #include "platform/clock.h"
-#include "platform/console.h"
 #include "platform/cp866.h"
-#include "platform/text_screen.h"
-#include "shell/aspect_set_list.h"
-#include "shell/config_file.h"
+#include "shell/chart_compute.h"
 #include "shell/later_commands.h"
-#include "shell/loop_state.h"
 #include "shell/object_presets.h"
 #include "shell/pluto_notice.h"
-#include "shell/record_list.h"
 #include "shell/solver_progress.h"
-#include "shell/rectification_state.h"
+#include "state/program_reset.h"
 
 namespace nv::shell {
 
@@ -84,26 +72,7 @@ bool HousesAvailable(int slot) {
   return true;
 }
 
-void ResetProgramState() {
-  // Each file that keeps program-wide state adds its Reset call here.
-  ResetChartSlots();
-  ResetSettings();
-  plat::ResetScreen();
-  plat::ResetConsole();
-  TheLoopState().Reset();
-  ResetUnfoldPresets();
-  ResetConfigState();
-  ResetEphemerisTables();
-  ResetSolverProgress();
-  ResetChartCompute();
-  TheRecordList().Reset();
-  TheAspectListState().Reset();
-  ResetAspectState();
-  ResetSpecialDegrees();
-  nv::ReleaseParsEntries();
-  ResetRectificationState();
-  ResetPickedPlace();
-}
+void ResetProgramState() { state::RunRegisteredResets(); }
 
 }  // namespace nv::shell
 

@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <cstdint>
 
-#include "engine/data_files.h"
+#include "platform/data_files.h"
 #include "settings/settings.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
@@ -49,7 +49,7 @@ bool IsCreateFailure(int error) {
 std::filesystem::path ReportPath(std::string_view bufferDir, std::string_view chartName) {
   const auto name = ReportFileName(chartName);
   if (!name) return {};
-  return DirectoryPath(bufferDir) / cp866::TextToUtf8(*name);
+  return plat::DirectoryPath(bufferDir) / cp866::TextToUtf8(*name);
 }
 
 void ReportFile(std::string_view chartName) {

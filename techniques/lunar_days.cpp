@@ -8,7 +8,6 @@
 #include "engine/calendar.h"
 #include "engine/chart_slot.h"
 #include "engine/object_at.h"
-#include "settings/settings.h"
 #include "techniques/new_moon.h"
 
 namespace nv::techniques {
@@ -25,7 +24,7 @@ int LunarMansion(double longitude) {
   return m > kLunarMansions ? kLunarMansions : m;
 }
 
-LunarDayTable ComputeLunarDays(double T, double latitude, double longitude) {
+LunarDayTable ComputeLunarDays(double T, double latitude, double longitude, const ChartOptions& options) {
   LunarDayTable table;
   // 1. The new moons before and after the moment.
   table.bracketed = false;
@@ -41,10 +40,10 @@ LunarDayTable ComputeLunarDays(double T, double latitude, double longitude) {
   bool last = false;
   for (int d = 1; d <= kMaxLunarDays && !last; ++d) {
     const double from = d == 1 ? start : rise + kNextMoonriseDays * OneDay;
-    RiseSetResult r = RiseSet(from, latitude, longitude, Moon);
+    RiseSetResult r = RiseSet(from, latitude, longitude, Moon, options);
     if (r.status == RiseSetStatus::Ok && d == 1) {
       rise = r.rise;
-      r = RiseSet(rise + kNextMoonriseDays * OneDay, latitude, longitude, Moon);
+      r = RiseSet(rise + kNextMoonriseDays * OneDay, latitude, longitude, Moon, options);
     }
     if (r.status != RiseSetStatus::Ok) {
       table.status = r.status;
@@ -64,7 +63,7 @@ LunarDayTable ComputeLunarDays(double T, double latitude, double longitude) {
     start = end;
   }
   // 3. The mansion of the Moon.
-  const double moon = ObjectLongitudeAt(T, GeoPlace{}, Moon, ChartOptionsOf(TheSettings()));
+  const double moon = ObjectLongitudeAt(T, GeoPlace{}, Moon, options);
   if (std::isfinite(moon) && moon < NotComputed) table.mansion = LunarMansion(moon);
   return table;
 }

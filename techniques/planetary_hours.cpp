@@ -30,17 +30,17 @@ int ChaldeanIndex(int planet) {
 
 }  // namespace
 
-PlanetaryHourTable ComputePlanetaryHours(double T, double latitude, double longitude) {
+PlanetaryHourTable ComputePlanetaryHours(double T, double latitude, double longitude, const ChartOptions& options) {
   PlanetaryHourTable table;
   // 1. This sunrise and sunset, and the next sunrise.
-  const RiseSetResult today = RiseSet(T, latitude, longitude, Sun);
+  const RiseSetResult today = RiseSet(T, latitude, longitude, Sun, options);
   if (today.status != RiseSetStatus::Ok) {
     table.status = today.status;
     table.statusMoment = T;
     return table;
   }
   const double after = today.rise + kNextSunriseDays * OneDay;
-  const RiseSetResult next = RiseSet(after, latitude, longitude, Sun);
+  const RiseSetResult next = RiseSet(after, latitude, longitude, Sun, options);
   if (next.status != RiseSetStatus::Ok) {
     table.status = next.status;
     table.statusMoment = after;

@@ -120,16 +120,19 @@ TEST(SiderealTime, GreenwichAt2000January1Noon) {
   // 15° east is one hour later; the result stays within a day.
   EXPECT_NEAR(SiderealTime(1.0, 15), 19.6974, 1e-4);
   EXPECT_NEAR(SiderealTime(1.0, 90), 24.6974 - 24, 1e-4);
-  // The revolutions form is the sidereal time at 0 h: 2000 January 1, 0 h is 6 h 39 m 52 s.
-  double rev = GreenwichSiderealRevolutions(1.0 - 0.5 * OneDay);
-  EXPECT_NEAR((rev - std::floor(rev)) * 24, 6.6645, 1e-3);
+  // At 0 h the day's polynomial alone: 2000 January 1, 0 h is 6 h 39 m 52 s; the hours of the
+  // day are added as they are.
+  const double midnight = 1.0 - 0.5 * OneDay;
+  EXPECT_NEAR(ReduceModulo(GreenwichSiderealHours(midnight, 0), 24), 6.6645, 1e-3);
+  EXPECT_NEAR(GreenwichSiderealHours(midnight, 5.5) - GreenwichSiderealHours(midnight, 0), 5.5, 1e-12);
+  EXPECT_NEAR(SiderealTime(midnight, 30), ReduceModulo(GreenwichSiderealHours(midnight, 0) + 2, 24), 1e-9);
 }
 
 TEST(Obliquity, MeanAndTrueDifferByTheNutationTerm) {
-  EXPECT_NEAR(MeanObliquity(0), 23.45229, 1e-12);
-  EXPECT_NEAR(MeanObliquity(1), 23.4392764, 1e-7);  // 2000: 23°26′21″ by this series
+  EXPECT_NEAR(MeanObliquity(0), 23.452294, 1e-12);  // 1900: 23°27′8.26″
+  EXPECT_NEAR(MeanObliquity(1), 23.4392804, 1e-7);  // 2000: 23°26′21.4″ by this series
   const double node0 = 259.1833;
-  EXPECT_NEAR(TrueObliquity(0), 23.452294 + 9.21 * std::cos(node0 * kRadPerDeg) / 3600, 1e-12);
+  EXPECT_NEAR(TrueObliquity(0), MeanObliquity(0) + 9.21 * std::cos(node0 * kRadPerDeg) / 3600, 1e-12);
   EXPECT_LT(std::fabs(TrueObliquity(0.9) - MeanObliquity(0.9)), 9.3 / 3600 + 1e-5);
 }
 
@@ -157,16 +160,6 @@ TEST(EclipticToEquatorial, KnownPointsOfTheEcliptic) {
   double lam = std::atan2(std::sin(a) * std::cos(e) + std::tan(d) * std::sin(e), std::cos(a)) / kRadPerDeg;
   EXPECT_NEAR(beta, -1, 1e-9);
   EXPECT_NEAR(NormalizeAngle(lam), 350, 1e-9);
-}
-
-TEST(EclipticPointToEquatorial, UsesTheMeanObliquityAndIsNotReduced) {
-  const double T = 0.5;
-  Equatorial q = EclipticPointToEquatorial(270, T);
-  EXPECT_NEAR(q.rightAscension, -90, 1e-9);
-  EXPECT_NEAR(q.declination, -MeanObliquity(T), 1e-9);
-  q = EclipticPointToEquatorial(200, T);
-  EXPECT_LT(q.rightAscension, 0);
-  EXPECT_GT(q.rightAscension, -180);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // Scenario helper: runs a program of the build in the terminal front end on a pseudo-terminal
 // of a chosen size, in a fresh temporary directory; the test types bytes, resizes the
-// terminal and reads what the program sent, which a terminal model turns into cells.
+// terminal and reads what the program sent, which a terminal model turns into cells. The
+// device-attributes query is answered as a terminal without pictures answers it.
 //
 //   test::PtyRun run(NV_NUVESTRA_EXE, 80, 25, {{"NUVESTRA_GRAPHICS", "text"}});
 //   run.Type("\x1b");            // Esc
 //   std::string bytes = run.Settle();   // everything sent until the program is quiet
+//   run.Settle(400, 400);               // a key that is expected to change nothing
 #pragma once
 
 #include <poll.h>
@@ -67,29 +69,39 @@ class PtyRun {
     ws.ws_row = static_cast<unsigned short>(rows);
     ioctl(master_, TIOCSWINSZ, &ws);
   }
-  // What the program sends until it has been quiet for quietMs (at most maxMs in all).
-  std::string Settle(int quietMs = 400, int maxMs = 10000) {
+  // What the program sends: the first bytes awaited up to firstMs (a loaded machine may be
+  // slow to start the program), then until it has been quiet for quietMs, at most maxMs in all.
+  std::string Settle(int quietMs = 400, int firstMs = 5000, int maxMs = 15000) {
     std::string out;
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxMs);
     char buf[8192];
     while (std::chrono::steady_clock::now() < end) {
       pollfd p{master_, POLLIN, 0};
-      if (poll(&p, 1, quietMs) <= 0) break;
+      if (poll(&p, 1, out.empty() ? firstMs : quietMs) <= 0) break;
       const ssize_t n = read(master_, buf, sizeof buf);
       if (n <= 0) break;
       out.append(buf, static_cast<std::size_t>(n));
+      // Answered as a terminal without pictures answers the device-attributes query.
+      for (std::size_t at = 0; (at = out.find("\x1b[c", at)) != std::string::npos; at += 3)
+        if (at >= answered_) {
+          Type("\x1b[?62;22c");
+          answered_ = at + 3;
+        }
     }
+    answered_ = 0;
     return out;
   }
   // Waits for the program to end; its exit status, -1 when it did not end within ms.
-  int Wait(int ms = 5000) {
-    for (int waited = 0; waited < ms; waited += 20) {
-      Settle(20, 20);
+  int Wait(int ms = 15000) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+      Settle(0, 0, 50);  // what it still writes (a terminal gone away reads as an end at once)
       int status = 0;
       if (waitpid(pid_, &status, WNOHANG) == pid_) {
         pid_ = -1;
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
       }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return -1;
   }
@@ -99,6 +111,7 @@ class PtyRun {
  private:
   pid_t pid_ = -1;
   int master_ = -1;
+  std::size_t answered_ = 0;  // the queries of this Settle's output answered so far
 };
 
 }  // namespace nv::test

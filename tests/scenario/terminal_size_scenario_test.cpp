@@ -31,12 +31,13 @@ TEST(TerminalSizeScenario, KeysTypedWhileTheTerminalIsTooSmallAreIgnored) {
   term.Feed(small);
   run.Type("\x1bOP");   // F1: the help screen
   run.Type("\x1b[3~");  // Delete
-  term.Feed(run.Settle());
+  term.Feed(run.Settle(400, 1000));  // nothing is expected
   run.Resize(80, 25);
   term.Feed(run.Settle());
   const std::vector<std::u32string> after = Rows(term);
   for (std::size_t r = 0; r < 25; ++r) {
-    if (r != 1) EXPECT_EQ(after[r], main[r]) << "row " << r + 1;  // row 2: the running clock
+    if (r == 1) continue;  // row 2: the running clock
+    EXPECT_EQ(after[r], main[r]) << "row " << r + 1;
   }
 
   // Keys work again, and Ctrl-C ends the program while the message is shown.

@@ -9,7 +9,7 @@
 
 #include "engine/chart_slot.h"
 #include "engine/ephemeris_tables.h"
-#include "engine/settings.h"
+#include "settings/settings.h"
 #include "shell/batch_command.h"
 
 namespace nv::shell {

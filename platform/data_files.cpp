@@ -1,5 +1,5 @@
 // Looking up data files in the current, the table and the shipped data directory.
-#include "engine/data_files.h"
+#include "platform/data_files.h"
 
 #include <cstdlib>
 #include <system_error>
@@ -10,7 +10,7 @@
 #define NV_DATA_DIR "data"
 #endif
 
-namespace nv {
+namespace nv::plat {
 
 namespace fs = std::filesystem;
 
@@ -62,4 +62,4 @@ std::optional<fs::path> FindDataFile(std::string_view name, std::string_view tab
   return FindInDirectory(ShippedDataDir(), leaf);
 }
 
-}  // namespace nv
+}  // namespace nv::plat

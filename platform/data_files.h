@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace nv {
+namespace nv::plat {
 
 // A directory value as the user typed it (CP866, DOS separators allowed) as a path.
 std::filesystem::path DirectoryPath(std::string_view dir);
@@ -22,4 +22,4 @@ std::optional<std::filesystem::path> FindDataFile(std::string_view name, std::st
 // The shipped data directory.
 std::filesystem::path ShippedDataDir();
 
-}  // namespace nv
+}  // namespace nv::plat
