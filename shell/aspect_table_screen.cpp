@@ -75,14 +75,14 @@ void MoveCursor(TableView& v, int dc, int dr) {
 }  // namespace
 
 void AspectTable(int slotA, int slotB) {
-  // 1. The matrix was once taken from the heap.
+  // Too little memory for the aspect matrix: said, and nothing shown.
   if (plat::FreeMemory() < kMatrixBytes) {
     MessageBox("Не хватает памяти !"_cp, 30, 10, 0x4E, 0x4E, "Сообщение"_cp);
     return;
   }
-  // 2. The matrix.
+  // The aspects between every pair of objects of the two charts.
   const auto table = std::make_unique<techniques::AspectTableCells>(techniques::BuildAspectTable(slotA, slotB));
-  // 3. The screen.
+  // The screen, saved to be put back, under the help line.
   auto saved = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
   if (!saved) return;
   const std::uint8_t oldAttr = plat::TextAttr();
@@ -95,7 +95,7 @@ void AspectTable(int slotA, int slotB) {
                     kHintRow, kHintCol, kHintAttr);
   };
   drawBackground();
-  // 4-5. The window and the keys.
+  // The table's window moved with the keys until Esc.
   TableView view;
   for (;;) {
     DrawTable(*table, slotA, slotB, view);

@@ -17,9 +17,9 @@
 #include "shell/batch_output.h"
 #include "shell/batch_record.h"
 #include "shell/batch_registry.h"
-#include "shell/house_system_held.h"
 #include "shell/program_state.h"
 #include "shell/rectification_texts.h"
+#include "techniques/birth_time_search.h"
 #include "techniques/rectification_candidates.h"
 
 namespace nv::shell {
@@ -100,17 +100,18 @@ int RunRectify(const BatchCommonOptions& common, const RectifyBatchOptions& o, s
   if (!record) return plat::kExitUsage;
   const std::optional<BatchRecord> event = ReadBatchRecord(*o.event, err);
   if (!event) return plat::kExitUsage;
-  const HouseSystemHeld topocentric(HousesTopocentric);
+  ChartOptions options = ChartOptionsOf(TheSettings());
+  options.houses = tq::RectificationHouses(TheSettings().EarthEllipsoid);
   SetUpBatchSlot(*record, common, kBatchSlot);
   MoveBatchSlotTo(record->T, kBatchSlot);
-  ComputeSlot(kBatchSlot);
+  ComputeSlotWith(kBatchSlot, options);
   if (!HousesAvailable(kBatchSlot)) {
     err << "nuvestra: --rectify needs the houses: --objects must keep every cusp\n";
     return plat::kExitUsage;
   }
   WarnOfPolarHouses(record->latitude, err);
   const tq::CandidateSearch found = tq::RectificationCandidates(
-      kBatchSlot, event->T, o.window, tq::SituationFilters{}, TheSettings().AspectSet, TheSettings().EarthEllipsoid);
+      kBatchSlot, event->T, o.window, tq::SituationFilters{}, TheSettings().AspectSet, options);
   std::string text;
   if (common.format == BatchFormat::Json) {
     text = "{\"name\":" + JsonString(cp866::TextToUtf8(record->name)) + ",\"birth\":" +

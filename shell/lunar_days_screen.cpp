@@ -52,7 +52,7 @@ void DrawTable(const techniques::LunarDayTable& t, double zone) {
 
 void LunarDays(double T, double latitude, double longitude) {
   const double zone = TheSettings().ZoneHours;
-  const techniques::LunarDayTable t = techniques::ComputeLunarDays(T, latitude, longitude);
+  const techniques::LunarDayTable t = techniques::ComputeLunarDays(T, latitude, longitude, ChartOptionsOf(TheSettings()));
   if (t.status != techniques::RiseSetStatus::Ok) {
     MessageBox(RiseSetProblemText(Moon, t.status, t.statusMoment, zone), 20, 10, 0x4E, 0x4E, "Сообщение"_cp);
     return;

@@ -140,31 +140,31 @@ void DeleteMenu() {
 }
 
 void StartUp(const std::vector<std::string>& args) {
-  // 1.
+  // The analysis menus open on their first items; the chart screen shows the radix.
   LoopState& L = TheLoopState();
   L.ViewSlot = 1;
   L.AnalysisChoice = 0;
   L.TransitChoice = L.HoffChoice = L.ParsChoice = L.HarmonicChoice = 1;
-  // 2.
+  // The slots, tables and glyphs of a fresh start, then the saved settings.
   InitialiseState(args);
   LoadConfiguration();
-  // 3.
+  // The scan moves the second chart a day at a time.
   L.TransitStep = OneDay;
-  // 4.
+  // The radix and the second chart computed for their moments.
   ClearPositions(1);
   ComputeSlot(1);
   ClearPositions(2);
   ComputeSlot(2);
-  // 5.
+  // The record list holds just the two charts, the second under the transit's name.
   ClearRecordList();
   ChartSlots()[2].Name = std::string("ТРАНЗИТ"_cp);
   SetEntryFromSlot(1, 1);
   SetEntryFromSlot(2, 2);
-  // 6.
+  // The work area filled, and the two slots tagged as radix and second chart.
   ClearWorkArea(kStartFill);
   ChartSlots()[1].Tag = 1;
   ChartSlots()[2].Tag = 2;
-  // 7.
+  // The status lines, and no cursor.
   WriteMainStatusLines();
   plat::HideCursor();
 }

@@ -61,7 +61,7 @@ void DrawTable(const techniques::PlanetaryHourTable& t, double zone) {
 
 void PlanetaryHours(double T, double latitude, double longitude) {
   const double zone = TheSettings().ZoneHours;
-  const techniques::PlanetaryHourTable t = techniques::ComputePlanetaryHours(T, latitude, longitude);
+  const techniques::PlanetaryHourTable t = techniques::ComputePlanetaryHours(T, latitude, longitude, ChartOptionsOf(TheSettings()));
   if (t.status != techniques::RiseSetStatus::Ok) {
     MessageBox(RiseSetProblemText(Sun, t.status, t.statusMoment, zone), 20, 10, 0x4E, 0x4E, "Сообщение"_cp);
     return;

@@ -4,12 +4,13 @@
 // the search of the birth moment that makes a chosen directed aspect exact on the event (F4)
 // with the bank of the moments found (F5) and the criteria (F3, Alt-F3).
 //
-// The screen computes with the topocentric houses. It holds the user's house system aside
-// while it is open and gives it back, with the radix computed in it, however it is left.
+// The screen computes with the topocentric houses whatever the user's system (which it leaves
+// as it is) and puts the radix back in the user's houses however it is left.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "chart/chart_screen.h"
 #include "engine/angles.h"
 #include "shell/chart_compute.h"
 #include "engine/calendar.h"
@@ -25,7 +26,6 @@
 #include "shell/birth_form.h"
 #include "shell/criteria_screens.h"
 #include "shell/direction_options.h"
-#include "shell/house_system_held.h"
 #include "shell/later_commands.h"
 #include "shell/menu_box.h"
 #include "shell/message_box.h"
@@ -78,10 +78,13 @@ std::string HelpLine2() {
 void Message(std::string_view text) { MessageBox(text, kMessageX, kMessageY, kMessageAttr, kMessageAttr, ""); }
 
 struct Screen {
-  explicit Screen(RectificationState& state) : st(state) {}
+  Screen(RectificationState& state, const Settings& settings)
+      : st(state), options(ChartOptionsOf(settings)), ellipsoid(settings.EarthEllipsoid) {
+    options.houses = tq::RectificationHouses(ellipsoid);
+  }
   RectificationState& st;
-  std::uint8_t userHouseSystem = 0;
-  bool ellipsoid = false;
+  ChartOptions options;  // the user's, with the rectification's houses
+  bool ellipsoid;
   double DirectionalMoment = 0;
   double DirectedMC = 0, DirectedASC = 0;
   int signMC = 0, signASC = 0, prevSignMC = 0, prevSignASC = 0;
@@ -143,7 +146,8 @@ struct Screen {
                     signASC != prevSignASC ? kChangedAttr : kLineAttr);
   }
   void ComputeDirectedAngles() {
-    const tq::DirectedAnglesResult d = tq::DirectedAngles(DirectionalMoment, radix().Latitude, radix().Longitude);
+    const tq::DirectedAnglesResult d =
+        tq::DirectedAngles(DirectionalMoment, radix().Latitude, radix().Longitude, options.houses);
     DirectedMC = d.mc;
     DirectedASC = d.asc;
   }
@@ -159,12 +163,12 @@ struct Screen {
     const CalendarMoment c = CalendarFromCenturies(r.EpochT);
     r.Year = c.year, r.Month = c.month, r.Day = c.day, r.TimeUT = c.hours;
     ClearPositions(1);
-    ComputeSlot(1);
-    tq::HouseRulership(1, st.Rulership);
+    ComputeSlotWith(1, options);
+    tq::HouseRulership(r, options.nextHouseDegrees, st.Rulership);
   }
   void EventFollowUp() {
     RadixRefresh();
-    const tq::MomentResult m = tq::DirectionalMomentOfAge(radix(), st.EventAge);
+    const tq::MomentResult m = tq::DirectionalMomentOfAge(radix(), st.EventAge, options.houses);
     if (m.found())
       DirectionalMoment = m.T;
     else if (m.outcome != SolveOutcome::Abandoned)
@@ -219,16 +223,10 @@ struct Screen {
     EventFollowUp();
   }
   void Chart() {
-    // The chart shows the houses of the user's system, and the screen gets its own back after.
-    {
-      HouseSystemHeld user(userHouseSystem);
-      RadixRefresh();
-      Settings& set = TheSettings();
-      const bool highlight = set.ElementHighlight;
-      set.ElementHighlight = false;
-      ChartScreen(1);
-      set.ElementHighlight = highlight;
-    }
+    // The chart shows the radix in the user's houses; the screen's come back after.
+    ClearPositions(1);
+    ComputeSlot(1);
+    nv::ChartScreen(1, false);  // without the element fills
     RadixRefresh();
   }
   static void EditDate(std::string_view title, std::string* name, std::int32_t& y, std::int32_t& m, std::int32_t& d) {
@@ -256,7 +254,7 @@ void Screen::BirthTimeSearch() {
     return;
   }
   if (situations.count == 0) return;
-  // 1. The situation: aspects to objects that come from the houses are bars.
+  // The situation: aspects to objects that come from the houses are bars.
   std::string items;
   for (int i = 0; i < situations.count; ++i) {
     const tq::Situation& s = situations.entries[static_cast<std::size_t>(i)];
@@ -268,7 +266,7 @@ void Screen::BirthTimeSearch() {
   if (k == 0) return;
   const tq::Situation s = situations.entries[static_cast<std::size_t>(k - 1)];
   if (tq::HouseDependent(s.Object)) return;
-  // 2. The event's date: the one given with F6, else the date the directed Midheaven stands for.
+  // The event's date: the one given with F6, else the date the directed Midheaven stands for.
   std::int32_t y = eventYear, m = eventMonth, d = eventDay;
   if (!eventGiven()) {
     const double years = NormalizeAngle(DirectedMC - radix().Position[kMidheavenObject]);
@@ -276,9 +274,9 @@ void Screen::BirthTimeSearch() {
     y = c.year, m = c.month, d = c.day;
   }
   EditDate(SituationLine(radix(), st.Rulership, s, DirectedMC, DirectedASC), &radix().Name, y, m, d);
-  // 3. The search; a record is made only for a moment found.
+  // The search; a record is made only for a moment found.
   const tq::BirthTimeResult found =
-      tq::SearchBirthTime(radix(), s, DirectedMC, DirectedASC, JulianCenturies(y, m, d, kSearchHour));
+      tq::SearchBirthTime(radix(), s, DirectedMC, DirectedASC, JulianCenturies(y, m, d, kSearchHour), options.houses);
   if (!found.found()) {
     if (found.outcome != SolveOutcome::Abandoned) Message("ВРЕМЯ РОЖДЕНИЯ НЕ НАЙДЕНО !"_cp);
     return;
@@ -286,7 +284,7 @@ void Screen::BirthTimeSearch() {
   BankRecord& r = BankAt(st, ++st.BankCount);
   r = BankRecord{s.Kind, s.Aspect, s.Object, DirectedMC, DirectedASC, found.birthMoment, found.birthMoment,
                  kNotChecked, 0};
-  // 4. The criteria for the moment found, on the radix moved there and back.
+  // The criteria for the moment found, on the radix moved there and back.
   const int c = MenuBox("Проверяем ТРУТИНУ ГЕРМЕСА,БОНАТИ и ГЕРИХА&Не проверяем@"_cp, "", 20, 10, kMenuNormal,
                         kMenuSelected, 1);
   if (c == 1) {
@@ -296,20 +294,18 @@ void Screen::BirthTimeSearch() {
     const CriteriaCheck check = CheckCriteria(ellipsoid);
     if (check != CriteriaCheck::Abandoned) r.Status = check == CriteriaCheck::Held ? kCriterionHolds : kNoCriterion;
     radix() = kept;
-    tq::HouseRulership(1, st.Rulership);
+    tq::HouseRulership(radix(), options.nextHouseDegrees, st.Rulership);
   }
   DrawBank(st);
 }
 
-// Leaving by any way gives back the house system and the radix computed in it, forgets the
-// event and restores the screen.
+// Leaving by any way puts the radix back in the user's houses, forgets the event and
+// restores the screen.
 struct LeaveScreen {
   RectificationState& st;
   plat::SavedRect saved;
-  HouseSystemHeld held;
   ~LeaveScreen() {
     st.EventAge = kNoEvent;
-    TheSettings().HouseSystem = held.saved();
     ClearPositions(1);
     ComputeSlot(1);
     plat::FullWindow();
@@ -321,25 +317,23 @@ struct LeaveScreen {
 
 void Rectification() {
   RectificationState& st = TheRectificationState();
-  // 1. The screen needs the houses of a system other than the solar one.
+  // The screen needs the houses of a system other than the solar one.
   if (!HousesAvailable(1) || TheSettings().HouseSystem == HousesSolar) {
     Message("НЕОБХОДИМО ИСПОЛЬЗОВАТЬ ЛЮБУЮ СИСТЕМУ ДОМОВ\r\n             КРОМЕ СОЛНЕЧНОЙ !"_cp);
     return;
   }
   auto saved = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
   if (!saved) return;
-  LeaveScreen leave{st, std::move(*saved), HouseSystemHeld(HousesTopocentric)};
-  // 2. The empty screen with its help lines.
+  LeaveScreen leave{st, std::move(*saved)};
+  // The empty screen with its help lines.
   plat::FullWindow();
   plat::SetTextAttr(kBackground);
   plat::ClearWindow();
   plat::FlexWrite(HelpLine1(), 1, 1, kHelpNormal, kHelpHigh);
   plat::FlexWrite(HelpLine2(), 2, 1, kHelpNormal, kHelpHigh);
   if (st.ClearBankOnEntry) ClearBank(st);
-  // 3. The radix in the screen's houses, the directional moment on it.
-  Screen sc(st);
-  sc.userHouseSystem = leave.held.saved();
-  sc.ellipsoid = TheSettings().EarthEllipsoid;
+  // The radix in the screen's houses, the directional moment on it.
+  Screen sc(st, TheSettings());
   sc.RadixRefresh();
   sc.signMC = SignOfLongitude(sc.radix().Position[kMidheavenObject]);
   sc.signASC = SignOfLongitude(sc.radix().Position[kAscendantObject]);
@@ -350,7 +344,7 @@ void Rectification() {
   sc.ComputeDirectedAngles();
   sc.AnglesPanel();
   DrawBank(st);
-  // 4. The keys, each followed by the display update; Esc offers to leave.
+  // The keys, each followed by the display update; Esc offers to leave.
   for (;;) {
     const std::uint16_t k = plat::ReadKey();
     switch (k) {

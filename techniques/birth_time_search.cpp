@@ -6,7 +6,6 @@
 #include "engine/calendar.h"
 #include "engine/houses.h"
 #include "engine/solver_cusps.h"
-#include "settings/settings.h"
 #include "techniques/unfolding_angles.h"
 
 namespace nv::techniques {
@@ -14,15 +13,13 @@ namespace nv::techniques {
 namespace {
 constexpr int kAscendantCusp = 1, kMidheavenCusp = 10;
 
-// The houses as the user set them up.
-HouseOptions UserHouses() { return ChartOptionsOf(TheSettings()).houses; }
 GeoPlace PlaceOf(const ChartSlot& s) { return GeoPlace{s.Latitude, s.Longitude}; }
 }  // namespace
 
 double AgeYears(double fromT, double toT) { return (toT - fromT) / (YearDays * OneDay); }
 
-DirectedAnglesResult DirectedAngles(double T, double latitude, double longitude) {
-  const HouseCusps cusps = HouseCuspsForMoment(T, GeoPlace{latitude, longitude}, UserHouses());
+DirectedAnglesResult DirectedAngles(double T, double latitude, double longitude, const HouseOptions& houses) {
+  const HouseCusps cusps = HouseCuspsForMoment(T, GeoPlace{latitude, longitude}, houses);
   return {NormalizeAngle(cusps.cusp[kMidheavenCusp]), NormalizeAngle(cusps.cusp[kAscendantCusp])};
 }
 
@@ -30,27 +27,27 @@ double DirectedAge(double directedMC, double radixMC) {
   return NormalizeAngle(EclipticToRAFixed(directedMC) - EclipticToRAFixed(radixMC));
 }
 
-MomentResult DirectionalMomentOfAge(const ChartSlot& radix, double age) {
+MomentResult DirectionalMomentOfAge(const ChartSlot& radix, double age, const HouseOptions& houses) {
   const double target = RAToEclipticFixed(EclipticToRAFixed(radix.Position[Zenith]) + age);
   MomentResult r;
-  const SolveResult solved = SolveCuspTime(radix.EpochT, target, PlaceOf(radix), kMidheavenCusp, UserHouses());
+  const SolveResult solved = SolveCuspTime(radix.EpochT, target, PlaceOf(radix), kMidheavenCusp, houses);
   r.outcome = solved.outcome;
   if (solved.found()) r.T = solved.moment;
   return r;
 }
 
-BirthTimeResult SearchBirthTime(const ChartSlot& radix, const Situation& s, double mc, double asc, double eventT) {
+BirthTimeResult SearchBirthTime(const ChartSlot& radix, const Situation& s, double mc, double asc, double eventT,
+                                const HouseOptions& houses) {
   BirthTimeResult r;
   const double object = radix.Position[s.Object];
   const double angle = AspectKindOf(s.Aspect).Angle;
   const bool midheaven = s.Kind == kMidheavenSituation;
   const double directed = midheaven ? mc : asc;
-  // 1. The aspect point on the side where the directed angle stands.
+  // The aspect point on the side where the directed angle stands.
   r.aspectPoint = NormalizeAngle(object + angle);
   if (Fold(r.aspectPoint - directed) > kDirectedOrb) r.aspectPoint = NormalizeAngle(object - angle);
-  // 2. When near the radix the angle stands on it, and the Midheaven then.
+  // When near the radix the angle stands on it, and the Midheaven then.
   const double age = AgeYears(radix.EpochT, eventT);
-  const HouseOptions houses = UserHouses();
   const SolveResult directedMoment =
       SolveCuspTime(radix.EpochT, r.aspectPoint, PlaceOf(radix), midheaven ? kMidheavenCusp : kAscendantCusp, houses);
   if (!directedMoment.found()) {
@@ -63,7 +60,7 @@ BirthTimeResult SearchBirthTime(const ChartSlot& radix, const Situation& s, doub
     r.outcome = SolveOutcome::NotComputable;
     return r;
   }
-  // 3. The radix Midheaven that this direction over the event's age requires, and its moment.
+  // The radix Midheaven that this direction over the event's age requires, and its moment.
   const double required = RAToEclipticFixed(NormalizeAngle(EclipticToRAFixed(m) - age));
   const SolveResult birthMoment = SolveCuspTime(radix.EpochT, required, PlaceOf(radix), kMidheavenCusp, houses);
   if (!birthMoment.found()) {

@@ -4,10 +4,15 @@
 #pragma once
 
 #include "engine/chart_slot.h"
+#include "engine/houses.h"
 #include "engine/solver.h"
 #include "techniques/directed_situations.h"
 
 namespace nv::techniques {
+
+// The houses of the rectification: the topocentric ones, whatever the user's system (cusps 1
+// and 10 are then the Ascendant and the Midheaven at every latitude the houses serve).
+inline HouseOptions RectificationHouses(bool earthEllipsoid) { return {HousesTopocentric, earthEllipsoid}; }
 
 // Years (of YearDays) from one moment to another.
 double AgeYears(double fromT, double toT);
@@ -16,7 +21,7 @@ struct DirectedAnglesResult {
   double mc = 0, asc = 0;  // 0..360
 };
 // The Midheaven and Ascendant (cusps 10 and 1 of the houses) at moment T for a place.
-DirectedAnglesResult DirectedAngles(double T, double latitude, double longitude);
+DirectedAnglesResult DirectedAngles(double T, double latitude, double longitude, const HouseOptions& houses);
 
 // The age the directed Midheaven stands for: its right ascension past the radix Midheaven's,
 // 0..360, read as years.
@@ -29,7 +34,7 @@ struct MomentResult {
 };
 // The directional moment of an age: the moment near the radix at which the Midheaven stands
 // where the radix Midheaven advanced by `age` degrees of right ascension would be.
-MomentResult DirectionalMomentOfAge(const ChartSlot& radix, double age);
+MomentResult DirectionalMomentOfAge(const ChartSlot& radix, double age, const HouseOptions& houses);
 
 struct BirthTimeResult {
   SolveOutcome outcome = SolveOutcome::NoConvergence;
@@ -42,6 +47,7 @@ struct BirthTimeResult {
 // event at eventT: the aspect point on the side of the directed angle, the moment at which the
 // angle reaches it, and the radix moment whose Midheaven lies the event's age before that
 // moment's Midheaven in right ascension.
-BirthTimeResult SearchBirthTime(const ChartSlot& radix, const Situation& s, double mc, double asc, double eventT);
+BirthTimeResult SearchBirthTime(const ChartSlot& radix, const Situation& s, double mc, double asc, double eventT,
+                                const HouseOptions& houses);
 
 }  // namespace nv::techniques

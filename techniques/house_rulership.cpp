@@ -2,7 +2,6 @@
 #include "techniques/house_rulership.h"
 
 #include "engine/houses.h"
-#include "settings/settings.h"
 
 namespace nv::techniques {
 
@@ -29,14 +28,13 @@ const std::array<std::uint32_t, 12>& RulerSets() {
   return sets;
 }
 
-void HouseRulership(int slot, HouseRulershipTable& table) {
-  const ChartSlot& chart = ChartSlots()[slot];
+void HouseRulership(const ChartSlot& chart, double nextHouseDegrees, HouseRulershipTable& table) {
   table.RulersOfHouse.fill(0);
   table.RuledHouses.fill(0);
   for (int k = 0; k < kObjectCount; ++k)
     if (chart.ObjectOn[static_cast<std::size_t>(k)] != kOff)
       table.HouseOf[static_cast<std::size_t>(k)] =
-          static_cast<std::uint8_t>(HouseOfPosition(chart, chart.Position[static_cast<std::size_t>(k)], TheSettings().NextHouseDegrees));
+          static_cast<std::uint8_t>(HouseOfPosition(chart, chart.Position[static_cast<std::size_t>(k)], nextHouseDegrees));
   for (int h = 1; h <= kHouseCount; ++h) {
     const double cusp = chart.Position[static_cast<std::size_t>(CuspObject(h))];
     if (!(cusp >= 0 && cusp < 360)) continue;  // a cusp the houses could not give rules nothing

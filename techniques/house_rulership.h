@@ -23,9 +23,9 @@ struct HouseRulershipTable {
   std::array<std::uint32_t, kPlanetCount> RuledHouses{};           // houses 1..12 as bits
 };
 
-// Fills the table from the slot's positions and cusps; objects switched off keep the house
-// they had in the table before.
-void HouseRulership(int slot, HouseRulershipTable& table);
+// Fills the table from the chart's positions and cusps (a body within nextHouseDegrees before
+// a cusp counts to the next house); objects switched off keep the house they had before.
+void HouseRulership(const ChartSlot& chart, double nextHouseDegrees, HouseRulershipTable& table);
 
 // " 5 $1,8": the object's house padded to 2 and the houses a planet rules; empty for an
 // object that is off.

@@ -6,7 +6,6 @@
 
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
-#include "settings/settings.h"
 #include "techniques/birth_time_search.h"
 #include "techniques/house_rulership.h"
 
@@ -17,13 +16,13 @@ constexpr int kSettlePasses = 8;
 constexpr double kSettledMinutes = 0.1 / 60;  // a tenth of a second
 
 // The slot at moment T: its calendar fields from T, every object computed.
-void MoveSlotTo(int slot, double T) {
+void MoveSlotTo(int slot, double T, const ChartOptions& options) {
   ChartSlot& s = ChartSlots()[slot];
   s.EpochT = T;
   const CalendarMoment c = CalendarFromCenturies(T);
   s.Year = c.year, s.Month = c.month, s.Day = c.day, s.TimeUT = c.hours;
   ClearPositions(slot);
-  ComputeChartObjects(s, ChartOptionsOf(TheSettings()));
+  ComputeChartObjects(s, options);
 }
 
 // The search takes the object where it stands in the chart it starts from; from the moment
@@ -31,11 +30,11 @@ void MoveSlotTo(int slot, double T) {
 // until the moment settles gives the birth at which the aspect is exact with the object of
 // that birth itself.
 BirthTimeResult SettledBirthTime(int slot, const Situation& s, double mc, double asc, double eventT,
-                                 BirthTimeResult found) {
+                                 const ChartOptions& options, BirthTimeResult found) {
   for (int pass = 0; pass < kSettlePasses && found.found(); ++pass) {
     const double before = found.birthMoment;
-    MoveSlotTo(slot, before);
-    found = SearchBirthTime(ChartSlots()[slot], s, mc, asc, eventT);
+    MoveSlotTo(slot, before, options);
+    found = SearchBirthTime(ChartSlots()[slot], s, mc, asc, eventT, options.houses);
     if (found.found() && std::fabs(found.birthMoment - before) <= kSettledMinutes * OneMinute) return found;
   }
   if (found.found()) found.outcome = SolveOutcome::NoConvergence;
@@ -51,7 +50,7 @@ bool Known(const std::vector<Candidate>& list, const Situation& s, double T) {
 }  // namespace
 
 CandidateSearch RectificationCandidates(int slot, double eventT, double windowMinutes, const SituationFilters& filters,
-                                        std::uint32_t aspectSet, bool earthEllipsoid) {
+                                        std::uint32_t aspectSet, const ChartOptions& options) {
   CandidateSearch out;
   const double birth = ChartSlots()[slot].EpochT;
   out.age = AgeYears(birth, eventT);
@@ -59,21 +58,21 @@ CandidateSearch RectificationCandidates(int slot, double eventT, double windowMi
   HouseRulershipTable table;
   for (int k = -steps; k <= steps && !out.abandoned; ++k) {
     // The birth moved, the directional moment on the event, the aspects of the angles there.
-    MoveSlotTo(slot, birth + k * kBirthShiftMinutes * OneMinute);
+    MoveSlotTo(slot, birth + k * kBirthShiftMinutes * OneMinute, options);
     const ChartSlot radix = ChartSlots()[slot];
-    HouseRulership(slot, table);
-    const MomentResult directional = DirectionalMomentOfAge(radix, out.age);
+    HouseRulership(radix, options.nextHouseDegrees, table);
+    const MomentResult directional = DirectionalMomentOfAge(radix, out.age, options.houses);
     if (!directional.found()) {
       out.abandoned = directional.outcome == SolveOutcome::Abandoned;
       continue;
     }
-    const DirectedAnglesResult d = DirectedAngles(directional.T, radix.Latitude, radix.Longitude);
+    const DirectedAnglesResult d = DirectedAngles(directional.T, radix.Latitude, radix.Longitude, options.houses);
     const SituationTable situations = DirectedSituations(radix, d.mc, d.asc, table, filters, aspectSet);
     for (int i = 0; i < situations.count && !out.abandoned; ++i) {
       const Situation& s = situations.entries[static_cast<std::size_t>(i)];
       if (HouseDependent(s.Object)) continue;
       const BirthTimeResult found =
-          SettledBirthTime(slot, s, d.mc, d.asc, eventT, SearchBirthTime(radix, s, d.mc, d.asc, eventT));
+          SettledBirthTime(slot, s, d.mc, d.asc, eventT, options, SearchBirthTime(radix, s, d.mc, d.asc, eventT, options.houses));
       out.abandoned = found.outcome == SolveOutcome::Abandoned;
       if (!found.found() || std::fabs(found.birthMoment - birth) > windowMinutes * OneMinute ||
           Known(out.candidates, s, found.birthMoment))
@@ -83,12 +82,12 @@ CandidateSearch RectificationCandidates(int slot, double eventT, double windowMi
   }
   // Each moment judged on the chart of that moment.
   for (Candidate& c : out.candidates) {
-    MoveSlotTo(slot, c.birthMoment);
-    c.criteria = EvaluateCriteria(slot, earthEllipsoid);
+    MoveSlotTo(slot, c.birthMoment, options);
+    c.criteria = EvaluateCriteria(slot, options.houses.ellipsoid);
   }
   std::sort(out.candidates.begin(), out.candidates.end(),
             [](const Candidate& a, const Candidate& b) { return a.birthMoment < b.birthMoment; });
-  MoveSlotTo(slot, birth);
+  MoveSlotTo(slot, birth, options);
   return out;
 }
 

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "engine/chart_objects.h"
 #include "techniques/directed_situations.h"
 #include "techniques/rectification_criteria.h"
 
@@ -29,9 +30,10 @@ struct CandidateSearch {
 };
 
 // For the chart in `slot` (computed, with its houses) and an event at eventT: the distinct
-// birth moments within windowMinutes of the chart's moment. The slot is computed again at its
-// own moment at the end.
+// birth moments within windowMinutes of the chart's moment, the charts computed with
+// `options` (whose houses are the rectification's). The slot is computed again at its own
+// moment at the end.
 CandidateSearch RectificationCandidates(int slot, double eventT, double windowMinutes, const SituationFilters& filters,
-                                        std::uint32_t aspectSet, bool earthEllipsoid);
+                                        std::uint32_t aspectSet, const ChartOptions& options);
 
 }  // namespace nv::techniques

@@ -190,5 +190,15 @@ TEST(RectificationScenario, CriteriaTrutinaTableHouseObjectsAndAFullBank) {
   EXPECT_TRUE(Contains(run, "refused", "Освободите БАНК от ненужных записей (F5 Delete)"));
 }
 
+TEST(RectificationScenario, EscDuringTheTrutinaTableStopsItsSearches) {
+  // Esc reaches the first row's search: that row says so, the others stay empty, and the
+  // table waits for another Esc.
+  ScriptRun run = RunScript(NV_NUVESTRA_EXE, kOpen + "Alt-F3\nEsc\ndump stopped\nEsc\ndump back\nAlt-X\n");
+  ASSERT_EQ(run.exitCode, 3) << run.errors;
+  EXPECT_EQ(run.Text("stopped", 3, 5, 33), " 12.03.1973 18:23;24     ПРЕРВАНО");
+  for (int row = 4; row <= 24; ++row) EXPECT_EQ(run.Text("stopped", row, 5, 40), std::string(40, ' ')) << row;
+  EXPECT_EQ(run.Text("back", 3, 1, 40), "╔═════ДАТА ВРЕМЯ И МЕСТО РОЖДЕНИЯ══════╗");
+}
+
 }  // namespace
 }  // namespace nv::test

@@ -23,26 +23,13 @@
 #include "engine/chart_objects.h"
 #include "techniques/birth_time_search.h"
 #include "techniques/trutina.h"
+#include "batch_run.h"
 
 namespace nv::shell {
 namespace {
 
 const std::string kRecord = "Светлов_Иван 12.3.1973.18:4324(59.57,30.19)";
 const std::string kEvent = "1.3.1997.12:00";
-
-struct BatchRun {
-  int code;
-  std::string out, err;
-};
-
-BatchRun Batch(std::vector<std::string> args) {
-  ResetSettings();
-  ResetChartSlots();
-  ResetEphemerisTables();
-  std::ostringstream out, err;
-  const int code = RunBatch(args, out, err);
-  return {code, out.str(), err.str()};
-}
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -115,6 +102,7 @@ TEST(BatchRectify, EveryCandidateMakesItsAspectExactOnTheEvent) {
   ASSERT_EQ(r.code, 0) << r.err;
   const double latitude = 59 + 57 / 60.0, longitude = 30 + 19 / 60.0;
   const double eventT = JulianCenturies(1997, 3, 1, 12);
+  const HouseOptions houses = techniques::RectificationHouses(false);
   std::regex candidate(R"re(\{"birth":"[^"]*","T":([-0-9.]+),"angle":"(MC|ASC)","aspect":(\d+),"aspectName":"[^"]*","object":(\d+))re");
   int n = 0;
   for (std::sregex_iterator it(r.out.begin(), r.out.end(), candidate), end; it != end; ++it, ++n) {
@@ -132,9 +120,9 @@ TEST(BatchRectify, EveryCandidateMakesItsAspectExactOnTheEvent) {
     s.ObjectOn.fill(kOn);
     ClearPositions(1);
     shell::ComputeSlot(1);
-    const auto directional = techniques::DirectionalMomentOfAge(s, techniques::AgeYears(birth, eventT));
+    const auto directional = techniques::DirectionalMomentOfAge(s, techniques::AgeYears(birth, eventT), houses);
     ASSERT_TRUE(directional.found());
-    const auto d = techniques::DirectedAngles(directional.T, latitude, longitude);
+    const auto d = techniques::DirectedAngles(directional.T, latitude, longitude, houses);
     const double arc = Fold((mc ? d.mc : d.asc) - s.Position[static_cast<std::size_t>(object)]);
     EXPECT_NEAR(arc, angle, 2 * kCuspTolerance) << (*it)[0];
     EXPECT_LE(std::abs(birth - s.EpochT), 60 * OneMinute);

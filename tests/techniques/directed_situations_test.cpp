@@ -18,38 +18,26 @@
 #include "engine/solver_cusps.h"
 #include "techniques/birth_time_search.h"
 #include "techniques/house_rulership.h"
+#include "radix_fixture.h"
 
 namespace nv::techniques {
 namespace {
 
 constexpr std::uint32_t B(int n) { return 1u << n; }
+const HouseOptions kHouses = RectificationHouses(false);
 
 // A radix with equal houses of 30° from 0° Aries: house h begins at (h − 1)·30°, so the sign
 // on cusp h is sign h.
-class RadixFixture : public ::testing::Test {
+class RadixFixture : public RadixTest {
  protected:
   void SetUp() override {
-    ResetSettings();
-    ResetChartSlots();
-    ResetAspectState();
-    ChartSlot& r = ChartSlots()[1];
-    r.ObjectOn.fill(kOff);
-    r.Position.fill(NotComputed);
+    RadixTest::SetUp();
     for (int h = 1; h <= 12; ++h) Put(CuspObject(h), (h - 1) * 30.0);
     TheSettings().NextHouseDegrees = 0;
   }
-  void TearDown() override {
-    ResetAspectState();
-    ResetSettings();
-    ResetChartSlots();
-  }
-  static void Put(int object, double longitude, std::uint8_t on = kOn) {
-    ChartSlots()[1].ObjectOn[static_cast<std::size_t>(object)] = on;
-    ChartSlots()[1].Position[static_cast<std::size_t>(object)] = longitude;
-  }
   HouseRulershipTable Table() {
     HouseRulershipTable t;
-    HouseRulership(1, t);
+    HouseRulership(ChartSlots()[1], TheSettings().NextHouseDegrees, t);
     return t;
   }
 };
@@ -79,7 +67,7 @@ TEST_F(RadixFixture, HouseOfAnObjectSwitchedOffIsKept) {
   Put(Mars, 100);
   HouseRulershipTable t = Table();
   Put(Mars, 200, kOff);
-  HouseRulership(1, t);
+  HouseRulership(ChartSlots()[1], 0, t);
   EXPECT_EQ(t.HouseOf[Mars], 4);
 }
 
@@ -155,12 +143,10 @@ TEST(HouseDependentObjects, AnglesCuspsAndTheTwoPoints) {
 }
 
 // A birth in Moscow computed in full, the event 30 years later.
-class SearchFixture : public ::testing::Test {
+class SearchFixture : public RadixTest {
  protected:
   void SetUp() override {
-    ResetSettings();
-    ResetChartSlots();
-    ResetAspectState();
+    RadixTest::SetUp();
     ChartSlot& r = ChartSlots()[1];
     r.Latitude = 55.75;
     r.Longitude = 37.6;
@@ -170,11 +156,6 @@ class SearchFixture : public ::testing::Test {
     ClearPositions(1);
     ComputeChartObjects(r, ChartOptionsOf(TheSettings()));
   }
-  void TearDown() override {
-    ResetAspectState();
-    ResetSettings();
-    ResetChartSlots();
-  }
 };
 
 TEST_F(SearchFixture, TheFoundBirthMakesTheDirectedAspectExactOnTheEvent) {
@@ -182,9 +163,9 @@ TEST_F(SearchFixture, TheFoundBirthMakesTheDirectedAspectExactOnTheEvent) {
   const double eventT = JulianCenturies(1990, 9, 1, 0);
   const double age = AgeYears(radix.EpochT, eventT);
   // The directed angles at the event and one aspect of each near them, 1.5° off exact.
-  const MomentResult directional = DirectionalMomentOfAge(radix, age);
+  const MomentResult directional = DirectionalMomentOfAge(radix, age, kHouses);
   ASSERT_TRUE(directional.found());
-  const DirectedAnglesResult d = DirectedAngles(directional.T, radix.Latitude, radix.Longitude);
+  const DirectedAnglesResult d = DirectedAngles(directional.T, radix.Latitude, radix.Longitude, kHouses);
   EXPECT_NEAR(DirectedAge(d.mc, radix.Position[Zenith]), age, 0.002);
   struct Case {
     Situation s;
@@ -195,16 +176,16 @@ TEST_F(SearchFixture, TheFoundBirthMakesTheDirectedAspectExactOnTheEvent) {
     ChartSlot probe = radix;
     const double directed = SituationAngle(c.s, d.mc, d.asc);
     probe.Position[Sun] = NormalizeAngle(directed - c.angle + 1.5);  // the aspect 1.5° short
-    const BirthTimeResult found = SearchBirthTime(probe, c.s, d.mc, d.asc, eventT);
+    const BirthTimeResult found = SearchBirthTime(probe, c.s, d.mc, d.asc, eventT, kHouses);
     ASSERT_TRUE(found.found()) << int(c.s.Aspect);
     EXPECT_NEAR(Fold(found.aspectPoint - directed), 1.5, 1e-9);
     // Born then, the direction to the same event puts the angle on the aspect point.
     ChartSlot reborn = probe;
     reborn.EpochT = found.birthMoment;
-    reborn.Position[Zenith] = HouseCuspAt(found.birthMoment, GeoPlace{radix.Latitude, radix.Longitude}, 10, HouseOptions{});
-    const MomentResult again = DirectionalMomentOfAge(reborn, AgeYears(reborn.EpochT, eventT));
+    reborn.Position[Zenith] = HouseCuspAt(found.birthMoment, GeoPlace{radix.Latitude, radix.Longitude}, 10, kHouses);
+    const MomentResult again = DirectionalMomentOfAge(reborn, AgeYears(reborn.EpochT, eventT), kHouses);
     ASSERT_TRUE(again.found());
-    const DirectedAnglesResult e = DirectedAngles(again.T, radix.Latitude, radix.Longitude);
+    const DirectedAnglesResult e = DirectedAngles(again.T, radix.Latitude, radix.Longitude, kHouses);
     EXPECT_NEAR(Fold(SituationAngle(c.s, e.mc, e.asc) - found.aspectPoint), 0, 2 * kCuspTolerance)
         << int(c.s.Aspect);
     // 1.5° of the Midheaven is about six minutes of birth time.

@@ -20,6 +20,7 @@
 #include "techniques/moon_passage.h"
 #include "techniques/trutina.h"
 #include "techniques/unfolding_angles.h"
+#include "radix_fixture.h"
 
 namespace nv::techniques {
 namespace {
@@ -49,29 +50,15 @@ TEST(BirthSituation, QuadrantsOfTheSunAndTheHorizon) {
   EXPECT_EQ(BirthSituation(T, kLatitude, kLongitude, asc, false), 3);
 }
 
-class CriteriaFixture : public ::testing::Test {
+class CriteriaFixture : public RadixTest {
  protected:
   void SetUp() override {
-    ResetSettings();
-    ResetChartSlots();
-    ResetAspectState();
-    ChartSlot& r = ChartSlots()[1];
-    r.ObjectOn.fill(kOff);
-    r.Position.fill(NotComputed);
+    RadixTest::SetUp();
     // The angles: Ascendant 100°, Descendant 280°, lower meridian 190°, Midheaven 10°.
     Put(Ascendant, 100);
     Put(Descendant, 280);
     Put(Nadir, 190);
     Put(Zenith, 10);
-  }
-  void TearDown() override {
-    ResetAspectState();
-    ResetSettings();
-    ResetChartSlots();
-  }
-  static void Put(int object, double longitude, std::uint8_t on = kOn) {
-    ChartSlots()[1].ObjectOn[static_cast<std::size_t>(object)] = on;
-    ChartSlots()[1].Position[static_cast<std::size_t>(object)] = longitude;
   }
   static std::string Utf8(const std::string& cp) { return cp866::ToUtf8(cp); }
 };
@@ -232,6 +219,25 @@ TEST(Trutina, ConceptionAngleStandsOnTheBirthMoon) {
   }
   EXPECT_GT(held, 0);  // the table of this birth has rows of both kinds
   EXPECT_GT(failed, 0);
+}
+
+TEST(Trutina, EscDuringTheRefinementStopsIt) {
+  // A moment of the table that holds: its refinement runs in the second window opened.
+  double held = 0;
+  for (double T : TrutinaTableMoments(MoscowMoment()))
+    if (TrutinaHermetis(T, kLatitude, kLongitude, false).holds) held = T;
+  ASSERT_NE(held, 0);
+  int opened = 0, closed = 0;
+  SolverProgress& p = TheSolverProgress();
+  p.begin = [&](SolverWindow) { ++opened; };
+  p.end = [&](SolverWindow) { ++closed; };
+  p.shouldAbandon = [&] { return opened == 2; };
+  const TrutinaResult r = TrutinaHermetis(held, kLatitude, kLongitude, false);
+  ResetSolverProgress();
+  EXPECT_EQ(r.outcome, SolveOutcome::Abandoned);
+  EXPECT_FALSE(r.holds);
+  EXPECT_EQ(opened, 2);
+  EXPECT_EQ(closed, 2);
 }
 
 TEST(Trutina, TheTableMomentsAreTwoMinutesApartAroundTheGivenOne) {

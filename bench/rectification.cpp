@@ -1,0 +1,96 @@
+// The rectification's costs beside a peer measured in the same run, one chart computed: the
+// Trutina table of 22 moments, one birth-time search (two cusp searches), the criteria of one
+// moment, and the rectification screen's redraw after a key.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "engine/calendar.h"
+#include "engine/chart_objects.h"
+#include "engine/chart_slot.h"
+#include "settings/settings.h"
+#include "shell/chart_compute.h"
+#include "engine/solver_progress.h"
+#include "platform/console.h"
+#include "platform/keys.h"
+#include "shell/later_commands.h"
+#include "shell/program_state.h"
+#include "techniques/birth_time_search.h"
+#include "techniques/directed_situations.h"
+#include "techniques/house_rulership.h"
+#include "techniques/rectification_criteria.h"
+#include "techniques/trutina.h"
+
+namespace {
+
+namespace tq = nv::techniques;
+
+constexpr double kLatitude = 59.95, kLongitude = 30.3167;
+const double kBirth = nv::JulianCenturies(1973, 3, 12, 18.7233);
+const double kEvent = nv::JulianCenturies(1997, 3, 1, 0);
+
+// The radix in slot 1, every object on, computed in the topocentric houses.
+void Radix() {
+  nv::shell::ResetProgramState();
+  nv::ChartSlot& r = nv::ChartSlots()[1];
+  r.Latitude = kLatitude, r.Longitude = kLongitude, r.EpochT = kBirth;
+  const nv::CalendarMoment c = nv::CalendarFromCenturies(kBirth);
+  r.Year = c.year, r.Month = c.month, r.Day = c.day, r.TimeUT = c.hours;
+  r.ObjectOn.fill(nv::kOn);
+  nv::ClearPositions(1);
+  nv::shell::ComputeSlot(1);
+}
+
+// The peer: one chart of all objects.
+void BM_ChartObjects(benchmark::State& state) {
+  Radix();
+  long n = 0;
+  for (auto _ : state) {
+    nv::ChartSlots()[1].EpochT = kBirth + static_cast<double>(n++ % 100) * nv::OneMinute;
+    nv::ClearPositions(1);
+    nv::shell::ComputeSlot(1);
+  }
+}
+BENCHMARK(BM_ChartObjects);
+
+void BM_TrutinaTable22(benchmark::State& state) {
+  Radix();
+  for (auto _ : state)
+    for (double T : tq::TrutinaTableMoments(kBirth))
+      benchmark::DoNotOptimize(tq::TrutinaHermetis(T, kLatitude, kLongitude, false));
+}
+BENCHMARK(BM_TrutinaTable22)->Unit(benchmark::kMillisecond);
+
+// The search of the screen's F4 for Uranus sextile the directed Midheaven.
+void BM_BirthTimeSearch(benchmark::State& state) {
+  Radix();
+  const nv::ChartSlot radix = nv::ChartSlots()[1];
+  const nv::HouseOptions houses = tq::RectificationHouses(false);
+  const auto directional = tq::DirectionalMomentOfAge(radix, tq::AgeYears(kBirth, kEvent), houses);
+  const auto d = tq::DirectedAngles(directional.T, kLatitude, kLongitude, houses);
+  const tq::Situation uranus{tq::kMidheavenSituation, 2, nv::Uranus};
+  for (auto _ : state) benchmark::DoNotOptimize(tq::SearchBirthTime(radix, uranus, d.mc, d.asc, kEvent, houses));
+}
+BENCHMARK(BM_BirthTimeSearch)->Unit(benchmark::kMicrosecond);
+
+void BM_CriteriaOfOneMoment(benchmark::State& state) {
+  Radix();
+  for (auto _ : state) benchmark::DoNotOptimize(tq::EvaluateCriteria(1, false));
+}
+BENCHMARK(BM_CriteriaOfOneMoment)->Unit(benchmark::kMicrosecond);
+
+// The screen opened, 500 Up keys each followed by the display update, Esc and the exit menu:
+// the time per key (the opening spread over 500 keys).
+void BM_ScreenRedrawAfterAKey(benchmark::State& state) {
+  constexpr int kKeys = 500;
+  Radix();
+  for (auto _ : state) {
+    for (int i = 0; i < kKeys; ++i) nv::plat::PushKey(nv::key::Up);
+    nv::plat::PushKeys({nv::key::Esc, nv::key::Enter});
+    nv::shell::Rectification();
+  }
+  state.SetItemsProcessed(state.iterations() * kKeys);
+}
+BENCHMARK(BM_ScreenRedrawAfterAKey)->Unit(benchmark::kMillisecond);
+
+}  // namespace

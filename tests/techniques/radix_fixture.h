@@ -1,0 +1,39 @@
+// The fixture of the rectification tests: settings, slots and aspect state back to their
+// start-up values around each test, and a radix (slot 1) with every object off, into which a
+// test puts the objects it needs.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "chart/aspects.h"
+#include "engine/chart_slot.h"
+#include "settings/settings.h"
+
+namespace nv::techniques {
+
+class RadixTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Reset();
+    ChartSlot& r = ChartSlots()[1];
+    r.ObjectOn.fill(kOff);
+    r.Position.fill(NotComputed);
+  }
+  void TearDown() override { Reset(); }
+  // Object `object` of the radix at `longitude`, switched on with `on`.
+  static void Put(int object, double longitude, std::uint8_t on = kOn) {
+    ChartSlots()[1].ObjectOn[static_cast<std::size_t>(object)] = on;
+    ChartSlots()[1].Position[static_cast<std::size_t>(object)] = longitude;
+  }
+
+ private:
+  static void Reset() {
+    ResetAspectState();
+    ResetSettings();
+    ResetChartSlots();
+  }
+};
+
+}  // namespace nv::techniques
