@@ -3,8 +3,6 @@
 #include <ostream>
 #include <string>
 
-#include "engine/chart_objects.h"
-#include "shell/chart_compute.h"
 #include "platform/backend.h"
 #include "shell/batch_output.h"
 #include "shell/batch_record.h"
@@ -22,12 +20,7 @@ std::optional<std::string> CheckChart(const BatchCommonOptions& common, const Ch
 }
 
 int RunChart(const BatchCommonOptions& common, const ChartOptions&, std::ostream& out, std::ostream& err) {
-  std::optional<BatchRecord> record = ReadBatchRecord(common.record, err);
-  if (!record) return plat::kExitUsage;
-  WarnOfPolarHouses(record->latitude, err);
-  SetUpBatchSlot(*record, common);
-  MoveBatchSlotTo(record->T);
-  ComputeSlot(kBatchSlot);
+  if (!ComputeBatchRecord(common.record, common, err)) return plat::kExitUsage;
   out << (common.format == BatchFormat::Json ? ChartJson(kBatchSlot) : ChartText(kBatchSlot));
   return out.good() ? 0 : 1;
 }
