@@ -3,6 +3,8 @@
 #include <ostream>
 #include <string>
 
+#include "engine/chart_objects.h"
+#include "shell/chart_compute.h"
 #include "platform/backend.h"
 #include "shell/batch_output.h"
 #include "shell/batch_record.h"
@@ -20,8 +22,20 @@ std::optional<std::string> CheckChart(const BatchCommonOptions& common, const Ch
 }
 
 int RunChart(const BatchCommonOptions& common, const ChartOptions&, std::ostream& out, std::ostream& err) {
-  if (!ComputeBatchRecord(common.record, common, err)) return plat::kExitUsage;
-  out << (common.format == BatchFormat::Json ? ChartJson(kBatchSlot) : ChartText(kBatchSlot));
+  std::optional<BatchRecord> record = ReadBatchRecord(common.record, err);
+  if (!record) return plat::kExitUsage;
+  WarnOfPolarHouses(record->latitude, err);
+  SetUpBatchSlot(*record, common);
+  MoveBatchSlotTo(record->T);
+  ComputeSlot(kBatchSlot);
+  if (common.format == BatchFormat::Json) {
+    std::string json = ChartJson(kBatchSlot);
+    // The place and zone that --place, --local and --zone resolved to.
+    if (!common.placeNote.empty()) json.insert(json.rfind('}'), ",\"place\":" + common.placeJson);
+    out << json;
+  } else {
+    out << ChartText(kBatchSlot);
+  }
   return out.good() ? 0 : 1;
 }
 

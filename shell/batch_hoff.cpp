@@ -10,8 +10,8 @@
 #include "platform/cp866.h"
 #include "shell/batch_record.h"
 #include "shell/batch_registry.h"
+#include "shell/chart_compute.h"
 #include "shell/hoff_command.h"
-#include "shell/later_commands.h"
 #include "shell/program_state.h"
 
 namespace nv::shell {
