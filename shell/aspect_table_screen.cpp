@@ -1,6 +1,8 @@
 // The aspect table (F4 → Таблица Аспектов): the angles between the objects of the radix and of
 // itself or of the second chart, 8 × 10 cells at a time coloured by aspect, a cursor that the
 // window follows, and Enter for the dynamics of the cursor's pair.
+#include "shell/aspect_table_screen.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -12,7 +14,6 @@
 #include "platform/text_screen.h"
 #include "shell/aspect_dynamics_screen.h"
 #include "shell/aspect_table_texts.h"
-#include "shell/later_commands.h"
 #include "shell/message_box.h"
 #include "techniques/aspect_table.h"
 

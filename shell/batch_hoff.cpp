@@ -9,11 +9,10 @@
 #include "engine/chart_objects.h"
 #include "platform/backend.h"
 #include "platform/cp866.h"
-#include "shell/chart_compute.h"
 #include "shell/batch_record.h"
 #include "shell/batch_registry.h"
+#include "shell/chart_compute.h"
 #include "shell/hoff_command.h"
-#include "shell/later_commands.h"
 #include "shell/program_state.h"
 
 namespace nv::shell {

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 
-#include "settings/settings.h"
 #include "chart/hoff_text.h"
 #include "chart/text_lines.h"
 #include "engine/angles.h"
@@ -16,7 +15,7 @@
 #include "platform/cp866.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
-#include "shell/later_commands.h"
+#include "settings/settings.h"
 #include "shell/message_box.h"
 #include "shell/moment_text.h"
 

@@ -22,5 +22,8 @@ int HoffMissingObject(int scheme);
 std::string HoffMissingText(int object);
 // The heading of the scheme with the moments of slot 1 (and slot 2).
 std::string HoffHeadingOfSlots(int scheme);
+// The table of the scheme; destination 1: on the screen (file unused); otherwise its lines are
+// appended to *file.
+void HoffTable(int scheme, int destination, std::vector<std::string>* file);
 
 }  // namespace nv::shell

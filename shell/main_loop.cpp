@@ -5,27 +5,36 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "chart/chart_screen.h"
 #include "engine/chart_objects.h"
-#include "shell/chart_compute.h"
 #include "engine/chart_slot.h"
-#include "settings/settings.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
+#include "settings/settings.h"
 #include "shell/analysis_menu.h"
+#include "shell/aspect_set_list.h"
 #include "shell/birth_form.h"
+#include "shell/chart_compute.h"
+#include "shell/config_file.h"
+#include "shell/database_commands.h"
 #include "shell/help_screen.h"
 #include "shell/key_clock.h"
-#include "shell/later_commands.h"
 #include "shell/loop_state.h"
+#include "shell/lunar_days_screen.h"
 #include "shell/menu_box.h"
 #include "shell/message_box.h"
+#include "shell/object_list.h"
+#include "shell/planetary_hours_screen.h"
 #include "shell/program_state.h"
 #include "shell/record_line.h"
+#include "shell/record_list.h"
 #include "shell/report_file.h"
+#include "shell/settings_dialog.h"
 #include "shell/startup_notice.h"
 #include "shell/status_lines.h"
+#include "shell/step_menus.h"
 #include "shell/unfold_commands.h"
 
 namespace nv::shell {
@@ -68,7 +77,7 @@ void GraphicOfRadix() {
   r.Tag = 1;
   RecomputeSlot(1);
   SetEntryFromSlot(1, 1);
-  ChartScreen(1);
+  ChartScreen(1, TheSettings().ElementHighlight);
 }
 
 void LoadBothSlotsFromList() {

@@ -2,18 +2,20 @@
 #include "shell/program_state.h"
 
 #include "chart/aspects.h"
+#include "chart/aspects_list.h"
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
 #include "engine/chart_slot.h"
 #include "engine/ephemeris_tables.h"
-#include "settings/settings.h"
 #include "platform/clock.h"
 #include "platform/cp866.h"
+#include "settings/settings.h"
 #include "shell/chart_compute.h"
-#include "shell/later_commands.h"
+#include "shell/command_line.h"
 #include "shell/object_presets.h"
 #include "shell/pluto_notice.h"
 #include "shell/solver_progress.h"
+#include "shell/start_up_commands.h"
 #include "state/program_reset.h"
 
 namespace nv::shell {

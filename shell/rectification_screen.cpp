@@ -6,6 +6,8 @@
 //
 // The screen computes with the topocentric houses whatever the user's system (which it leaves
 // as it is) and puts the radix back in the user's houses however it is left.
+#include "shell/rectification_screen.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,7 +28,6 @@
 #include "shell/birth_form.h"
 #include "shell/criteria_screens.h"
 #include "shell/direction_options.h"
-#include "shell/later_commands.h"
 #include "shell/menu_box.h"
 #include "shell/message_box.h"
 #include "shell/moment_text.h"
