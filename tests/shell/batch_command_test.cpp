@@ -65,6 +65,8 @@ TEST(BatchOptions, RefusesWhatItCannotUse) {
       {{"--chart", kRecord, "--objects", "111111111111111111111111111111x"}, "character 31"},
       {{"--chart", kRecord, "--step", "1"}, "belong to --ephemeris"},
       {{"--chart", kRecord, "--format", "csv"}, "text or --json"},
+      {{"--chart", kRecord, "--ephemeris-source", "exact"}, "theory or precise"},
+      {{"--chart", kRecord, "--ephemeris-source"}, "theory or precise"},
       {{"--ephemeris", kRecord, "--step", "1"}, "--count"},
       {{"--ephemeris", kRecord, "--count", "5"}, "--step"},
       {{"--ephemeris", kRecord, "--step", "0", "--count", "5"}, "other than 0"},
