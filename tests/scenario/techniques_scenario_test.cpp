@@ -123,6 +123,16 @@ TEST(TechniquesScenario, TheSearchListsMoonPassagesAndAddsTheChosenChart) {
   EXPECT_EQ(run.Text("main", 7, 3, 43), "4 ЛУНА_^Рак______7gr.1min. 17.2.2027.6:1319");
 }
 
+TEST(TechniquesScenario, EndTypedDuringTheSearchStopsItBeforeTheNextCycle) {
+  const ScriptRun run = RunScript(NV_NUVESTRA_EXE,
+                                  "Enter\nF4\nDown\nEnter\nEnter\nRight\nDown\nEnter\ndump dynamics\nIns\n"
+                                  "Esc\nSpace\nEnd\nidle 1\ndump stopped\nEsc\nEsc\nEsc\nEsc\ndump main\nAlt-X\n",
+                                  Christmas());
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_TRUE(SameScreen(run, "dynamics", "stopped"));
+  EXPECT_EQ(run.Text("main", 6, 3, 5), "▓▓▓▓▓");  // nothing added to the list
+}
+
 TEST(TechniquesScenario, MidpointTablesOfTheRadixAndAcrossTheCharts) {
   const ScriptRun run = RunScript(NV_NUVESTRA_EXE,
                                   "Enter\nF4\nDown\nDown\nDown\nEnter\ndump menu\nEnter\ndump radix\nEsc\ndump back\n"
