@@ -129,6 +129,7 @@ TEST(TechniquesScenario, EndTypedDuringTheSearchStopsItBeforeTheNextCycle) {
                                   "Esc\nSpace\nEnd\nidle 1\ndump stopped\nEsc\nEsc\nEsc\nEsc\ndump main\nAlt-X\n",
                                   Christmas());
   ASSERT_EQ(run.exitCode, 0) << run.errors;
+  // Space is read between two cycles and dropped; End arrives while the solver runs.
   EXPECT_TRUE(SameScreen(run, "dynamics", "stopped"));
   EXPECT_EQ(run.Text("main", 6, 3, 5), "▓▓▓▓▓");  // nothing added to the list
 }
