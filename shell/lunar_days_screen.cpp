@@ -1,12 +1,13 @@
 // The lunar-days screen (key L): the new moons around the list entry's moment, the lunar days
 // between them in local civil time, the current day and the Moon's mansion.
+#include "shell/lunar_days_screen.h"
+
 #include <string>
 
-#include "settings/settings.h"
 #include "platform/cp866.h"
 #include "platform/text_screen.h"
+#include "settings/settings.h"
 #include "shell/aspect_table_texts.h"
-#include "shell/later_commands.h"
 #include "shell/message_box.h"
 #include "shell/rise_set_texts.h"
 #include "techniques/lunar_days.h"

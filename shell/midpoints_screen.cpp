@@ -6,7 +6,6 @@
 #include "platform/cp866.h"
 #include "platform/text_screen.h"
 #include "shell/aspect_table_texts.h"
-#include "shell/later_commands.h"
 #include "shell/midpoints_screen.h"
 #include "shell/position_text.h"
 #include "shell/rise_set_texts.h"

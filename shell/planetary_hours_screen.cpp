@@ -1,12 +1,13 @@
 // The planetary-hours screen (key H): sunrise and sunset of the list entry's day at its place,
 // the ruler of the day and of the hour, and the 24 hours with their rulers in local civil time.
+#include "shell/planetary_hours_screen.h"
+
 #include <string>
 
-#include "settings/settings.h"
 #include "platform/cp866.h"
 #include "platform/text_screen.h"
+#include "settings/settings.h"
 #include "shell/aspect_table_texts.h"
-#include "shell/later_commands.h"
 #include "shell/rise_set_texts.h"
 #include "techniques/planetary_hours.h"
 

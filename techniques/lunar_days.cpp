@@ -26,7 +26,7 @@ int LunarMansion(double longitude) {
 
 LunarDayTable ComputeLunarDays(double T, double latitude, double longitude, const ChartOptions& options) {
   LunarDayTable table;
-  // 1. The new moons before and after the moment.
+  // The new moons before and after the moment.
   table.bracketed = false;
   for (int s = kFirstShift; s < kLastShift && !table.bracketed; ++s) {
     table.newMoon = NewMoonNear(T, s);
@@ -34,7 +34,7 @@ LunarDayTable ComputeLunarDays(double T, double latitude, double longitude, cons
     table.bracketed = table.newMoon <= T && T < table.nextNewMoon;  // a new moon begins day 1
   }
   if (!table.bracketed) return table;
-  // 2. The days: each ends at the moonrise that follows its start, the last at the new moon.
+  // The days: each ends at the moonrise that follows its start, the last at the new moon.
   double start = table.newMoon;
   double rise = 0;
   bool last = false;
@@ -62,7 +62,7 @@ LunarDayTable ComputeLunarDays(double T, double latitude, double longitude, cons
     if (start <= T && T < end) table.current = d;
     start = end;
   }
-  // 3. The mansion of the Moon.
+  // The mansion of the Moon.
   const double moon = ObjectLongitudeAt(T, GeoPlace{}, Moon, options);
   if (std::isfinite(moon) && moon < NotComputed) table.mansion = LunarMansion(moon);
   return table;

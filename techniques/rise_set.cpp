@@ -64,7 +64,7 @@ double Hours24(double h) { return h - 24.0 * std::floor(h / 24.0); }
 double SiderealBaseHours(double T) { return 24.0 * (0.276919389 + 100.0021359 * T + 0.000001075 * T * T); }
 
 RiseSetResult RiseSet(double T, double latitude, double longitude, int object, const ChartOptions& options) {
-  // 1. The day of the moment and its midnight (Greenwich).
+  // The day of the moment and its midnight (Greenwich).
   const CalendarMoment day = CalendarFromCenturies(T);
   const double T0 = JulianCenturies(day.year, day.month, day.day, 0);
   RiseSetResult r;
