@@ -13,7 +13,7 @@
 #include "engine/solver_progress.h"
 #include "platform/console.h"
 #include "platform/keys.h"
-#include "shell/later_commands.h"
+#include "shell/rectification_screen.h"
 #include "shell/program_state.h"
 #include "techniques/birth_time_search.h"
 #include "techniques/directed_situations.h"

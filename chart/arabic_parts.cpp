@@ -11,6 +11,7 @@
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/file_head.h"
+#include "state/program_reset.h"
 
 namespace nv {
 
@@ -83,5 +84,9 @@ std::vector<LoadedPart> LoadedParts() {
     if (const auto& p = parts[static_cast<std::size_t>(i)]) out.push_back({i, p->Name, p->Longitude});
   return out;
 }
+
+namespace {
+const state::ResetRegistration kStateReset{"Arabic parts", ReleaseParsEntries};
+}  // namespace
 
 }  // namespace nv

@@ -9,6 +9,7 @@
 #include "chart/aspects_geometry.h"
 #include "chart/orb_table.h"
 #include "engine/chart_slot.h"
+#include "state/program_reset.h"
 
 namespace nv {
 
@@ -117,5 +118,12 @@ void ReleaseAspectList() {
 }
 
 void SimulateAspectListFailure(bool on) { List().simulateFailure = on; }
+
+namespace {
+const state::ResetRegistration kStateReset{"aspect list", [] {
+  ReleaseAspectList();
+  SimulateAspectListFailure(false);
+}};
+}  // namespace
 
 }  // namespace nv

@@ -5,6 +5,7 @@
 #include "chart/aspects_geometry.h"
 #include "chart/orb_table.h"
 #include "settings/settings.h"
+#include "state/program_reset.h"
 
 namespace nv {
 
@@ -51,5 +52,11 @@ AspectMatrix& TheAspectMatrix() {
 void BuildAspectMatrix(int slot, AspectMatrix& matrix) { BuildMatrix(slot, matrix, Geometry::Ecliptic); }
 
 void BuildSphericAspectMatrix(int slot, AspectMatrix& matrix) { BuildMatrix(slot, matrix, Geometry::Spheric); }
+
+namespace {
+const state::ResetRegistration kStateReset{"aspect matrix", [] {
+  for (auto& row : TheAspectMatrix()) row.fill(0);
+}};
+}  // namespace
 
 }  // namespace nv

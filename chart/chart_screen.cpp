@@ -17,6 +17,7 @@
 #include "platform/graph.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
+#include "state/program_reset.h"
 
 namespace nv {
 
@@ -223,5 +224,9 @@ std::uint16_t ScanScreen(int frameKind, int chartType) {
   }
   return k;
 }
+
+namespace {
+const state::ResetRegistration kStateReset{"chart screen", ResetChartScreenState};
+}  // namespace
 
 }  // namespace nv

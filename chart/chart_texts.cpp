@@ -6,6 +6,7 @@
 
 #include "engine/calendar.h"
 #include "engine/packed.h"
+#include "state/program_reset.h"
 
 namespace nv {
 
@@ -68,5 +69,9 @@ std::string DeviationText(double degrees) {
   const long m = std::lround((degrees - d) * 60.0);
   return std::to_string(d) + "." + std::to_string(m) + "'";
 }
+
+namespace {
+const state::ResetRegistration kStateReset{"moment text hook", [] { MomentHook() = nullptr; }};
+}  // namespace
 
 }  // namespace nv

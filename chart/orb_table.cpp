@@ -10,6 +10,7 @@
 #include "platform/data_files.h"
 #include "settings/settings.h"
 #include "platform/cp866.h"
+#include "state/program_reset.h"
 
 namespace nv {
 
@@ -57,5 +58,9 @@ double PairOrb(int kind, int objA, int objB) {
   const AspectKind& k = AspectKindOf(kind);
   return TheOrbTable()(objA, objB, k.OrbColumn) * k.OrbFactor / 10.0;
 }
+
+namespace {
+const state::ResetRegistration kStateReset{"orb table", [] { FillOrbTable(TheOrbTable(), kDefaultOrbTenths); }};
+}  // namespace
 
 }  // namespace nv

@@ -10,6 +10,7 @@
 #include "chart/text_words.h"
 #include "platform/data_files.h"
 #include "settings/settings.h"
+#include "state/program_reset.h"
 
 namespace nv {
 
@@ -96,5 +97,9 @@ std::string SpecialDegreeText(int entry) {
   auto words = SplitAtBlanks(LineAt(s.FileText, e.Offset));
   return words.size() > kTextWord ? std::string(words[kTextWord].Text) : std::string();
 }
+
+namespace {
+const state::ResetRegistration kStateReset{"special degrees", ResetSpecialDegrees};
+}  // namespace
 
 }  // namespace nv

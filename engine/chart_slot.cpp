@@ -2,6 +2,7 @@
 #include "engine/chart_slot.h"
 
 #include "platform/cp866.h"
+#include "state/program_reset.h"
 
 namespace nv {
 
@@ -69,5 +70,9 @@ void ResetChartSlots() {
   ChartSlots() = ChartSlotTable{};
   ObjectNames() = InitialNames();
 }
+
+namespace {
+const state::ResetRegistration kStateReset{"chart slots", ResetChartSlots};
+}  // namespace
 
 }  // namespace nv

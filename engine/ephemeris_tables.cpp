@@ -13,6 +13,7 @@
 #include "engine/real6.h"
 #include "engine/table_months.h"
 #include "platform/file_head.h"
+#include "state/program_reset.h"
 
 namespace nv {
 
@@ -125,5 +126,9 @@ TableValue ChironFromTable(std::string_view name, double T, std::string_view tab
   if (!NevilleInterpolate(xa, ya, T, y, dy)) return out;
   return TableValue{TableLookup::Found, ReduceModulo(y, 360)};
 }
+
+namespace {
+const state::ResetRegistration kStateReset{"ephemeris tables", ResetEphemerisTables};
+}  // namespace
 
 }  // namespace nv

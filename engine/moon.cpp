@@ -118,7 +118,7 @@ constexpr double kEarthRadiusAu = 4.26346e-5;  // the Earth's equatorial radius 
 
 MoonPosition ComputeMoon(double T) {
   const double T2 = T * T, T3 = T2 * T;
-  // 1. Mean arguments.
+  // Mean arguments.
   double Lp = 270.434164 + 481267.8831 * T - 0.001133 * T2 + 0.0000019 * T3;   // mean longitude
   double M = 358.475833 + 35999.0498 * T - 0.00015 * T2 - 0.0000033 * T3;      // Sun's mean anomaly
   double Mp = 296.104608 + 477198.8491 * T + 0.009192 * T2 + 0.0000144 * T3;   // Moon's mean anomaly
@@ -127,10 +127,10 @@ MoonPosition ComputeMoon(double T) {
   const double E = 1 - 0.002495 * T - 0.00000752 * T2;                         // eccentricity factor
   const double omega = 259.183275 - 1934.142 * T + 0.002078 * T2 + 0.0000022 * T3;  // mean node
 
-  // 2. The node used from here on carries its main periodic term.
+  // The node used from here on carries its main periodic term.
   const double node = omega - 1.6 * SinDeg(2 * D - 2 * F);
 
-  // 3. Additive terms (Venus s₁, the long-period s₂, the node).
+  // Additive terms (Venus s₁, the long-period s₂, the node).
   const double s1 = SinDeg(51.2 + 20.2 * T);
   const double s2 = 0.003964 * SinDeg(346.56 + 132.87 * T - 0.0091733 * T2);
   const double nodeArg = node + 275.05 - 2.3 * T;
@@ -142,15 +142,15 @@ MoonPosition ComputeMoon(double T) {
 
   const Arguments args{Multiples(D), Multiples(M), Multiples(Mp), Multiples(F), {1.0, E, E * E}};
   MoonPosition out;
-  // 4. Longitude.
+  // Longitude.
   out.longitude = ReduceModulo(Lp + SineSeries(kLongitudeTerms, args), 360);
-  // 5. Latitude.
+  // Latitude.
   out.latitude = SineSeries(kLatitudeTerms, args) *
                  (1 - 0.0004664 * CosDeg(node) - 0.0000754 * CosDeg(nodeArg));
-  // 6. Distance from the horizontal parallax.
+  // Distance from the horizontal parallax.
   const double parallax = 0.950724 + CosineSeries(kParallaxTerms, args);
   out.distance = kEarthRadiusAu / SinDeg(parallax);
-  // 7. Black Moon: the mean perigee turned by 180°.
+  // Black Moon: the mean perigee turned by 180°.
   out.blackMoon = ReduceModulo(334.329555 + 4069.03503 * T + 180, 360);
   out.node = node;
   return out;

@@ -1,6 +1,8 @@
 // The installed progress callbacks of the time solver.
 #include "engine/solver_progress.h"
 
+#include "state/program_reset.h"
+
 namespace nv {
 
 SolverProgress& TheSolverProgress() {
@@ -26,5 +28,9 @@ bool SolverWindowScope::Abandoned() const {
   auto& ask = TheSolverProgress().shouldAbandon;
   return ask && ask();
 }
+
+namespace {
+const state::ResetRegistration kStateReset{"search progress", ResetSolverProgress};
+}  // namespace
 
 }  // namespace nv

@@ -9,6 +9,7 @@
 #include "graphics/glyph_symbols.h"
 #include "graphics/wheel_params.h"
 #include "platform/file_head.h"
+#include "state/program_reset.h"
 
 namespace nv {
 
@@ -95,5 +96,9 @@ std::vector<std::string> LoadGlyphs() {
   CaptureFile("Asp.img", Glyphs().aspects, 1, kAspectGlyphCount, AspectGlyphColour, AspectSymbol, notices);
   return notices;
 }
+
+namespace {
+const state::ResetRegistration kStateReset{"glyphs", [] { Glyphs() = GlyphImages{}; }};
+}  // namespace
 
 }  // namespace nv

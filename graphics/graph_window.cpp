@@ -2,6 +2,7 @@
 #include "graphics/graph_window.h"
 
 #include "platform/console.h"
+#include "state/program_reset.h"
 
 namespace nv {
 
@@ -73,5 +74,9 @@ void WindowText(std::string_view text, int column, int row, const GraphWindow& w
 void WindowGlyph(const gr::Image& glyph, int column, int row, const GraphWindow& w) {
   gr::PutImage(w.Left + kCellWidth * column + kGlyphDx, w.Top + kCellHeight * row + kGlyphDy, glyph, gr::XorPut);
 }
+
+namespace {
+const state::ResetRegistration kStateReset{"window memory failures", [] { ShortOpenings() = 0; }};
+}  // namespace
 
 }  // namespace nv

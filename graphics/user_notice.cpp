@@ -6,6 +6,7 @@
 #include "platform/console.h"
 #include "platform/framebuffer.h"
 #include "platform/text_screen.h"
+#include "state/program_reset.h"
 
 namespace nv {
 
@@ -42,5 +43,9 @@ void ShowNotice(std::string_view title, const std::vector<std::string>& lines) {
   else
     PlainNotice(title, lines);
 }
+
+namespace {
+const state::ResetRegistration kStateReset{"notice handler", [] { Handler() = nullptr; }};
+}  // namespace
 
 }  // namespace nv

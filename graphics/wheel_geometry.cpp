@@ -9,6 +9,7 @@
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/graph.h"
+#include "state/program_reset.h"
 
 namespace nv {
 
@@ -67,5 +68,9 @@ void WheelCircle(int r, int colour) {
   gr::SetColor(colour);
   gr::Ellipse(c.x, c.y, r, static_cast<int>(std::lround(r * g.Asp)));
 }
+
+namespace {
+const state::ResetRegistration kStateReset{"wheel geometry", [] { TheWheelGeometry() = WheelGeometry{}; }};
+}  // namespace
 
 }  // namespace nv

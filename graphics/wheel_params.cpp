@@ -2,6 +2,7 @@
 #include "graphics/wheel_params.h"
 
 #include "settings/settings.h"
+#include "state/program_reset.h"
 
 namespace nv {
 
@@ -51,5 +52,9 @@ const std::array<ElementFill, 4>& ElementFills() {
   }};
   return fills;
 }
+
+namespace {
+const state::ResetRegistration kStateReset{"wheel parameters", [] { TheWheelParams() = WheelParams{}; }};
+}  // namespace
 
 }  // namespace nv

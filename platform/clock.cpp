@@ -1,6 +1,8 @@
 // The system clock and the fixed clock of repeatable runs.
 #include "platform/clock.h"
 
+#include "state/program_reset.h"
+
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -140,5 +142,9 @@ std::string FormatDateTime(const DateTime& t) {
                 t.minute, t.second);
   return buf;
 }
+
+namespace {
+const state::ResetRegistration kStateReset{"clock", [] { C() = ClockState{}; }};
+}  // namespace
 
 }  // namespace nv::plat

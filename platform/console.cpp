@@ -1,6 +1,8 @@
 // The console: key queue, waits and tones through the installed front end.
 #include "platform/console.h"
 
+#include "state/program_reset.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -108,5 +110,9 @@ void ResetConsole() {
   K().backend.reset();
   K().shutDown = false;
 }
+
+namespace {
+const state::ResetRegistration kStateReset{"console", ResetConsole};
+}  // namespace
 
 }  // namespace nv::plat

@@ -1,6 +1,8 @@
 // The graphics screen and the text/graphics switch.
 #include "platform/framebuffer.h"
 
+#include "state/program_reset.h"
+
 namespace nv::plat {
 
 namespace {
@@ -16,5 +18,12 @@ Framebuffer& Graphics() {
 }
 DisplayMode CurrentMode() { return Mode(); }
 void SetDisplayMode(DisplayMode mode) { Mode() = mode; }
+
+namespace {
+const state::ResetRegistration kStateReset{"display mode and graphics screen", [] {
+  Mode() = DisplayMode::Text;
+  Graphics() = Framebuffer{};
+}};
+}  // namespace
 
 }  // namespace nv::plat

@@ -4,6 +4,7 @@
 
 #include "platform/console.h"
 #include "platform/graph_state.h"
+#include "state/program_reset.h"
 
 namespace nv::plat::gr {
 
@@ -110,5 +111,9 @@ void ResetGraph() {
   Graphics().Resize(kEga.width, kEga.height);
   SetDisplayMode(DisplayMode::Text);
 }
+
+namespace {
+const state::ResetRegistration kStateReset{"graphics driver", [] { State() = GraphState{}; }};
+}  // namespace
 
 }  // namespace nv::plat::gr

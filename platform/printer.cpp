@@ -19,6 +19,7 @@
 
 #include "platform/console.h"
 #include "platform/file_save.h"
+#include "state/program_reset.h"
 
 namespace nv::plat {
 
@@ -264,5 +265,9 @@ bool SendToPrinter(const PrinterDestination& destination, std::span<const std::u
   }
   return ok;
 }
+
+namespace {
+const state::ResetRegistration kStateReset{"printer destination", ResetPrinterDestination};
+}  // namespace
 
 }  // namespace nv::plat

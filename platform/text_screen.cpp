@@ -1,6 +1,8 @@
 // The text screen and the text-mode kit's writing operations on it.
 #include "platform/text_screen.h"
 
+#include "state/program_reset.h"
+
 #include <algorithm>
 
 namespace nv::plat {
@@ -202,5 +204,9 @@ int CursorRow() { return S().cursorRow; }
 int CursorCol() { return S().cursorCol; }
 
 void ResetScreen() { S() = ScreenState{}; }
+
+namespace {
+const state::ResetRegistration kStateReset{"text screen", ResetScreen};
+}  // namespace
 
 }  // namespace nv::plat

@@ -1,6 +1,8 @@
 // The one settings record and the chart options it gives.
 #include "settings/settings.h"
 
+#include "state/program_reset.h"
+
 namespace nv {
 
 Settings& TheSettings() {
@@ -21,5 +23,9 @@ ChartOptions ChartOptionsOf(const Settings& s, ChartDetail detail) {
   o.detail = detail;
   return o;
 }
+
+namespace {
+const state::ResetRegistration kStateReset{"settings", ResetSettings};
+}  // namespace
 
 }  // namespace nv

@@ -4,21 +4,33 @@
 #include <cstdint>
 #include <string>
 
+#include "chart/arabic_parts.h"
+#include "chart/chart_screen.h"
+#include "chart/parts_graphic.h"
 #include "engine/chart_objects.h"
-#include "shell/chart_compute.h"
 #include "engine/chart_slot.h"
-#include "settings/settings.h"
 #include "platform/cp866.h"
 #include "platform/text_screen.h"
+#include "settings/settings.h"
+#include "shell/aspect_set_list.h"
+#include "shell/aspect_table_screen.h"
 #include "shell/aspecting_window.h"
 #include "shell/birth_form.h"
-#include "shell/later_commands.h"
+#include "shell/chart_compute.h"
+#include "shell/composite_command.h"
+#include "shell/database_commands.h"
+#include "shell/hoff_command.h"
 #include "shell/loop_state.h"
 #include "shell/menu_box.h"
 #include "shell/message_box.h"
+#include "shell/midpoints_screen.h"
+#include "shell/object_list.h"
 #include "shell/object_presets.h"
 #include "shell/program_state.h"
-#include "shell/composite_command.h"
+#include "shell/record_line.h"
+#include "shell/record_list.h"
+#include "shell/rectification_screen.h"
+#include "shell/step_menus.h"
 #include "shell/unfold_commands.h"
 
 namespace nv::shell {
@@ -113,7 +125,7 @@ void TransitGraphic() {
   ClearPositions(2);
   ComputeSlot(2);
   SetEntryFromSlot(2, 2);
-  ChartScreen(2);
+  ChartScreen(2, TheSettings().ElementHighlight);
 }
 
 void RunTransitItem(int item) {
@@ -196,7 +208,7 @@ void HeliocentricTable() {
   heliocentric.plutoFromTable = false;
   ClearPositions(1);
   ComputeSlotWith(1, heliocentric);
-  ChartScreen(1);
+  ChartScreen(1, TheSettings().ElementHighlight);
   // Back to the radix as it was.
   radix.ObjectOn = objectOn;
   ClearPositions(1);

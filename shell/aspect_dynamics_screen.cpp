@@ -82,7 +82,7 @@ void AspectDynamics(int slotA, int slotB, int objectA, int objectB) {
   double interval = OneDay;
   for (;;) {
     techniques::PrepareDynamicsSlot(pair);
-    const techniques::DynamicsPage page = techniques::ComputeDynamicsPage(pair, start, interval);
+    const techniques::DynamicsPage page = techniques::ComputeDynamicsPage(pair, start, interval, ChartOptionsOf(TheSettings()));
     const bool progressive = TheSettings().ProgressiveTable;
     for (int r = 0; r < techniques::kDynamicsRows; ++r)
       plat::FastWrite(DynamicsLine(pair, page[static_cast<std::size_t>(r)], progressive, ChartSlots()[1].EpochT),

@@ -10,6 +10,7 @@
 #include "platform/text_screen.h"
 #include "shell/error_log.h"
 #include "shell/menu_box.h"
+#include "state/program_reset.h"
 
 namespace nv::shell {
 
@@ -104,5 +105,9 @@ void AspectSetList() {
   }
   if (saved) plat::RestoreRect(*saved);
 }
+
+namespace {
+const state::ResetRegistration kStateReset{"aspect sets menu", [] { TheAspectListState().Reset(); }};
+}  // namespace
 
 }  // namespace nv::shell

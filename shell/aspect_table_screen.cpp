@@ -1,6 +1,8 @@
 // The aspect table (F4 → Таблица Аспектов): the angles between the objects of the radix and of
 // itself or of the second chart, 8 × 10 cells at a time coloured by aspect, a cursor that the
 // window follows, and Enter for the dynamics of the cursor's pair.
+#include "shell/aspect_table_screen.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -12,7 +14,6 @@
 #include "platform/text_screen.h"
 #include "shell/aspect_dynamics_screen.h"
 #include "shell/aspect_table_texts.h"
-#include "shell/later_commands.h"
 #include "shell/message_box.h"
 #include "techniques/aspect_table.h"
 
@@ -75,14 +76,14 @@ void MoveCursor(TableView& v, int dc, int dr) {
 }  // namespace
 
 void AspectTable(int slotA, int slotB) {
-  // 1. The matrix was once taken from the heap.
+  // Too little memory for the aspect matrix: said, and nothing shown.
   if (plat::FreeMemory() < kMatrixBytes) {
     MessageBox("Не хватает памяти !"_cp, 30, 10, 0x4E, 0x4E, "Сообщение"_cp);
     return;
   }
-  // 2. The matrix.
+  // The aspects between every pair of objects of the two charts.
   const auto table = std::make_unique<techniques::AspectTableCells>(techniques::BuildAspectTable(slotA, slotB));
-  // 3. The screen.
+  // The screen, saved to be put back, under the help line.
   auto saved = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
   if (!saved) return;
   const std::uint8_t oldAttr = plat::TextAttr();
@@ -95,7 +96,7 @@ void AspectTable(int slotA, int slotB) {
                     kHintRow, kHintCol, kHintAttr);
   };
   drawBackground();
-  // 4-5. The window and the keys.
+  // The table's window moved with the keys until Esc.
   TableView view;
   for (;;) {
     DrawTable(*table, slotA, slotB, view);

@@ -9,10 +9,10 @@
 #include "engine/chart_objects.h"
 #include "platform/backend.h"
 #include "platform/cp866.h"
-#include "shell/chart_compute.h"
 #include "shell/batch_record.h"
 #include "shell/batch_registry.h"
-#include "shell/later_commands.h"
+#include "shell/chart_compute.h"
+#include "shell/hoff_command.h"
 #include "shell/program_state.h"
 
 namespace nv::shell {
@@ -63,6 +63,11 @@ int RunHoff(const BatchCommonOptions& common, const HoffBatchOptions& o, std::os
   if (o.with && !PutRecord(*o.with, common, kSecondSlot, err)) return plat::kExitUsage;
   if (o.scheme == kHoffEarthly && !HousesAvailable(kBatchSlot)) {
     err << "nuvestra: --scheme 2 needs the houses: --objects must keep every cusp\n";
+    return plat::kExitUsage;
+  }
+  if (const int missing = HoffMissingObject(o.scheme); missing >= 0) {
+    err << "nuvestra: the Hoff table cannot be made: "
+        << cp866::TextToUtf8(ObjectNames()[static_cast<std::size_t>(missing)]) << " cannot be computed for this date\n";
     return plat::kExitUsage;
   }
   std::vector<std::string> lines;

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "settings/settings.h"
 #include "engine/chart_slot.h"
 #include "platform/backend.h"
 #include "platform/cp866.h"
@@ -72,7 +73,8 @@ std::string HoursJson(const BatchRecord& r, const techniques::PlanetaryHourTable
 int RunHours(const BatchCommonOptions& common, const HoursOptions&, std::ostream& out, std::ostream& err) {
   std::optional<BatchRecord> record = ReadBatchRecord(common.record, err);
   if (!record) return plat::kExitUsage;
-  const techniques::PlanetaryHourTable t = techniques::ComputePlanetaryHours(record->T, record->latitude, record->longitude);
+  const techniques::PlanetaryHourTable t = techniques::ComputePlanetaryHours(record->T, record->latitude, record->longitude,
+                                                                                   ChartOptionsOf(TheSettings()));
   if (t.status != techniques::RiseSetStatus::Ok) {
     err << "nuvestra: no planetary hours: " << RiseSetProblemBatchText(Sun, t.status, t.statusMoment, record->latitude)
         << "\n";

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "settings/settings.h"
 #include "engine/chart_slot.h"
 #include "platform/backend.h"
 #include "platform/cp866.h"
@@ -56,7 +57,8 @@ std::string LunarDaysJson(const BatchRecord& r, const techniques::LunarDayTable&
 int RunLunarDays(const BatchCommonOptions& common, const LunarDaysOptions&, std::ostream& out, std::ostream& err) {
   std::optional<BatchRecord> record = ReadBatchRecord(common.record, err);
   if (!record) return plat::kExitUsage;
-  const techniques::LunarDayTable t = techniques::ComputeLunarDays(record->T, record->latitude, record->longitude);
+  const techniques::LunarDayTable t = techniques::ComputeLunarDays(record->T, record->latitude, record->longitude,
+                                                                     ChartOptionsOf(TheSettings()));
   if (t.status != techniques::RiseSetStatus::Ok) {
     err << "nuvestra: no lunar days: " << RiseSetProblemBatchText(Moon, t.status, t.statusMoment, record->latitude) << "\n";
     return 1;

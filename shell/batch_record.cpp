@@ -6,8 +6,8 @@
 
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
-#include "settings/settings.h"
 #include "platform/cp866.h"
+#include "settings/settings.h"
 #include "shell/record_line.h"
 
 namespace nv::shell {

@@ -13,6 +13,7 @@
 #include "platform/backend.h"
 #include "platform/cp866.h"
 #include "shell/chart_compute.h"
+#include "settings/settings.h"
 #include "shell/batch_numbers.h"
 #include "shell/batch_output.h"
 #include "shell/batch_record.h"
@@ -124,6 +125,7 @@ int RunSearch(const BatchCommonOptions& common, const SearchOptions& o, std::ost
   q.latitude = record->latitude;
   q.fixedStep = o.loops;
   q.cycles = o.loops ? techniques::kLoopSearchCycles : static_cast<int>(o.cycles);
+  q.options = ChartOptionsOf(TheSettings());
   if (o.radix) {  // the record's object A stays where it was at the record's moment
     SetUpBatchSlot(*record, common);
     MoveBatchSlotTo(record->T);

@@ -11,6 +11,7 @@
 #include "engine/chart_objects.h"
 #include "platform/backend.h"
 #include "platform/cp866.h"
+#include "settings/settings.h"
 #include "shell/chart_compute.h"
 #include "shell/batch_output.h"
 #include "shell/batch_record.h"
@@ -95,7 +96,8 @@ int RunUnfold(const BatchCommonOptions& common, const UnfoldOptions& o, std::ost
   techniques::UnfoldingBuffer buffer;
   const auto& objects = common.objects ? *common.objects : UnfoldPresets(o.kind);
   const techniques::UnfoldingResult r =
-      techniques::ComputeUnfolding(o.kind, target->T, record->latitude, record->longitude, objects, buffer);
+      techniques::ComputeUnfolding(o.kind, target->T, {record->latitude, record->longitude}, objects,
+                                   ChartOptionsOf(TheSettings()), buffer);
   if (r.status != techniques::UnfoldingStatus::Ok) {
     err << "nuvestra: the progressed moment for " << IsoMomentText(target->T) << " could not be found\n";
     return 1;

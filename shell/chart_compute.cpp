@@ -5,6 +5,7 @@
 
 #include "platform/cp866.h"
 #include "settings/settings.h"
+#include "state/program_reset.h"
 
 namespace nv::shell {
 
@@ -37,5 +38,9 @@ void ResetChartCompute() {
   theHouseStatus.fill(HouseStatus::Ok);
   theNotice = nullptr;
 }
+
+namespace {
+const state::ResetRegistration kStateReset{"chart computation", ResetChartCompute};
+}  // namespace
 
 }  // namespace nv::shell

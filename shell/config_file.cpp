@@ -14,6 +14,7 @@
 #include "platform/cp866.h"
 #include "platform/file_save.h"
 #include "shell/message_box.h"
+#include "state/program_reset.h"
 
 namespace nv::shell {
 
@@ -227,5 +228,9 @@ void SaveConfiguration() {
   const auto saved = plat::SaveFile(ConfigurationPath(), std::span<const std::uint8_t>(record));
   if (!saved.ok) ReportWriteFailure(saved.reason);
 }
+
+namespace {
+const state::ResetRegistration kStateReset{"configuration file", ResetConfigState};
+}  // namespace
 
 }  // namespace nv::shell

@@ -8,15 +8,14 @@
 
 #include "engine/calendar.h"
 #include "engine/chart_slot.h"
-#include "settings/settings.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
+#include "settings/settings.h"
 #include "shell/aspect_dynamics_screen.h"
 #include "shell/aspect_table_texts.h"
 #include "shell/birth_form.h"
-#include "shell/later_commands.h"
 #include "shell/menu_box.h"
 #include "shell/message_box.h"
 #include "shell/moment_text.h"
@@ -82,7 +81,7 @@ std::string FoundChartName(int mode, int a, int b, double target) {
 
 void ConfigurationSearch(int mode, int objectA, int objectB) {
   const auto searchMode = mode == 2 ? SearchMode::TwoCharts : SearchMode::OneChart;
-  // 1. The screen is put back however the search ends.
+  // The screen is put back however the search ends.
   auto saved = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
   if (!saved) return;
   const std::uint8_t oldAttr = plat::TextAttr();
@@ -91,9 +90,9 @@ void ConfigurationSearch(int mode, int objectA, int objectB) {
     plat::SetTextAttr(oldAttr);
     plat::RestoreRect(*saved);
   };
-  // 4. The start moment and place: a copy of the chart of the moving objects.
+  // The start moment and place: a copy of the chart of the moving objects.
   ChartSlot scratch = ChartSlots()[searchMode == SearchMode::OneChart ? 1 : 2];
-  // 5. The first object from a list; none marked leaves nothing to search for.
+  // The first object from a list; none marked leaves nothing to search for.
   if (objectA == kPickFirstObject) {
     scratch.ObjectOn.fill(kOff);
     ObjectList(false, false, 5, 2, 57, 20, 2, "Учет объектов"_cp, scratch.ObjectOn);
@@ -103,7 +102,7 @@ void ConfigurationSearch(int mode, int objectA, int objectB) {
       return finish();
     }
   }
-  // 2-3. Whether to look for the passes of a retrograde loop, with its fixed step and 3 cycles.
+  // Whether to look for the passes of a retrograde loop, with its fixed step and 3 cycles.
   bool fixedStep = false;
   if (techniques::CanFormLoops(searchMode, objectA, objectB)) {
     const int item = MenuBox("Общий обзор&Поиск годовых петель@"_cp, "", 20, 10, kMenuNormal, kMenuSelected, 1);
@@ -111,7 +110,7 @@ void ConfigurationSearch(int mode, int objectA, int objectB) {
     fixedStep = item == 2;
   }
   const int cycles = fixedStep ? techniques::kLoopSearchCycles : std::clamp<int>(TheSettings().SearchCycles, 1, 9);
-  // 6-8. The proposed target and the form.
+  // The proposed target and the form.
   double target = techniques::ProposedTarget(searchMode, objectA, objectB, ChartSlots()[1], ChartSlots()[2]);
   plat::FastWrite(" Программа будет искать время образования заданного угла между объектами или   "_cp, kHintRow1, 1, kHintAttr);
   plat::FastWrite(" положение объекта в заданном градусе,начиная с заданного времени              "_cp, kHintRow2, 1, kHintAttr);
@@ -123,7 +122,7 @@ void ConfigurationSearch(int mode, int objectA, int objectB) {
                         start);
   SetBirthData(scratch, start);
   target = start.angle;
-  // 9.
+  // The screen back, and the search asked for in the form.
   plat::RestoreRect(*saved);
   techniques::SearchRequest q;
   q.mode = searchMode;
@@ -136,17 +135,18 @@ void ConfigurationSearch(int mode, int objectA, int objectB) {
   q.latitude = scratch.Latitude;
   q.fixedStep = fixedStep;
   q.cycles = cycles;
-  // 10. The cycles; End between two of them stops the search.
+  q.options = ChartOptionsOf(TheSettings());
+  // The cycles; End between two of them stops the search.
   const techniques::SearchResult r = techniques::RunConfigurationSearch(q, [] {
     return plat::KeyPressed() && plat::ReadKey() == key::End;
   });
   if (r.stopped || r.abandoned) return finish();
-  // 11.
+  // Nothing found in the first three cycles: the search failed.
   if (!r.AnyOfFirstThree()) {
     ShowMessage("Не удалось найти такой конфигурации !"_cp);
     return finish();
   }
-  // 12. The list of the found moments.
+  // The list of the found moments.
   std::vector<std::string> items;
   for (const techniques::SearchCycle& c : r.cycles) items.push_back(c.found ? " " + MomentText(c.T) + " " : std::string());
   plat::FastWrite(PadRight(Centred(std::string("    \"Enter\"-Занести выбранную карту в оперативную Базу Данных \""_cp) +
@@ -173,7 +173,7 @@ void ConfigurationSearch(int mode, int objectA, int objectB) {
     AddEntryFromSlot(kFoundSlot);
     items[static_cast<std::size_t>(chosen - 1)][0] = kTakenMark;
   }
-  // 13.
+  // The screen back.
   finish();
 }
 

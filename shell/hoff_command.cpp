@@ -4,17 +4,19 @@
 
 #include <cstdint>
 
-#include "settings/settings.h"
 #include "chart/hoff_text.h"
+#include "chart/text_lines.h"
 #include "engine/angles.h"
 #include "engine/chart_slot.h"
 #include "engine/houses.h"
 #include "engine/object_at.h"
 #include "engine/solver_motion.h"
 #include "platform/console.h"
+#include "platform/cp866.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
-#include "shell/later_commands.h"
+#include "settings/settings.h"
+#include "shell/message_box.h"
 #include "shell/moment_text.h"
 
 namespace nv::shell {
@@ -28,7 +30,22 @@ constexpr int kSeparatorRow = 17, kTotalRow = 18, kFooterCol = 2;
 constexpr int kScreenDestination = 1;
 constexpr int kNodeObjects[] = {NorthNode, SouthNode};
 
+constexpr int kMessageX = 15, kMessageY = 10;
+constexpr std::uint8_t kMessageAttr = 0x4E;
+
+int MissingIn(const HoffPass& pass) {
+  for (int i = 0; i < kHoffRows; ++i) {
+    if (i == kHoffZodiacRow || pass.Position[i] < NotComputed) continue;
+    return i == kHoffNodeRow ? NorthNode : kHoffRowObjects[static_cast<std::size_t>(i)];
+  }
+  return -1;
+}
+
 void ShowOnScreen(int scheme) {
+  if (const int missing = HoffMissingObject(scheme); missing >= 0) {
+    MessageBox(HoffMissingText(missing), kMessageX, kMessageY, kMessageAttr, kMessageAttr, "");
+    return;
+  }
   auto saved = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
   if (!saved) return;  // no memory for the screen: nothing is shown
   plat::DrawFrame(1, 1, plat::kCols, plat::kRows, kTableAttr, kTableAttr, HoffHeadingOfSlots(scheme));
@@ -74,6 +91,17 @@ HoffWork HoffOfSlots(int scheme) {
   return ComputeHoff(HoffPassOfSlot(1, scheme == kHoffEarthly), HoffPass{}, scheme);
 }
 
+int HoffMissingObject(int scheme) {
+  const int missing = MissingIn(HoffPassOfSlot(scheme == kHoffTransit ? 2 : 1, false));
+  if (missing >= 0 || scheme != kHoffTransit) return missing;
+  return MissingIn(HoffPassOfSlot(1, false));
+}
+
+std::string HoffMissingText(int object) {
+  return std::string("Таблица Хофа не строится: "_cp) + ObjectNames()[static_cast<std::size_t>(object)] +
+         std::string(" не вычисляется для этой даты"_cp);
+}
+
 std::string HoffHeadingOfSlots(int scheme) {
   return HoffHeading(scheme, MomentText(ChartSlots()[1].EpochT), MomentText(ChartSlots()[2].EpochT));
 }
@@ -84,6 +112,11 @@ void HoffTable(int scheme, int destination, std::vector<std::string>* file) {
     return;
   }
   if (!file) return;
+  if (const int missing = HoffMissingObject(scheme); missing >= 0) {
+    file->push_back(RuleLine(HoffHeadingOfSlots(scheme)));
+    file->push_back("  " + HoffMissingText(missing));
+    return;
+  }
   for (std::string& line : HoffFileLines(HoffOfSlots(scheme), HoffHeadingOfSlots(scheme))) file->push_back(std::move(line));
 }
 

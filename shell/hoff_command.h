@@ -15,7 +15,15 @@ namespace nv::shell {
 HoffPass HoffPassOfSlot(int slot, bool withHouses);
 // The table of a scheme: slot 1 in schemes 1 and 2, slot 2 against slot 1 in scheme 3.
 HoffWork HoffOfSlots(int scheme);
+// The object of the first row whose body cannot be computed for the moment of its chart even
+// when asked for (Pluto far outside its theory), or −1. The table is not made without it.
+int HoffMissingObject(int scheme);
+// "Таблица Хофа не строится: Плутон не вычисляется для этой даты" (CP866).
+std::string HoffMissingText(int object);
 // The heading of the scheme with the moments of slot 1 (and slot 2).
 std::string HoffHeadingOfSlots(int scheme);
+// The table of the scheme; destination 1: on the screen (file unused); otherwise its lines are
+// appended to *file.
+void HoffTable(int scheme, int destination, std::vector<std::string>* file);
 
 }  // namespace nv::shell

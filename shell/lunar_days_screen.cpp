@@ -1,14 +1,15 @@
 // The lunar-days screen (key L): the new moons around the list entry's moment, the lunar days
 // between them in local civil time, the current day and the Moon's mansion.
+#include "shell/lunar_days_screen.h"
+
 #include <string>
 
-#include "settings/settings.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
+#include "settings/settings.h"
 #include "shell/aspect_table_texts.h"
-#include "shell/later_commands.h"
 #include "shell/message_box.h"
 #include "shell/rise_set_texts.h"
 #include "techniques/lunar_days.h"
@@ -52,7 +53,7 @@ void DrawTable(const techniques::LunarDayTable& t, double zone) {
 
 void LunarDays(double T, double latitude, double longitude) {
   const double zone = TheSettings().ZoneHours;
-  const techniques::LunarDayTable t = techniques::ComputeLunarDays(T, latitude, longitude);
+  const techniques::LunarDayTable t = techniques::ComputeLunarDays(T, latitude, longitude, ChartOptionsOf(TheSettings()));
   if (t.status != techniques::RiseSetStatus::Ok) {
     MessageBox(RiseSetProblemText(Moon, t.status, t.statusMoment, zone), 20, 10, 0x4E, 0x4E, "Сообщение"_cp);
     return;

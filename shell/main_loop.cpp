@@ -5,27 +5,36 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "chart/chart_screen.h"
 #include "engine/chart_objects.h"
-#include "shell/chart_compute.h"
 #include "engine/chart_slot.h"
-#include "settings/settings.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
+#include "settings/settings.h"
 #include "shell/analysis_menu.h"
+#include "shell/aspect_set_list.h"
 #include "shell/birth_form.h"
+#include "shell/chart_compute.h"
+#include "shell/config_file.h"
+#include "shell/database_commands.h"
 #include "shell/help_screen.h"
 #include "shell/key_clock.h"
-#include "shell/later_commands.h"
 #include "shell/loop_state.h"
+#include "shell/lunar_days_screen.h"
 #include "shell/menu_box.h"
 #include "shell/message_box.h"
+#include "shell/object_list.h"
+#include "shell/planetary_hours_screen.h"
 #include "shell/program_state.h"
 #include "shell/record_line.h"
+#include "shell/record_list.h"
 #include "shell/report_file.h"
+#include "shell/settings_dialog.h"
 #include "shell/startup_notice.h"
 #include "shell/status_lines.h"
+#include "shell/step_menus.h"
 #include "shell/unfold_commands.h"
 
 namespace nv::shell {
@@ -68,7 +77,7 @@ void GraphicOfRadix() {
   r.Tag = 1;
   RecomputeSlot(1);
   SetEntryFromSlot(1, 1);
-  ChartScreen(1);
+  ChartScreen(1, TheSettings().ElementHighlight);
 }
 
 void LoadBothSlotsFromList() {
@@ -140,31 +149,31 @@ void DeleteMenu() {
 }
 
 void StartUp(const std::vector<std::string>& args) {
-  // 1.
+  // The analysis menus open on their first items; the chart screen shows the radix.
   LoopState& L = TheLoopState();
   L.ViewSlot = 1;
   L.AnalysisChoice = 0;
   L.TransitChoice = L.HoffChoice = L.ParsChoice = L.HarmonicChoice = 1;
-  // 2.
+  // The slots, tables and glyphs of a fresh start, then the saved settings.
   InitialiseState(args);
   LoadConfiguration();
-  // 3.
+  // The scan moves the second chart a day at a time.
   L.TransitStep = OneDay;
-  // 4.
+  // The radix and the second chart computed for their moments.
   ClearPositions(1);
   ComputeSlot(1);
   ClearPositions(2);
   ComputeSlot(2);
-  // 5.
+  // The record list holds just the two charts, the second under the transit's name.
   ClearRecordList();
   ChartSlots()[2].Name = std::string("ТРАНЗИТ"_cp);
   SetEntryFromSlot(1, 1);
   SetEntryFromSlot(2, 2);
-  // 6.
+  // The work area filled, and the two slots tagged as radix and second chart.
   ClearWorkArea(kStartFill);
   ChartSlots()[1].Tag = 1;
   ChartSlots()[2].Tag = 2;
-  // 7.
+  // The status lines, and no cursor.
   WriteMainStatusLines();
   plat::HideCursor();
 }

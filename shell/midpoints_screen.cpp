@@ -8,7 +8,6 @@
 #include "platform/keys.h"
 #include "platform/text_screen.h"
 #include "shell/aspect_table_texts.h"
-#include "shell/later_commands.h"
 #include "shell/midpoints_screen.h"
 #include "shell/position_text.h"
 #include "techniques/midpoints.h"

@@ -1,4 +1,4 @@
-// The line texts of the midpoint table (the screen itself is MidpointTable of later_commands.h).
+// The midpoint table screen and the texts of its lines.
 #pragma once
 
 #include <string>
@@ -8,5 +8,7 @@
 namespace nv::shell {
 
 std::string MidpointLine(const techniques::MidpointHit& hit, bool pairFirst);
+// The midpoints of slot A (and slot B) on the screen.
+void MidpointTable(int slotA, int slotB);
 
 }  // namespace nv::shell

@@ -2,6 +2,7 @@
 #include "shell/object_presets.h"
 
 #include "platform/cp866.h"
+#include "state/program_reset.h"
 
 namespace nv::shell {
 
@@ -57,5 +58,9 @@ const ObjectRow& ObjectPresetRow(int n) { return kObjectPresets[static_cast<std:
 ObjectRow& UnfoldPresets(int kind) { return Unfold()[static_cast<std::size_t>(kind - 1)]; }
 
 void ResetUnfoldPresets() { Unfold() = kInitialUnfold; }
+
+namespace {
+const state::ResetRegistration kStateReset{"unfolding object rows", ResetUnfoldPresets};
+}  // namespace
 
 }  // namespace nv::shell

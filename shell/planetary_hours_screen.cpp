@@ -1,14 +1,15 @@
 // The planetary-hours screen (key H): sunrise and sunset of the list entry's day at its place,
 // the ruler of the day and of the hour, and the 24 hours with their rulers in local civil time.
+#include "shell/planetary_hours_screen.h"
+
 #include <string>
 
-#include "settings/settings.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
+#include "settings/settings.h"
 #include "shell/aspect_table_texts.h"
-#include "shell/later_commands.h"
 #include "shell/message_box.h"
 #include "shell/rise_set_texts.h"
 #include "techniques/planetary_hours.h"
@@ -61,7 +62,7 @@ void DrawTable(const techniques::PlanetaryHourTable& t, double zone) {
 
 void PlanetaryHours(double T, double latitude, double longitude) {
   const double zone = TheSettings().ZoneHours;
-  const techniques::PlanetaryHourTable t = techniques::ComputePlanetaryHours(T, latitude, longitude);
+  const techniques::PlanetaryHourTable t = techniques::ComputePlanetaryHours(T, latitude, longitude, ChartOptionsOf(TheSettings()));
   if (t.status != techniques::RiseSetStatus::Ok) {
     MessageBox(RiseSetProblemText(Sun, t.status, t.statusMoment, zone), 20, 10, 0x4E, 0x4E, "Сообщение"_cp);
     return;

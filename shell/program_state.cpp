@@ -1,30 +1,22 @@
 // InitialiseState, HousesAvailable and the reset of the whole program state.
 #include "shell/program_state.h"
 
-#include "chart/arabic_parts.h"
 #include "chart/aspects.h"
-#include "chart/special_degrees.h"
+#include "chart/aspects_list.h"
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
-#include "shell/chart_compute.h"
 #include "engine/chart_slot.h"
 #include "engine/ephemeris_tables.h"
-#include "engine/solver_evaluation.h"
-#include "engine/solver_progress.h"
-#include "settings/settings.h"
 #include "platform/clock.h"
-#include "platform/console.h"
 #include "platform/cp866.h"
-#include "platform/text_screen.h"
-#include "shell/aspect_set_list.h"
-#include "shell/config_file.h"
-#include "shell/later_commands.h"
-#include "shell/loop_state.h"
+#include "settings/settings.h"
+#include "shell/chart_compute.h"
+#include "shell/command_line.h"
 #include "shell/object_presets.h"
 #include "shell/pluto_notice.h"
-#include "shell/record_list.h"
 #include "shell/solver_progress.h"
-#include "shell/rectification_state.h"
+#include "shell/start_up_commands.h"
+#include "state/program_reset.h"
 
 namespace nv::shell {
 
@@ -42,13 +34,13 @@ void SetMomentFromClock(ChartSlot& s) {
 }  // namespace
 
 void InitialiseState(const std::vector<std::string>& args) {
-  // 1. The command line.
+  // The command line.
   ReadCommandLine(args);
   // The tables forget what they loaded; their notice and the solver's progress use the screen.
   ResetEphemerisTables();
   InstallPlutoNotice();
   InstallSolverProgressWindows();
-  // 2. No aspect list; the aspecting switches.
+  // No aspect list; the aspecting switches.
   ReleaseAspectList();
   Settings& set = TheSettings();
   set.TransitTransit = true;
@@ -56,22 +48,22 @@ void InitialiseState(const std::vector<std::string>& args) {
   set.TransitRadix = true;
   ChartSlot& radix = ChartSlots()[1];
   radix.Tag = 0;
-  // 3. The radix at the clock's moment at the default place.
+  // The radix at the clock's moment at the default place.
   radix.Name = std::string("NonName"_cp);
   radix.Latitude = kDefaultLatitude;
   radix.Longitude = kDefaultLongitude;
   radix.ObjectOn = ObjectPresetRow(kPresetAllPlanetsHousesPartsNodes);
   SetMomentFromClock(radix);
-  // 4. The second chart: a copy with the planets only, at the clock's moment.
+  // The second chart: a copy with the planets only, at the clock's moment.
   ChartSlot& second = ChartSlots()[2];
   second = radix;
   second.ObjectOn = ObjectPresetRow(kPresetAllPlanets);
   SetMomentFromClock(second);
-  // 5. and 6. The orb table, the graphics and the glyphs.
+  // The orb table, the graphics and the glyphs.
   LoadOrbTable();
   InitGraphics();
   LoadGlyphs();
-  // 7.
+  // No positions computed yet in the slots.
   for (int slot = 1; slot <= 5; ++slot) ClearPositions(slot);
 }
 
@@ -82,25 +74,7 @@ bool HousesAvailable(int slot) {
   return true;
 }
 
-void ResetProgramState() {
-  // Each file that keeps program-wide state adds its Reset call here.
-  ResetChartSlots();
-  ResetSettings();
-  plat::ResetScreen();
-  plat::ResetConsole();
-  TheLoopState().Reset();
-  ResetUnfoldPresets();
-  ResetConfigState();
-  ResetEphemerisTables();
-  ResetSolverProgress();
-  ResetChartCompute();
-  TheRecordList().Reset();
-  TheAspectListState().Reset();
-  ResetAspectState();
-  ResetSpecialDegrees();
-  nv::ReleaseParsEntries();
-  ResetRectificationState();
-}
+void ResetProgramState() { state::RunRegisteredResets(); }
 
 }  // namespace nv::shell
 

@@ -13,6 +13,7 @@
 #include "shell/database_messages.h"
 #include "shell/message_box.h"
 #include "shell/record_line.h"
+#include "state/program_reset.h"
 
 namespace nv::shell {
 
@@ -226,5 +227,9 @@ std::string EntryText(int entry) {
 }
 
 void ResetFilePickPosition() { L().FilePickPosition = 1; }
+
+namespace {
+const state::ResetRegistration kStateReset{"record list", [] { TheRecordList().Reset(); }};
+}  // namespace
 
 }  // namespace nv::shell

@@ -6,6 +6,8 @@
 //
 // The screen computes with the topocentric houses whatever the user's system (which it leaves
 // as it is) and puts the radix back in the user's houses however it is left.
+#include "shell/rectification_screen.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,7 +28,6 @@
 #include "shell/birth_form.h"
 #include "shell/criteria_screens.h"
 #include "shell/direction_options.h"
-#include "shell/later_commands.h"
 #include "shell/menu_box.h"
 #include "shell/message_box.h"
 #include "shell/moment_text.h"
@@ -254,7 +255,7 @@ void Screen::BirthTimeSearch() {
     return;
   }
   if (situations.count == 0) return;
-  // 1. The situation: aspects to objects that come from the houses are bars.
+  // The situation: aspects to objects that come from the houses are bars.
   std::string items;
   for (int i = 0; i < situations.count; ++i) {
     const tq::Situation& s = situations.entries[static_cast<std::size_t>(i)];
@@ -266,7 +267,7 @@ void Screen::BirthTimeSearch() {
   if (k == 0) return;
   const tq::Situation s = situations.entries[static_cast<std::size_t>(k - 1)];
   if (tq::HouseDependent(s.Object)) return;
-  // 2. The event's date: the one given with F6, else the date the directed Midheaven stands for.
+  // The event's date: the one given with F6, else the date the directed Midheaven stands for.
   std::int32_t y = eventYear, m = eventMonth, d = eventDay;
   if (!eventGiven()) {
     const double years = NormalizeAngle(DirectedMC - radix().Position[kMidheavenObject]);
@@ -274,7 +275,7 @@ void Screen::BirthTimeSearch() {
     y = c.year, m = c.month, d = c.day;
   }
   EditDate(SituationLine(radix(), st.Rulership, s, DirectedMC, DirectedASC), &radix().Name, y, m, d);
-  // 3. The search; a record is made only for a moment found.
+  // The search; a record is made only for a moment found.
   const tq::BirthTimeResult found =
       tq::SearchBirthTime(radix(), s, DirectedMC, DirectedASC, JulianCenturies(y, m, d, kSearchHour), options.houses);
   if (!found.found()) {
@@ -284,7 +285,7 @@ void Screen::BirthTimeSearch() {
   BankRecord& r = BankAt(st, ++st.BankCount);
   r = BankRecord{s.Kind, s.Aspect, s.Object, DirectedMC, DirectedASC, found.birthMoment, found.birthMoment,
                  kNotChecked, 0};
-  // 4. The criteria for the moment found, on the radix moved there and back.
+  // The criteria for the moment found, on the radix moved there and back.
   const int c = MenuBox("Проверяем ТРУТИНУ ГЕРМЕСА,БОНАТИ и ГЕРИХА&Не проверяем@"_cp, "", 20, 10, kMenuNormal,
                         kMenuSelected, 1);
   if (c == 1) {
@@ -317,7 +318,7 @@ struct LeaveScreen {
 
 void Rectification() {
   RectificationState& st = TheRectificationState();
-  // 1. The screen needs the houses of a system other than the solar one.
+  // The screen needs the houses of a system other than the solar one.
   if (!HousesAvailable(1) || TheSettings().HouseSystem == HousesSolar) {
     Message("НЕОБХОДИМО ИСПОЛЬЗОВАТЬ ЛЮБУЮ СИСТЕМУ ДОМОВ\r\n             КРОМЕ СОЛНЕЧНОЙ !"_cp);
     return;
@@ -325,14 +326,14 @@ void Rectification() {
   auto saved = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
   if (!saved) return;
   LeaveScreen leave{st, std::move(*saved)};
-  // 2. The empty screen with its help lines.
+  // The empty screen with its help lines.
   plat::FullWindow();
   plat::SetTextAttr(kBackground);
   plat::ClearWindow();
   plat::FlexWrite(HelpLine1(), 1, 1, kHelpNormal, kHelpHigh);
   plat::FlexWrite(HelpLine2(), 2, 1, kHelpNormal, kHelpHigh);
   if (st.ClearBankOnEntry) ClearBank(st);
-  // 3. The radix in the screen's houses, the directional moment on it.
+  // The radix in the screen's houses, the directional moment on it.
   Screen sc(st, TheSettings());
   sc.RadixRefresh();
   sc.signMC = SignOfLongitude(sc.radix().Position[kMidheavenObject]);
@@ -344,7 +345,7 @@ void Rectification() {
   sc.ComputeDirectedAngles();
   sc.AnglesPanel();
   DrawBank(st);
-  // 4. The keys, each followed by the display update; Esc offers to leave.
+  // The keys, each followed by the display update; Esc offers to leave.
   for (;;) {
     const std::uint16_t k = plat::ReadKey();
     switch (k) {

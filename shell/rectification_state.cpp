@@ -1,6 +1,8 @@
 // The rectification's state of the run and the bank's operations.
 #include "shell/rectification_state.h"
 
+#include "state/program_reset.h"
+
 namespace nv::shell {
 
 RectificationState& TheRectificationState() {
@@ -24,5 +26,9 @@ void DeleteBankRecord(RectificationState& s, int n) {
   BankAt(s, s.BankCount) = BankRecord{};
   --s.BankCount;
 }
+
+namespace {
+const state::ResetRegistration kStateReset{"rectification", ResetRectificationState};
+}  // namespace
 
 }  // namespace nv::shell

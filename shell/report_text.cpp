@@ -21,7 +21,7 @@
 #include "platform/cp866.h"
 #include "settings/settings.h"
 #include "shell/chart_compute.h"
-#include "shell/later_commands.h"
+#include "shell/hoff_command.h"
 #include "shell/moment_text.h"
 #include "shell/position_text.h"
 #include "shell/program_state.h"

@@ -21,6 +21,7 @@ constexpr std::uint8_t kCuspFrameAttr = 0x0F, kCuspTextAttr = 0x0E;
 constexpr int kRow = 11;                      // the counter line of both windows
 
 // The rectangles saved by the open windows (searches do not nest, but a stack costs nothing).
+// InstallSolverProgressWindows empties it, so it needs no reset of its own.
 std::vector<std::optional<plat::SavedRect>>& Saved() {
   static std::vector<std::optional<plat::SavedRect>> saved;
   return saved;

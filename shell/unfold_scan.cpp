@@ -5,7 +5,6 @@
 #include <string>
 
 #include "chart/chart_screen.h"
-#include "shell/chart_compute.h"
 #include "chart/chart_texts.h"
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
@@ -16,6 +15,8 @@
 #include "platform/graph.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
+#include "settings/settings.h"
+#include "shell/chart_compute.h"
 #include "shell/message_box.h"
 #include "shell/object_presets.h"
 #include "shell/program_state.h"
@@ -41,7 +42,8 @@ constexpr int kFailureX = 15, kFailureY = 10;
 bool Derive(int kind, techniques::UnfoldingBuffer& buffer) {
   ChartSlot& second = ChartSlots()[2];
   const techniques::UnfoldingResult r =
-      techniques::ComputeUnfolding(kind, second.EpochT, second.Latitude, second.Longitude, UnfoldPresets(kind), buffer);
+      techniques::ComputeUnfolding(kind, second.EpochT, {second.Latitude, second.Longitude}, UnfoldPresets(kind),
+                                   ChartOptionsOf(TheSettings()), buffer);
   if (r.status != techniques::UnfoldingStatus::Ok) {
     const bool graphics = plat::CurrentMode() == plat::DisplayMode::Graphics;
     if (graphics) plat::SetDisplayMode(plat::DisplayMode::Text);

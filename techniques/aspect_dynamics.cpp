@@ -7,7 +7,6 @@
 #include "engine/chart_objects.h"
 #include "engine/chart_slot.h"
 #include "engine/object_at.h"
-#include "settings/settings.h"
 
 namespace nv::techniques {
 
@@ -22,7 +21,9 @@ void PrepareDynamicsSlot(const DynamicsPair& pair) {
   if (needsPlace) work.ObjectOn[Ascendant] = kOn;
 }
 
-DynamicsPage ComputeDynamicsPage(const DynamicsPair& pair, double start, double interval) {
+DynamicsPage ComputeDynamicsPage(const DynamicsPair& pair, double start, double interval, const ChartOptions& options) {
+  ChartOptions positions = options;
+  positions.detail = ChartDetail::PositionsOnly;
   DynamicsPage page;
   ChartSlot& work = ChartSlots()[kDynamicsWorkSlot];
   const double fixedA = ChartSlots()[pair.slotA].Position[static_cast<std::size_t>(pair.objectA)];
@@ -32,7 +33,7 @@ DynamicsPage ComputeDynamicsPage(const DynamicsPair& pair, double start, double 
     work.EpochT = row.T;
     CalendarFromCenturies(row.T, work.Year, work.Month, work.Day, work.TimeUT);
     ClearPositions(work);
-    ComputeChartObjects(work, ChartOptionsOf(TheSettings(), ChartDetail::PositionsOnly));
+    ComputeChartObjects(work, positions);
     const double b = work.Position[static_cast<std::size_t>(pair.objectB)];
     const double a = pair.OneChart() ? work.Position[static_cast<std::size_t>(pair.objectA)] : fixedA;
     row.computed = a < NotComputed && b < NotComputed;

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "engine/chart_objects.h"
+
 namespace nv::techniques {
 
 inline constexpr int kDynamicsWorkSlot = 5;
@@ -26,8 +28,9 @@ using DynamicsPage = std::array<DynamicsRow, kDynamicsRows>;
 // The work slot := chart slotB with only the objects the pair needs (for one chart both, for
 // two charts B alone; the Ascendant too when one of them needs the place and the time of day).
 void PrepareDynamicsSlot(const DynamicsPair& pair);
-// Rows r = 0..20 at start + r × interval (T units), after PrepareDynamicsSlot.
-DynamicsPage ComputeDynamicsPage(const DynamicsPair& pair, double start, double interval);
+// Rows r = 0..20 at start + r × interval (T units), after PrepareDynamicsSlot; the positions
+// computed with `options` (their detail is taken as positions only).
+DynamicsPage ComputeDynamicsPage(const DynamicsPair& pair, double start, double interval, const ChartOptions& options);
 // The moment that moment t stands for when one day counts for a year from the radix moment.
 double YearForDayMoment(double radixT, double t);
 

@@ -43,10 +43,10 @@ BirthTimeResult SearchBirthTime(const ChartSlot& radix, const Situation& s, doub
   const double angle = AspectKindOf(s.Aspect).Angle;
   const bool midheaven = s.Kind == kMidheavenSituation;
   const double directed = midheaven ? mc : asc;
-  // 1. The aspect point on the side where the directed angle stands.
+  // The aspect point on the side where the directed angle stands.
   r.aspectPoint = NormalizeAngle(object + angle);
   if (Fold(r.aspectPoint - directed) > kDirectedOrb) r.aspectPoint = NormalizeAngle(object - angle);
-  // 2. When near the radix the angle stands on it, and the Midheaven then.
+  // When near the radix the angle stands on it, and the Midheaven then.
   const double age = AgeYears(radix.EpochT, eventT);
   const SolveResult directedMoment =
       SolveCuspTime(radix.EpochT, r.aspectPoint, PlaceOf(radix), midheaven ? kMidheavenCusp : kAscendantCusp, houses);
@@ -60,7 +60,7 @@ BirthTimeResult SearchBirthTime(const ChartSlot& radix, const Situation& s, doub
     r.outcome = SolveOutcome::NotComputable;
     return r;
   }
-  // 3. The radix Midheaven that this direction over the event's age requires, and its moment.
+  // The radix Midheaven that this direction over the event's age requires, and its moment.
   const double required = RAToEclipticFixed(NormalizeAngle(EclipticToRAFixed(m) - age));
   const SolveResult birthMoment = SolveCuspTime(radix.EpochT, required, PlaceOf(radix), kMidheavenCusp, houses);
   if (!birthMoment.found()) {

@@ -8,7 +8,6 @@
 #include "engine/angles.h"
 #include "engine/calendar.h"
 #include "engine/solver.h"
-#include "settings/settings.h"
 
 namespace nv::techniques {
 
@@ -29,8 +28,7 @@ struct CycleOutcome {
 // One solver run of a degree or an angle; a run that did not find keeps `from` unless the
 // solver says where its scan ended.
 CycleOutcome Solve(double target, double from, const SearchRequest& q, int a, int b) {
-  const SolveResult r = FindConfigurationTime(target, from, GeoPlace{q.latitude, q.longitude}, a, b, q.fixedStep,
-                                              ChartOptionsOf(TheSettings()));
+  const SolveResult r = FindConfigurationTime(target, from, GeoPlace{q.latitude, q.longitude}, a, b, q.fixedStep, q.options);
   return {r.found(), r.outcome == SolveOutcome::Abandoned, r.moment};
 }
 

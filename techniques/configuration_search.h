@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/chart_objects.h"
 #include "engine/chart_slot.h"
 
 namespace nv::techniques {
@@ -27,6 +28,7 @@ struct SearchRequest {
   double longitude = 0, latitude = 0;  // the place of the search
   bool fixedStep = false;  // scan in steps of 1.4 days (the passes of a retrograde loop)
   int cycles = 3;          // 1..9
+  ChartOptions options;    // how the objects are computed
 };
 
 struct SearchCycle {

@@ -8,7 +8,6 @@
 #include "engine/calendar.h"
 #include "engine/chart_slot.h"
 #include "engine/object_at.h"
-#include "settings/settings.h"
 #include "techniques/new_moon.h"
 
 namespace nv::techniques {
@@ -25,9 +24,9 @@ int LunarMansion(double longitude) {
   return m > kLunarMansions ? kLunarMansions : m;
 }
 
-LunarDayTable ComputeLunarDays(double T, double latitude, double longitude) {
+LunarDayTable ComputeLunarDays(double T, double latitude, double longitude, const ChartOptions& options) {
   LunarDayTable table;
-  // 1. The new moons before and after the moment.
+  // The new moons before and after the moment.
   table.bracketed = false;
   for (int s = kFirstShift; s < kLastShift && !table.bracketed; ++s) {
     table.newMoon = NewMoonNear(T, s);
@@ -35,16 +34,16 @@ LunarDayTable ComputeLunarDays(double T, double latitude, double longitude) {
     table.bracketed = table.newMoon <= T && T < table.nextNewMoon;  // a new moon begins day 1
   }
   if (!table.bracketed) return table;
-  // 2. The days: each ends at the moonrise that follows its start, the last at the new moon.
+  // The days: each ends at the moonrise that follows its start, the last at the new moon.
   double start = table.newMoon;
   double rise = 0;
   bool last = false;
   for (int d = 1; d <= kMaxLunarDays && !last; ++d) {
     const double from = d == 1 ? start : rise + kNextMoonriseDays * OneDay;
-    RiseSetResult r = RiseSet(from, latitude, longitude, Moon);
+    RiseSetResult r = RiseSet(from, latitude, longitude, Moon, options);
     if (r.status == RiseSetStatus::Ok && d == 1) {
       rise = r.rise;
-      r = RiseSet(rise + kNextMoonriseDays * OneDay, latitude, longitude, Moon);
+      r = RiseSet(rise + kNextMoonriseDays * OneDay, latitude, longitude, Moon, options);
     }
     if (r.status != RiseSetStatus::Ok) {
       table.status = r.status;
@@ -63,8 +62,8 @@ LunarDayTable ComputeLunarDays(double T, double latitude, double longitude) {
     if (start <= T && T < end) table.current = d;
     start = end;
   }
-  // 3. The mansion of the Moon.
-  const double moon = ObjectLongitudeAt(T, GeoPlace{}, Moon, ChartOptionsOf(TheSettings()));
+  // The mansion of the Moon.
+  const double moon = ObjectLongitudeAt(T, GeoPlace{}, Moon, options);
   if (std::isfinite(moon) && moon < NotComputed) table.mansion = LunarMansion(moon);
   return table;
 }

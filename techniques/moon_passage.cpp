@@ -18,7 +18,7 @@ MoonPassageResult MoonPassage(double target, double T0, int direction) {
   double t = T0;
   double m0 = ComputeMoon(t).longitude;
   double m = m0;
-  // 1. Scan a week at a time until the Moon has run over the target.
+  // Scan a week at a time until the Moon has run over the target.
   bool crossed = false;
   for (int n = 1; n <= kMoonScanSteps && !crossed; ++n) {
     if (window.Abandoned()) return {SolveOutcome::Abandoned, 0};
@@ -29,7 +29,7 @@ MoonPassageResult MoonPassage(double target, double T0, int direction) {
     m0 = m;
   }
   if (!crossed) return result;
-  // 2. Correct at the mean rate until the Moon stands on the target.
+  // Correct at the mean rate until the Moon stands on the target.
   for (int n = 1; n <= kMoonCorrections; ++n) {
     if (window.Abandoned()) return {SolveOutcome::Abandoned, 0};
     window.Count(SolverCounter::Iteration, n);

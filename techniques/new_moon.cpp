@@ -33,20 +33,20 @@ constexpr Term kTerms[] = {
 }  // namespace
 
 double NewMoonNear(double T, int shift) {
-  // 1. The lunation number k.
+  // The lunation number k.
   double x = T * kJulianCentury / kTropicalYear * kLunationsPerYear;
   if (x < 0) x -= 1;
   const double k = std::trunc(x) + 1 + shift;
   const double t = k / kLunationsPerCentury;  // T of that lunation
   const double t2 = t * t, t3 = t2 * t;
-  // 2. Mean anomalies of the Sun (M) and the Moon (M'), the Moon's argument of latitude (F).
+  // Mean anomalies of the Sun (M) and the Moon (M'), the Moon's argument of latitude (F).
   const double M = 359.2242 + 29.10535608 * k - 0.0000333 * t2 - 0.00000347 * t3;
   const double Mp = 306.0253 + 385.81691806 * k + 0.0107306 * t2 + 0.00001236 * t3;
   const double F = 21.2964 + 390.67050646 * k - 0.0016528 * t2 - 0.00000239 * t3;
-  // 3. The mean new moon; its secular terms take the moment asked for, not that of the lunation.
+  // The mean new moon; its secular terms take the moment asked for, not that of the lunation.
   double jde = kMeanNewMoon0 + kSynodicMonth * k + 0.0001178 * T * T - 0.000000155 * T * T * T +
                0.00033 * SinDeg(166.56 + 132.87 * T - 0.009173 * T * T);
-  // 4. The periodic terms.
+  // The periodic terms.
   jde += (0.1734 - 0.000393 * t) * SinDeg(M);
   for (const Term& term : kTerms) jde += term.coefficient * SinDeg(term.m * M + term.mPrime * Mp + term.f * F);
   return (jde - kEpochJD) / kJulianCentury;

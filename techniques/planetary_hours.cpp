@@ -30,17 +30,17 @@ int ChaldeanIndex(int planet) {
 
 }  // namespace
 
-PlanetaryHourTable ComputePlanetaryHours(double T, double latitude, double longitude) {
+PlanetaryHourTable ComputePlanetaryHours(double T, double latitude, double longitude, const ChartOptions& options) {
   PlanetaryHourTable table;
-  // 1. This sunrise and sunset, and the next sunrise.
-  const RiseSetResult today = RiseSet(T, latitude, longitude, Sun);
+  // This sunrise and sunset, and the next sunrise.
+  const RiseSetResult today = RiseSet(T, latitude, longitude, Sun, options);
   if (today.status != RiseSetStatus::Ok) {
     table.status = today.status;
     table.statusMoment = T;
     return table;
   }
   const double after = today.rise + kNextSunriseDays * OneDay;
-  const RiseSetResult next = RiseSet(after, latitude, longitude, Sun);
+  const RiseSetResult next = RiseSet(after, latitude, longitude, Sun, options);
   if (next.status != RiseSetStatus::Ok) {
     table.status = next.status;
     table.statusMoment = after;
@@ -49,7 +49,7 @@ PlanetaryHourTable ComputePlanetaryHours(double T, double latitude, double longi
   table.sunrise = today.rise;
   table.sunset = today.set;
   table.nextSunrise = next.rise;
-  // 2. The weekday and its ruler, 3. the hours.
+  // The weekday and its ruler, then the hours.
   table.weekday = LocalWeekday(today.rise, longitude);
   const int first = ChaldeanIndex(kDayRulers[static_cast<std::size_t>(table.weekday)]);
   const double dayHour = (table.sunset - table.sunrise) / kDayHours;
@@ -59,7 +59,7 @@ PlanetaryHourTable ComputePlanetaryHours(double T, double latitude, double longi
     h.ruler = kChaldeanOrder[static_cast<std::size_t>((first + n) % 7)];
     h.start = n < kDayHours ? table.sunrise + n * dayHour : table.sunset + (n - kDayHours) * nightHour;
   }
-  // 4. The hour holding the moment, if any.
+  // The hour holding the moment, if any.
   for (int n = 0; n < kPlanetaryHours; ++n) {
     const double end = n + 1 < kPlanetaryHours ? table.hours[static_cast<std::size_t>(n + 1)].start : table.nextSunrise;
     if (table.hours[static_cast<std::size_t>(n)].start <= T && T < end) table.current = n + 1;

@@ -11,7 +11,6 @@
 #include "engine/chart_slot.h"
 #include "engine/moon.h"
 #include "engine/object_at.h"
-#include "settings/settings.h"
 
 namespace nv::techniques {
 
@@ -49,8 +48,8 @@ constexpr double kEarthRadiusAU = 6378.14 / 149597870.7;
 // Where the body stands, with its ecliptic latitude (up to 5° for the Moon, which moves its
 // rising by many minutes at high latitudes). The Moon's centre is on the horizon of the place
 // when its geocentric altitude equals its horizontal parallax (about 1°).
-EquatorialAt BodyAt(double T, int object) {
-  const EclipticPosition p = ObjectPositionAt(T, GeoPlace{}, object, ChartOptionsOf(TheSettings()));
+EquatorialAt BodyAt(double T, int object, const ChartOptions& options) {
+  const EclipticPosition p = ObjectPositionAt(T, GeoPlace{}, object, options);
   const double lon = p.longitude, lat = p.latitude;
   if (!std::isfinite(lon) || lon >= NotComputed) return {};
   EquatorialAt at{true, EclipticToEquatorial(lon, lat, T), 0};
@@ -64,8 +63,8 @@ double Hours24(double h) { return h - 24.0 * std::floor(h / 24.0); }
 
 double SiderealBaseHours(double T) { return 24.0 * (0.276919389 + 100.0021359 * T + 0.000001075 * T * T); }
 
-RiseSetResult RiseSet(double T, double latitude, double longitude, int object) {
-  // 1. The day of the moment and its midnight (Greenwich).
+RiseSetResult RiseSet(double T, double latitude, double longitude, int object, const ChartOptions& options) {
+  // The day of the moment and its midnight (Greenwich).
   const CalendarMoment day = CalendarFromCenturies(T);
   const double T0 = JulianCenturies(day.year, day.month, day.day, 0);
   RiseSetResult r;
@@ -73,7 +72,7 @@ RiseSetResult RiseSet(double T, double latitude, double longitude, int object) {
   const double lonHours = longitude / 15.0;
   for (int pass = 0; pass < kPasses; ++pass) {
     // 2.1 Where the body is at the estimated rising and setting.
-    const EquatorialAt atRise = BodyAt(r.rise, object), atSet = BodyAt(r.set, object);
+    const EquatorialAt atRise = BodyAt(r.rise, object, options), atSet = BodyAt(r.set, object, options);
     if (!atRise.computed || !atSet.computed) return {RiseSetStatus::NotComputed, T, T, 0};
     // 2.2 The hour angles of the horizon.
     const HorizonAngle hRise = HorizonHourAngle(latitude, atRise.eq.declination, atRise.horizonAltitude);

@@ -2,6 +2,8 @@
 // semidiameter, no parallax), from two passes of the horizon hour angle.
 #pragma once
 
+#include "engine/chart_objects.h"
+
 namespace nv::techniques {
 
 // Why a rising or setting could not be given.
@@ -20,9 +22,9 @@ struct RiseSetResult {
 };
 
 // Rising and setting of chart object `object` around moment T at a place (degrees, north and
-// east positive). A body whose horizon hour angle does not exist there (|tan φ · tan δ| > 1)
+// east positive), its position computed with `options`. A body whose horizon hour angle does not exist there (|tan φ · tan δ| > 1)
 // gets NeverRises or NeverSets and no times.
-RiseSetResult RiseSet(double T, double latitude, double longitude, int object);
+RiseSetResult RiseSet(double T, double latitude, double longitude, int object, const ChartOptions& options);
 
 // Greenwich sidereal time at 0 h of the day of T, in hours, not reduced: the base the rising
 // formula counts its hours from.

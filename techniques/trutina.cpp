@@ -41,13 +41,13 @@ TrutinaResult TrutinaHermetis(double T, double latitude, double longitude, bool 
   TrutinaResult r;
   const double moon = ComputeMoon(T).longitude;
   r.situation = BirthSituation(T, latitude, longitude, moon, earthEllipsoid);
-  // 1. The Moon of the conception on the birth Ascendant (waxing) or Descendant (waning).
+  // The Moon of the conception on the birth Ascendant (waxing) or Descendant (waning).
   const double target = ConceptionAngle(T, latitude, longitude, earthEllipsoid, r.situation);
   const int direction = (r.situation == 2 || r.situation == 3) ? -1 : 1;
   const MoonPassageResult passage = MoonPassage(target, T - kConceptionOffsetDays * OneDay, direction);
   r.outcome = passage.outcome;
   if (!passage.found()) return r;
-  // 2. Does the conception's angle sweep over the birth Moon within two hours of the passage?
+  // Does the conception's angle sweep over the birth Moon within two hours of the passage?
   const double tA = passage.T - kConceptionWindowHours * kOneHour;
   const double tB = passage.T + kConceptionWindowHours * kOneHour;
   const double aA = ConceptionAngle(tA, latitude, longitude, earthEllipsoid, r.situation);
@@ -56,7 +56,7 @@ TrutinaResult TrutinaHermetis(double T, double latitude, double longitude, bool 
     r.orb = std::min(Fold(moon - aA), Fold(moon - aB));
     return r;
   }
-  // 3. Refine from the middle of the sweep with the arc still to go taken at its start.
+  // Refine from the middle of the sweep with the arc still to go taken at its start.
   SolverWindowScope window(SolverWindow::Crossing);
   double d = SignedArc(aA, moon);
   double t = (tA + tB) / 2;

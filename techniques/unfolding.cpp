@@ -6,7 +6,6 @@
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
 #include "platform/cp866.h"
-#include "settings/settings.h"
 #include "techniques/unfolding_angles.h"
 
 namespace nv::techniques {
@@ -57,16 +56,16 @@ double MovedLongitude(int kind, double lambda, double ageYears) {
   }
 }
 
-UnfoldingResult ComputeUnfolding(int kind, double T2, double latitude2, double longitude2,
+UnfoldingResult ComputeUnfolding(int kind, double T2, GeoPlace place2,
                                  const std::array<std::uint8_t, kObjectCount>& kindObjects,
-                                 UnfoldingBuffer& buffer) {
+                                 const ChartOptions& options, UnfoldingBuffer& buffer) {
   const ChartSlot& radix = ChartSlots()[1];
   const double T1 = radix.EpochT;
   UnfoldingResult out;
   out.chartT = T1;
   if (RecomputesChart(kind)) {
     if (kind == KindProgression) {
-      const ProgressedResult p = ProgressedMoment(T1, T2, longitude2);
+      const ProgressedResult p = ProgressedMoment(T1, T2, place2.longitude);
       if (!p.converged) return {UnfoldingStatus::ProgressionNotFound, p.T};
       out.chartT = p.T;
     } else {
@@ -76,14 +75,14 @@ UnfoldingResult ComputeUnfolding(int kind, double T2, double latitude2, double l
 
   ChartSlot& work = ChartSlots()[5];
   work = radix;
-  work.Latitude = latitude2;
-  work.Longitude = longitude2;
+  work.Latitude = place2.latitude;
+  work.Longitude = place2.longitude;
   work.ObjectOn = kindObjects;
   if (RecomputesChart(kind)) {
     work.EpochT = out.chartT;
     CalendarFromCenturies(out.chartT, work.Year, work.Month, work.Day, work.TimeUT);
     ClearPositions(5);
-    ComputeChartObjects(work, ChartOptionsOf(TheSettings()));
+    ComputeChartObjects(work, options);
   } else {
     const double age = AgeInYears(T1, T2);
     const ObliquityTrig eps = TrueObliquityTrig(T1);

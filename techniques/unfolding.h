@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/chart_objects.h"
 #include "engine/chart_slot.h"
+#include "engine/geo_place.h"
 
 namespace nv::techniques {
 
@@ -50,12 +52,12 @@ struct UnfoldingResult {
 };
 
 // Derives the chart of the kind for target moment T2 and the place of the second chart from the
-// radix in slot 1: slot 5 receives the radix with that place, the kind's object row and the
+// radix in slot 1, computing with the options given: slot 5 receives the radix with that place, the kind's object row and the
 // derived positions (a moved body keeps its latitude and gets the right ascension and
 // declination of its new longitude), and row `kind` of the buffer its 31 longitudes. When the progressed moment
 // cannot be found, slot 5 and the buffer are left as they were.
-UnfoldingResult ComputeUnfolding(int kind, double T2, double latitude2, double longitude2,
+UnfoldingResult ComputeUnfolding(int kind, double T2, GeoPlace place2,
                                  const std::array<std::uint8_t, kObjectCount>& kindObjects,
-                                 UnfoldingBuffer& buffer);
+                                 const ChartOptions& options, UnfoldingBuffer& buffer);
 
 }  // namespace nv::techniques

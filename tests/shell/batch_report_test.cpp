@@ -59,6 +59,12 @@ TEST(BatchReport, WritesTheReportOfShiftF3InEitherEncoding) {
   std::string crlf;
   for (char c : u.out) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
   EXPECT_EQ(cp866::FromUtf8(crlf), Batch({"--report", kRecord, "--directions"}).out);
+
+  // A body of the Hoff table that cannot be computed leaves the table out with a note.
+  const BatchRun old = Batch({"--report", "X 1.1.-2000.12:00(55.45,37.35)", "--utf8"});
+  ASSERT_EQ(old.code, 0) << old.err;
+  EXPECT_NE(old.out.find("радикс ------------------\n  Таблица Хофа не строится: Плутон не вычисляется для этой даты\n"),
+            std::string::npos);
 }
 
 TEST(BatchReport, WritesIntoAFileWholeOrNotAtAll) {
@@ -102,6 +108,8 @@ TEST(BatchHoff, RefusesWhatItCannotDo) {
       {{"--hoff", kRecord, "--scheme", "2", "--objects", "1111111111000000000000000000000"}, "--scheme 2 needs the houses"},
       {{"--hoff", kRecord, "--scheme", "3", "--with", "bad"}, "cannot be used"},
       {{"--report", kRecord, "--json"}, "--report writes the text of the report file only"},
+      // Pluto's theory gives nothing 2000 years before our era: no table with a made-up row.
+      {{"--hoff", "X 1.1.-2000.12:00(55.45,37.35)", "--scheme", "1"}, "cannot be made: Плутон cannot be computed"},
   };
   for (const Case& c : cases) {
     const BatchRun r = Batch(c.args);

@@ -167,3 +167,25 @@ TEST(BatchHelp, ListsTheTechniques) {
 
 }  // namespace
 }  // namespace nv::shell
+
+namespace nv::shell {
+namespace {
+
+TEST(BatchEphemerisParallel, OneProcessAndManyWriteTheSameBytes) {
+  for (const char* format : {"text", "csv", "json"}) {
+    for (const char* count : {"199", "201", "3600", "9000"}) {
+      const std::vector<std::string> args = {"--ephemeris", "1.1.1950.0:00(55,37)", "--step", "0.7", "--count", count, "--format", format};
+      std::vector<std::string> one = args, many = args;
+      one.insert(one.end(), {"--jobs", "1"});
+      many.insert(many.end(), {"--jobs", "7"});
+      const BatchRun a = Batch(one), b = Batch(many), c = Batch(args);
+      ASSERT_EQ(a.code, 0) << a.err;
+      EXPECT_EQ(a.out, b.out) << format << " " << count;
+      EXPECT_EQ(a.out, c.out) << format << " " << count;
+    }
+  }
+  EXPECT_EQ(Batch({"--ephemeris", kMoscow, "--step", "1", "--count", "5", "--jobs", "0"}).code, 2);
+}
+
+}  // namespace
+}  // namespace nv::shell

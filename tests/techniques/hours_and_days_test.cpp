@@ -16,6 +16,8 @@
 namespace nv::techniques {
 namespace {
 
+const ChartOptions kOptions{};  // the settings of a fresh start
+
 constexpr double kSecond = OneDay / 86400;
 
 // Local mean noon of a date at a longitude, as T.
@@ -34,7 +36,7 @@ const WeekdayCase kWeekdayCases[] = {
 TEST(PlanetaryHours, DayRulerAndChaldeanOrderAtPlacesEastAndWest) {
   for (const WeekdayCase& c : kWeekdayCases) {
     SCOPED_TRACE(c.place);
-    const PlanetaryHourTable t = ComputePlanetaryHours(LocalNoon(2026, 12, 24, c.longitude), c.latitude, c.longitude);
+    const PlanetaryHourTable t = ComputePlanetaryHours(LocalNoon(2026, 12, 24, c.longitude), c.latitude, c.longitude, kOptions);
     ASSERT_EQ(t.status, RiseSetStatus::Ok);
     EXPECT_EQ(t.weekday, c.weekday);
     EXPECT_EQ(t.hours[0].ruler, Jupiter);  // Thursday
@@ -57,7 +59,7 @@ TEST(PlanetaryHours, DayRulerAndChaldeanOrderAtPlacesEastAndWest) {
 
 TEST(PlanetaryHours, HoursAreUnequalTwelfthsOfDayAndNight) {
   // Moscow at midsummer: long day hours, short night hours.
-  const PlanetaryHourTable t = ComputePlanetaryHours(LocalNoon(2026, 6, 21, 37.6), 55.75, 37.6);
+  const PlanetaryHourTable t = ComputePlanetaryHours(LocalNoon(2026, 6, 21, 37.6), 55.75, 37.6, kOptions);
   ASSERT_EQ(t.status, RiseSetStatus::Ok);
   const double day = (t.sunset - t.sunrise) / 12, night = (t.nextSunrise - t.sunset) / 12;
   EXPECT_GT(day, 1.5 * night);
@@ -72,9 +74,9 @@ TEST(PlanetaryHours, HoursAreUnequalTwelfthsOfDayAndNight) {
 
 TEST(PlanetaryHours, AMomentBeforeSunriseBelongsToThePreviousDay) {
   const double lon = 37.6, lat = 55.75;
-  const PlanetaryHourTable noon = ComputePlanetaryHours(LocalNoon(2026, 12, 24, lon), lat, lon);
+  const PlanetaryHourTable noon = ComputePlanetaryHours(LocalNoon(2026, 12, 24, lon), lat, lon, kOptions);
   ASSERT_EQ(noon.status, RiseSetStatus::Ok);
-  const PlanetaryHourTable before = ComputePlanetaryHours(noon.sunrise - 10 * OneMinute, lat, lon);
+  const PlanetaryHourTable before = ComputePlanetaryHours(noon.sunrise - 10 * OneMinute, lat, lon, kOptions);
   ASSERT_EQ(before.status, RiseSetStatus::Ok);
   EXPECT_EQ(before.weekday, 3);  // Wednesday's night
   EXPECT_EQ(before.hours[0].ruler, Mercury);
@@ -91,20 +93,20 @@ TEST(PlanetaryHours, NoHoursWhereTheSunDoesNotRiseOrSet) {
     for (double lat : {75.0, -75.0}) {
       const RiseSetStatus expected = lat > 0 ? c.sun : (c.sun == RiseSetStatus::NeverRises ? RiseSetStatus::NeverSets : RiseSetStatus::NeverRises);
       const double T = JulianCenturies(2026, c.month, 21, 12);
-      EXPECT_EQ(RiseSet(T, lat, 20, Sun).status, expected) << c.month << " " << lat;
-      const PlanetaryHourTable t = ComputePlanetaryHours(T, lat, 20);
+      EXPECT_EQ(RiseSet(T, lat, 20, Sun, kOptions).status, expected) << c.month << " " << lat;
+      const PlanetaryHourTable t = ComputePlanetaryHours(T, lat, 20, kOptions);
       EXPECT_EQ(t.status, expected);
       EXPECT_EQ(t.current, 0);
     }
   }
   // At the pole itself the horizon formula divides by zero: still an answer, never a time.
-  EXPECT_EQ(RiseSet(JulianCenturies(2026, 12, 21, 12), 90, 0, Sun).status, RiseSetStatus::NeverRises);
+  EXPECT_EQ(RiseSet(JulianCenturies(2026, 12, 21, 12), 90, 0, Sun, kOptions).status, RiseSetStatus::NeverRises);
 }
 
 TEST(LunarDays, DaysRunFromNewMoonToNewMoonAtMoonrises) {
   const double lat = 55.75, lon = 37.6;
   const double T = JulianCenturies(2026, 12, 24, 12);
-  const LunarDayTable t = ComputeLunarDays(T, lat, lon);
+  const LunarDayTable t = ComputeLunarDays(T, lat, lon, kOptions);
   ASSERT_EQ(t.status, RiseSetStatus::Ok);
   ASSERT_TRUE(t.bracketed);
   EXPECT_LE(t.newMoon, T);
@@ -121,7 +123,7 @@ TEST(LunarDays, DaysRunFromNewMoonToNewMoonAtMoonrises) {
     }
     if (d > 0 && d + 1 < t.days.size()) {
       // A moonrise: the next RiseSet a little later finds the same rising.
-      const RiseSetResult r = RiseSet(t.days[d].end + OneDay / 24, lat, lon, Moon);
+      const RiseSetResult r = RiseSet(t.days[d].end + OneDay / 24, lat, lon, Moon, kOptions);
       EXPECT_NEAR(r.rise, t.days[d].end, OneMinute) << d;
       EXPECT_NEAR((t.days[d].end - t.days[d].start) / OneDay, 1.03, 0.25) << d;
     }
@@ -147,7 +149,7 @@ double SelfConsistentNewMoon(double T) {
 
 TEST(LunarDays, AMomentAtANewMoonIsInDayOne) {
   const double N = SelfConsistentNewMoon(JulianCenturies(2026, 12, 1, 0));
-  const LunarDayTable t = ComputeLunarDays(N, 40, -74);
+  const LunarDayTable t = ComputeLunarDays(N, 40, -74, kOptions);
   ASSERT_EQ(t.status, RiseSetStatus::Ok);
   EXPECT_EQ(t.newMoon, N);
   EXPECT_EQ(t.current, 1);
@@ -158,7 +160,7 @@ TEST(LunarDays, ARefusalWhereTheMoonDoesNotRise) {
   // each month at 70°.
   bool refused = false;
   for (int day = 1; day <= 28 && !refused; ++day) {
-    const LunarDayTable t = ComputeLunarDays(JulianCenturies(2025, 1, day, 12), 70, 20);
+    const LunarDayTable t = ComputeLunarDays(JulianCenturies(2025, 1, day, 12), 70, 20, kOptions);
     if (t.status != RiseSetStatus::Ok) {
       refused = true;
       EXPECT_TRUE(t.days.empty());

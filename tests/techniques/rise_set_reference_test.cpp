@@ -23,6 +23,8 @@ using namespace nv::techniques;
 
 namespace {
 
+const ChartOptions kOptions{};  // the settings of a fresh start
+
 struct Case {
   double start, latitude, longitude, sunrise, sunset, moonrise, newMoon;  // moonrise < 0: none
 };
@@ -63,12 +65,12 @@ TEST(RiseSetReference, SunriseSunsetMoonriseAndNewMoonAgreeWithinTheTheorysError
   Largest rise, set, moon, newMoon;
   for (const Case& c : cases) {
     // The rising an hour before the moment is the last one at or before it.
-    const RiseSetResult sun = RiseSet(FromJD(c.sunrise) + OneDay / 24, c.latitude, c.longitude, Sun);
+    const RiseSetResult sun = RiseSet(FromJD(c.sunrise) + OneDay / 24, c.latitude, c.longitude, Sun, kOptions);
     ASSERT_EQ(sun.status, RiseSetStatus::Ok) << c.start;
     rise.Note(Minutes(sun.rise - FromJD(c.sunrise)), c, c.sunrise);
     set.Note(Minutes(sun.set - FromJD(c.sunset)), c, c.sunset);
     if (c.moonrise > 0) {
-      const RiseSetResult m = RiseSet(FromJD(c.moonrise) + OneDay / 24, c.latitude, c.longitude, Moon);
+      const RiseSetResult m = RiseSet(FromJD(c.moonrise) + OneDay / 24, c.latitude, c.longitude, Moon, kOptions);
       if (m.status == RiseSetStatus::Ok) moon.Note(Minutes(m.rise - FromJD(c.moonrise)), c, c.moonrise);
     }
     double nearest = 1e9;

@@ -23,6 +23,8 @@
 namespace nv::techniques {
 namespace {
 
+const ChartOptions kOptions{};  // the settings of a fresh start
+
 class Techniques : public ::testing::Test {
  protected:
   void SetUp() override { Reset(); }
@@ -177,7 +179,7 @@ TEST_F(Techniques, DynamicsRowsOfOneObjectOnePairAndTwoCharts) {
 
   const DynamicsPair sun{1, 1, Sun, Sun};
   PrepareDynamicsSlot(sun);
-  const DynamicsPage one = ComputeDynamicsPage(sun, start, OneDay);
+  const DynamicsPage one = ComputeDynamicsPage(sun, start, OneDay, kOptions);
   EXPECT_NEAR(one[0].value, radix.Position[Sun], 1e-9);
   for (int r = 1; r < kDynamicsRows; ++r) {
     EXPECT_NEAR(one[r].T - one[r - 1].T, OneDay, 1e-15);
@@ -186,7 +188,7 @@ TEST_F(Techniques, DynamicsRowsOfOneObjectOnePairAndTwoCharts) {
 
   const DynamicsPair pair{1, 1, Sun, Moon};
   PrepareDynamicsSlot(pair);
-  const DynamicsPage angles = ComputeDynamicsPage(pair, start, OneDay);
+  const DynamicsPage angles = ComputeDynamicsPage(pair, start, OneDay, kOptions);
   EXPECT_NEAR(angles[0].value, Fold(radix.Position[Sun] - radix.Position[Moon]), 1e-9);
   EXPECT_NEAR(angles[5].value, Fold(Lon(Sun, start + 5 * OneDay) - Lon(Moon, start + 5 * OneDay)), 1e-9);
 
@@ -195,7 +197,7 @@ TEST_F(Techniques, DynamicsRowsOfOneObjectOnePairAndTwoCharts) {
   PrepareDynamicsSlot(two);
   EXPECT_EQ(ChartSlots()[kDynamicsWorkSlot].ObjectOn[Ascendant], kOn);
   EXPECT_EQ(ChartSlots()[kDynamicsWorkSlot].ObjectOn[Venus], kOff);
-  const DynamicsPage cross = ComputeDynamicsPage(two, start, OneDay / 24);
+  const DynamicsPage cross = ComputeDynamicsPage(two, start, OneDay / 24, kOptions);
   for (const DynamicsRow& row : cross) {
     ASSERT_TRUE(row.computed);
     const double mc = ObjectLongitudeAt(row.T, GeoPlace{radix.Latitude, radix.Longitude}, Zenith, ChartOptionsOf(TheSettings()));

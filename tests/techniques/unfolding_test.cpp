@@ -43,6 +43,7 @@ class Unfolding : public ::testing::Test {
     ResetSettings();
     ResetChartSlots();
   }
+  static ChartOptions Options() { return ChartOptionsOf(TheSettings()); }
   static double Years(double T1, double years) { return T1 + years * YearDays * OneDay; }
   double T1 = 0;
   UnfoldingBuffer buffer;
@@ -64,7 +65,7 @@ TEST_F(Unfolding, DirectionsAndProfectionMoveTheRadixLongitudes) {
   };
   for (const auto& c : cases) {
     ChartSlots()[1].Position[Sun] = c.lambda;
-    const UnfoldingResult r = ComputeUnfolding(c.kind, Years(T1, c.years), 10, 20, kPlanetsAndAngles, buffer);
+    const UnfoldingResult r = ComputeUnfolding(c.kind, Years(T1, c.years), {10, 20}, kPlanetsAndAngles, Options(), buffer);
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << " at " << c.lambda);
     EXPECT_EQ(r.status, UnfoldingStatus::Ok);
     EXPECT_EQ(r.chartT, T1);
@@ -85,7 +86,7 @@ TEST_F(Unfolding, DirectionsAndProfectionMoveTheRadixLongitudes) {
 TEST_F(Unfolding, AtTheRadixMomentEveryKindGivesTheRadix) {
   const ChartSlot radix = ChartSlots()[1];
   for (int kind = 1; kind <= kUnfoldKindCount; ++kind) {
-    const UnfoldingResult r = ComputeUnfolding(kind, T1, radix.Latitude, radix.Longitude, kPlanetsAndAngles, buffer);
+    const UnfoldingResult r = ComputeUnfolding(kind, T1, {radix.Latitude, radix.Longitude}, kPlanetsAndAngles, Options(), buffer);
     EXPECT_EQ(r.status, UnfoldingStatus::Ok);
     EXPECT_NEAR(r.chartT, T1, 1e-15) << kind;
     // The recomputed angles take the time of day back from the moment: a few 1e-8 degrees.
@@ -109,7 +110,7 @@ TEST_F(Unfolding, TheMomentsOfTheRecomputedKinds) {
       {KindPrimaryDirection, 30, 30 * 4 * kSiderealPerSolarDay / 1440},
   };
   for (const auto& c : cases) {
-    const UnfoldingResult r = ComputeUnfolding(c.kind, Years(T1, c.years), 10, 20, kPlanets, buffer);
+    const UnfoldingResult r = ComputeUnfolding(c.kind, Years(T1, c.years), {10, 20}, kPlanets, Options(), buffer);
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << " years " << c.years);
     EXPECT_NEAR((r.chartT - T1) / OneDay, c.chartDaysAfterBirth, 1e-7);
     const ChartSlot& work = ChartSlots()[5];
@@ -128,7 +129,7 @@ TEST_F(Unfolding, PrimaryDirectionTurnsTheMidheavenADegreeAYear) {
   const Row row = RowOf("0000000000100100999900000000000");
   const double mc1 = EclipticToRAOfDate(ChartSlots()[1].Position[Zenith], T1);
   for (double years : {1.0, 10.0, 45.0}) {
-    ComputeUnfolding(KindPrimaryDirection, Years(T1, years), 55.75, 37.6, row, buffer);
+    ComputeUnfolding(KindPrimaryDirection, Years(T1, years), {55.75, 37.6}, row, Options(), buffer);
     const double t = ChartSlots()[5].EpochT;
     EXPECT_NEAR(SignedArc(mc1, EclipticToRAOfDate(buffer[KindPrimaryDirection][Zenith], t)), years, 0.002 * years) << years;
   }
@@ -136,7 +137,7 @@ TEST_F(Unfolding, PrimaryDirectionTurnsTheMidheavenADegreeAYear) {
 
 TEST_F(Unfolding, ProgressionIsTheChartOfTheProgressedMoment) {
   const double T2 = Years(T1, 33);
-  const UnfoldingResult r = ComputeUnfolding(KindProgression, T2, 50, 30, kPlanets, buffer);
+  const UnfoldingResult r = ComputeUnfolding(KindProgression, T2, {50, 30}, kPlanets, Options(), buffer);
   EXPECT_EQ(r.status, UnfoldingStatus::Ok);
   EXPECT_EQ(r.chartT, ProgressedMoment(T1, T2, 30).T);
   EXPECT_NEAR((r.chartT - T1) / OneDay, 33, 0.05);
@@ -145,15 +146,15 @@ TEST_F(Unfolding, ProgressionIsTheChartOfTheProgressedMoment) {
 TEST_F(Unfolding, ObjectsOffInTheKindsRow) {
   const ChartSlot radix = ChartSlots()[1];
   // Moved kinds keep the radix longitude of an object they do not move ...
-  ComputeUnfolding(KindProfection, Years(T1, 2), 10, 20, kPlanets, buffer);
+  ComputeUnfolding(KindProfection, Years(T1, 2), {10, 20}, kPlanets, Options(), buffer);
   EXPECT_EQ(buffer[KindProfection][Ascendant], radix.Position[Ascendant]);
   EXPECT_NEAR(buffer[KindProfection][Moon], NormalizeAngle(radix.Position[Moon] + 60), 1e-9);
   // ... and leave an object the radix has not computed not computed.
   ChartSlots()[1].Position[Zenith] = NotComputed;
-  ComputeUnfolding(KindSymbolicDirection, Years(T1, 2), 10, 20, kPlanetsAndAngles, buffer);
+  ComputeUnfolding(KindSymbolicDirection, Years(T1, 2), {10, 20}, kPlanetsAndAngles, Options(), buffer);
   EXPECT_EQ(buffer[KindSymbolicDirection][Zenith], NotComputed);
   // Recomputed kinds leave what the row switches off not computed.
-  ComputeUnfolding(KindTransit, Years(T1, 2), 10, 20, kPlanets, buffer);
+  ComputeUnfolding(KindTransit, Years(T1, 2), {10, 20}, kPlanets, Options(), buffer);
   EXPECT_EQ(buffer[KindTransit][Ascendant], NotComputed);
   EXPECT_NE(buffer[KindTransit][Sun], NotComputed);
   // Each kind has its own row.

@@ -11,7 +11,7 @@
 #include "chart/orb_table.h"
 #include "platform/keys.h"
 #include "screen_recorder.h"
-#include "shell/later_commands.h"
+#include "shell/start_up_commands.h"
 #include "shell_fixture.h"
 
 namespace nv::shell {

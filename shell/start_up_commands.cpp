@@ -1,15 +1,19 @@
-// The chart screen's commands as the main loop calls them, and the graphics start-up with the
-// program's own message box and moment text handed to the drawing layers.
-#include "chart/chart_screen.h"
+// The start-up steps with the program's message box: the graphics start-up with the message box
+// and moment text handed to the drawing layers, the glyph pictures, and the orb table with its
+// message when Orb.dat cannot be opened.
+#include "shell/start_up_commands.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "chart/chart_texts.h"
-#include "chart/parts_graphic.h"
+#include "chart/orb_table.h"
 #include "graphics/glyph_files.h"
 #include "graphics/user_notice.h"
 #include "graphics/wheel_geometry.h"
 #include "platform/cp866.h"
 #include "platform/graph.h"
-#include "settings/settings.h"
-#include "shell/later_commands.h"
 #include "shell/message_box.h"
 #include "shell/moment_text.h"
 
@@ -37,8 +41,8 @@ void LoadGlyphs() {
   if (!notices.empty()) NoticeInMessageBox("Сообщение"_cp, notices);
 }
 
-void ChartScreen(int slot) { nv::ChartScreen(slot, TheSettings().ElementHighlight); }
-void ShowHarmonicChart(int n) { nv::ShowHarmonicChart(n); }
-void ParsGraphic() { nv::ParsGraphic(); }
+void LoadOrbTable() {
+  if (!nv::LoadOrbTable()) MessageBox(OrbFileMessage(), 15, 10, 0x4E, 0x4E, "ОШИБКА"_cp);
+}
 
 }  // namespace nv::shell

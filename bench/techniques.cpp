@@ -1,0 +1,83 @@
+// The research tools at the size a screen asks for: an aspect-dynamics page of 21 charts, one
+// cycle of the configuration search (the Moon reaching a degree, Sun–Mars forming an angle),
+// the planetary hours of a day and the lunar days of a lunation.
+#include <benchmark/benchmark.h>
+
+#include "engine/calendar.h"
+#include "engine/chart_objects.h"
+#include "engine/chart_slot.h"
+#include "engine/solver_progress.h"
+#include "techniques/aspect_dynamics.h"
+#include "techniques/configuration_search.h"
+#include "techniques/lunar_days.h"
+#include "techniques/planetary_hours.h"
+
+namespace {
+
+const double kT0 = nv::JulianCenturies(1973, 3, 12, 21.723);
+constexpr double kLon = 37.58, kLat = 55.75;
+const nv::ChartOptions kOptions{};  // the settings of a fresh start
+
+void Radix() {
+  nv::ResetChartSlots();
+  nv::ResetSolverProgress();  // no progress windows
+  nv::ChartSlot& r = nv::ChartSlots()[1];
+  r.EpochT = kT0;
+  nv::CalendarFromCenturies(kT0, r.Year, r.Month, r.Day, r.TimeUT);
+  r.Latitude = kLat;
+  r.Longitude = kLon;
+  r.ObjectOn.fill(nv::kOn);
+  nv::ClearPositions(r);
+  nv::ComputeChartObjects(r, kOptions);
+  nv::ChartSlots()[2] = r;
+}
+
+// A page of the dynamics: arg 0 one chart (Sun–Moon), 1 two charts (radix Venus, moving
+// Midheaven, which needs the Ascendant and the houses).
+void BM_DynamicsPage(benchmark::State& state) {
+  Radix();
+  const nv::techniques::DynamicsPair pair =
+      state.range(0) == 0 ? nv::techniques::DynamicsPair{1, 1, nv::Sun, nv::Moon} : nv::techniques::DynamicsPair{1, 2, nv::Venus, nv::Zenith};
+  long n = 0;
+  for (auto _ : state) {
+    nv::techniques::PrepareDynamicsSlot(pair);
+    benchmark::DoNotOptimize(nv::techniques::ComputeDynamicsPage(pair, kT0 + static_cast<double>(n++ % 100) * nv::OneDay, nv::OneDay, kOptions));
+  }
+}
+BENCHMARK(BM_DynamicsPage)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// One cycle of the search: arg 0 the Moon reaching a degree, 1 Sun–Mars forming 90°.
+void BM_SearchCycle(benchmark::State& state) {
+  Radix();
+  nv::techniques::SearchRequest q;
+  q.objectA = state.range(0) == 0 ? nv::Moon : nv::Sun;
+  q.objectB = state.range(0) == 0 ? nv::Moon : nv::Mars;
+  q.longitude = kLon;
+  q.latitude = kLat;
+  q.cycles = 1;
+  long n = 0;
+  for (auto _ : state) {
+    q.from = kT0 + static_cast<double>(n % 50) * 3 * nv::OneDay;
+    q.target = static_cast<double>((n++ * 37) % 360);
+    benchmark::DoNotOptimize(nv::techniques::RunConfigurationSearch(q, {}));
+  }
+}
+BENCHMARK(BM_SearchCycle)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_PlanetaryHoursOfADay(benchmark::State& state) {
+  Radix();
+  long n = 0;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(nv::techniques::ComputePlanetaryHours(kT0 + static_cast<double>(n++ % 365) * nv::OneDay, kLat, kLon, kOptions));
+}
+BENCHMARK(BM_PlanetaryHoursOfADay)->Unit(benchmark::kMicrosecond);
+
+void BM_LunarDaysOfALunation(benchmark::State& state) {
+  Radix();
+  long n = 0;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(nv::techniques::ComputeLunarDays(kT0 + static_cast<double>(n++ % 365) * nv::OneDay, kLat, kLon, kOptions));
+}
+BENCHMARK(BM_LunarDaysOfALunation)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

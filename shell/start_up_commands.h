@@ -1,0 +1,16 @@
+// The start-up steps that tell the user through the program's message box: the graphics and
+// the glyph pictures, and the orb table.
+#pragma once
+
+namespace nv::shell {
+
+// Graphics start-up (the wheel layout values) with the program's message box and moment text
+// handed to the drawing layers.
+void InitGraphics();
+// The glyph pictures; back to text mode after, and what could not be read is told.
+void LoadGlyphs();
+// The orb table: 3.0° everywhere, then Orb.dat when OrbFileSwitch is on; a file that cannot be
+// opened is told.
+void LoadOrbTable();
+
+}  // namespace nv::shell

@@ -1,0 +1,156 @@
+// ResetProgramState: every piece of program-wide state, dirtied, comes back to its start-up
+// value, and no registered state goes without a case here.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "chart/arabic_parts.h"
+#include "chart/aspects.h"
+#include "chart/aspects_list.h"
+#include "chart/chart_screen.h"
+#include "chart/chart_texts.h"
+#include "chart/orb_table.h"
+#include "chart/special_degrees.h"
+#include "engine/chart_slot.h"
+#include "engine/ephemeris_tables.h"
+#include "engine/solver_progress.h"
+#include "graphics/glyph_files.h"
+#include "graphics/graph_window.h"
+#include "graphics/user_notice.h"
+#include "graphics/wheel_geometry.h"
+#include "graphics/wheel_params.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/framebuffer.h"
+#include "platform/graph.h"
+#include "platform/graph_state.h"
+#include "platform/keys.h"
+#include "platform/printer.h"
+#include "platform/text_screen.h"
+#include "settings/settings.h"
+#include "shell/aspect_set_list.h"
+#include "shell/chart_compute.h"
+#include "shell/config_file.h"
+#include "shell/loop_state.h"
+#include "shell/object_presets.h"
+#include "shell/program_state.h"
+#include "shell/record_list.h"
+#include "shell/rectification_state.h"
+#include "state/program_reset.h"
+
+namespace nv::shell {
+namespace {
+
+namespace gr = plat::gr;
+
+bool noticeShown = false;
+void RecordNotice(std::string_view, const std::vector<std::string>&) { noticeShown = true; }
+
+// One piece of state: how to dirty it, and whether it holds its start-up value.
+struct StateCase {
+  std::string_view what;  // the name it is registered under
+  std::function<void()> dirty;
+  std::function<bool()> fresh;
+};
+
+const StateCase kStates[] = {
+    {"text screen", [] { plat::FillRect(1, 1, 80, 25, 'x', 0x12); }, [] { return plat::Screen().at(1, 1).ch == ' '; }},
+    {"console", [] { plat::PushKeys({key::Enter}); }, [] { return !plat::KeyPressed(); }},
+    {"clock", [] { plat::FixClock({2026, 3, 1, 12, 0, 0, 0}, true); }, [] { return !plat::ClockIsVirtual(); }},
+    {"printer destination", [] { plat::SetPrinterDestination("reset-test.prn"); },
+     [] { return plat::ChosenPrinterDestination() != "reset-test.prn"; }},
+    {"graphics driver", [] { gr::State().colour = 3; }, [] { return gr::State().colour == gr::GraphState{}.colour; }},
+    {"display mode and graphics screen",
+     [] {
+       plat::SetDisplayMode(plat::DisplayMode::Graphics);
+       plat::Graphics().Resize(640, 480);
+     },
+     [] { return plat::CurrentMode() == plat::DisplayMode::Text && plat::Graphics().height == 350; }},
+    {"glyphs", [] { Glyphs().objects[0].width = 3; }, [] { return ObjectGlyph(0).width == 0; }},
+    {"wheel geometry", [] { TheWheelGeometry().CX = 1; }, [] { return TheWheelGeometry().CX == WheelGeometry{}.CX; }},
+    {"wheel parameters", [] { TheWheelParams().InnerRadius = 1; },
+     [] { return TheWheelParams().InnerRadius == WheelParams{}.InnerRadius; }},
+    {"window memory failures", [] { SimulateWindowMemoryShortage(3); },
+     [] {
+       // The last check: it switches the graphics on to open a window.
+       gr::InitGraph(false);
+       GraphWindow w;
+       w.Left = 10, w.Top = 10, w.Right = 50, w.Bottom = 30;
+       const bool opened = OpenGraphWindow(w);
+       if (opened) CloseGraphWindow(w);
+       return opened;
+     }},
+    {"notice handler", [] { SetNoticeHandler(RecordNotice); },
+     [] {
+       noticeShown = false;
+       plat::PushKeys({key::Esc});  // the plain notice waits for a key
+       ShowNotice("reset", {"test"});
+       plat::FlushKeys();
+       return !noticeShown;
+     }},
+    {"moment text hook", [] { SetChartMomentText([](double) { return std::string("hooked"); }); },
+     [] { return ChartMomentText(1.0) != "hooked"; }},
+    {"orb table", [] { FillOrbTable(TheOrbTable(), 77); }, [] { return TheOrbTable().bytes[0] == kDefaultOrbTenths; }},
+    {"aspect matrix", [] { TheAspectMatrix()[1][2] = 4; }, [] { return TheAspectMatrix()[1][2] == 0; }},
+    {"aspect list", [] { SimulateAspectListFailure(true); },
+     [] {
+       const bool built = BuildAspectList(1, 1, true, false, false);
+       ReleaseAspectList();
+       return built;
+     }},
+    {"special degrees", [] { TheSpecialDegrees().SpecialDegreeOrb = 2; },
+     [] { return TheSpecialDegrees().SpecialDegreeOrb == SpecialDegreeState{}.SpecialDegreeOrb; }},
+    {"Arabic parts", [] { ArabicParts()[0] = ArabicPart{"X", 10}; }, [] { return !ArabicParts()[0]; }},
+    {"chart screen", [] { TheChartScreenState().Rotation = 7; },
+     [] { return TheChartScreenState().Rotation == ChartScreenState{}.Rotation; }},
+    {"main loop", [] { TheLoopState().AnalysisChoice = 4; }, [] { return TheLoopState().AnalysisChoice == 0; }},
+    {"unfolding object rows", [] { UnfoldPresets(6)[Sun] = kOn; }, [] { return UnfoldPresets(6)[Sun] == kOff; }},
+    {"configuration file", [] { TheConfigState().ReservedByte = 7; }, [] { return TheConfigState().ReservedByte == 0; }},
+    {"record list", [] { TheRecordList().FilePickPosition = 9; }, [] { return TheRecordList().FilePickPosition == 1; }},
+    {"aspect sets menu", [] { TheAspectListState().LastPreset = 4; }, [] { return TheAspectListState().LastPreset == 1; }},
+    {"rectification", [] { TheRectificationState().BankCount = 3; }, [] { return TheRectificationState().BankCount == 0; }},
+    {"chart computation", [] { PlutoMissingNotice() = [](std::string_view) {}; }, [] { return !PlutoMissingNotice(); }},
+    {"settings", [] { TheSettings().ZoneHours = 5; }, [] { return TheSettings().ZoneHours == Settings{}.ZoneHours; }},
+    {"chart slots",
+     [] {
+       ChartSlots()[1].Name = "x";
+       ObjectNames()[0] = "x";
+     },
+     [] { return ChartSlots()[1].Name.empty() && ObjectNames()[0] != "x"; }},
+    {"ephemeris tables", [] { TheEphemerisTables().chironName = "chiron.dat"; },
+     [] { return TheEphemerisTables().chironName.empty(); }},
+    {"search progress", [] { TheSolverProgress().begin = [](SolverWindow) {}; }, [] { return !TheSolverProgress().begin; }},
+};
+
+class ProgramResetTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetProgramState(); }
+  void TearDown() override { ResetProgramState(); }
+};
+
+TEST_F(ProgramResetTest, EveryRegisteredStateHasACase) {
+  std::set<std::string_view> known;
+  for (const StateCase& c : kStates) EXPECT_TRUE(known.insert(c.what).second) << "twice: " << c.what;
+  std::set<std::string_view> registered;
+  for (const state::ResetEntry& e : state::RegisteredResets()) {
+    EXPECT_TRUE(registered.insert(e.what).second) << "registered twice: " << e.what;
+    EXPECT_TRUE(known.count(e.what)) << "no case dirties \"" << e.what << "\": add one to kStates";
+  }
+  for (const StateCase& c : kStates) EXPECT_TRUE(registered.count(c.what)) << "\"" << c.what << "\" has no reset";
+}
+
+TEST_F(ProgramResetTest, EveryStateComesBack) {
+  for (const StateCase& c : kStates) EXPECT_TRUE(c.fresh()) << "not fresh at the start: " << c.what;
+  ResetProgramState();
+  for (const StateCase& c : kStates) c.dirty();
+  for (const StateCase& c : kStates) EXPECT_FALSE(c.fresh()) << "dirtying does not show: " << c.what;
+  for (const StateCase& c : kStates) c.dirty();  // a check may have used up what it dirtied
+  ResetProgramState();
+  for (const StateCase& c : kStates) EXPECT_TRUE(c.fresh()) << "not reset: " << c.what;
+}
+
+}  // namespace
+}  // namespace nv::shell
