@@ -28,7 +28,14 @@ int RunChart(const BatchCommonOptions& common, const ChartOptions&, std::ostream
   SetUpBatchSlot(*record, common);
   MoveBatchSlotTo(record->T);
   ComputeSlot(kBatchSlot);
-  out << (common.format == BatchFormat::Json ? ChartJson(kBatchSlot) : ChartText(kBatchSlot));
+  if (common.format == BatchFormat::Json) {
+    std::string json = ChartJson(kBatchSlot);
+    // The place and zone that --place, --local and --zone resolved to.
+    if (!common.placeNote.empty()) json.insert(json.rfind('}'), ",\"place\":" + common.placeJson);
+    out << json;
+  } else {
+    out << ChartText(kBatchSlot);
+  }
   return out.good() ? 0 : 1;
 }
 

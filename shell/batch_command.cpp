@@ -70,6 +70,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     return plat::kExitUsage;
   }
   ApplySettings(line.common);
+  if (!line.common.placeNote.empty()) err << "nuvestra: " << line.common.placeNote << "\n";
   TableNoticesToStream notices(err);
   return line.reader.run(line.common, out, err);
 }

@@ -18,7 +18,8 @@ struct CommonOptionName {
 constexpr CommonOptionName kCommonOptions[] = {
     {"--json", false},        {"--format", true},     {"--house-system", true}, {"--ellipsoid", false},
     {"--parallax", false},    {"--pluto-table", false}, {"--node-planet", true}, {"--objects", true},
-    {"--table-dir", true},    {"/O", true},           {"/o", true},
+    {"--table-dir", true},    {"/O", true},           {"/o", true},           {"--place", true},
+    {"--local", true},        {"--zone", true},
 };
 
 const CommonOptionName* FindCommon(const std::string& word) {
@@ -95,6 +96,15 @@ CommonOptionRead ReadCommonOption(const std::vector<std::string>& args, std::siz
       row[k] = static_cast<std::uint8_t>(v[k] - '0');
     }
     out.objects = row;
+  } else if (a == "--place") {
+    if (!value(v) || v.empty()) return wrong("--place needs the name of a place, e.g. --place Новосибирск");
+    out.place = v;
+  } else if (a == "--local") {
+    if (!value(v) || v.empty()) return wrong("--local needs a local date and time, e.g. --local 12.3.1973.21:4324");
+    out.local = v;
+  } else if (a == "--zone") {
+    if (!value(v) || v.empty()) return wrong("--zone needs a time zone, e.g. --zone Europe/Moscow");
+    out.zone = v;
   } else {  // --table-dir, /O
     if (!value(v)) return wrong(a + " needs a directory");
     out.tableDir = v;
@@ -115,7 +125,13 @@ std::string CommonOptionsHelp() {
          "    --node-planet N       object 30 is the node of planet N (2 Mercury .. 9 Pluto; 0 none)\n"
          "    --objects ROW         31 digits, one per object 0..30: 0 leaves it out (default: all)\n"
          "    --table-dir DIR, /O DIR  where chiron.dat and Pl.dat are looked for after the current\n"
-         "                          directory (then the installed data directory)\n";
+         "                          directory (then the installed data directory)\n"
+         "  Places and local time (from the atlas and the system's time zones):\n"
+         "    --place NAME          the place of the atlas (or of Places.txt) with that name, in\n"
+         "                          Russian or Latin letters; replaces the record's place\n"
+         "    --local D.M.Y.hh:mmss the moment in the local civil time of the place's time zone,\n"
+         "                          summer time included (then RECORD may be left out)\n"
+         "    --zone AREA/CITY      the time zone of --local (default: that of --place)\n";
 }
 
 }  // namespace nv::shell

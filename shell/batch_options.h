@@ -24,6 +24,11 @@ struct BatchCommonOptions {
   int nodePlanet = 0;               // --node-planet 0 or 2..9
   std::optional<std::array<std::uint8_t, 31>> objects;  // --objects ROW
   std::optional<std::string> tableDir;                  // --table-dir DIR
+  std::optional<std::string> place;  // --place NAME: the place from the atlas (UTF-8)
+  std::optional<std::string> local;  // --local D.M.Y.hh:mmss: the moment in local civil time
+  std::optional<std::string> zone;   // --zone AREA/CITY: the time zone of --local
+  std::string placeNote;             // how the atlas options were resolved, for the error stream
+  std::string placeJson;             // the same as a JSON object, for --json output
 };
 
 // What the shared parser made of the word at an index.

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <list>
 
+#include "shell/batch_place.h"
+
 namespace nv::shell {
 
 namespace {
@@ -78,6 +80,11 @@ std::string ForeignOptionText(const std::string& option) {
   return option + " belongs to " + names;
 }
 
+// Whether the line gives the moment as local time, so that the record may be left out.
+bool HasLocalMoment(const std::vector<std::string>& args) {
+  return std::find(args.begin(), args.end(), "--local") != args.end();
+}
+
 }  // namespace
 
 const BatchEntry* RegisterBatchCommand(BatchEntry entry) {
@@ -128,7 +135,10 @@ BatchLine ReadBatchLine(const std::vector<std::string>& args) {
       }
       named = c;
       if (c->takesRecord) {
-        if (i + 1 >= args.size()) {
+        // With --local (and --place) the record may be left out: the next word is an option.
+        const bool optionFollows = i + 1 < args.size() && IsCommonOption(args[i + 1]);
+        if (optionFollows && HasLocalMoment(args)) continue;
+        if (i + 1 >= args.size() || optionFollows) {
           line.error = a + " needs a record, e.g. \"Name 12.3.1973.21:4324(55.45,37.35)\"";
           return line;
         }
@@ -163,6 +173,7 @@ BatchLine ReadBatchLine(const std::vector<std::string>& args) {
     line.error = ForeignOptionText(*foreign);
     return line;
   }
+  if ((line.error = ResolveBatchPlace(line.common))) return line;
   line.error = line.reader.check(line.common);
   return line;
 }

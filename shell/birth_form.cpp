@@ -12,6 +12,7 @@
 #include "platform/entry_form.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
+#include "shell/atlas_pick.h"
 #include "shell/message_box.h"
 
 namespace nv::shell {
@@ -135,6 +136,8 @@ BirthData EditBirthData(const BirthFormView& view, BirthData data) {
   plat::EntryForm form;
   form.colours = kFormColours;
   form.exitKeys = {key::F2, key::F3};
+  const bool showPlace = showLatitude && showLongitude;
+  if (showPlace) form.exitKeys.push_back(key::F4);  // the atlas
   int row = y + 1;
   if (showName) plat::AddTextField(form, " Имя......."_cp, row++, x + 1, x + 12, 54, name, 255);
   if (shows(birth_field::Year)) plat::AddIntegerField(form, " Год......."_cp, row++, x + 1, x + 12, "#9999", -3000, 3000, year);
@@ -163,6 +166,13 @@ BirthData EditBirthData(const BirthFormView& view, BirthData data) {
   auto drawFrame = [&] {
     plat::DrawFrame(x, y, x + kFormWidth, lastRow, kFrameAttr, kFrameAttr,
                     showHour ? BirthFormTitle(title) : std::string(title));
+    if (showPlace) plat::FastWrite(kAtlasKeyText, lastRow, x + kAtlasKeyColumn, kFrameAttr);
+  };
+  // The correction of the place picked from the atlas, for the local moment in the fields.
+  auto followPickedZone = [&](bool tellMeanTime) {
+    if (!showHour || !showPlace) return false;
+    return FollowPickedZone(year, month, day, PackedToDecimal(packedHours), packedLatitude, packedLongitude,
+                            TheSettings().ZoneHours, tellMeanTime);
   };
   plat::FillRect(x, y, x + kFormWidth, lastRow, ' ', kFormBackground);
   drawFrame();
@@ -172,14 +182,28 @@ BirthData EditBirthData(const BirthFormView& view, BirthData data) {
   for (;;) {
     plat::FormExit exit = plat::EditForm(form, start);
     start = exit.field;
-    bool again = exit.key == key::F2 || exit.key == key::F3;
+    bool again = exit.key == key::F2 || exit.key == key::F3 || exit.key == key::F4;
     if (exit.key == key::F2 && showHour) {
+      ForgetPlace();  // the user sets the correction
       EnterZoneCorrection();
       drawFrame();
     }
     if (exit.key == key::F3 && showHour) {
+      ForgetPlace();
       TheSettings().ZoneHours = PackedToDecimal(packedLongitude) / 15.0;  // local mean time
       drawFrame();
+    }
+    if (exit.key == key::F4 && showPlace) {
+      if (auto place = PickAtlasPlace()) {
+        packedLatitude = RoundToField(DecimalToPacked(place->Latitude));
+        packedLongitude = RoundToField(DecimalToPacked(place->Longitude));
+        RememberPlace(*place, packedLatitude, packedLongitude);
+        followPickedZone(true);
+      }
+      drawFrame();
+      plat::DrawForm(form);
+    } else if (exit.key != key::F2 && exit.key != key::F3 && followPickedZone(false)) {
+      drawFrame();  // the date or time changed under the place picked
     }
     if (showName && HasBlank(name)) {
       ShowMessage("Имя не должно содержать пробелов\r\nИспользуйте знак \"_\"\r\nНапример: Светлов_Иван"_cp);

@@ -50,6 +50,9 @@ constexpr HelpLine kHelpLines[] = {
     {24, 5, kHelpAttr, "\"H\"-Планетарные часы \"L\"-Лунные дни \"P\"-Разница во времени"_cp},
 };
 
+constexpr std::string_view kAtlasHelpText = " F3,F4 - атлас мест: широта, долгота и поправка по названию "_cp;
+constexpr int kAtlasHelpColumn = 4;
+
 }  // namespace
 
 void HelpScreen() {
@@ -59,6 +62,8 @@ void HelpScreen() {
   plat::DrawFrame(1, 1, plat::kCols, plat::kRows, kHelpAttr, kTitleAttr,
                   "Астрологический процессор NUVESTRA версия 3.0"_cp, plat::FrameStyle::Double);
   for (const HelpLine& l : kHelpLines) plat::FastWrite(l.text, l.row, l.col, l.attr);
+  // The atlas of places, in the free bottom line of the frame.
+  plat::FastWrite(kAtlasHelpText, plat::kRows, kAtlasHelpColumn, kTitleAttr);
   while (plat::ReadKey() != key::Esc) {
   }
   plat::RestoreRect(*saved);

@@ -32,6 +32,7 @@
 #include "platform/text_screen.h"
 #include "settings/settings.h"
 #include "shell/aspect_set_list.h"
+#include "shell/atlas_pick.h"
 #include "shell/chart_compute.h"
 #include "shell/config_file.h"
 #include "shell/loop_state.h"
@@ -112,6 +113,7 @@ const StateCase kStates[] = {
     {"record list", [] { TheRecordList().FilePickPosition = 9; }, [] { return TheRecordList().FilePickPosition == 1; }},
     {"aspect sets menu", [] { TheAspectListState().LastPreset = 4; }, [] { return TheAspectListState().LastPreset == 1; }},
     {"rectification", [] { TheRectificationState().BankCount = 3; }, [] { return TheRectificationState().BankCount == 0; }},
+    {"atlas place picked", [] { RememberPlace(AtlasPlace{}, 55.45, 37.35); }, [] { return !RememberedPlace().has_value(); }},
     {"chart computation", [] { PlutoMissingNotice() = [](std::string_view) {}; }, [] { return !PlutoMissingNotice(); }},
     {"settings", [] { TheSettings().ZoneHours = 5; }, [] { return TheSettings().ZoneHours == Settings{}.ZoneHours; }},
     {"chart slots",

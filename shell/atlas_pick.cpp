@@ -1,0 +1,239 @@
+// The atlas pick list of the birth form and the zone of the place picked.
+#include "shell/atlas_pick.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include "platform/data_files.h"
+#include "engine/packed.h"
+#include "platform/console.h"
+#include "platform/cp866.h"
+#include "platform/keys.h"
+#include "platform/text_fold.h"
+#include "platform/text_screen.h"
+#include "shell/menu_box.h"
+#include "shell/message_box.h"
+#include "shell/place_zone.h"
+#include "state/program_reset.h"
+
+namespace nv::shell {
+
+namespace {
+
+
+// The window of the list: the whole screen but the status lines.
+constexpr int kLeft = 1, kTop = 2, kRight = 80, kBottom = 24;
+constexpr int kTypedRow = kTop + 1;                  // the letters typed so far
+constexpr int kFirstRow = kTop + 3, kLastRow = kBottom - 2;  // the places
+constexpr int kHelpRow = kBottom - 1;
+constexpr int kShownRows = kLastRow - kFirstRow + 1;
+constexpr std::size_t kMatchLimit = 500;
+constexpr std::size_t kTypedLimit = 40;
+constexpr std::uint8_t kWindowAttr = 0x70, kFrameAttr = 0x7E, kBarAttr = 0x47, kTypedAttr = 0x1E,
+                       kHeadAttr = 0x71, kMessageAttr = 0x4E, kMessageTitleAttr = 0x4A;
+// Columns of a row: name, region, country, latitude, longitude, zone.
+constexpr int kNameCol = 2, kRegionCol = 24, kCountryCol = 43, kLatCol = 55, kLonCol = 62, kZoneCol = 70;
+constexpr int kNameWidth = 21, kRegionWidth = 18, kCountryWidth = 11, kZoneWidth = 10;
+
+std::optional<PickedPlace>& Picked() {
+  static std::optional<PickedPlace> picked;
+  return picked;
+}
+
+std::string Cut(std::string_view utf8, int width) {
+  std::string s = plat::NearestCp866(utf8);
+  if (static_cast<int>(s.size()) > width) s.resize(static_cast<std::size_t>(width));
+  return s;
+}
+
+// 55°02' N as "55.02N", in the field of six.
+std::string Coordinate(double degrees, char plus, char minus) {
+  const double a = std::abs(degrees);
+  int whole = static_cast<int>(a), minutes = static_cast<int>(std::lround((a - whole) * 60));
+  if (minutes == 60) ++whole, minutes = 0;
+  char b[16];
+  std::snprintf(b, sizeof b, "%3d.%02d%c", whole, minutes, degrees < 0 ? minus : plus);
+  return b;
+}
+
+std::string_view Either(std::string_view ru, std::string_view latin) { return ru.empty() ? latin : ru; }
+
+// "Новосибирская область" as "Новосибирская обл.", so that regions fit their column.
+std::string ShortRegion(std::string_view region) {
+  std::string s(region);
+  const std::pair<std::string_view, std::string_view> kShort[] = {
+      {"область", "обл."}, {"Республика", "Респ."}, {"автономный округ", "АО"}, {"автономная", "авт."}};
+  for (const auto& [longer, shorter] : kShort)
+    if (auto p = s.find(longer); p != std::string::npos) s.replace(p, longer.size(), shorter);
+  return s;
+}
+
+void DrawRow(const AtlasPlace& p, int row, std::uint8_t attr) {
+  plat::FillRect(kLeft + 1, row, kRight - 1, row, ' ', attr);
+  plat::FastWrite(Cut(p.ShownName(), kNameWidth), row, kNameCol, attr);
+  std::string_view region = Either(p.RegionRu, p.Region);
+  if (region == p.ShownName()) region = {};
+  plat::FastWrite(Cut(p.Own ? std::string("свое место") : ShortRegion(region), kRegionWidth), row, kRegionCol, attr);
+  plat::FastWrite(Cut(Either(p.CountryRu, p.Country), kCountryWidth), row, kCountryCol, attr);
+  plat::FastWrite(Coordinate(p.Latitude, 'N', 'S'), row, kLatCol, attr);
+  plat::FastWrite(Coordinate(p.Longitude, 'E', 'W'), row, kLonCol, attr);
+  std::string zone(p.Zone);
+  if (p.FixedHours) {
+    char b[16];
+    std::snprintf(b, sizeof b, "%+.2f", *p.FixedHours);
+    zone = b;
+  } else if (auto slash = zone.rfind('/'); slash != std::string::npos) {
+    zone = zone.substr(slash + 1);  // the city of "Asia/Novosibirsk"
+  }
+  plat::FastWrite(Cut(zone, kZoneWidth), row, kZoneCol, attr);
+}
+
+void DrawList(const Atlas& atlas, const std::string& typed, const std::vector<std::size_t>& shown, int bar, int top) {
+  plat::FillRect(kLeft + 1, kTypedRow, kRight - 1, kHelpRow, ' ', kWindowAttr);
+  plat::FastWrite("Место: "_cp, kTypedRow, kNameCol, kWindowAttr);
+  plat::FillRect(kNameCol + 7, kTypedRow, kNameCol + 7 + static_cast<int>(kTypedLimit), kTypedRow, ' ', kTypedAttr);
+  plat::FastWrite(typed, kTypedRow, kNameCol + 7, kTypedAttr);
+  plat::FastWrite(" Название             Область            Страна      Широта Долгота Зона      "_cp,
+                  kFirstRow - 1, kLeft + 1, kHeadAttr);
+  if (typed.empty()) {
+    plat::FastWrite("Наберите первые буквы названия (русскими или латинскими буквами)"_cp, kFirstRow + 1, kNameCol, kWindowAttr);
+  } else if (shown.empty()) {
+    plat::FastWrite("В атласе нет места с таким названием"_cp, kFirstRow + 1, kNameCol, kWindowAttr);
+  }
+  for (int r = 0; r < kShownRows && top + r < static_cast<int>(shown.size()); ++r)
+    DrawRow(atlas[shown[static_cast<std::size_t>(top + r)]], kFirstRow + r, top + r == bar ? kBarAttr : kWindowAttr);
+  plat::FastWrite(" Enter-выбор  Esc-выход  \x18\x19 PgUp PgDn-выбор строки  Backspace-стереть букву"_cp,
+                  kHelpRow, kNameCol, kWindowAttr);
+}
+
+bool Typeable(std::uint8_t c) { return c >= 0x20 && c != 0x7F && !(c >= 0xB0 && c <= 0xDF); }
+
+}  // namespace
+
+const Atlas::Loaded& TheAtlas() {
+  static const Atlas::Loaded loaded = Atlas::Load(FindDataFile(kAtlasFile), FindDataFile(kOwnPlacesFile));
+  return loaded;
+}
+
+std::optional<AtlasPlace> PickAtlasPlace() {
+  const Atlas::Loaded& loaded = TheAtlas();
+  if (!loaded.Problems.empty()) {
+    std::string text(loaded.AtlasMissing ? "Атлас мест не найден (atlas.tsv);\r\nкоординаты можно ввести вручную"_cp
+                                           : "Не все строки атласа прочитаны:"_cp);
+    for (std::size_t k = 0; k < loaded.Problems.size() && k < 5; ++k)
+      text += "\r\n" + plat::NearestCp866(loaded.Problems[k]).substr(0, 74);
+    MessageBox(text, 2, 8, kMessageAttr, kMessageTitleAttr, "Сообщение"_cp);
+    if (loaded.atlas.empty()) return std::nullopt;
+  }
+  const Atlas& atlas = loaded.atlas;
+  auto saved = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
+  if (!saved) return std::nullopt;
+  plat::FillRect(kLeft, kTop, kRight, kBottom, ' ', kWindowAttr);
+  plat::DrawFrame(kLeft, kTop, kRight, kBottom, kFrameAttr, kFrameAttr, " АТЛАС "_cp);
+  plat::HideCursor();
+
+  std::string typed;  // CP866
+  std::vector<std::size_t> shown;
+  int bar = 0, top = 0;
+  std::optional<AtlasPlace> chosen;
+  for (;;) {
+    bar = std::clamp(bar, 0, std::max(0, static_cast<int>(shown.size()) - 1));
+    top = std::clamp(top, std::max(0, bar - kShownRows + 1), bar);
+    DrawList(atlas, typed, shown, bar, top);
+    const std::uint16_t k = plat::ReadKey();
+    const auto c = static_cast<std::uint8_t>(k & 0xFF);
+    if (k == key::Esc) break;
+    if (k == key::Enter) {
+      if (!shown.empty()) chosen = atlas[shown[static_cast<std::size_t>(bar)]];
+      if (chosen) break;
+      continue;
+    }
+    if (k == key::Up) --bar;
+    else if (k == key::Down) ++bar;
+    else if (k == key::PgUp) bar -= kShownRows, top -= kShownRows;
+    else if (k == key::PgDn) bar += kShownRows, top += kShownRows;
+    else if (k == key::Home) bar = 0;
+    else if (k == key::End) bar = static_cast<int>(shown.size()) - 1;
+    else if (k == key::Backspace || (c != 0 && Typeable(c))) {
+      if (k == key::Backspace) {
+        if (!typed.empty()) typed.pop_back();
+      } else if (typed.size() < kTypedLimit) {
+        typed.push_back(static_cast<char>(c));
+      }
+      shown = atlas.Match(cp866::TextToUtf8(typed), kMatchLimit);
+      bar = top = 0;
+    }
+  }
+  plat::RestoreRect(*saved);
+  return chosen;
+}
+
+const std::optional<PickedPlace>& RememberedPlace() { return Picked(); }
+
+void RememberPlace(const AtlasPlace& place, double packedLatitude, double packedLongitude) {
+  Picked() = PickedPlace{std::string(place.Zone), place.FixedHours, packedLatitude, packedLongitude, place.Longitude,
+                         std::nullopt, 0};
+}
+
+void ForgetPlace() { Picked().reset(); }
+void ResetPickedPlace() { Picked().reset(); }
+const state::ResetRegistration kPickedPlaceReset{"atlas place picked", ResetPickedPlace};
+
+double RoundToField(double packed) { return std::round(packed * 1e4) / 1e4; }
+
+bool FollowPickedZone(int year, int month, int day, double localHours, double packedLatitude,
+                      double packedLongitude, double& ZoneHours, bool tellMeanTime) {
+  auto& picked = Picked();
+  if (!picked) return false;
+  if (picked->PackedLatitude != packedLatitude || picked->PackedLongitude != packedLongitude) {
+    picked.reset();  // other coordinates were typed: the place is no longer the one picked
+    return false;
+  }
+  AtlasPlace place;
+  place.Zone = picked->Zone;
+  place.FixedHours = picked->FixedHours;
+  place.Longitude = picked->Longitude;
+  const PlaceCorrection c = CorrectionAt(place, year, month, day, localHours);
+  using plat::ZoneAnswer;
+  switch (c.answer) {
+    case ZoneAnswer::UnknownZone:
+      MessageBox("Зоны этого места нет в базе часовых поясов\r\nсистемы; поправка не изменена"_cp, 20, 10,
+                 kMessageAttr, kMessageTitleAttr, "Сообщение"_cp);
+      return false;
+    case ZoneAnswer::Skipped:
+    case ZoneAnswer::Repeated: {
+      const auto moment = std::make_tuple(year, month, day, localHours);
+      if (picked->AskedMoment != moment) {
+        char a[16], b[16];
+        std::snprintf(a, sizeof a, "%8.4f", DecimalToPacked(c.ZoneHours));
+        std::snprintf(b, sizeof b, "%8.4f", DecimalToPacked(c.OtherHours));
+        const bool skipped = c.answer == ZoneAnswer::Skipped;
+        // The clocks were put forward over the hour, or back so that it came twice.
+        const std::string items = std::string(" Поправка ") + a + (skipped ? " - до перевода часов " : " - в первый раз ") +
+                                  "&" + " Поправка " + b + (skipped ? " - после перевода часов " : " - во второй раз ") +
+                                  "@";
+        const std::string title(skipped ? "ЧАСЫ ПЕРЕВОДИЛИ: ЭТОГО ВРЕМЕНИ НЕ БЫЛО"_cp
+                                        : "ЧАСЫ ПЕРЕВОДИЛИ: ЭТО ВРЕМЯ БЫЛО ДВАЖДЫ"_cp);
+        const int choice = MenuBox(cp866::FromUtf8(items), title, 16, 10, 0x70, 0x1F, 1);
+        picked->AskedMoment = moment;
+        picked->ChosenHours = choice == 2 ? c.OtherHours : c.ZoneHours;
+      }
+      ZoneHours = picked->ChosenHours;
+      return true;
+    }
+    case ZoneAnswer::LocalMeanTime:
+      if (tellMeanTime)
+        MessageBox("В это время место жило по своему среднему\r\nвремени: поправка взята по долготе"_cp, 20, 10,
+                   kMessageAttr, kMessageTitleAttr, "Сообщение"_cp);
+      ZoneHours = c.ZoneHours;
+      return true;
+    case ZoneAnswer::Unique:
+      ZoneHours = c.ZoneHours;
+      return true;
+  }
+  return false;
+}
+
+}  // namespace nv::shell

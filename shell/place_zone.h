@@ -1,0 +1,24 @@
+// The zone correction of a place of the atlas at a local civil moment: the historical offset
+// of its time zone, the place's own mean time where the zone kept local mean time (or the date
+// lies before the zone data), or the fixed offset of a user's place.
+#pragma once
+
+#include <string>
+
+#include "platform/time_zone.h"
+#include "shell/atlas.h"
+
+namespace nv::shell {
+
+struct PlaceCorrection {
+  plat::ZoneAnswer answer = plat::ZoneAnswer::UnknownZone;
+  double ZoneHours = 0;   // UT = local − ZoneHours
+  double OtherHours = 0;  // the second correction of a skipped or repeated local hour
+  std::string Abbrev;     // "MSK", "MSD", "LMT", ...
+};
+
+// The correction for the place at the local date and time (year in the historical numbering,
+// LocalHours 0..24). With LocalMeanTime the correction is the place's longitude / 15.
+PlaceCorrection CorrectionAt(const AtlasPlace& place, int year, int month, int day, double LocalHours);
+
+}  // namespace nv::shell

@@ -1,0 +1,128 @@
+// The atlas: the shipped towns found by the first letters of their names, and the user's own
+// places read with every bad line named and skipped.
+#include "shell/atlas.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/text_fold.h"
+
+namespace nv::shell {
+namespace {
+
+const std::filesystem::path kShipped = std::filesystem::path(NV_SOURCE_DIR) / "data" / "atlas.tsv";
+
+const Atlas& World() {
+  static const Atlas::Loaded loaded = Atlas::Load(kShipped, std::nullopt);
+  return loaded.atlas;
+}
+
+TEST(Atlas, ShippedFileHoldsTheWorldsTowns) {
+  const auto loaded = Atlas::Load(kShipped, std::nullopt);
+  EXPECT_TRUE(loaded.Problems.empty()) << loaded.Problems.front();
+  EXPECT_GE(loaded.atlas.size(), 24000u);
+  std::size_t russian = 0;
+  for (std::size_t i = 0; i < loaded.atlas.size(); ++i) russian += loaded.atlas[i].Code == "RU";
+  EXPECT_GE(russian, 950u);
+}
+
+TEST(Atlas, TypedLettersFindTheTownWhateverTheirCaseAndAccents) {
+  struct Typed {
+    const char* typed;
+    const char* first;  // Latin name of the first match
+  };
+  const Typed cases[] = {
+      {"Новос", "Novosibirsk"}, {"новосИБ", "Novosibirsk"}, {"novos", "Novosibirsk"},
+      {"Москва", "Moscow"},     {"krakow", "Krakow"},       {"Kraków", "Krakow"},
+      {"Новгород", "Nizhny Novgorod"},  // a later word of the name
+      {"Королёв", "Korolyov"},   {"королев", "Korolyov"},
+  };
+  for (const Typed& t : cases) {
+    const auto m = World().Match(t.typed, 20);
+    ASSERT_FALSE(m.empty()) << t.typed;
+    EXPECT_EQ(World()[m.front()].Name, t.first) << t.typed;
+  }
+  const auto novos = World().Match("Новос", 50);
+  for (std::size_t i : novos) {
+    const std::string folded = plat::FoldForSearch(World()[i].ShownName());
+    EXPECT_TRUE(folded.find("новос") != std::string::npos) << World()[i].Name;
+  }
+  EXPECT_TRUE(World().Match("Qqqxz", 20).empty());
+  EXPECT_TRUE(World().Match("", 20).empty());
+  EXPECT_LE(World().Match("а", 30).size(), 30u);
+}
+
+TEST(Atlas, ExactNameListsEveryPlaceOfThatName) {
+  const auto same = World().Exact("Kirov");
+  ASSERT_GE(same.size(), 2u);  // the regional centre and the town in Kaluga oblast
+  EXPECT_GT(World()[same[0]].Population, World()[same[1]].Population);
+  EXPECT_EQ(World().Exact("Новосибирск").size(), 1u);
+}
+
+TEST(Atlas, OwnPlacesComeFirstAndBadLinesAreNamed) {
+  const auto dir = std::filesystem::temp_directory_path() / "nv_atlas_own";
+  std::filesystem::create_directories(dir);
+  const auto own = dir / "Places.txt";
+  {
+    std::ofstream f(own, std::ios::binary);
+    f << "# my places\n"
+         "Малиновка; 55.4530; 37.35; Europe/Moscow\n"
+         "Novosibirsk dacha; 54.50; 83.05; +7\n"
+         "Broken; 95.00; 37.35; Europe/Moscow\n"
+         "Nowhere; 55.75; 37.35; Europe/Moscow\n"
+         "Only two; 55.45\n"
+         "Odd zone; 55.45; 37.35; Moscow\n";
+  }
+  const auto loaded = Atlas::Load(kShipped, own);
+  ASSERT_EQ(loaded.Problems.size(), 4u) << ::testing::PrintToString(loaded.Problems);
+  EXPECT_NE(loaded.Problems[0].find("line 4"), std::string::npos) << loaded.Problems[0];
+  EXPECT_NE(loaded.Problems[1].find("line 5"), std::string::npos) << loaded.Problems[1];  // 75 minutes
+  EXPECT_NE(loaded.Problems[2].find("line 6"), std::string::npos) << loaded.Problems[2];
+  EXPECT_NE(loaded.Problems[3].find("line 7"), std::string::npos) << loaded.Problems[3];
+  const auto m = loaded.atlas.Match("малин", 5);
+  ASSERT_FALSE(m.empty());
+  const AtlasPlace& p = loaded.atlas[m.front()];
+  EXPECT_TRUE(p.Own);
+  EXPECT_EQ(p.ShownName(), "Малиновка");
+  EXPECT_NEAR(p.Latitude, 55 + 45.0 / 60 + 30.0 / 3600, 1e-9);
+  EXPECT_NEAR(p.Longitude, 37 + 35.0 / 60, 1e-9);
+  const auto dacha = loaded.atlas.Match("novosib", 5);
+  ASSERT_FALSE(dacha.empty());
+  EXPECT_TRUE(loaded.atlas[dacha.front()].Own);  // the user's own place before the city
+  ASSERT_TRUE(loaded.atlas[dacha.front()].FixedHours.has_value());
+  EXPECT_DOUBLE_EQ(*loaded.atlas[dacha.front()].FixedHours, 7);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Atlas, MissingOrDamagedAtlasIsSaidAndTheRestWorks) {
+  const auto dir = std::filesystem::temp_directory_path() / "nv_atlas_bad";
+  std::filesystem::create_directories(dir);
+  const auto bad = dir / "atlas.tsv";
+  {
+    std::ofstream f(bad, std::ios::binary);
+    f << "Город\tTown\tR\tR\tC\tC\tXX\t10.5\t20.5\tEurope/Moscow\t100\n"
+         "garbage line\n";
+  }
+  const auto loaded = Atlas::Load(bad, std::nullopt);
+  EXPECT_EQ(loaded.atlas.size(), 1u);
+  ASSERT_EQ(loaded.Problems.size(), 1u);
+  EXPECT_NE(loaded.Problems[0].find("1 damaged"), std::string::npos);
+  const auto missing = Atlas::Load(dir / "none.tsv", std::nullopt);
+  EXPECT_TRUE(missing.AtlasMissing);
+  EXPECT_TRUE(missing.atlas.empty());
+  EXPECT_TRUE(missing.atlas.Match("Town", 5).empty());
+  std::filesystem::remove_all(dir);
+}
+
+TEST(TextFold, NearestCodePageLetters) {
+  EXPECT_EQ(plat::NearestCp866("Kraków"), "Krakow");
+  EXPECT_EQ(plat::NearestCp866("Kochenëvo"), "Kochenevo");
+  EXPECT_EQ(plat::NearestCp866("Łódź"), "Lodz");
+  EXPECT_EQ(plat::NearestCp866("Київ"), "\x8A\xA8\xF5\xA2");  // ї is in the code page
+  EXPECT_EQ(plat::NearestCp866("Іван"), "I\xA2\xA0\xAD");     // І is not: the Latin I
+  EXPECT_EQ(plat::NearestCp866("東京"), "??");
+}
+
+}  // namespace
+}  // namespace nv::shell
