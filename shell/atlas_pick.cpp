@@ -113,7 +113,7 @@ bool Typeable(std::uint8_t c) { return c >= 0x20 && c != 0x7F && !(c >= 0xB0 && 
 }  // namespace
 
 const Atlas::Loaded& TheAtlas() {
-  static const Atlas::Loaded loaded = Atlas::Load(FindDataFile(kAtlasFile), FindDataFile(kOwnPlacesFile));
+  static const Atlas::Loaded loaded = Atlas::Load(plat::FindDataFile(kAtlasFile), plat::FindDataFile(kOwnPlacesFile));
   return loaded;
 }
 
