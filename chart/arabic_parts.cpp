@@ -13,7 +13,7 @@
 #include "platform/file_head.h"
 #include "state/program_reset.h"
 
-namespace nv {
+namespace nv::inline chart {
 
 namespace {
 bool MemoryLeft() {
@@ -89,4 +89,4 @@ namespace {
 const state::ResetRegistration kStateReset{"Arabic parts", ReleaseParsEntries};
 }  // namespace
 
-}  // namespace nv
+}  // namespace nv::chart

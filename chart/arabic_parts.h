@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace nv {
+namespace nv::inline chart {
 
 inline constexpr int kArabicPartEntries = 251;      // entries 0..250
 inline constexpr std::size_t kPartNameLength = 18;  // characters of a part's name
@@ -47,4 +47,4 @@ struct LoadedPart {
 };
 std::vector<LoadedPart> LoadedParts();
 
-}  // namespace nv
+}  // namespace nv::chart

@@ -8,7 +8,7 @@
 #include "platform/cp866.h"
 #include "settings/settings.h"
 
-namespace nv {
+namespace nv::inline chart {
 
 namespace {
 constexpr std::array<std::string_view, kObjectCount> kFormulaNames = {
@@ -105,4 +105,4 @@ PartValue EvaluatePart(std::string_view formula) {
   return EvaluatePartIn(formula, ChartSlots()[1], IsDayChart(ChartSlots()[1], TheSettings().NextHouseDegrees));
 }
 
-}  // namespace nv
+}  // namespace nv::chart

@@ -14,7 +14,7 @@
 
 #include "engine/chart_slot.h"
 
-namespace nv {
+namespace nv::inline chart {
 
 // Error codes of a formula (0 = none).
 inline constexpr int kPartOk = 0;
@@ -40,4 +40,4 @@ PartValue EvaluatePartIn(std::string_view formula, const ChartSlot& radix, bool 
 // A formula against slot 1 as it stands (day or night from the Sun's house).
 PartValue EvaluatePart(std::string_view formula);
 
-}  // namespace nv
+}  // namespace nv::chart

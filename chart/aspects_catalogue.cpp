@@ -4,7 +4,7 @@
 #include "settings/settings.h"
 #include "platform/cp866.h"
 
-namespace nv {
+namespace nv::inline chart {
 
 namespace {
 // Label, long name, angle, orb column, orb factor. The septile is 360/7 to six decimals.
@@ -38,4 +38,4 @@ const std::array<AspectKind, kAspectKinds + 1>& AspectCatalogue() { return kCata
 
 bool AspectSearched(int kind) { return InAspectSet(TheSettings().AspectSet, kind); }
 
-}  // namespace nv
+}  // namespace nv::chart

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace nv {
+namespace nv::inline chart {
 
 inline constexpr int kAspectKinds = 21;     // kinds 1..21
 inline constexpr int kOrbColumns = 7;       // orb columns 1..7 of the orb table
@@ -44,4 +44,4 @@ constexpr bool InAspectSet(std::uint32_t set, int kind) {
 // Whether kind is in the current AspectSet of the settings.
 bool AspectSearched(int kind);
 
-}  // namespace nv
+}  // namespace nv::chart

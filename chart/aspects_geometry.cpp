@@ -7,7 +7,7 @@
 
 #include "chart/aspects_catalogue.h"
 
-namespace nv {
+namespace nv::inline chart {
 
 namespace {
 constexpr double kRadians = std::numbers::pi / 180.0;
@@ -52,4 +52,4 @@ bool TestSphericAspect(double angle, double orb, double lonA, double latA, doubl
   return orb > Deviation(d, angle);
 }
 
-}  // namespace nv
+}  // namespace nv::chart

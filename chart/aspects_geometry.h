@@ -1,7 +1,7 @@
 // The two aspect tests (along the ecliptic and on the sphere) and the arc helpers they use.
 #pragma once
 
-namespace nv {
+namespace nv::inline chart {
 
 // x reduced into 0 <= x < 360 (floor division by 360).
 double ReduceDegrees(double x);
@@ -18,4 +18,4 @@ bool TestSphericAspect(double angle, double orb, double lonA, double latA, doubl
 // The distance on the sphere that TestSphericAspect measures, degrees 0..180.
 double SphericDistance(double lonA, double latA, double lonB, double latB);
 
-}  // namespace nv
+}  // namespace nv::chart

@@ -11,7 +11,7 @@
 #include "engine/chart_slot.h"
 #include "state/program_reset.h"
 
-namespace nv {
+namespace nv::inline chart {
 
 namespace {
 constexpr double kCrossOrb = 1.0;  // orb between two charts and inside any slot but the radix
@@ -126,4 +126,4 @@ const state::ResetRegistration kStateReset{"aspect list", [] {
 }};
 }  // namespace
 
-}  // namespace nv
+}  // namespace nv::chart

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace nv {
+namespace nv::inline chart {
 
 inline constexpr int kAspectListRows = 301;   // rows 0..300; row 0 is never written
 inline constexpr int kAspectListRoom = 300;   // rows 1..300 hold records
@@ -41,4 +41,4 @@ void ReleaseAspectList();
 // Tests: the next builds fail as when memory runs out (on) or work again (off).
 void SimulateAspectListFailure(bool on);
 
-}  // namespace nv
+}  // namespace nv::chart

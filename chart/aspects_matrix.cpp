@@ -7,7 +7,7 @@
 #include "settings/settings.h"
 #include "state/program_reset.h"
 
-namespace nv {
+namespace nv::inline chart {
 
 namespace {
 bool IsCusp(int object) { return CuspHouse(object) != 0; }
@@ -59,4 +59,4 @@ const state::ResetRegistration kStateReset{"aspect matrix", [] {
 }};
 }  // namespace
 
-}  // namespace nv
+}  // namespace nv::chart

@@ -7,7 +7,7 @@
 
 #include "engine/chart_slot.h"
 
-namespace nv {
+namespace nv::inline chart {
 
 using AspectMatrix = std::array<std::array<std::uint8_t, kObjectCount>, kObjectCount>;
 
@@ -22,4 +22,4 @@ void BuildAspectMatrix(int slot, AspectMatrix& matrix);
 // [q, r] is written on the visit of (q, r).
 void BuildSphericAspectMatrix(int slot, AspectMatrix& matrix);
 
-}  // namespace nv
+}  // namespace nv::chart

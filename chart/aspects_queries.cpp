@@ -6,7 +6,7 @@
 #include "chart/orb_table.h"
 #include "engine/chart_slot.h"
 
-namespace nv {
+namespace nv::inline chart {
 
 namespace {
 bool ValidPair(int slotA, int objA, int slotB, int objB) {
@@ -40,4 +40,4 @@ int FindAspectByTable(int slotA, int objA, int slotB, int objB) {
   return FirstKind(slotA, objA, slotB, objB, [=](int kind) { return PairOrb(kind, objA, objB); });
 }
 
-}  // namespace nv
+}  // namespace nv::chart

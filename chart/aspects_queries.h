@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace nv {
+namespace nv::inline chart {
 
 // The first kind, in catalogue order, that is in aspectSet and holds within `orb` between two
 // longitudes (lonA first); 0 when none.
@@ -15,4 +15,4 @@ int FindAspect(int slotA, int objA, int slotB, int objB, double orb);
 // The same with each kind's orb from the orb table, PairOrb(kind, objA, objB), whatever the slots.
 int FindAspectByTable(int slotA, int objA, int slotB, int objB);
 
-}  // namespace nv
+}  // namespace nv::chart

@@ -1,7 +1,7 @@
 // Putting the aspect state back to its start-up values.
 #include "chart/aspects.h"
 
-namespace nv {
+namespace nv::inline chart {
 
 void ResetAspectState() {
   FillOrbTable(TheOrbTable(), kDefaultOrbTenths);
@@ -10,4 +10,4 @@ void ResetAspectState() {
   SimulateAspectListFailure(false);
 }
 
-}  // namespace nv
+}  // namespace nv::chart

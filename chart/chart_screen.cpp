@@ -19,7 +19,7 @@
 #include "platform/text_screen.h"
 #include "state/program_reset.h"
 
-namespace nv {
+namespace nv::inline chart {
 
 namespace gr = plat::gr;
 
@@ -229,4 +229,4 @@ namespace {
 const state::ResetRegistration kStateReset{"chart screen", ResetChartScreenState};
 }  // namespace
 
-}  // namespace nv
+}  // namespace nv::chart

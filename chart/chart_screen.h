@@ -11,7 +11,7 @@
 #include "graphics/graph_window.h"
 #include "graphics/wheel_drawing.h"
 
-namespace nv {
+namespace nv::inline chart {
 
 struct ChartScreenState {
   double Rotation = 180;  // subtracted from every longitude before drawing
@@ -50,4 +50,4 @@ void HandleWindowKey(int shownSlot, int chartType, const AspectMatrix& matrix, s
 // from the mirrored first longitude), 0..180.
 double AspectDeviation(int kind, double lonA, double lonB);
 
-}  // namespace nv
+}  // namespace nv::chart

@@ -8,7 +8,7 @@
 #include "engine/packed.h"
 #include "state/program_reset.h"
 
-namespace nv {
+namespace nv::inline chart {
 
 namespace {
 MomentTextFn& MomentHook() {
@@ -74,4 +74,4 @@ namespace {
 const state::ResetRegistration kStateReset{"moment text hook", [] { MomentHook() = nullptr; }};
 }  // namespace
 
-}  // namespace nv
+}  // namespace nv::chart

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace nv {
+namespace nv::inline chart {
 
 // Long (at most 8 characters) and short (at most 4) names of the chart types 0..8.
 const std::array<std::string_view, 9>& ChartTypeNames();
@@ -28,4 +28,4 @@ std::string SignPositionText(double longitude);
 // A deviation in degrees as whole degrees "." rounded minutes "'" (2°05' reads "2.5'").
 std::string DeviationText(double degrees);
 
-}  // namespace nv
+}  // namespace nv::chart

@@ -11,7 +11,7 @@
 #include "graphics/glyph_files.h"
 #include "platform/keys.h"
 
-namespace nv {
+namespace nv::inline chart {
 
 namespace {
 constexpr int kPageLines = 16;  // lines of a window page
@@ -201,4 +201,4 @@ void HandleWindowKey(int a, int t, const AspectMatrix& matrix, std::uint16_t k) 
   }
 }
 
-}  // namespace nv
+}  // namespace nv::chart

@@ -8,7 +8,7 @@
 #include "engine/real6.h"
 #include "platform/cp866.h"
 
-namespace nv {
+namespace nv::inline chart {
 
 namespace {
 // Name, longitude at T = 0.86, orb in hundredths of a degree, character.
@@ -80,4 +80,4 @@ StarHit StarConjunction(int slot, double lon) {
   return {};
 }
 
-}  // namespace nv
+}  // namespace nv::chart

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace nv {
+namespace nv::inline chart {
 
 inline constexpr int kFixedStarCount = 46;       // stars 1..46
 inline constexpr double kStarTableEpochT = 0.86;  // the moment of the table's longitudes, in T
@@ -33,4 +33,4 @@ struct StarHit {
 // of the slot (the stars move on by precession from the table's moment).
 StarHit StarConjunction(int slot, double lon);
 
-}  // namespace nv
+}  // namespace nv::chart

@@ -6,7 +6,7 @@
 #include "engine/angles.h"
 #include "platform/console.h"
 
-namespace nv {
+namespace nv::inline chart {
 
 namespace {
 // The orb of each orb column 1..7 in a harmonic chart, degrees.
@@ -36,4 +36,4 @@ void ShowHarmonicChart(int n) {
   TheOrbTable() = savedOrbs;
 }
 
-}  // namespace nv
+}  // namespace nv::chart

@@ -6,7 +6,7 @@
 
 #include "chart/aspects_geometry.h"
 
-namespace nv {
+namespace nv::inline chart {
 
 namespace {
 
@@ -232,4 +232,4 @@ HoffWork ComputeHoff(const HoffPass& a, const HoffPass& b, int scheme) {
   return w;
 }
 
-}  // namespace nv
+}  // namespace nv::chart

@@ -9,7 +9,7 @@
 
 #include "engine/chart_slot.h"
 
-namespace nv {
+namespace nv::inline chart {
 
 inline constexpr int kHoffRows = 12;
 inline constexpr int kHoffZodiacRow = 10;  // no body: the numbers 0 and 2
@@ -67,4 +67,4 @@ bool HoffCtMark(int total, int rowSum, int zeroSixCount);
 // scheme 3), `b` the radix that scheme 3 compares it with (unused in schemes 1 and 2).
 HoffWork ComputeHoff(const HoffPass& a, const HoffPass& b, int scheme);
 
-}  // namespace nv
+}  // namespace nv::chart

@@ -6,7 +6,7 @@
 #include "chart/text_lines.h"
 #include "platform/cp866.h"
 
-namespace nv {
+namespace nv::inline chart {
 
 namespace {
 
@@ -83,4 +83,4 @@ std::vector<std::string> HoffFileLines(const HoffWork& work, std::string_view he
   return lines;
 }
 
-}  // namespace nv
+}  // namespace nv::chart

@@ -8,7 +8,7 @@
 
 #include "chart/hoff_table.h"
 
-namespace nv {
+namespace nv::inline chart {
 
 // Character 1 stands before and after every cell of a pair in aspect: the screen shows the
 // text between two markers highlighted, a file drops the markers.
@@ -34,4 +34,4 @@ std::string HoffTotalText(const HoffWork& work);
 // rows without markers, the separator and the total (each after two blanks).
 std::vector<std::string> HoffFileLines(const HoffWork& work, std::string_view heading);
 
-}  // namespace nv
+}  // namespace nv::chart

@@ -12,7 +12,7 @@
 #include "platform/cp866.h"
 #include "state/program_reset.h"
 
-namespace nv {
+namespace nv::inline chart {
 
 OrbTable& TheOrbTable() {
   static OrbTable table = [] {
@@ -63,4 +63,4 @@ namespace {
 const state::ResetRegistration kStateReset{"orb table", [] { FillOrbTable(TheOrbTable(), kDefaultOrbTenths); }};
 }  // namespace
 
-}  // namespace nv
+}  // namespace nv::chart

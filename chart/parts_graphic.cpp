@@ -17,7 +17,7 @@
 #include "platform/keys.h"
 #include "platform/text_screen.h"
 
-namespace nv {
+namespace nv::inline chart {
 
 namespace gr = plat::gr;
 
@@ -141,4 +141,4 @@ void ParsGraphic() {
   radix.Position[PlanetNode] = partNode;  // the part's longitude was only borrowed
 }
 
-}  // namespace nv
+}  // namespace nv::chart

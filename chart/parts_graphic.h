@@ -2,8 +2,8 @@
 // its aspects to the radix objects, and the marks of all parts (Enter).
 #pragma once
 
-namespace nv {
+namespace nv::inline chart {
 
 void ParsGraphic();
 
-}  // namespace nv
+}  // namespace nv::chart

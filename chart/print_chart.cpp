@@ -14,7 +14,7 @@
 #include "platform/printer.h"
 #include "platform/printer_page.h"
 
-namespace nv {
+namespace nv::inline chart {
 
 namespace {
 
@@ -91,4 +91,4 @@ PrintOutcome PrintChartScreen(int shownSlot) {
   return o;
 }
 
-}  // namespace nv
+}  // namespace nv::chart

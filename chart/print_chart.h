@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace nv {
+namespace nv::inline chart {
 
 struct PrintOutcome {
   bool printed = false;      // the stream reached the destination
@@ -21,4 +21,4 @@ struct PrintOutcome {
 // the print and the page went, and keys typed meanwhile are discarded.
 PrintOutcome PrintChartScreen(int shownSlot);
 
-}  // namespace nv
+}  // namespace nv::chart

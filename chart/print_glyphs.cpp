@@ -6,7 +6,7 @@
 
 #include "engine/chart_slot.h"
 
-namespace nv {
+namespace nv::inline chart {
 
 namespace {
 
@@ -63,4 +63,4 @@ const ExactnessMark& ExactnessMarkColumns(int exactness, bool applying) {
   return kExactnessMarks[e][applying ? 1 : 0];
 }
 
-}  // namespace nv
+}  // namespace nv::chart

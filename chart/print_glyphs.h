@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-namespace nv {
+namespace nv::inline chart {
 
 inline constexpr int kPrinterGlyphCount = 29;  // glyphs 1..17 objects, 18..29 the signs
 inline constexpr int kPrinterGlyphWidth = 9;
@@ -27,4 +27,4 @@ const PrinterGlyph& AspectPrinterGlyph(int kind);
 // The mark of exactness 1..3 (3 the closest), separating or applying.
 const ExactnessMark& ExactnessMarkColumns(int exactness, bool applying);
 
-}  // namespace nv
+}  // namespace nv::chart

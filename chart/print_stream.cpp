@@ -16,7 +16,7 @@
 #include "engine/solver_motion.h"
 #include "settings/settings.h"
 
-namespace nv {
+namespace nv::inline chart {
 
 namespace {
 
@@ -206,4 +206,4 @@ PrintJob BuildPrintJob(const plat::Framebuffer& screen, int slot, const AspectMa
   return job;
 }
 
-}  // namespace nv
+}  // namespace nv::chart

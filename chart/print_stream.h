@@ -12,7 +12,7 @@
 #include "settings/settings.h"
 #include "platform/framebuffer.h"
 
-namespace nv {
+namespace nv::inline chart {
 
 inline constexpr int kPrintPauseMs = 100;  // the printer is given this after each object's glyph
 
@@ -69,4 +69,4 @@ void AppendPositionListing(PrintJob& job, const std::vector<ListedObject>& listi
 // The listing is that of the slot with the aspects of the matrix.
 PrintJob BuildPrintJob(const plat::Framebuffer& screen, int slot, const AspectMatrix& matrix, const Settings& settings);
 
-}  // namespace nv
+}  // namespace nv::chart

@@ -7,7 +7,7 @@
 #include "chart/aspects_geometry.h"
 #include "engine/chart_slot.h"
 
-namespace nv {
+namespace nv::inline chart {
 
 namespace {
 // Rulers of Aries .. Pisces (object numbers). Row 1, the classical rulers, is the one used.
@@ -51,4 +51,4 @@ int RoyalOrDestructive(double lon) {
   return 0;
 }
 
-}  // namespace nv
+}  // namespace nv::chart

@@ -3,7 +3,7 @@
 
 #include <array>
 
-namespace nv {
+namespace nv::inline chart {
 
 // Which row of the sign-ruler table gives the sign rulers: 1, the seven classical planets.
 inline constexpr int kRulerSystem = 1;
@@ -24,4 +24,4 @@ int DivisionRuler(double lon, int n);
 // 1 when lon falls in a royal degree, −1 in a destructive one, 0 otherwise.
 int RoyalOrDestructive(double lon);
 
-}  // namespace nv
+}  // namespace nv::chart

@@ -12,7 +12,7 @@
 #include "settings/settings.h"
 #include "state/program_reset.h"
 
-namespace nv {
+namespace nv::inline chart {
 
 namespace {
 constexpr std::size_t kTextWord = 2;  // the text is the third word of a line
@@ -102,4 +102,4 @@ namespace {
 const state::ResetRegistration kStateReset{"special degrees", ResetSpecialDegrees};
 }  // namespace
 
-}  // namespace nv
+}  // namespace nv::chart

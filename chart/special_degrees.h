@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace nv {
+namespace nv::inline chart {
 
 inline constexpr int kSpecialDegreeEntries = 250;       // entries 1..250
 inline constexpr std::string_view kDegreesFileName = "Degrees.psv";
@@ -46,4 +46,4 @@ int SpecialDegree(double lon);
 // The text of an entry (the third word of its line), "" when the entry does not exist.
 std::string SpecialDegreeText(int entry);
 
-}  // namespace nv
+}  // namespace nv::chart

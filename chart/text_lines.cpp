@@ -1,7 +1,7 @@
 // Padding and rules of the report lines.
 #include "chart/text_lines.h"
 
-namespace nv {
+namespace nv::inline chart {
 
 std::string PadRight(std::string_view text, std::size_t width) {
   std::string out(text);
@@ -18,4 +18,4 @@ std::string RuleLine(std::string_view text, std::size_t width) {
   return out;
 }
 
-}  // namespace nv
+}  // namespace nv::chart

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace nv {
+namespace nv::inline chart {
 
 inline constexpr std::size_t kReportWidth = 80;  // characters of a report line
 
@@ -17,4 +17,4 @@ std::string PadRight(std::string_view text, std::size_t width);
 // more is returned unchanged.
 std::string RuleLine(std::string_view text, std::size_t width = kReportWidth);
 
-}  // namespace nv
+}  // namespace nv::chart

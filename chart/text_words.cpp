@@ -1,7 +1,7 @@
 // Words of a text between delimiter characters.
 #include "chart/text_words.h"
 
-namespace nv {
+namespace nv::inline chart {
 
 namespace {
 template <typename IsDelimiter>
@@ -26,4 +26,4 @@ std::vector<Word> SplitAtBlanks(std::string_view text) {
   return Split(text, [](unsigned char c) { return c <= 0x20; });
 }
 
-}  // namespace nv
+}  // namespace nv::chart

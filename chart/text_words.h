@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace nv {
+namespace nv::inline chart {
 
 struct Word {
   std::size_t Start;      // position of the word's first character in the text
@@ -18,4 +18,4 @@ std::vector<Word> SplitWords(std::string_view text, std::string_view delimiters)
 // The words of text between blanks and other control characters (bytes 0x00..0x20).
 std::vector<Word> SplitAtBlanks(std::string_view text);
 
-}  // namespace nv
+}  // namespace nv::chart

@@ -6,7 +6,7 @@
 
 #include "engine/calendar.h"
 
-namespace nv {
+namespace nv::inline engine {
 
 namespace {
 constexpr double kArcTanDegFactor = 57.29577951307874;  // the degrees factor of ArcTan2Deg
@@ -141,4 +141,4 @@ Equatorial EclipticToEquatorial(double lambda, double beta, const ObliquityTrig&
   return out;
 }
 
-}  // namespace nv
+}  // namespace nv::engine

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace nv {
+namespace nv::inline engine {
 
 inline constexpr double kRadPerDeg = 0.017453292519943295;  // π/180
 inline constexpr double kDegPerRad = 57.29577951308232;     // 180/π
@@ -72,4 +72,4 @@ struct ObliquityTrig {
 ObliquityTrig TrueObliquityTrig(double T);
 Equatorial EclipticToEquatorial(double lambda, double beta, const ObliquityTrig& eps);
 
-}  // namespace nv
+}  // namespace nv::engine

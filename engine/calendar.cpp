@@ -5,7 +5,7 @@
 
 #include "engine/real6.h"
 
-namespace nv {
+namespace nv::inline engine {
 
 double JulianCenturies(int year, int month, int day, double hours) {
   if (year < 0) year += 1;  // historical to astronomical numbering
@@ -54,4 +54,4 @@ void CalendarFromCenturies(double T, int& year, int& month, int& day, double& ho
   hours = m.hours;
 }
 
-}  // namespace nv
+}  // namespace nv::engine

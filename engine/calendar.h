@@ -2,7 +2,7 @@
 // the conversions between calendar dates with decimal hours and T.
 #pragma once
 
-namespace nv {
+namespace nv::inline engine {
 
 inline constexpr double OneDay = 1.0 / 36525.0;
 inline constexpr double OneMinute = OneDay / 1440.0;
@@ -20,4 +20,4 @@ struct CalendarMoment {
 CalendarMoment CalendarFromCenturies(double T);
 void CalendarFromCenturies(double T, int& year, int& month, int& day, double& hours);
 
-}  // namespace nv
+}  // namespace nv::engine

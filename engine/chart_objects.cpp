@@ -17,7 +17,7 @@
 #include "engine/sun.h"
 #include "engine/topocentric.h"
 
-namespace nv {
+namespace nv::inline engine {
 
 namespace {
 
@@ -249,4 +249,4 @@ ChartSlot ChartAt(double T, GeoPlace place, const std::array<std::uint8_t, kObje
   return s;
 }
 
-}  // namespace nv
+}  // namespace nv::engine

@@ -7,7 +7,7 @@
 #include "engine/geo_place.h"
 #include "engine/houses.h"
 
-namespace nv {
+namespace nv::inline engine {
 
 // With PositionsOnly the right ascensions and declinations are not computed (they keep what
 // they held); every other number is the same as with Full. For those who show longitudes only.
@@ -57,4 +57,4 @@ ChartSlot ChartAt(double T, GeoPlace place, const std::array<std::uint8_t, kObje
 // month from 1900 with a periodic term.
 double ComputeProserpina(double T);
 
-}  // namespace nv
+}  // namespace nv::engine

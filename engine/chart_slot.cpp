@@ -4,7 +4,7 @@
 #include "platform/cp866.h"
 #include "state/program_reset.h"
 
-namespace nv {
+namespace nv::inline engine {
 
 namespace {
 std::array<std::string, kObjectCount> InitialNames() {
@@ -75,4 +75,4 @@ namespace {
 const state::ResetRegistration kStateReset{"chart slots", ResetChartSlots};
 }  // namespace
 
-}  // namespace nv
+}  // namespace nv::engine

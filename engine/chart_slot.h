@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace nv {
+namespace nv::inline engine {
 
 inline constexpr int kObjectCount = 31;     // objects 0..30
 inline constexpr int kBodyCount = 11;       // objects 0..10 have latitude, RA, declination, distance
@@ -63,4 +63,4 @@ int CuspObject(int house);
 // Puts the slots and the object names back to their start-up values (tests).
 void ResetChartSlots();
 
-}  // namespace nv
+}  // namespace nv::engine

@@ -15,7 +15,7 @@
 #include "platform/file_head.h"
 #include "state/program_reset.h"
 
-namespace nv {
+namespace nv::inline engine {
 
 namespace {
 constexpr double kChironUnitsPerDegree = 170.0;  // chiron.dat holds 1/170 degree per unit
@@ -131,4 +131,4 @@ namespace {
 const state::ResetRegistration kStateReset{"ephemeris tables", ResetEphemerisTables};
 }  // namespace
 
-}  // namespace nv
+}  // namespace nv::engine

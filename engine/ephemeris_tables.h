@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace nv {
+namespace nv::inline engine {
 
 // The state of the two tables for the whole run.
 struct EphemerisTables {
@@ -57,4 +57,4 @@ bool LoadChironTable(std::string_view name, std::string_view tableDir);
 // are missing or above 61199; FileMissing without the file.
 TableValue ChironFromTable(std::string_view name, double T, std::string_view tableDir);
 
-}  // namespace nv
+}  // namespace nv::engine

@@ -1,11 +1,11 @@
 // A place on the Earth as every engine routine takes it.
 #pragma once
 
-namespace nv {
+namespace nv::inline engine {
 
 struct GeoPlace {
   double latitude = 0;   // geographic, degrees, north positive (−90..90)
   double longitude = 0;  // geographic, degrees, east positive (−180..180)
 };
 
-}  // namespace nv
+}  // namespace nv::engine

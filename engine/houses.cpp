@@ -10,7 +10,7 @@
 #include "engine/chart_slot.h"
 #include "engine/sun.h"
 
-namespace nv {
+namespace nv::inline engine {
 
 namespace {
 
@@ -217,4 +217,4 @@ bool IsDayChart(const ChartSlot& s, double nextHouseDegrees) {
   return !(house >= 1 && house <= 6);
 }
 
-}  // namespace nv
+}  // namespace nv::engine

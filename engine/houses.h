@@ -8,7 +8,7 @@
 #include "engine/chart_slot.h"
 #include "engine/geo_place.h"
 
-namespace nv {
+namespace nv::inline engine {
 
 inline constexpr int kHouseSystemCount = 8;
 // 0 topocentric, 1 Placidus, 2 Regiomontanus, 3 Campanus, 4 Koch, 5 equal from the Ascendant,
@@ -68,4 +68,4 @@ int HouseOfCuspObject(int object);
 // on the arc from the Ascendant down to the Descendant).
 bool IsDayChart(const ChartSlot& s, double nextHouseDegrees);
 
-}  // namespace nv
+}  // namespace nv::engine

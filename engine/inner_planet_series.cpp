@@ -6,7 +6,7 @@
 #include "engine/angles.h"
 #include "engine/planet_series.h"
 
-namespace nv {
+namespace nv::inline engine {
 
 using namespace series;
 
@@ -147,4 +147,4 @@ void MarsPerturbations(const BaseValues& bases, Perturbations& p) {
   p.dr = Sum(kMarsR, trig, 0, kMarsRPhases);
 }
 
-}  // namespace nv
+}  // namespace nv::engine

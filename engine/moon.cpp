@@ -10,7 +10,7 @@
 #include "engine/angle_multiples.h"
 #include "engine/angles.h"
 
-namespace nv {
+namespace nv::inline engine {
 
 namespace {
 
@@ -156,4 +156,4 @@ MoonPosition ComputeMoon(double T) {
   return out;
 }
 
-}  // namespace nv
+}  // namespace nv::engine

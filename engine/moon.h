@@ -2,7 +2,7 @@
 // Black Moon (mean apogee).
 #pragma once
 
-namespace nv {
+namespace nv::inline engine {
 
 struct MoonPosition {
   double longitude = 0;  // degrees, 0..360
@@ -14,4 +14,4 @@ struct MoonPosition {
 
 MoonPosition ComputeMoon(double T);
 
-}  // namespace nv
+}  // namespace nv::engine

@@ -5,7 +5,7 @@
 #include <array>
 #include <cmath>
 
-namespace nv {
+namespace nv::inline engine {
 
 bool NevilleInterpolate(std::span<const double> xa, std::span<const double> ya, double x, double& y,
                         double& dy) {
@@ -47,4 +47,4 @@ bool NevilleInterpolate(std::span<const double> xa, std::span<const double> ya, 
   return true;
 }
 
-}  // namespace nv
+}  // namespace nv::engine

@@ -4,7 +4,7 @@
 
 #include <span>
 
-namespace nv {
+namespace nv::inline engine {
 
 // The value at x of the polynomial of degree n − 1 through the n points (xa[i], ya[i]), and an
 // estimate of its error (the last correction made). False, with y and dy untouched, when two
@@ -14,4 +14,4 @@ inline constexpr int kNevilleMaxPoints = 16;
 bool NevilleInterpolate(std::span<const double> xa, std::span<const double> ya, double x, double& y,
                         double& dy);
 
-}  // namespace nv
+}  // namespace nv::engine

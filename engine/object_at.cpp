@@ -4,7 +4,7 @@
 #include "engine/calendar.h"
 #include "engine/chart_slot.h"
 
-namespace nv {
+namespace nv::inline engine {
 
 bool IsPlaceDependent(int object) {
   return (object >= Ascendant && object <= Zenith) || (object >= House2 && object <= House12) ||
@@ -38,4 +38,4 @@ double ObjectLongitudeAt(double T, GeoPlace place, int object, const ChartOption
   return ObjectPositionAt(T, place, object, options).longitude;
 }
 
-}  // namespace nv
+}  // namespace nv::engine

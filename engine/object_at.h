@@ -6,7 +6,7 @@
 #include "engine/geo_place.h"
 #include "engine/topocentric.h"
 
-namespace nv {
+namespace nv::inline engine {
 
 // Whether an object needs the place and the time of day (angles, cusps and the two lots).
 bool IsPlaceDependent(int object);
@@ -19,4 +19,4 @@ bool IsPlaceDependent(int object);
 EclipticPosition ObjectPositionAt(double T, GeoPlace place, int object, const ChartOptions& options);
 double ObjectLongitudeAt(double T, GeoPlace place, int object, const ChartOptions& options);
 
-}  // namespace nv
+}  // namespace nv::engine

@@ -7,7 +7,7 @@
 
 #include "engine/planet_series.h"
 
-namespace nv {
+namespace nv::inline engine {
 
 using namespace series;
 
@@ -454,4 +454,4 @@ void NeptunePerturbations(double T, double e, Perturbations& p) {
   p.dr = Sum(kNeptuneR, trig, a.nu);
 }
 
-}  // namespace nv
+}  // namespace nv::engine

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-namespace nv {
+namespace nv::inline engine {
 
 namespace {
 // A packed value such as 0.0130 is not exact in binary: its seconds come out as 29.9999…
@@ -61,4 +61,4 @@ double RoundPackedToMinutes(double x) {
   return s * (d + m / 100.0);
 }
 
-}  // namespace nv
+}  // namespace nv::engine

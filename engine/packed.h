@@ -3,7 +3,7 @@
 // times and geographic coordinates.
 #pragma once
 
-namespace nv {
+namespace nv::inline engine {
 
 // Decimal degrees (or hours) to packed D.MMSS, seconds rounded.
 double DecimalToPacked(double x);
@@ -12,4 +12,4 @@ double PackedToDecimal(double x);
 // Packed D.MMSS to packed D.MM: 30 seconds and more round the minute up.
 double RoundPackedToMinutes(double x);
 
-}  // namespace nv
+}  // namespace nv::engine

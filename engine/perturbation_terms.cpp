@@ -4,7 +4,7 @@
 #include "engine/angle_multiples.h"
 #include "engine/angles.h"
 
-namespace nv::series {
+namespace nv::inline engine::series {
 
 MultipleTrig::MultipleTrig(const BaseValues& bases, const BaseUse& use) {
   value[TableIndex(Trig::One, 0, 0)] = 1;
@@ -71,4 +71,4 @@ double SumSeries(std::span<const Term> terms, const MultipleTrig& trig, double n
   return sum;
 }
 
-}  // namespace nv::series
+}  // namespace nv::engine::series

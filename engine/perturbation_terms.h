@@ -11,7 +11,7 @@
 #include <span>
 #include <stdexcept>
 
-namespace nv::series {
+namespace nv::inline engine::series {
 
 // The base angles (degrees) an argument is made of.
 enum BaseAngle : std::uint8_t {
@@ -170,4 +170,4 @@ double Sum(const Series<N>& s, const MultipleTrig& trig, double nu = 0, std::spa
   return SumSeries(s.terms, trig, nu, phases) * s.scale;
 }
 
-}  // namespace nv::series
+}  // namespace nv::engine::series

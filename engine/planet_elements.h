@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace nv {
+namespace nv::inline engine {
 
 // Body indices of the planetary theory. Earth's row only supplies the Sun's mean anomaly.
 enum PlanetBody : int {
@@ -39,4 +39,4 @@ ElementSet ComputeMeanElements(double T);
 // The Node polynomial of body 0..7 at T (the orbital nodes the chart shows).
 double PlanetNodeLongitude(int body, double T);
 
-}  // namespace nv
+}  // namespace nv::engine

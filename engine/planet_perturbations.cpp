@@ -4,7 +4,7 @@
 #include "engine/planet_elements.h"
 #include "engine/planet_series.h"
 
-namespace nv {
+namespace nv::inline engine {
 
 Perturbations PlanetPerturbations(double T, int body, const ElementSet& el) {
   Perturbations p;
@@ -28,4 +28,4 @@ Perturbations PlanetPerturbations(double T, int body, const ElementSet& el) {
   return p;
 }
 
-}  // namespace nv
+}  // namespace nv::engine

@@ -4,7 +4,7 @@
 
 #include "engine/planet_elements.h"
 
-namespace nv {
+namespace nv::inline engine {
 
 struct Perturbations {
   double dLM = 0;     // added to both L and M, degrees
@@ -21,4 +21,4 @@ struct Perturbations {
 // the mean anomalies and eccentricities as they stand in el (see PlanetMoment).
 Perturbations PlanetPerturbations(double T, int body, const ElementSet& el);
 
-}  // namespace nv
+}  // namespace nv::engine

@@ -5,7 +5,7 @@
 #include "engine/planet_perturbations.h"
 #include "engine/perturbation_terms.h"
 
-namespace nv {
+namespace nv::inline engine {
 
 // The mean anomalies Me, Ve, Ea, Ma, Ju, Sa must be set in the base values.
 void MercuryPerturbations(const series::BaseValues& bases, Perturbations& p);
@@ -17,4 +17,4 @@ void SaturnPerturbations(double T, double e, Perturbations& p);
 void UranusPerturbations(double T, double e, Perturbations& p);
 void NeptunePerturbations(double T, double e, Perturbations& p);
 
-}  // namespace nv
+}  // namespace nv::engine

@@ -9,7 +9,7 @@
 #include "engine/planet_perturbations.h"
 #include "engine/sun.h"
 
-namespace nv {
+namespace nv::inline engine {
 
 namespace {
 constexpr double kDegreesPerRadian = 57.2957795131;  // the factor of the latitude step
@@ -71,4 +71,4 @@ PlanetPosition ComputePlanet(int body, const PlanetMoment& moment) {
   return out;
 }
 
-}  // namespace nv
+}  // namespace nv::engine

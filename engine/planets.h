@@ -5,7 +5,7 @@
 #include "engine/planet_elements.h"
 #include "engine/sun.h"
 
-namespace nv {
+namespace nv::inline engine {
 
 // What the planets of one moment need: the mean elements and the Sun of T. The perturbation
 // arguments of a planet read the mean anomalies of the others from `elements`; a chart stores
@@ -38,4 +38,4 @@ struct PlanetPosition {
 // centuries of 1900; Pluto's elements fail far from it (valid false). Any other body: invalid.
 PlanetPosition ComputePlanet(int body, const PlanetMoment& moment);
 
-}  // namespace nv
+}  // namespace nv::engine

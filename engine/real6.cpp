@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-namespace nv {
+namespace nv::inline engine {
 
 double Real6ToDouble(const Real6Bytes& b) {
   if (b[0] == 0) return 0.0;
@@ -47,4 +47,4 @@ double RoundToReal6(double value) {
   return bytes ? Real6ToDouble(*bytes) : value;
 }
 
-}  // namespace nv
+}  // namespace nv::engine

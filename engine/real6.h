@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace nv {
+namespace nv::inline engine {
 
 using Real6Bytes = std::array<std::uint8_t, 6>;
 
@@ -19,4 +19,4 @@ std::optional<Real6Bytes> DoubleToReal6(double value);
 // The value as the 6-byte real holds it (rounded), or the value itself when it cannot be held.
 double RoundToReal6(double value);
 
-}  // namespace nv
+}  // namespace nv::engine

@@ -12,7 +12,7 @@
 #include "engine/solver_motion.h"
 #include "engine/solver_progress.h"
 
-namespace nv {
+namespace nv::inline engine {
 
 namespace {
 
@@ -114,4 +114,4 @@ SolveResult FindConfigurationTime(double Target, double T0, GeoPlace place, int 
   return SolveCrossing(T0, end, step, Target, f);
 }
 
-}  // namespace nv
+}  // namespace nv::engine

@@ -9,7 +9,7 @@
 #include "engine/chart_objects.h"
 #include "engine/geo_place.h"
 
-namespace nv {
+namespace nv::inline engine {
 
 // A function of time T giving an angle in degrees (0..360; NotComputed when it has none).
 using TimeFunction = std::function<double(double T)>;
@@ -55,4 +55,4 @@ double ScanStep(int object);
 SolveResult FindConfigurationTime(double Target, double T0, GeoPlace place, int object1, int object2,
                                   bool fixedStep, const ChartOptions& options);
 
-}  // namespace nv
+}  // namespace nv::engine

@@ -5,7 +5,7 @@
 
 #include "engine/angles.h"
 
-namespace nv {
+namespace nv::inline engine {
 
 bool ArcContains(double A, double Target, double B) {
   if (ReduceModulo(B - A, 360) > 180) std::swap(A, B);
@@ -22,4 +22,4 @@ double ShortArcMidpoint(double A, double B) {
   return m;
 }
 
-}  // namespace nv
+}  // namespace nv::engine

@@ -2,7 +2,7 @@
 // lies on the shorter arc between two others, the signed shorter arc, the short-arc midpoint.
 #pragma once
 
-namespace nv {
+namespace nv::inline engine {
 
 // Whether Target lies on the shorter arc between A and B, both ends included.
 bool ArcContains(double A, double Target, double B);
@@ -11,4 +11,4 @@ double SignedArc(double A, double B);
 // The midpoint of A and B on the shorter arc between them.
 double ShortArcMidpoint(double A, double B);
 
-}  // namespace nv
+}  // namespace nv::engine

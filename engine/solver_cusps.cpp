@@ -12,7 +12,7 @@
 #include "engine/solver_arcs.h"
 #include "engine/solver_progress.h"
 
-namespace nv {
+namespace nv::inline engine {
 
 namespace {
 constexpr double kRateStep = OneDay / 24;   // the rate is taken over one hour
@@ -54,4 +54,4 @@ SolveResult SolveCuspTime(double T0, double Target, GeoPlace place, int cusp, co
   return SolveCuspNewton(T0, Target, [&](double T) { return HouseCuspAt(T, place, cusp, houses); });
 }
 
-}  // namespace nv
+}  // namespace nv::engine

@@ -8,7 +8,7 @@
 #include "engine/houses.h"
 #include "engine/solver.h"
 
-namespace nv {
+namespace nv::inline engine {
 
 inline constexpr double kCuspTolerance = 0.001;  // degrees
 inline constexpr int kMaxCuspSteps = 100;        // Newton passes before the search gives up
@@ -31,4 +31,4 @@ SolveResult SolveCuspNewton(double T0, double Target, const CuspFunction& cuspAt
 // The same for house cusp `cusp` of the place.
 SolveResult SolveCuspTime(double T0, double Target, GeoPlace place, int cusp, const HouseOptions& houses);
 
-}  // namespace nv
+}  // namespace nv::engine

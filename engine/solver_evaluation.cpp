@@ -5,7 +5,7 @@
 #include "engine/chart_slot.h"
 #include "engine/object_at.h"
 
-namespace nv {
+namespace nv::inline engine {
 
 bool IsMovingObject(int object) {
   return (object >= Sun && object <= Pluto) || object == NorthNode || object == SouthNode ||
@@ -25,4 +25,4 @@ TimeFunction AngleBetweenObjects(int object1, int object2, GeoPlace place, const
   };
 }
 
-}  // namespace nv
+}  // namespace nv::engine

@@ -6,7 +6,7 @@
 #include "engine/geo_place.h"
 #include "engine/solver.h"
 
-namespace nv {
+namespace nv::inline engine {
 
 // Objects that move by themselves (planets, nodes, the Moons, Proserpina, Chiron).
 bool IsMovingObject(int object);
@@ -16,4 +16,4 @@ TimeFunction LongitudeOfObject(int object, GeoPlace place, const ChartOptions& o
 // The angle from object2 to object1 reduced into 0..360 (NotComputed when either is missing).
 TimeFunction AngleBetweenObjects(int object1, int object2, GeoPlace place, const ChartOptions& options);
 
-}  // namespace nv
+}  // namespace nv::engine

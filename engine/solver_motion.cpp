@@ -10,7 +10,7 @@
 #include "engine/object_at.h"
 #include "engine/solver_evaluation.h"
 
-namespace nv {
+namespace nv::inline engine {
 
 // mean °/day; near-stationary at or below; mean within ± this
 const std::array<MotionRow, 10> MotionTable = {{
@@ -90,4 +90,4 @@ AspectPhaseResult AspectPhase(const ChartSlot& s, int object1, int object2, doub
   return out;
 }
 
-}  // namespace nv
+}  // namespace nv::engine

@@ -9,7 +9,7 @@
 #include "engine/chart_objects.h"
 #include "engine/chart_slot.h"
 
-namespace nv {
+namespace nv::inline engine {
 
 struct MotionRow {
   double meanMotion;   // mean daily motion, degrees per day
@@ -46,4 +46,4 @@ struct AspectPhaseResult {
 AspectPhaseResult AspectPhase(const ChartSlot& s, int object1, int object2, double angle,
                               const ChartOptions& options);
 
-}  // namespace nv
+}  // namespace nv::engine

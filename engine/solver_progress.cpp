@@ -3,7 +3,7 @@
 
 #include "state/program_reset.h"
 
-namespace nv {
+namespace nv::inline engine {
 
 SolverProgress& TheSolverProgress() {
   static SolverProgress progress;
@@ -33,4 +33,4 @@ namespace {
 const state::ResetRegistration kStateReset{"search progress", ResetSolverProgress};
 }  // namespace
 
-}  // namespace nv
+}  // namespace nv::engine

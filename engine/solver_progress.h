@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace nv {
+namespace nv::inline engine {
 
 enum class SolverWindow { Crossing, Cusp };             // "РЕШЕНИЕ" / "СЧЕТ"
 enum class SolverCounter { Scan, Iteration, CuspStep };  // "СКАНИРОВАНИЕ=", " ИТЕРАЦИЯ=", "ШАГ="
@@ -34,4 +34,4 @@ class SolverWindowScope {
   SolverWindow window_;
 };
 
-}  // namespace nv
+}  // namespace nv::engine

@@ -7,7 +7,7 @@
 
 #include "engine/angles.h"
 
-namespace nv {
+namespace nv::inline engine {
 
 SunPosition ComputeSun(double T) {
   const double T2 = T * T, T3 = T2 * T;
@@ -38,4 +38,4 @@ SunPosition ComputeSun(double T) {
   return SunPosition{lon, R};
 }
 
-}  // namespace nv
+}  // namespace nv::engine

@@ -1,7 +1,7 @@
 // The Sun of a moment T: apparent geocentric longitude and radius vector.
 #pragma once
 
-namespace nv {
+namespace nv::inline engine {
 
 struct SunPosition {
   double longitude = 0;  // apparent longitude, degrees, not reduced into 0..360
@@ -15,4 +15,4 @@ struct SunPosition {
 // radius vector in AU.
 SunPosition ComputeSun(double T);
 
-}  // namespace nv
+}  // namespace nv::engine

@@ -3,7 +3,7 @@
 
 #include "engine/calendar.h"
 
-namespace nv {
+namespace nv::inline engine {
 
 namespace {
 // The historical numbering has no year 0.
@@ -37,4 +37,4 @@ int MonthsBetween(TableMonth from, TableMonth to) {
   return (AstronomicalYear(to.year) - AstronomicalYear(from.year)) * 12 + (to.month - from.month);
 }
 
-}  // namespace nv
+}  // namespace nv::engine

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace nv {
+namespace nv::inline engine {
 
 struct TableMonth {
   int year = 1900;  // historical numbering
@@ -24,4 +24,4 @@ std::array<double, 3> ThreeMonthStarts(TableMonth m);
 // Months from `from` to `to` (positive when to is later).
 int MonthsBetween(TableMonth from, TableMonth to);
 
-}  // namespace nv
+}  // namespace nv::engine

@@ -5,7 +5,7 @@
 
 #include "engine/angles.h"
 
-namespace nv {
+namespace nv::inline engine {
 
 namespace {
 constexpr double kParallaxAtOneAu = 0.00244277;  // degrees: the Earth's radius seen from 1 AU
@@ -50,4 +50,4 @@ EclipticPosition TopocentricCorrection(double lambda, double beta, double distan
   return out;
 }
 
-}  // namespace nv
+}  // namespace nv::engine

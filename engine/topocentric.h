@@ -2,7 +2,7 @@
 // Earth's surface (the Earth taken as a sphere).
 #pragma once
 
-namespace nv {
+namespace nv::inline engine {
 
 struct EclipticPosition {
   double longitude = 0;  // degrees
@@ -22,4 +22,4 @@ struct ObserverFrame {
 ObserverFrame ObserverFrameAt(double latitude, double longitude, double T);
 EclipticPosition TopocentricCorrection(double lambda, double beta, double distance, const ObserverFrame& frame);
 
-}  // namespace nv
+}  // namespace nv::engine

@@ -11,7 +11,7 @@
 #include "platform/file_head.h"
 #include "state/program_reset.h"
 
-namespace nv {
+namespace nv::inline gfx {
 
 namespace gr = plat::gr;
 
@@ -101,4 +101,4 @@ namespace {
 const state::ResetRegistration kStateReset{"glyphs", [] { Glyphs() = GlyphImages{}; }};
 }  // namespace
 
-}  // namespace nv
+}  // namespace nv::gfx

@@ -12,7 +12,7 @@
 #include "engine/chart_slot.h"
 #include "platform/graph.h"
 
-namespace nv {
+namespace nv::inline gfx {
 
 inline constexpr int kGlyphSize = 16;
 inline constexpr int kGlyphRecordBytes = 32;
@@ -42,4 +42,4 @@ std::vector<std::string> LoadGlyphs();
 // Draws one 32-byte record at (1, 1)..(16, 16) in the colour, captures it and erases it again.
 plat::gr::Image CaptureGlyphRecord(const std::uint8_t* record, int colour);
 
-}  // namespace nv
+}  // namespace nv::gfx

@@ -5,7 +5,7 @@
 
 #include "engine/chart_slot.h"
 
-namespace nv {
+namespace nv::inline gfx {
 
 namespace {
 // Sun .. Pluto, Ascendant, Descendant, IC, MC, the nodes, the cusps 2 3 5 6 8 9 11 12, the
@@ -37,4 +37,4 @@ std::u32string AspectSymbol(int kind) {
                                                                                   : kOther);
 }
 
-}  // namespace nv
+}  // namespace nv::gfx

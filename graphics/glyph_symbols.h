@@ -5,10 +5,10 @@
 
 #include <string>
 
-namespace nv {
+namespace nv::inline gfx {
 
 std::u32string ObjectSymbol(int object);  // 0..30
 std::u32string SignSymbol(int sign);      // 1..12
 std::u32string AspectSymbol(int kind);    // 1..30
 
-}  // namespace nv
+}  // namespace nv::gfx

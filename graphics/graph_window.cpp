@@ -4,7 +4,7 @@
 #include "platform/console.h"
 #include "state/program_reset.h"
 
-namespace nv {
+namespace nv::inline gfx {
 
 namespace gr = plat::gr;
 
@@ -79,4 +79,4 @@ namespace {
 const state::ResetRegistration kStateReset{"window memory failures", [] { ShortOpenings() = 0; }};
 }  // namespace
 
-}  // namespace nv
+}  // namespace nv::gfx

@@ -8,7 +8,7 @@
 
 #include "platform/graph.h"
 
-namespace nv {
+namespace nv::inline gfx {
 
 struct GraphWindow {
   std::int16_t Left = 0, Top = 0, Right = 0, Bottom = 0;
@@ -33,4 +33,4 @@ void WindowText(std::string_view text, int column, int row, const GraphWindow& w
 // A glyph put exclusive-or in cell (column, row).
 void WindowGlyph(const plat::gr::Image& glyph, int column, int row, const GraphWindow& w);
 
-}  // namespace nv
+}  // namespace nv::gfx

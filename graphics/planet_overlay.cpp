@@ -10,7 +10,7 @@
 #include "graphics/wheel_geometry.h"
 #include "platform/graph.h"
 
-namespace nv {
+namespace nv::inline gfx {
 
 namespace gr = plat::gr;
 
@@ -42,9 +42,9 @@ void DrawPlanetNodes(double rotation, const PlanetNodes& nodes) {
   gr::SetWriteMode(savedMode);
 }
 
-}  // namespace nv
+}  // namespace nv::gfx
 
-namespace nv {
+namespace nv::inline gfx {
 
 PlanetNodes PlanetNodesAt(double T) {
   PlanetNodes nodes{};
@@ -60,4 +60,4 @@ void DrawPlanetOverlay(double rotation, const WheelParams&) {
   DrawPlanetNodes(rotation, PlanetNodesAt(ChartSlots()[1].EpochT));
 }
 
-}  // namespace nv
+}  // namespace nv::gfx

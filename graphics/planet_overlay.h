@@ -5,7 +5,7 @@
 
 #include "graphics/wheel_params.h"
 
-namespace nv {
+namespace nv::inline gfx {
 
 // The ascending-node longitudes of the eight bodies of the planet theory (entry 1 Mercury ..
 // 8 Neptune; entry 3 is the Earth; entry 0 unused), NotComputed where there is none.
@@ -15,4 +15,4 @@ PlanetNodes PlanetNodesAt(double T);
 // Draws the nodes exclusive-or (glyph and a short pointer), so a second call removes them.
 void DrawPlanetNodes(double rotation, const PlanetNodes& nodes);
 
-}  // namespace nv
+}  // namespace nv::gfx

@@ -8,7 +8,7 @@
 #include "platform/text_screen.h"
 #include "state/program_reset.h"
 
-namespace nv {
+namespace nv::inline gfx {
 
 namespace {
 NoticeHandler& Handler() {
@@ -48,4 +48,4 @@ namespace {
 const state::ResetRegistration kStateReset{"notice handler", [] { Handler() = nullptr; }};
 }  // namespace
 
-}  // namespace nv
+}  // namespace nv::gfx

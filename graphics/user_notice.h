@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-namespace nv {
+namespace nv::inline gfx {
 
 using NoticeHandler = void (*)(std::string_view title, const std::vector<std::string>& lines);
 void SetNoticeHandler(NoticeHandler handler);
 // Shows the lines (CP866) under the title and waits for a key.
 void ShowNotice(std::string_view title, const std::vector<std::string>& lines);
 
-}  // namespace nv
+}  // namespace nv::gfx

@@ -11,7 +11,7 @@
 #include "platform/cp866.h"
 #include "platform/graph.h"
 
-namespace nv {
+namespace nv::inline gfx {
 
 namespace gr = plat::gr;
 
@@ -130,4 +130,4 @@ void DrawMatrixAspectLines(int slot, double rotation, const AspectMatrix& m, int
   gr::SetLineStyle(gr::LineStyle::Solid);
 }
 
-}  // namespace nv
+}  // namespace nv::gfx

@@ -10,7 +10,7 @@
 #include "engine/chart_slot.h"
 #include "graphics/wheel_params.h"
 
-namespace nv {
+namespace nv::inline gfx {
 
 // The aspect kinds inside one chart (0 = none), as the aspect searches build them.
 using AspectMatrix = std::array<std::array<std::uint8_t, kObjectCount>, kObjectCount>;
@@ -37,4 +37,4 @@ void DrawMatrixAspectLines(int slot, double rotation, const AspectMatrix& matrix
 // removes them.
 void DrawPlanetOverlay(double rotation, const WheelParams& params);
 
-}  // namespace nv
+}  // namespace nv::gfx

@@ -11,7 +11,7 @@
 #include "platform/graph.h"
 #include "state/program_reset.h"
 
-namespace nv {
+namespace nv::inline gfx {
 
 namespace gr = plat::gr;
 
@@ -73,4 +73,4 @@ namespace {
 const state::ResetRegistration kStateReset{"wheel geometry", [] { TheWheelGeometry() = WheelGeometry{}; }};
 }  // namespace
 
-}  // namespace nv
+}  // namespace nv::gfx

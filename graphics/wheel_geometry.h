@@ -3,7 +3,7 @@
 // the vertical is scaled by Asp so that circles come out round on the adapter's screen.
 #pragma once
 
-namespace nv {
+namespace nv::inline gfx {
 
 struct WheelGeometry {
   double ScreenFactor = 0.93;  // 1.0 on the VGA screen (/V)
@@ -33,4 +33,4 @@ void WheelLine(double r1, double r2, double theta, int colour);
 // A circle of the wheel of radius r (an ellipse of x-radius r and y-radius round(r · Asp)).
 void WheelCircle(int r, int colour);
 
-}  // namespace nv
+}  // namespace nv::gfx

@@ -4,7 +4,7 @@
 #include "settings/settings.h"
 #include "state/program_reset.h"
 
-namespace nv {
+namespace nv::inline gfx {
 
 namespace {
 constexpr int kKinds = 21;
@@ -57,4 +57,4 @@ namespace {
 const state::ResetRegistration kStateReset{"wheel parameters", [] { TheWheelParams() = WheelParams{}; }};
 }  // namespace
 
-}  // namespace nv
+}  // namespace nv::gfx

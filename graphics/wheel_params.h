@@ -9,7 +9,7 @@
 #include "engine/chart_slot.h"
 #include "platform/graph.h"
 
-namespace nv {
+namespace nv::inline gfx {
 
 struct WheelParams {
   std::int16_t InnerRadius = 165;        // inner circle (a second 5 inside); aspect lines at − 10
@@ -49,4 +49,4 @@ struct ElementFill {
 // Fire, earth, air, water; sign k (1..12) uses entry (k − 1) mod 4.
 const std::array<ElementFill, 4>& ElementFills();
 
-}  // namespace nv
+}  // namespace nv::gfx
