@@ -98,7 +98,7 @@ bool IsWindowKey(std::uint16_t k) {
   return false;
 }
 
-bool IsOverlayKey(std::uint16_t k) { return (k & 0xFF) == 'P' || (k & 0xFF) == 'p'; }
+bool IsOverlayKey(std::uint16_t k) { return key::CharOf(k) == 'P' || key::CharOf(k) == 'p'; }
 
 // One key of the chart screen's loop; true when it was handled here.
 bool HandleScreenKey(int slot, int chartType, std::uint16_t k) {

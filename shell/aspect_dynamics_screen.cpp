@@ -88,7 +88,7 @@ void AspectDynamics(int slotA, int slotB, int objectA, int objectB) {
       plat::FastWrite(DynamicsLine(pair, page[static_cast<std::size_t>(r)], progressive, ChartSlots()[1].EpochT),
                       kFirstLineRow + r, kLineCol, kLineAttr);
     const std::uint16_t k = plat::ReadKey();
-    const char c = static_cast<char>(k & 0xFF);
+    const char c = static_cast<char>(key::CharOf(k));
     if (k == key::Esc) break;
     if (k == key::PgUp) start += kPageStep * interval;
     if (k == key::PgDn) start -= kPageStep * interval;

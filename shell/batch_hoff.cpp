@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "chart/hoff_table.h"
-#include "engine/chart_objects.h"
 #include "platform/backend.h"
 #include "platform/cp866.h"
 #include "shell/batch_record.h"
@@ -48,19 +47,9 @@ std::optional<std::string> CheckHoff(const BatchCommonOptions& common, const Hof
   return std::nullopt;
 }
 
-// The record in the slot, computed.
-bool PutRecord(const std::string& recordUtf8, const BatchCommonOptions& common, int slot, std::ostream& err) {
-  std::optional<BatchRecord> record = ReadBatchRecord(recordUtf8, err);
-  if (!record) return false;
-  SetUpBatchSlot(*record, common, slot);
-  MoveBatchSlotTo(record->T, slot);
-  ComputeSlot(slot);
-  return true;
-}
-
 int RunHoff(const BatchCommonOptions& common, const HoffBatchOptions& o, std::ostream& out, std::ostream& err) {
-  if (!PutRecord(common.record, common, kBatchSlot, err)) return plat::kExitUsage;
-  if (o.with && !PutRecord(*o.with, common, kSecondSlot, err)) return plat::kExitUsage;
+  if (!ComputeBatchRecord(common.record, common, err)) return plat::kExitUsage;
+  if (o.with && !ComputeBatchRecord(*o.with, common, err, kSecondSlot)) return plat::kExitUsage;
   if (o.scheme == kHoffEarthly && !HousesAvailable(kBatchSlot)) {
     err << "nuvestra: --scheme 2 needs the houses: --objects must keep every cusp\n";
     return plat::kExitUsage;

@@ -8,6 +8,7 @@
 #include "engine/chart_objects.h"
 #include "platform/cp866.h"
 #include "settings/settings.h"
+#include "shell/chart_compute.h"
 #include "shell/record_line.h"
 
 namespace nv::shell {
@@ -99,6 +100,17 @@ void MoveBatchSlotTo(double T, int slotNumber) {
   slot.EpochT = T;
   CalendarFromCenturies(T, slot.Year, slot.Month, slot.Day, slot.TimeUT);
   ClearPositions(slotNumber);
+}
+
+std::optional<BatchRecord> ComputeBatchRecord(const std::string& recordUtf8, const BatchCommonOptions& options,
+                                              std::ostream& err, int slot) {
+  std::optional<BatchRecord> record = ReadBatchRecord(recordUtf8, err);
+  if (!record) return std::nullopt;
+  WarnOfPolarHouses(record->latitude, err);
+  SetUpBatchSlot(*record, options, slot);
+  MoveBatchSlotTo(record->T, slot);
+  ComputeSlot(slot);
+  return record;
 }
 
 bool InRecordYears(double T) {

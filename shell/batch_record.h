@@ -30,6 +30,10 @@ void WarnOfPolarHouses(double latitude, std::ostream& err);
 ChartSlot& SetUpBatchSlot(const BatchRecord& record, const BatchCommonOptions& options, int slot = kBatchSlot);
 // Moves the batch slot to moment T: calendar fields from T, positions cleared.
 void MoveBatchSlotTo(double T, int slot = kBatchSlot);
+// The record read, warned about beyond the polar circle, set up in the slot and computed: what
+// a command that shows one chart of its record does first. Nothing after telling `err`.
+std::optional<BatchRecord> ComputeBatchRecord(const std::string& recordUtf8, const BatchCommonOptions& options,
+                                              std::ostream& err, int slot = kBatchSlot);
 // Whether T lies in the years a record may hold (far beyond them the theories give no numbers).
 bool InRecordYears(double T);
 

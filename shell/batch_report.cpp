@@ -4,11 +4,9 @@
 #include <ostream>
 #include <string>
 
-#include "engine/chart_objects.h"
 #include "settings/settings.h"
 #include "platform/backend.h"
 #include "platform/file_save.h"
-#include "shell/chart_compute.h"
 #include "shell/batch_record.h"
 #include "shell/batch_registry.h"
 #include "shell/report_text.h"
@@ -43,12 +41,7 @@ std::optional<std::string> CheckReport(const BatchCommonOptions& common, const R
 }
 
 int RunReport(const BatchCommonOptions& common, const ReportBatchOptions& own, std::ostream& out, std::ostream& err) {
-  std::optional<BatchRecord> record = ReadBatchRecord(common.record, err);
-  if (!record) return plat::kExitUsage;
-  WarnOfPolarHouses(record->latitude, err);
-  SetUpBatchSlot(*record, common);
-  MoveBatchSlotTo(record->T);
-  ComputeSlot(kBatchSlot);
+  if (!ComputeBatchRecord(common.record, common, err)) return plat::kExitUsage;
   ReportOptions options;
   options.houseSystem = TheSettings().HouseSystem;
   options.directions = own.directions;

@@ -1,7 +1,7 @@
 // Scenario helper: runs a program of the build in the terminal front end on a pseudo-terminal
 // of a chosen size, in a fresh temporary directory; the test types bytes, resizes the
 // terminal and reads what the program sent, which a terminal model turns into cells. The
-// device-attributes query is answered as a terminal without pictures answers it.
+// device-attributes query is answered as a terminal without pictures answers it (or as kitty).
 //
 //   test::PtyRun run(NV_NUVESTRA_EXE, 80, 25, {{"NUVESTRA_GRAPHICS", "text"}});
 //   run.Type("\x1b");            // Esc
@@ -81,9 +81,11 @@ class PtyRun {
       const ssize_t n = read(master_, buf, sizeof buf);
       if (n <= 0) break;
       out.append(buf, static_cast<std::size_t>(n));
-      // Answered as a terminal without pictures answers the device-attributes query.
+      // Answered as a terminal without pictures answers the device-attributes query (and, as
+      // kitty, its graphics query first when kittyAnswers).
       for (std::size_t at = 0; (at = out.find("\x1b[c", at)) != std::string::npos; at += 3)
         if (at >= answered_) {
+          if (kittyAnswers && out.find("\x1b_Gi=31,", answered_) < at) Type("\x1b_Gi=31;OK\x1b\\");
           Type("\x1b[?62;22c");
           answered_ = at + 3;
         }
@@ -107,6 +109,7 @@ class PtyRun {
   }
 
   std::filesystem::path dir;
+  bool kittyAnswers = false;  // set before the first Settle
 
  private:
   pid_t pid_ = -1;

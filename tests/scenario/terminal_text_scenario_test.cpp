@@ -3,6 +3,7 @@
 // each redraw after a key small.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 
 #include "platform/backend.h"
@@ -99,6 +100,43 @@ TEST(TerminalTextScenario, TheTerminalShowsTheDumpedTextAndARedrawIsSmall) {
   for (int r = 0; r < 25; ++r) EXPECT_EQ(shown[static_cast<std::size_t>(r)], dumped[static_cast<std::size_t>(r)]) << "row " << r + 1;
   run.Type("\x1bOP");  // the next page
   EXPECT_LT(run.Settle().size(), 8192u);
+}
+
+TEST(TerminalTextScenario, EachPictureModeIsChosenByNameOrByTheTerminalsAnswer) {
+  struct Case {
+    const char* mode;  // NUVESTRA_GRAPHICS, "" for none
+    bool kitty;        // the terminal answers the kitty graphics query
+    const char* sent;  // what the chart screen is sent as
+  } cases[] = {
+      {"", false, "☉"},  // text: no picture protocol answered (the Sun's symbol)
+      {"", true, "\x1b_Ga=T,f=100,"},
+      {"kitty", false, "\x1b_Ga=T,f=100,"},
+      {"iterm2", false, "\x1b]1337;File=inline=1;"},
+      {"sixel", false, "\x1bP0;1;0q"},
+      {"blocks", false, "▀"},
+  };
+  for (const Case& c : cases) {
+    std::map<std::string, std::string> env;
+    if (*c.mode) env["NUVESTRA_GRAPHICS"] = c.mode;
+    PtyRun run(NV_NUVESTRA_EXE, 80, 25, env);
+    ASSERT_TRUE(run.Started());
+    run.kittyAnswers = c.kitty;
+    run.Settle();
+    run.Type("\x1b");
+    run.Settle();
+    run.Type("\x1b[1;3R");  // Alt-F3
+    const std::string chart = run.Settle();
+    EXPECT_NE(chart.find(c.sent), std::string::npos) << "mode \"" << c.mode << "\"" << (c.kitty ? ", kitty answers" : "");
+    if (std::string(c.sent).rfind("\x1b_G", 0) == 0) {
+      EXPECT_NE(chart.find(";iVBORw0KGgo"), std::string::npos) << "a PNG";  // the PNG signature in base64
+    }
+  }
+  // A mode the program does not know: the names it takes, and no start.
+  PtyRun wrong(NV_NUVESTRA_EXE, 80, 25, {{"NUVESTRA_GRAPHICS", "ascii"}});
+  const std::string said = wrong.Settle();
+  EXPECT_NE(said.find("NUVESTRA_GRAPHICS takes text, blocks, sixel, kitty or iterm2, not \"ascii\""), std::string::npos)
+      << said;
+  EXPECT_EQ(wrong.Wait(), 1);
 }
 
 }  // namespace

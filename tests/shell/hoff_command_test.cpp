@@ -5,6 +5,7 @@
 #include "engine/chart_slot.h"
 #include "shell/hoff_command.h"
 #include "shell/program_state.h"
+#include "petrov_radix.h"
 #include "shell_fixture.h"
 
 namespace nv::test {
@@ -12,25 +13,20 @@ namespace {
 
 class HoffCommandTest : public ShellTest {
  protected:
-  static void PutPetrov(std::uint8_t objects) {
-    ChartSlot& r = ChartSlots()[1];
-    r.Year = 1973;
-    r.Month = 3;
-    r.Day = 12;
-    r.TimeUT = 21.0 + 43.0 / 60.0 + 24.0 / 3600.0;
-    r.Latitude = 55.75;
-    r.Longitude = 37.0 + 35.0 / 60.0;
-    r.ObjectOn.fill(objects);
-    r.ObjectOn[Sun] = kOn;
-    shell::RecomputeSlot(1);
+  // The Sun and every other object switched to `objects`.
+  static void PutPetrovWith(std::uint8_t objects) {
+    std::array<std::uint8_t, kObjectCount> on{};
+    on.fill(objects);
+    on[Sun] = kOn;
+    PutPetrov(on);
   }
 };
 
 TEST_F(HoffCommandTest, BodiesSwitchedOffAreComputedForTheTableOnly) {
-  PutPetrov(kOn);
+  PutPetrovWith(kOn);
   const HoffPass full = shell::HoffPassOfSlot(1, true);
   EXPECT_EQ(shell::HoffOfSlots(kHoffEarthly).Rows[1].NumberA, 4);  // the Sun in house 4
-  PutPetrov(kOff);  // the Sun alone
+  PutPetrovWith(kOff);  // the Sun alone
   const HoffPass sunOnly = shell::HoffPassOfSlot(1, false);
   for (int i = 0; i < kHoffRows; ++i) {
     SCOPED_TRACE(i);

@@ -19,6 +19,7 @@
 #include "shell/report_text.h"
 #include "../support/child_process.h"
 #include "screen_recorder.h"
+#include "petrov_radix.h"
 #include "shell_fixture.h"
 
 namespace nv::test {
@@ -28,20 +29,6 @@ using shell::ReportBytes;
 using shell::ReportEncoding;
 using shell::ReportLines;
 using shell::ReportOptions;
-
-// Petrov, 12 March 1973, 21:43:24 UT, Moscow (55°45′ N, 37°35′ E).
-void PutPetrov(const std::array<std::uint8_t, kObjectCount>& on) {
-  ChartSlot& r = ChartSlots()[1];
-  r.Name = cp866::FromUtf8("Петров_Иван");
-  r.Year = 1973;
-  r.Month = 3;
-  r.Day = 12;
-  r.TimeUT = 21.0 + 43.0 / 60.0 + 24.0 / 3600.0;
-  r.Latitude = 55.75;
-  r.Longitude = 37.0 + 35.0 / 60.0;
-  r.ObjectOn = on;
-  shell::RecomputeSlot(1);
-}
 
 std::vector<std::string> FixtureLines(const std::string& name) {
   std::ifstream in(std::string(NV_SOURCE_DIR) + "/tests/fixtures/" + name, std::ios::binary);
