@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "chart/aspects.h"
+#include "chart/chart_screen_layout.h"
 #include "chart/chart_texts.h"
 #include "chart/print_chart.h"
 #include "engine/angles.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr std::string_view kTitle = "NUVESTRA";  // the title at the top left
 constexpr int kTitleSize = 3;
 constexpr int kAspectsOnOverlay = gr::OrPut;  // aspect lines combine with the picture
+constexpr const ChartScreenLayout& kLayout = kChartScreenLayout;
 
 // The message when the aspect list cannot be made; the picture comes back after it.
 void AspectListFailed() {
@@ -38,25 +40,26 @@ void AspectListFailed() {
 void WriteHeader(int slot) {
   const ChartSlot& s = ChartSlots()[slot];
   const Settings& set = TheSettings();
-  gr::SetColor(15);
+  gr::SetColor(kLayout.textColour);
   gr::SetTextSize(kTitleSize);
-  gr::OutTextXY(10, 5, kTitle);
+  gr::OutTextXY(kLayout.title.x, kLayout.title.y, kTitle);
   gr::SetTextSize(1);
-  gr::Line(1, 34, 120, 34);
+  gr::Line(kLayout.titleRuleX1, kLayout.titleRuleY, kLayout.titleRuleX2, kLayout.titleRuleY);
   // The name, one word per line at each "^".
   int line = 0;
   for (std::size_t start = 0; start <= s.Name.size(); ++line) {
     std::size_t end = s.Name.find('^', start);
     if (end == std::string::npos) end = s.Name.size();
-    gr::OutTextXY(5, 37 + 10 * line, std::string_view(s.Name).substr(start, end - start));
+    gr::OutTextXY(kLayout.name.x, kLayout.name.y + kLayout.nameLineStep * line, std::string_view(s.Name).substr(start, end - start));
     start = end + 1;
   }
-  gr::OutTextXY(410, 0, ChartMomentText(s.EpochT) + " GMT");
+  gr::OutTextXY(kLayout.moment.x, kLayout.moment.y, ChartMomentText(s.EpochT) + " GMT");
   if (s.Latitude != 0 || s.Longitude != 0) {
-    gr::OutTextXY(480, 15, PackedField(s.Latitude) + " Lt");
-    gr::OutTextXY(480, 30, PackedField(s.Longitude) + " Lg");
-    gr::OutTextXY(505, 45, HouseSystemShortName(set.HouseSystem));
-    gr::OutTextXY(2, set.VgaScreen ? 463 : 333, "LST=" + PackedField(SiderealTime(s.EpochT, s.Longitude)));
+    gr::OutTextXY(kLayout.latitude.x, kLayout.latitude.y, PackedField(s.Latitude) + " Lt");
+    gr::OutTextXY(kLayout.longitude.x, kLayout.longitude.y, PackedField(s.Longitude) + " Lg");
+    gr::OutTextXY(kLayout.houseSystem.x, kLayout.houseSystem.y, HouseSystemShortName(set.HouseSystem));
+    gr::OutTextXY(kLayout.siderealX, set.VgaScreen ? kLayout.siderealYVga : kLayout.siderealYEga,
+                  "LST=" + PackedField(SiderealTime(s.EpochT, s.Longitude)));
   }
 }
 
@@ -160,8 +163,8 @@ void ChartScreen(int slot, bool elementHighlight) {
   }
 
   ResetWindows();
-  gr::SetColor(15);
-  if (set.SphericAspects) gr::OutTextXY(5, 342, "Spheric");
+  gr::SetColor(kLayout.textColour);
+  if (set.SphericAspects) gr::OutTextXY(kLayout.spheric.x, kLayout.spheric.y, "Spheric");
 
   for (;;) {
     const std::uint16_t k = plat::ReadKey();
@@ -181,11 +184,11 @@ void ScanScreenFirst() {
   ChartScreenState& st = TheChartScreenState();
   st.Rotation = ComputeRotation();
   const ChartSlot& radix = ChartSlots()[1];
-  gr::SetColor(15);
-  gr::OutTextXY(440, 0, ChartMomentText(radix.EpochT) + " GMT");
+  gr::SetColor(kLayout.textColour);
+  gr::OutTextXY(kLayout.scanMoment.x, kLayout.scanMoment.y, ChartMomentText(radix.EpochT) + " GMT");
   if (radix.Latitude != 0 || radix.Longitude != 0) {
-    gr::OutTextXY(480, 15, "Lat =" + PackedField(radix.Latitude) + " Lt");
-    gr::OutTextXY(480, 30, "Long=" + PackedField(radix.Longitude) + " Lg");
+    gr::OutTextXY(kLayout.scanLatitude.x, kLayout.scanLatitude.y, "Lat =" + PackedField(radix.Latitude) + " Lt");
+    gr::OutTextXY(kLayout.scanLongitude.x, kLayout.scanLongitude.y, "Long=" + PackedField(radix.Longitude) + " Lg");
   }
   DrawZodiacRing(st.Rotation, TheWheelParams());
   DrawSignGlyphs(st.Rotation, TheWheelParams(), false);
@@ -198,12 +201,12 @@ std::uint16_t ScanScreen(int frameKind, int chartType) {
   // The header box with the frame's moment, drawn over whatever the last frame left there.
   gr::SetWriteMode(gr::CopyPut);
   gr::SetLineStyle(gr::LineStyle::Solid);
-  gr::SetFillStyle(gr::FillStyle::Solid, 0);
-  gr::Bar(1, 2, 200, 18);
-  gr::SetColor(3);
-  gr::Rectangle(1, 2, 200, 18);
-  gr::SetColor(15);
-  gr::OutTextXY(4, 6, ChartMomentText(ChartSlots()[frameKind].EpochT) + " GMT");
+  gr::SetFillStyle(gr::FillStyle::Solid, kLayout.frameFillColour);
+  gr::Bar(kLayout.frameLeft, kLayout.frameTop, kLayout.frameRight, kLayout.frameBottom);
+  gr::SetColor(kLayout.frameColour);
+  gr::Rectangle(kLayout.frameLeft, kLayout.frameTop, kLayout.frameRight, kLayout.frameBottom);
+  gr::SetColor(kLayout.textColour);
+  gr::OutTextXY(kLayout.frameMoment.x, kLayout.frameMoment.y, ChartMomentText(ChartSlots()[frameKind].EpochT) + " GMT");
 
   gr::SetWriteMode(gr::XorPut);
   ChartScreenState& st = TheChartScreenState();

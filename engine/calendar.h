@@ -9,7 +9,8 @@ inline constexpr double OneMinute = OneDay / 1440.0;
 inline constexpr double YearDays = 365.256;  // the year of every age key
 
 // T of a date in the historical numbering of years (no year 0) and Greenwich decimal hours;
-// dates before 1582 October 15 are Julian, later ones Gregorian.
+// dates before 1582 October 15 are Julian, later ones Gregorian. The Julian Day of the date by
+// the usual calendar algorithm (Meeus), from 4712 BC on; T = (JD − 2415020.0) / 36525.
 double JulianCenturies(int year, int month, int day, double hours);
 
 struct CalendarMoment {

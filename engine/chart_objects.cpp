@@ -171,7 +171,7 @@ ChartOutcome ComputeChartObjects(ChartSlot& s, const ChartOptions& options) {
   // The observer's parallax, for the bodies computed now (a position kept from an earlier
   // call has had its correction already).
   if (options.parallax) {
-    const ObserverFrame frame = ObserverFrameAt(s.Latitude, s.Longitude, T);
+    const ObserverFrame frame = ObserverFrameAt(GeoPlace{s.Latitude, s.Longitude}, T);
     for (int i = Sun; i <= Pluto; ++i) {
       if (!Requested(s, i) || !fresh[static_cast<std::size_t>(i)]) continue;
       if (i == Pluto && options.plutoFromTable) continue;

@@ -12,6 +12,12 @@ struct MoonPosition {
   double node = 0;       // ascending node Ω′, degrees, not reduced
 };
 
+// The Moon at T (Julian centuries from 1900 January 0.5, Greenwich time): the mean arguments
+// with their additive terms and the 50 longitude, 20 latitude and 10 parallax terms of the
+// abridged lunar theory after Meeus ("Astronomical Formulae for Calculators", from Brown's
+// theory), about 0.01° in longitude within a few centuries of 1900; the distance from the
+// horizontal parallax. The node is the mean node with its main periodic term, the Black Moon
+// the mean apogee.
 MoonPosition ComputeMoon(double T);
 
 }  // namespace nv::engine

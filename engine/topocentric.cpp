@@ -11,17 +11,16 @@ namespace {
 constexpr double kParallaxAtOneAu = 0.00244277;  // degrees: the Earth's radius seen from 1 AU
 }
 
-EclipticPosition TopocentricCorrection(double lambda, double beta, double latitude, double longitude,
-                                       double T, double distance) {
-  return TopocentricCorrection(lambda, beta, distance, ObserverFrameAt(latitude, longitude, T));
+EclipticPosition TopocentricCorrection(double lambda, double beta, GeoPlace place, double T, double distance) {
+  return TopocentricCorrection(lambda, beta, distance, ObserverFrameAt(place, T));
 }
 
-ObserverFrame ObserverFrameAt(double latitude, double longitude, double T) {
-  const double theta = SiderealTime(T, longitude) * 15.0;  // local sidereal time, degrees
+ObserverFrame ObserverFrameAt(GeoPlace place, double T) {
+  const double theta = SiderealTime(T, place.longitude) * 15.0;  // local sidereal time, degrees
   const double eps = TrueObliquity(T);
   ObserverFrame f;
-  f.sinPhi = SinDeg(latitude);
-  f.cosPhi = CosDeg(latitude);
+  f.sinPhi = SinDeg(place.latitude);
+  f.cosPhi = CosDeg(place.latitude);
   f.sinEps = SinDeg(eps);
   f.cosEps = CosDeg(eps);
   f.sinTheta = SinDeg(theta);

@@ -87,7 +87,7 @@ TEST(TopocentricCorrection, AgreesWithTheVectorDifferenceAllOverTheSky) {
     for (double beta : betas)
       for (const auto& pl : places)
         for (double d : distances) {
-          EclipticPosition got = TopocentricCorrection(lambda, beta, pl[0], pl[1], T, d);
+          EclipticPosition got = TopocentricCorrection(lambda, beta, GeoPlace{pl[0], pl[1]}, T, d);
           EclipticPosition want = ByVectors(lambda, beta, pl[0], pl[1], T, d);
           ASSERT_NEAR(Fold(got.longitude - want.longitude), 0, 1e-6) << lambda << " " << beta << " " << d;
           ASSERT_NEAR(got.latitude, want.latitude, 1e-6) << lambda << " " << beta << " " << d;
@@ -99,13 +99,13 @@ TEST(TopocentricCorrection, AgreesWithTheVectorDifferenceAllOverTheSky) {
 TEST(TopocentricCorrection, SizeOfTheShift) {
   const double T = 0.92;
   // At 1 AU the parallax is 8.8″ at most.
-  EclipticPosition far = TopocentricCorrection(120, 1, 55, 37, T, 1.0);
+  EclipticPosition far = TopocentricCorrection(120, 1, GeoPlace{55, 37}, T, 1.0);
   EXPECT_LE(std::hypot(Fold(far.longitude - 120), far.latitude - 1), 0.00244277 + 1e-9);
   // On the equator with the body at the sidereal time's longitude the latitude drops by about
   // p·sin ε (the Moon: near 0.38°).
   const double theta = SiderealTime(T, 0) * 15;
   const double delta = 0.00257, p = 0.00244277 / delta;
-  EclipticPosition moon = TopocentricCorrection(theta, 0, 0, 0, T, delta);
+  EclipticPosition moon = TopocentricCorrection(theta, 0, GeoPlace{}, T, delta);
   EXPECT_NEAR(moon.latitude, -p * SinDeg(TrueObliquity(T)), 0.02);
   EXPECT_NEAR(Fold(moon.longitude - theta), 0, 0.03);
 }
