@@ -22,8 +22,8 @@ void SetUpChart() {
   static bool done = false;
   if (done) return;
   done = true;
-  TryInitGraphics();
-  LoadGlyphs();
+  TryInitGraphics(TheSettings().VgaScreen);
+  LoadGlyphs(TheSettings().TableDir);
   ResetAspectState();
   TheSettings().AspectSet = 0x3FFFFE;  // all 21 kinds: many lines
   ChartSlot& s = ChartSlots()[1];
@@ -44,7 +44,7 @@ void BM_FullChartWheel(benchmark::State& state) {
     gr::SetWriteMode(gr::OrPut);
     DrawChartObjects(1, 0, rotation, p, 3.0);
     BuildAspectMatrix(1, TheAspectMatrix());
-    DrawMatrixAspectLines(1, rotation, TheAspectMatrix(), gr::OrPut);
+    DrawMatrixAspectLines(1, rotation, TheAspectMatrix(), gr::OrPut, TheSettings().AspectColourScheme == 1);
     benchmark::DoNotOptimize(plat::Graphics().pixels.data());
   }
   for (int q = 0; q < kObjectCount; ++q)

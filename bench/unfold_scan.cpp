@@ -24,8 +24,8 @@ void SetUpScan() {
   static bool done = false;
   if (done) return;
   done = true;
-  TryInitGraphics();
-  LoadGlyphs();
+  TryInitGraphics(TheSettings().VgaScreen);
+  LoadGlyphs(TheSettings().TableDir);
   ResetAspectState();
   ChartSlot& r = ChartSlots()[1];
   r.Tag = 1;

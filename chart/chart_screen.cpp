@@ -66,10 +66,12 @@ void WriteHeader(int slot) {
 // The aspect lines of the two-chart list, both ends on the aspect circle.
 void DrawListAspectLines(double rotation) {
   const double r = TheWheelParams().InnerRadius - 10;
+  const bool firstScheme = TheSettings().AspectColourScheme == 1;
   AspectRecord rec;
   for (int row = 1; GetAspectRecord(row, rec); ++row)
     DrawAspectLine(r, r, ChartSlots()[rec.SlotA].Position[rec.ObjectA] - rotation,
-                   ChartSlots()[rec.SlotB].Position[rec.ObjectB] - rotation, CurrentAspectColour(rec.Kind), rec.Kind);
+                   ChartSlots()[rec.SlotB].Position[rec.ObjectB] - rotation, AspectColour(rec.Kind, firstScheme),
+                   rec.Kind);
   gr::SetLineStyle(gr::LineStyle::Solid);
 }
 
@@ -159,7 +161,7 @@ void ChartScreen(int slot, bool elementHighlight) {
       BuildSphericAspectMatrix(slot, m);
     else
       BuildAspectMatrix(slot, m);
-    DrawMatrixAspectLines(slot, st.Rotation, m, kAspectsOnOverlay);
+    DrawMatrixAspectLines(slot, st.Rotation, m, kAspectsOnOverlay, TheSettings().AspectColourScheme == 1);
   }
 
   ResetWindows();

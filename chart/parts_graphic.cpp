@@ -67,7 +67,7 @@ void DrawPart(const PartsScreen& ps, int q, bool showing) {
       if (radix.Position[static_cast<std::size_t>(c)] == NotComputed) continue;
       if (const int kind = FindAspect(1, c, 1, PlanetNode, 1.0); kind != 0)
         DrawAspectLine(r, r, radix.Position[static_cast<std::size_t>(c)] - ps.rotation, entry->Longitude - ps.rotation,
-                       CurrentAspectColour(kind), kind);
+                       AspectColour(kind, TheSettings().AspectColourScheme == 1), kind);
     }
     gr::SetLineStyle(gr::LineStyle::Solid);
   }
@@ -115,7 +115,7 @@ void ParsGraphic() {
   DrawChartObjects(1, 0, ps.rotation, params, TheSettings().SpreadStep);
   AspectMatrix& m = TheAspectMatrix();
   BuildAspectMatrix(1, m);
-  DrawMatrixAspectLines(1, ps.rotation, m, gr::XorPut);
+  DrawMatrixAspectLines(1, ps.rotation, m, gr::XorPut, TheSettings().AspectColourScheme == 1);
 
   int q = 0;
   DrawPart(ps, q, true);
@@ -133,7 +133,7 @@ void ParsGraphic() {
       ToggleAspectFlag(ps);
       DrawPart(ps, 0, true);
     } else if (k == key::Del) {
-      DrawMatrixAspectLines(1, ps.rotation, m, gr::XorPut);
+      DrawMatrixAspectLines(1, ps.rotation, m, gr::XorPut, TheSettings().AspectColourScheme == 1);
     }
   }
   gr::RestoreCrtMode();

@@ -75,12 +75,12 @@ int BodyOfObject(int object) { return object <= Venus ? object - 2 : object - 1;
 
 // Returns whether the planet got a position (its elements may fail far from 1900). The
 // planet's perturbed elements go back into the moment for the planets after it.
-bool ComputePlanetObject(ChartSlot& s, int i, PlanetMoment& moment, const ChartOptions& options) {
+bool ComputePlanetObject(ChartSlot& s, int i, PlanetMoment& moment, const ChartOptions& options, bool heliocentric) {
   const int body = BodyOfObject(i);
   const PlanetPosition p = ComputePlanet(body, moment);
   moment.elements[static_cast<std::size_t>(body)] = p.elements;
   if (!p.valid) return false;
-  s.Position[i] = options.heliocentric ? p.meanLongitude : p.longitude;
+  s.Position[i] = heliocentric ? p.meanLongitude : p.longitude;
   s.EclLatitude[i] = p.latitude;
   s.Distance[i] = p.distance;
   Normalise(s.Position[i]);
@@ -114,7 +114,7 @@ double Lot(const ChartSlot& s, int a, int b, double nextHouseDegrees) {
 
 // The Sun, the Moon group, the planets, their parallax and equatorial coordinates, Chiron and
 // Pluto from their tables by the theory. Returns whether Pluto's table was asked for and missing.
-bool ComputeTheoryBodies(ChartSlot& s, const ChartOptions& options) {
+bool ComputeTheoryBodies(ChartSlot& s, const ChartOptions& options, bool heliocentric, ChartDetail detail) {
   bool plutoTableMissing = false;
   // The moment: the Sun and the elements of the planets.
   const double T = s.EpochT;
@@ -126,7 +126,7 @@ bool ComputeTheoryBodies(ChartSlot& s, const ChartOptions& options) {
   std::array<bool, 10> fresh{};
 
   // The Sun, always.
-  ComputeSunObject(s, moment.sun, options.heliocentric);
+  ComputeSunObject(s, moment.sun, heliocentric);
   fresh[Sun] = true;
 
   // The Moon group.
@@ -138,7 +138,7 @@ bool ComputeTheoryBodies(ChartSlot& s, const ChartOptions& options) {
   // The planets still missing.
   for (int i = Mercury; i <= Pluto; ++i) {
     if (!Requested(s, i) || s.Position[i] != NotComputed) continue;
-    fresh[static_cast<std::size_t>(i)] = ComputePlanetObject(s, i, moment, options);
+    fresh[static_cast<std::size_t>(i)] = ComputePlanetObject(s, i, moment, options, heliocentric);
   }
 
   // The observer's parallax, for the bodies computed now (a position kept from an earlier
@@ -155,7 +155,7 @@ bool ComputeTheoryBodies(ChartSlot& s, const ChartOptions& options) {
   }
 
   // Equatorial coordinates (one obliquity for all the bodies of the moment).
-  const bool equatorial = options.detail == ChartDetail::Full;
+  const bool equatorial = detail == ChartDetail::Full;
   const ObliquityTrig eps = equatorial ? TrueObliquityTrig(T) : ObliquityTrig{};
   for (int i = Sun; i <= Pluto && equatorial; ++i) {
     if (!Requested(s, i) || s.Position[i] == NotComputed) continue;
@@ -201,25 +201,9 @@ double TheoryPlanetNode(double T, int planet) {
   return node;
 }
 
-}  // namespace
-
-EphemerisSource SourceInUse(const ChartOptions& options) {
-  return options.source == EphemerisSource::Precise && options.precise ? EphemerisSource::Precise
-                                                                        : EphemerisSource::Theory;
-}
-
-void ClearPositions(ChartSlot& s) { s.Position.fill(NotComputed); }
-void ClearPositions(int slot) { ClearPositions(ChartSlots()[slot]); }
-
-double ComputeProserpina(double T) {
-  const CalendarMoment m = CalendarFromCenturies(T);  // the hours are not used
-  const double months = (m.year - 1900) * 12.0 + (m.month - 1);
-  const double dayPart = m.day / 30.5;
-  return 0.0384 * (months + dayPart) - 8.64 +
-         0.35 * std::sin(0.523 * (m.month - 1 + dayPart + 3.23 - (m.year - 2009) / 65.0)) + 180;
-}
-
-ChartOutcome ComputeChartObjects(ChartSlot& s, const ChartOptions& options) {
+// The chart with the view and the detail given apart from the other options, so that an
+// evaluation need not copy them.
+ChartOutcome ComputeChart(ChartSlot& s, const ChartOptions& options, bool heliocentric, ChartDetail detail) {
   ChartOutcome outcome;
   // The requests are changed below for this computation only.
   const auto requests = s.ObjectOn;
@@ -242,12 +226,12 @@ ChartOutcome ComputeChartObjects(ChartSlot& s, const ChartOptions& options) {
   outcome.preciseUnavailable = options.source == EphemerisSource::Precise && !precise;
   const double T = s.EpochT;
   if (precise) {
-    ComputePreciseBodies(s, *options.precise, options, s.ObjectOn);
+    ComputePreciseBodies(s, *options.precise, options.parallax, heliocentric, detail == ChartDetail::Full, s.ObjectOn);
     if (Requested(s, Chiron) && s.Position[Chiron] == NotComputed) s.ObjectOn[Chiron] = 0;
     if (Requested(s, PlanetNode) && options.nodePlanet >= Mercury && options.nodePlanet <= Pluto)
       s.Position[PlanetNode] = TheoryPlanetNode(T, options.nodePlanet);
   } else {
-    outcome.plutoTableMissing = ComputeTheoryBodies(s, options);
+    outcome.plutoTableMissing = ComputeTheoryBodies(s, options, heliocentric, detail);
   }
 
   // Proserpina.
@@ -272,6 +256,32 @@ ChartOutcome ComputeChartObjects(ChartSlot& s, const ChartOptions& options) {
 
   s.ObjectOn = requests;
   return outcome;
+}
+
+}  // namespace
+
+EphemerisSource SourceInUse(const ChartOptions& options) {
+  return options.source == EphemerisSource::Precise && options.precise ? EphemerisSource::Precise
+                                                                        : EphemerisSource::Theory;
+}
+
+void ClearPositions(ChartSlot& s) { s.Position.fill(NotComputed); }
+void ClearPositions(int slot) { ClearPositions(ChartSlots()[slot]); }
+
+double ComputeProserpina(double T) {
+  const CalendarMoment m = CalendarFromCenturies(T);  // the hours are not used
+  const double months = (m.year - 1900) * 12.0 + (m.month - 1);
+  const double dayPart = m.day / 30.5;
+  return 0.0384 * (months + dayPart) - 8.64 +
+         0.35 * std::sin(0.523 * (m.month - 1 + dayPart + 3.23 - (m.year - 2009) / 65.0)) + 180;
+}
+
+ChartOutcome ComputeChartObjects(ChartSlot& s, const ChartOptions& options) {
+  return ComputeChart(s, options, options.heliocentric, options.detail);
+}
+
+ChartOutcome ComputeGeocentricPositions(ChartSlot& s, const ChartOptions& options) {
+  return ComputeChart(s, options, false, ChartDetail::PositionsOnly);
 }
 
 ChartSlot ChartAt(double T, GeoPlace place, const std::array<std::uint8_t, kObjectCount>& on,

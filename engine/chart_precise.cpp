@@ -33,8 +33,8 @@ void Store(ChartSlot& s, int object, const PreciseResult& r, bool equatorial) {
 
 double JulianDayOfCenturies(double T) { return kJulianDayOfT0 + T * kDaysPerCentury; }
 
-void ComputePreciseBodies(ChartSlot& s, const PreciseEphemeris& ephemeris, const ChartOptions& options,
-                          const std::array<std::uint8_t, kObjectCount>& on) {
+void ComputePreciseBodies(ChartSlot& s, const PreciseEphemeris& ephemeris, bool parallax, bool heliocentric,
+                          bool equatorial, const std::array<std::uint8_t, kObjectCount>& on) {
   std::array<int, kPreciseBodyCount> bodies{};
   int count = 0;
   bodies[static_cast<std::size_t>(count++)] = kPreciseSun;
@@ -55,12 +55,11 @@ void ComputePreciseBodies(ChartSlot& s, const PreciseEphemeris& ephemeris, const
   query.julianDayUT = JulianDayOfCenturies(s.EpochT);
   query.latitude = s.Latitude;
   query.longitude = s.Longitude;
-  query.topocentric = options.parallax ? 1 : 0;
-  query.heliocentric = options.heliocentric ? 1 : 0;
+  query.topocentric = parallax ? 1 : 0;
+  query.heliocentric = heliocentric ? 1 : 0;
   std::array<PreciseResult, kPreciseBodyCount> results{};
   ephemeris.compute(&query, bodies.data(), count, results.data());
 
-  const bool equatorial = options.detail == ChartDetail::Full;
   for (int k = 0; k < count; ++k) {
     const PreciseResult& r = results[static_cast<std::size_t>(k)];
     const int object = kObjectOfBody[bodies[static_cast<std::size_t>(k)]];

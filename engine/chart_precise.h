@@ -1,7 +1,9 @@
 // The bodies of a chart from the precise ephemeris module instead of the theory.
 #pragma once
 
-#include "engine/chart_objects.h"
+#include <array>
+#include <cstdint>
+
 #include "engine/chart_slot.h"
 #include "engine/ephemeris_source.h"
 
@@ -14,10 +16,10 @@ double JulianDayOfCenturies(double T);
 // 14, 15) and the Black Moon as the mean apogee (24, 25) while the Moon is NotComputed and any
 // of them or the Part of Fortune is asked for; the planets asked for that are still NotComputed;
 // and Chiron when asked for (NotComputed and left out of this computation where the ephemeris
-// has none). Topocentric Sun, Moon and planets with options.parallax, heliocentric planets and
-// Earth with options.heliocentric; right ascension and declination unless PositionsOnly.
-// `requested` are the objects to compute (the chart's requests with what the points need).
-void ComputePreciseBodies(ChartSlot& s, const PreciseEphemeris& ephemeris, const ChartOptions& options,
-                          const std::array<std::uint8_t, kObjectCount>& requested);
+// has none). Topocentric Sun, Moon and planets with `parallax`, heliocentric planets and Earth
+// with `heliocentric`; right ascension and declination with `equatorial`. `requested` are the
+// objects to compute (the chart's requests with what the points need).
+void ComputePreciseBodies(ChartSlot& s, const PreciseEphemeris& ephemeris, bool parallax, bool heliocentric,
+                          bool equatorial, const std::array<std::uint8_t, kObjectCount>& requested);
 
 }  // namespace nv::engine

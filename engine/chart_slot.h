@@ -1,5 +1,5 @@
 // The chart slot record, the six chart slots and the catalogue of the 31 chart objects.
-// Slot 1 is the radix, slot 2 the second chart, 3..6 work copies (6: the solver's scratch).
+// Slot 1 is the radix, slot 2 the second chart, 3..6 work copies.
 #pragma once
 
 #include <array>
@@ -33,6 +33,9 @@ struct ChartSlot {
   double TimeUT = 0;             // decimal hours, Greenwich time
   std::int32_t Year = 1900, Month = 1, Day = 1;  // historical numbering of years
   std::string Name;              // CP866, at most 255 characters
+  // The name as a UTF-8 database file spells it, while Name is its screen form; empty for a
+  // name typed or read from a CP866 file.
+  std::string NameUtf8;
   std::array<std::uint8_t, kObjectCount> ObjectOn{};
   std::array<double, kObjectCount> Position{};
   std::array<double, kBodyCount> EclLatitude{};

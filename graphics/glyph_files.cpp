@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/data_files.h"
-#include "settings/settings.h"
 #include "graphics/glyph_symbols.h"
 #include "graphics/wheel_params.h"
 #include "platform/file_head.h"
@@ -35,10 +34,11 @@ std::vector<std::uint8_t> MissingRecord() {
 
 // The records of a file, padded with stand-ins up to count records; only those are read, and
 // when the file holds more, the text that says so goes to notices.
-std::vector<std::uint8_t> ReadRecords(std::string_view name, int count, std::vector<std::string>& notices) {
+std::vector<std::uint8_t> ReadRecords(std::string_view name, std::string_view tableDir, int count,
+                                      std::vector<std::string>& notices) {
   const auto full = static_cast<std::size_t>(count * kGlyphRecordBytes);
   std::vector<std::uint8_t> data;
-  if (auto path = plat::FindDataFile(name, TheSettings().TableDir)) {
+  if (auto path = plat::FindDataFile(name, tableDir)) {
     const plat::FileHead head = plat::ReadFileHead(*path, full);
     data.assign(head.bytes.begin(), head.bytes.end());
     if (head.cut) notices.push_back(plat::CutFileText(name, head.size, full));
@@ -50,9 +50,10 @@ std::vector<std::uint8_t> ReadRecords(std::string_view name, int count, std::vec
 }
 
 template <std::size_t N>
-void CaptureFile(std::string_view name, std::array<gr::Image, N>& images, int first, int count,
-                 std::uint8_t (*colourOf)(int), std::u32string (*symbolOf)(int), std::vector<std::string>& notices) {
-  const std::vector<std::uint8_t> records = ReadRecords(name, count, notices);
+void CaptureFile(std::string_view name, std::string_view tableDir, std::array<gr::Image, N>& images, int first,
+                 int count, std::uint8_t (*colourOf)(int), std::u32string (*symbolOf)(int),
+                 std::vector<std::string>& notices) {
+  const std::vector<std::uint8_t> records = ReadRecords(name, tableDir, count, notices);
   gr::ClearDevice();
   for (int n = 0; n < count; ++n) {
     gr::Image& image = images[static_cast<std::size_t>(first + n)];
@@ -89,11 +90,11 @@ gr::Image CaptureGlyphRecord(const std::uint8_t* record, int colour) {
   return image;
 }
 
-std::vector<std::string> LoadGlyphs() {
+std::vector<std::string> LoadGlyphs(std::string_view tableDir) {
   std::vector<std::string> notices;
-  CaptureFile("Z.img", Glyphs().signs, 1, kSignCount, SignColour, SignSymbol, notices);
-  CaptureFile("P.img", Glyphs().objects, 0, kObjectCount, ObjectGlyphColour, ObjectSymbol, notices);
-  CaptureFile("Asp.img", Glyphs().aspects, 1, kAspectGlyphCount, AspectGlyphColour, AspectSymbol, notices);
+  CaptureFile("Z.img", tableDir, Glyphs().signs, 1, kSignCount, SignColour, SignSymbol, notices);
+  CaptureFile("P.img", tableDir, Glyphs().objects, 0, kObjectCount, ObjectGlyphColour, ObjectSymbol, notices);
+  CaptureFile("Asp.img", tableDir, Glyphs().aspects, 1, kAspectGlyphCount, AspectGlyphColour, AspectSymbol, notices);
   return notices;
 }
 

@@ -38,7 +38,7 @@ std::uint8_t ObjectGlyphColour(int object);
 // read becomes the outline of a small box, so the place of the glyph still shows. Only the
 // records a file holds are read (992 bytes of P.img): for each longer file the result has a
 // text (CP866) saying that the rest was not read.
-std::vector<std::string> LoadGlyphs();
+std::vector<std::string> LoadGlyphs(std::string_view tableDir);
 // Draws one 32-byte record at (1, 1)..(16, 16) in the colour, captures it and erases it again.
 plat::gr::Image CaptureGlyphRecord(const std::uint8_t* record, int colour);
 

@@ -118,7 +118,7 @@ void DrawAspectLine(double r1, double r2, double theta1, double theta2, int colo
   gr::Line(a.x, a.y, b.x, b.y);
 }
 
-void DrawMatrixAspectLines(int slot, double rotation, const AspectMatrix& m, int writeMode) {
+void DrawMatrixAspectLines(int slot, double rotation, const AspectMatrix& m, int writeMode, bool firstColourScheme) {
   gr::SetWriteMode(writeMode);
   gr::SetLineStyle(gr::LineStyle::Solid);
   const ChartSlot& s = ChartSlots()[slot];
@@ -126,7 +126,7 @@ void DrawMatrixAspectLines(int slot, double rotation, const AspectMatrix& m, int
   for (std::size_t p = 0; p + 1 < kObjectCount; ++p)
     for (std::size_t q = p + 1; q < kObjectCount; ++q)
       if (const int kind = m[p][q]; kind != 0)
-        DrawAspectLine(r, r, s.Position[p] - rotation, s.Position[q] - rotation, CurrentAspectColour(kind), kind);
+        DrawAspectLine(r, r, s.Position[p] - rotation, s.Position[q] - rotation, AspectColour(kind, firstColourScheme), kind);
   gr::SetLineStyle(gr::LineStyle::Solid);
 }
 

@@ -31,8 +31,9 @@ int SpreadCount(int slot, int c, const ObjectRadii& radii, double spreadStep);
 // A straight aspect line between (r1, θ1) and (r2, θ2), solid or dotted by kind; a conjunction
 // (kind 1) draws nothing.
 void DrawAspectLine(double r1, double r2, double theta1, double theta2, int colour, int kind);
-// The lines of the upper half of the matrix on radius InnerRadius − 10 in write mode w.
-void DrawMatrixAspectLines(int slot, double rotation, const AspectMatrix& matrix, int writeMode);
+// The lines of the upper half of the matrix on radius InnerRadius − 10 in write mode w, in the
+// colours of the first aspect colour scheme or of the other one.
+void DrawMatrixAspectLines(int slot, double rotation, const AspectMatrix& matrix, int writeMode, bool firstColourScheme);
 // The orbital nodes of Mercury .. Neptune at slot 1's moment, exclusive-or: a second call
 // removes them.
 void DrawPlanetOverlay(double rotation, const WheelParams& params);

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/angles.h"
-#include "settings/settings.h"
 #include "graphics/user_notice.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
@@ -20,10 +19,10 @@ WheelGeometry& TheWheelGeometry() {
   return geometry;
 }
 
-bool TryInitGraphics() {
-  if (gr::InitGraph(TheSettings().VgaScreen) != gr::grOk) return false;
+bool TryInitGraphics(bool vgaScreen) {
+  if (gr::InitGraph(vgaScreen) != gr::grOk) return false;
   WheelGeometry& g = TheWheelGeometry();
-  g.ScreenFactor = TheSettings().VgaScreen ? 1.0 : 0.93;
+  g.ScreenFactor = vgaScreen ? 1.0 : 0.93;
   int xasp = 0, yasp = 0;
   gr::GetAspectRatio(xasp, yasp);
   g.Asp = xasp * g.ScreenFactor / yasp;
@@ -33,8 +32,8 @@ bool TryInitGraphics() {
   return true;
 }
 
-void InitGraphics() {
-  if (TryInitGraphics()) return;
+void InitGraphics(bool vgaScreen) {
+  if (TryInitGraphics(vgaScreen)) return;
   ShowNotice("", {std::string("Не могу инициировать графический режим !"_cp),
                   std::string("Проверте наличие файла EgaVga.bgi"_cp)});
   plat::ExitProgram(0);

@@ -15,9 +15,9 @@ WheelGeometry& TheWheelGeometry();
 
 // Starts the graphics (VGA with the /V setting): computes Asp, VirtualHeight, CX and CY. When
 // the graphics cannot start it tells the user and ends the program with exit code 0.
-void InitGraphics();
+void InitGraphics(bool vgaScreen);
 // The same without the message and the exit: false when the graphics cannot start.
-bool TryInitGraphics();
+bool TryInitGraphics(bool vgaScreen);
 
 struct ScreenPoint {
   int x, y;

@@ -1,7 +1,6 @@
 // The tables of the wheel's layout and colours.
 #include "graphics/wheel_params.h"
 
-#include "settings/settings.h"
 #include "state/program_reset.h"
 
 namespace nv::inline gfx {
@@ -34,7 +33,6 @@ std::uint8_t AspectColour(int kind, bool firstScheme) {
   return (firstScheme ? kScheme1 : kScheme2)[kind - 1];
 }
 
-std::uint8_t CurrentAspectColour(int kind) { return AspectColour(kind, TheSettings().AspectColourScheme == 1); }
 
 bool IsSolidAspect(int kind) {
   switch (kind) {

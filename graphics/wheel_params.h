@@ -37,8 +37,6 @@ const ObjectRadii& OuterObjectRadii();
 
 // The colour of aspect kind 1..21 in scheme 1 ("ТИП 1") or the other one ("ТИП 2").
 std::uint8_t AspectColour(int kind, bool firstScheme);
-// The colour in the scheme the settings choose (AspectColourScheme 1 = the first).
-std::uint8_t CurrentAspectColour(int kind);
 // The seven base aspects are drawn solid, all others dotted.
 bool IsSolidAspect(int kind);
 

@@ -77,11 +77,17 @@ bool RunPartsInOrder(long parts, int workers, const std::function<std::string(lo
     for (long k = 0; k < parts && go; ++k) go = sink(part(k));
     return go;
   }
-  // A window of running children: part k is read while parts k+1 .. k+workers−1 run.
+  // This process computes part 0 while children compute the next ones; then a window of
+  // running children: part k is read while the parts after it run, workers processes in all.
   std::deque<Child> running;
-  long next = 0;
-  for (long k = 0; k < parts; ++k) {
-    while (go && next < parts && static_cast<long>(running.size()) < workers) running.push_back(Start(next++, part));
+  long next = 1;
+  auto startMore = [&] {
+    while (go && next < parts && static_cast<long>(running.size()) < workers - 1) running.push_back(Start(next++, part));
+  };
+  startMore();
+  go = sink(part(0));
+  for (long k = 1; k < parts; ++k) {
+    startMore();
     const Child c = running.front();
     running.pop_front();
     std::string text;

@@ -11,8 +11,8 @@ namespace nv::plat {
 // How many processors this machine offers the program (at least 1).
 int ProcessorCount();
 
-// Runs part(k) for k = 0..parts−1, each in a child process of its own with at most `workers`
-// of them at a time, and calls sink with each part's text in the order of k as soon as the
+// Runs part(k) for k = 0..parts−1, part 0 in this process and the others each in a child
+// process of its own, `workers` processes at a time in all, and calls sink with each part's text in the order of k as soon as the
 // parts before it are through. A part whose child cannot be started or does not finish
 // cleanly is run again in this process, so the texts are those of part(k) in every case.
 // With workers ≤ 1 or a single part everything runs in this process, one part after the

@@ -39,7 +39,8 @@ std::optional<std::string> CheckMidpoints(const BatchCommonOptions& common, cons
   return std::nullopt;
 }
 
-void ComputeSlot(int slot, double T) {
+// Slot `slot` computed at moment T.
+void ComputeSlotAt(int slot, double T) {
   ChartSlot& s = ChartSlots()[slot];
   s.EpochT = T;
   CalendarFromCenturies(T, s.Year, s.Month, s.Day, s.TimeUT);
@@ -75,7 +76,7 @@ int RunMidpoints(const BatchCommonOptions& common, const MidpointsOptions& o, st
     s.Latitude = second->latitude;
     s.Longitude = second->longitude;
     s.ObjectOn = ChartSlots()[kBatchSlot].ObjectOn;
-    ComputeSlot(kSecondSlot, second->T);
+    ComputeSlotAt(kSecondSlot, second->T);
   }
   const int other = second ? kSecondSlot : kBatchSlot;
   const bool json = common.format == BatchFormat::Json;

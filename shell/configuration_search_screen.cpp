@@ -22,6 +22,7 @@
 #include "shell/object_list.h"
 #include "shell/position_text.h"
 #include "shell/record_list.h"
+#include "shell/solver_progress.h"
 #include "techniques/configuration_search.h"
 
 namespace nv::shell {
@@ -136,9 +137,10 @@ void ConfigurationSearch(int mode, int objectA, int objectB) {
   q.fixedStep = fixedStep;
   q.cycles = cycles;
   q.options = ChartOptionsOf(TheSettings());
-  // The cycles; End between two of them stops the search.
+  // The cycles; End, typed while one runs or between two, stops the search before the next.
+  TakeEndPressed();
   const techniques::SearchResult r = techniques::RunConfigurationSearch(q, [] {
-    return plat::KeyPressed() && plat::ReadKey() == key::End;
+    return TakeEndPressed() || (plat::KeyPressed() && plat::ReadKey() == key::End);
   });
   if (r.stopped || r.abandoned) return finish();
   // Nothing found in the first three cycles: the search failed.

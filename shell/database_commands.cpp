@@ -11,6 +11,7 @@
 #include "platform/file_picker.h"
 #include "platform/keys.h"
 #include "platform/pick_list.h"
+#include "platform/text_encoding.h"
 #include "platform/text_screen.h"
 #include "shell/database_file.h"
 #include "shell/database_messages.h"
@@ -18,6 +19,7 @@
 #include "shell/message_box.h"
 #include "shell/record_line.h"
 #include "shell/record_list.h"
+#include "shell/record_spelling.h"
 
 namespace nv::shell {
 
@@ -27,7 +29,8 @@ namespace {
 
 constexpr std::size_t kPickItemChars = 100;   // an item shows its line cut to this
 constexpr std::size_t kFileNameLimit = 79;    // DatabaseFile and ParsFile hold at most this
-constexpr std::size_t kSlotNameLimit = 255;
+constexpr int kPickX1 = 2, kPickY1 = 2, kPickX2 = 78, kPickY2 = 24;
+constexpr std::size_t kPickTitleRoom = kPickX2 - kPickX1 - 1;  // the frame's top row inside
 
 // Where F7 puts the record: slot 1, slot 2, or a new list entry through slot 3.
 constexpr int kAddRecordItem = 3;
@@ -35,10 +38,14 @@ constexpr int kAddRecordItem = 3;
 }  // namespace
 
 bool PickDatabaseRecord(const DatabaseLines& lines) {
-  auto saved = plat::SaveRect(2, 2, 78, 24);
+  auto saved = plat::SaveRect(kPickX1, kPickY1, kPickX2, kPickY2);
   plat::PickList list;
-  list.x1 = 2, list.y1 = 2, list.x2 = 78, list.y2 = 24;
+  list.x1 = kPickX1, list.y1 = kPickY1, list.x2 = kPickX2, list.y2 = kPickY2;
   list.title = std::string("БАЗА ДАННЫХ ИЗ ФАЙЛА "_cp) + TheSettings().DatabaseFile;
+  // A UTF-8 file says so after its name, where the title has room for it.
+  if (constexpr std::string_view kUtf8Mark = " (UTF-8)";
+      lines.Form().encoding == plat::TextEncoding::Utf8 && list.title.size() + kUtf8Mark.size() <= kPickTitleRoom)
+    list.title += kUtf8Mark;
   list.windowAttr = 0x1E, list.frameAttr = 0x1F, list.titleAttr = 0x1F;
   list.colours = {0x1E, 0x4F, 0x3F, 0x5E};
   list.columns = 1;
@@ -67,6 +74,7 @@ void TakeDatabaseRecord() {
 
   int lineNo = TheRecordList().FilePickPosition;
   std::string line = lines.Line(lineNo, kEntryTextLimit);
+  std::string utf8 = lines.Utf8Line(lineNo, kEntryTextLimit);
   int year, month, day;
   double hours, latitude, longitude;
   RecordLineFault fault = RecordLineFault::None;
@@ -75,7 +83,7 @@ void TakeDatabaseRecord() {
     return ReportBadDatabaseLine(name, lineNo, fault);
   }
   ChartSlot& slot = ChartSlots()[n];
-  slot.Name = RecordName(line).substr(0, kSlotNameLimit);
+  SetSlotName(slot, RecordName(line), utf8.empty() ? std::string() : RecordName(utf8));
   slot.Year = year, slot.Month = month, slot.Day = day, slot.TimeUT = hours;
   slot.Latitude = latitude, slot.Longitude = longitude;
   slot.EpochT = JulianCenturies(year, month, day, hours);
@@ -92,8 +100,9 @@ void AddSlotToDatabase() {
   if (name.empty()) return ReportNoDatabaseNamed();
   const ChartSlot& radix = ChartSlots()[1];
   std::string line = radix.Name + " " + FormatRecordLine(radix);
-  if (auto added = AppendRecordLine(DatabasePath(name), line); !added.ok)
-    return ReportDatabaseWriteError(name, added.reason);
+  const RecordAppendResult added = AppendRecordLine(DatabasePath(name), SlotNameUtf8(radix) + " " + FormatRecordLine(radix));
+  if (added.missing) return ReportNameNotInEncoding(name, *added.missing);
+  if (!added.ok) return ReportDatabaseWriteError(name, added.reason);
   MessageBox(line, 5, 10, 0x30, 0x30, " ЗАНЕСЕНА ЗАПИСЬ"_cp);
 }
 

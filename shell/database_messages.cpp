@@ -2,6 +2,8 @@
 #include "shell/database_messages.h"
 
 #include "platform/cp866.h"
+#include "platform/text_encoding.h"
+#include "platform/text_fold.h"
 #include "shell/message_box.h"
 
 namespace nv::shell {
@@ -67,6 +69,15 @@ void ReportDatabaseWriteError(std::string_view fileName, std::string_view reason
   MessageBox(std::string("Ошибка записи в файл - "_cp) + std::string(fileName) + "\r\n" + std::string(reason) +
                  std::string("\r\nЗапись не добавлена, файл остался прежним"_cp),
              20, 10, 0x4E, 0x4E, "ОШИБКА"_cp);
+}
+
+void ReportNameNotInEncoding(std::string_view fileName, char32_t missing) {
+  std::string utf8;
+  cp866::AppendUtf8(utf8, missing);
+  MessageBox(std::string("В имени есть знак "_cp) + plat::CodePointName(missing) + std::string(" (на экране \""_cp) +
+                 plat::NearestCp866(utf8) + std::string("\"),\r\nкоторого нет в кодировке CP866 файла "_cp) +
+                 std::string(fileName) + std::string(".\r\nЗапись не добавлена, файл остался прежним"_cp),
+             10, 10, 0x4E, 0x4E, "ОШИБКА"_cp);
 }
 
 }  // namespace nv::shell

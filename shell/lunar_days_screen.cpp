@@ -4,9 +4,7 @@
 
 #include <string>
 
-#include "platform/console.h"
 #include "platform/cp866.h"
-#include "platform/keys.h"
 #include "platform/text_screen.h"
 #include "settings/settings.h"
 #include "shell/aspect_table_texts.h"
@@ -55,21 +53,14 @@ void LunarDays(double T, double latitude, double longitude) {
   const double zone = TheSettings().ZoneHours;
   const techniques::LunarDayTable t = techniques::ComputeLunarDays(T, latitude, longitude, ChartOptionsOf(TheSettings()));
   if (t.status != techniques::RiseSetStatus::Ok) {
-    MessageBox(RiseSetProblemText(Moon, t.status, t.statusMoment, zone), 20, 10, 0x4E, 0x4E, "Сообщение"_cp);
+    ShowRiseSetProblem(Moon, t.status, t.statusMoment, zone);
     return;
   }
   if (!t.bracketed) {
     MessageBox("Новолуние не найдено"_cp, 25, 10, 0x4E, 0x4E, "Сообщение"_cp);
     return;
   }
-  auto saved = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
-  if (!saved) return;
-  const std::uint8_t oldAttr = plat::TextAttr();
-  DrawTable(t, zone);
-  while (plat::ReadKey() != key::Esc) {
-  }
-  plat::SetTextAttr(oldAttr);
-  plat::RestoreRect(*saved);
+  ShowTableUntilEsc([&] { DrawTable(t, zone); });
 }
 
 }  // namespace nv::shell

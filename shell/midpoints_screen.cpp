@@ -3,13 +3,12 @@
 #include <string>
 
 #include "engine/chart_slot.h"
-#include "platform/console.h"
 #include "platform/cp866.h"
-#include "platform/keys.h"
 #include "platform/text_screen.h"
 #include "shell/aspect_table_texts.h"
 #include "shell/midpoints_screen.h"
 #include "shell/position_text.h"
+#include "shell/rise_set_texts.h"
 #include "techniques/midpoints.h"
 
 namespace nv::shell {
@@ -35,27 +34,21 @@ std::string MidpointLine(const techniques::MidpointHit& h, bool pairFirst) {
 }
 
 void MidpointTable(int slotA, int slotB) {
-  auto saved = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
-  if (!saved) return;
-  const std::uint8_t oldAttr = plat::TextAttr();
-  plat::DrawFrame(1, 1, plat::kCols, plat::kRows, kAttr, kAttr, "");
-  plat::SetWindow(2, 2, plat::kCols - 1, plat::kRows - 1);
-  plat::SetTextAttr(kAttr);
-  plat::ClearWindow();
-  plat::FastWrite(SlotHead(slotA), 1, kHeadACol, kHeadAttr);
-  plat::FastWrite(SlotHead(slotB), 1, kHeadBCol, kHeadAttr);
-  plat::FastWrite("ОРБИС"_cp, 1, kOrbCol, kHeadAttr);
-  auto listing = [](int pairs, int thirds) {
-    for (const techniques::MidpointHit& h : techniques::FindMidpoints(ChartSlots()[pairs], ChartSlots()[thirds]))
-      plat::WriteLine(MidpointLine(h, pairs <= thirds));
-  };
-  listing(slotA, slotB);
-  if (slotA != slotB) listing(slotB, slotA);
-  while (plat::ReadKey() != key::Esc) {
-  }
-  plat::FullWindow();
-  plat::SetTextAttr(oldAttr);
-  plat::RestoreRect(*saved);
+  ShowTableUntilEsc([&] {
+    plat::DrawFrame(1, 1, plat::kCols, plat::kRows, kAttr, kAttr, "");
+    plat::SetWindow(2, 2, plat::kCols - 1, plat::kRows - 1);
+    plat::SetTextAttr(kAttr);
+    plat::ClearWindow();
+    plat::FastWrite(SlotHead(slotA), 1, kHeadACol, kHeadAttr);
+    plat::FastWrite(SlotHead(slotB), 1, kHeadBCol, kHeadAttr);
+    plat::FastWrite("ОРБИС"_cp, 1, kOrbCol, kHeadAttr);
+    auto listing = [](int pairs, int thirds) {
+      for (const techniques::MidpointHit& h : techniques::FindMidpoints(ChartSlots()[pairs], ChartSlots()[thirds]))
+        plat::WriteLine(MidpointLine(h, pairs <= thirds));
+    };
+    listing(slotA, slotB);
+    if (slotA != slotB) listing(slotB, slotA);
+  });
 }
 
 }  // namespace nv::shell

@@ -4,13 +4,10 @@
 
 #include <string>
 
-#include "platform/console.h"
 #include "platform/cp866.h"
-#include "platform/keys.h"
 #include "platform/text_screen.h"
 #include "settings/settings.h"
 #include "shell/aspect_table_texts.h"
-#include "shell/message_box.h"
 #include "shell/rise_set_texts.h"
 #include "techniques/planetary_hours.h"
 
@@ -64,17 +61,10 @@ void PlanetaryHours(double T, double latitude, double longitude) {
   const double zone = TheSettings().ZoneHours;
   const techniques::PlanetaryHourTable t = techniques::ComputePlanetaryHours(T, latitude, longitude, ChartOptionsOf(TheSettings()));
   if (t.status != techniques::RiseSetStatus::Ok) {
-    MessageBox(RiseSetProblemText(Sun, t.status, t.statusMoment, zone), 20, 10, 0x4E, 0x4E, "Сообщение"_cp);
+    ShowRiseSetProblem(Sun, t.status, t.statusMoment, zone);
     return;
   }
-  auto saved = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
-  if (!saved) return;
-  const std::uint8_t oldAttr = plat::TextAttr();
-  DrawTable(t, zone);
-  while (plat::ReadKey() != key::Esc) {
-  }
-  plat::SetTextAttr(oldAttr);
-  plat::RestoreRect(*saved);
+  ShowTableUntilEsc([&] { DrawTable(t, zone); });
 }
 
 }  // namespace nv::shell

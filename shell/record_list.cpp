@@ -9,10 +9,12 @@
 #include "engine/chart_objects.h"
 #include "engine/chart_slot.h"
 #include "platform/cp866.h"
+#include "platform/text_encoding.h"
 #include "platform/text_screen.h"
 #include "shell/database_messages.h"
 #include "shell/message_box.h"
 #include "shell/record_line.h"
+#include "shell/record_spelling.h"
 #include "state/program_reset.h"
 
 namespace nv::shell {
@@ -39,6 +41,7 @@ void Empty(RecordEntry& e) { e = RecordEntry{}; }
 // The moment of an entry's text, parsed into the fields a slot takes.
 struct EntryMoment {
   std::string name;
+  std::string nameUtf8;  // from a UTF-8 file's line; else empty
   int year = 0, month = 0, day = 0;
   double hours = 0, latitude = 0, longitude = 0;
 };
@@ -46,6 +49,7 @@ bool ParseEntry(int entry, EntryMoment& m) {
   if (entry < 1 || entry > kRecordEntries || !L()[entry].filled) return false;
   const std::string& text = L()[entry].text;
   m.name = RecordName(text);
+  m.nameUtf8 = L()[entry].utf8.empty() ? std::string() : RecordName(L()[entry].utf8);
   return ParseRecordLine(RecordMoment(text), m.year, m.month, m.day, m.hours, m.latitude,
                          m.longitude);
 }
@@ -76,11 +80,17 @@ bool SetEntryFromSlot(int entry, int slot) {
   e.filled = false;
   e.text.clear();
   e.text.shrink_to_fit();
+  e.utf8.clear();
+  e.utf8.shrink_to_fit();
   e.originFile.clear();
   e.originLine = 0;
   try {
     const ChartSlot& s = ChartSlots()[slot];
     e.text = s.Name + " " + FormatRecordLine(s);
+    if (!s.NameUtf8.empty()) {
+      std::string name = SlotNameUtf8(s);
+      if (name == s.NameUtf8) e.utf8 = name + " " + FormatRecordLine(s);
+    }
     e.filled = true;
   } catch (const std::bad_alloc&) {
     return false;  // no memory for the text: the entry stays empty
@@ -96,12 +106,14 @@ bool AddEntryFromSlot(int slot) {
   return SetEntryFromSlot(FirstEmptyEntry(1), slot);
 }
 
-bool AddEntryText(std::string_view text, std::string_view originFile, int originLine) {
+bool AddEntryText(std::string_view text, std::string_view originFile, int originLine,
+                  std::string_view utf8) {
   int i = FirstEmptyEntry(3);
   if (i == 0) return false;
   try {
     RecordEntry e;
     e.text.assign(text.substr(0, kEntryTextLimit));
+    e.utf8.assign(plat::CutUtf8(utf8, kEntryTextLimit));
     e.originFile.assign(originFile);
     e.originLine = originLine;
     e.filled = true;
@@ -116,7 +128,7 @@ bool LoadEntryIntoSlot(int entry, int slot) {
   EntryMoment m;
   if (!ParseEntry(entry, m)) return false;
   ChartSlot& s = ChartSlots()[slot];
-  s.Name = m.name.substr(0, 255);
+  SetSlotName(s, m.name, m.nameUtf8);
   s.Year = m.year, s.Month = m.month, s.Day = m.day, s.TimeUT = m.hours;
   s.Latitude = m.latitude, s.Longitude = m.longitude;
   s.EpochT = JulianCenturies(m.year, m.month, m.day, m.hours);

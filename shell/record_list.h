@@ -16,7 +16,8 @@ inline constexpr std::size_t kEntryTextLimit = 255 + 1 + 50;
 
 struct RecordEntry {
   bool filled = false;
-  std::string text;           // the record line (CP866)
+  std::string text;           // the record line (CP866), as the screen shows it
+  std::string utf8;           // the line as its UTF-8 database file holds it; else empty
   std::uint8_t Marked = 0;
   // Where a line read from a database file came from, for the message when it is bad.
   std::string originFile;
@@ -38,8 +39,10 @@ void ClearRecordList();
 bool SetEntryFromSlot(int entry, int slot);
 // SetEntryFromSlot on the first empty entry; the message when the list is full.
 bool AddEntryFromSlot(int slot);
-// A text of its own into the first empty entry from 3 on (false when the list is full).
-bool AddEntryText(std::string_view text, std::string_view originFile = {}, int originLine = 0);
+// A text of its own into the first empty entry from 3 on (false when the list is full); utf8
+// is the line as a UTF-8 file holds it.
+bool AddEntryText(std::string_view text, std::string_view originFile = {}, int originLine = 0,
+                  std::string_view utf8 = {});
 // Parses an entry into a slot; a line that does not parse leaves the slot as it was.
 bool LoadEntryIntoSlot(int entry, int slot);
 bool EntryEpochT(int entry, double& T);

@@ -6,11 +6,31 @@
 #include "engine/calendar.h"
 #include "engine/chart_slot.h"
 #include "platform/cp866.h"
+#include "platform/console.h"
+#include "platform/keys.h"
+#include "platform/text_screen.h"
+#include "shell/message_box.h"
 #include "shell/moment_text.h"
 
 namespace nv::shell {
 
 using nv::operator""_cp;
+
+void ShowTableUntilEsc(const std::function<void()>& draw) {
+  auto saved = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
+  if (!saved) return;
+  const std::uint8_t oldAttr = plat::TextAttr();
+  draw();
+  while (plat::ReadKey() != key::Esc) {
+  }
+  plat::FullWindow();
+  plat::SetTextAttr(oldAttr);
+  plat::RestoreRect(*saved);
+}
+
+void ShowRiseSetProblem(int object, techniques::RiseSetStatus status, double T, double zoneHours) {
+  MessageBox(RiseSetProblemText(object, status, T, zoneHours), 20, 10, 0x4E, 0x4E, "Сообщение"_cp);
+}
 
 std::string LocalMomentText(double T, double zoneHours) { return MomentText(T + zoneHours / 24 * OneDay); }
 

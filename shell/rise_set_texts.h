@@ -1,12 +1,19 @@
-// Texts of the planetary-hours and lunar-days screens: moments in local civil time, and what
-// to tell the user when a body does not rise or set (CP866).
+// What the planetary-hours and lunar-days screens share: showing a table until Esc, moments in
+// local civil time, and what to tell the user when a body does not rise or set (CP866).
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "techniques/rise_set.h"
 
 namespace nv::shell {
+
+// Saves the screen, draws a table with `draw`, waits for Esc (other keys are ignored) and puts
+// the screen and the text attribute back.
+void ShowTableUntilEsc(const std::function<void()>& draw);
+// The message box of a body that does not rise or set (RiseSetProblemText).
+void ShowRiseSetProblem(int object, techniques::RiseSetStatus status, double T, double zoneHours);
 
 // The date and time text of T in local civil time (T + ZoneHours).
 std::string LocalMomentText(double T, double zoneHours);

@@ -63,10 +63,16 @@ void Count(SolverCounter c, int n) {
   }
 }
 
-// Esc stops the search; other keys typed meanwhile are dropped.
+bool endPressed = false;
+
+// Esc stops the search; End is remembered for the searches that stop on it between their
+// runs; other keys typed meanwhile are dropped.
 bool EscPressed() {
-  while (plat::KeyPressed())
-    if (plat::ReadKey() == key::Esc) return true;
+  while (plat::KeyPressed()) {
+    const std::uint16_t k = plat::ReadKey();
+    if (k == key::Esc) return true;
+    if (k == key::End) endPressed = true;
+  }
   return false;
 }
 
@@ -79,8 +85,15 @@ void End(SolverWindow) {
 
 }  // namespace
 
+bool TakeEndPressed() {
+  const bool pressed = endPressed;
+  endPressed = false;
+  return pressed;
+}
+
 void InstallSolverProgressWindows() {
   Saved().clear();
+  endPressed = false;
   SolverProgress& p = TheSolverProgress();
   p.begin = Begin;
   p.count = Count;

@@ -6,5 +6,7 @@ namespace nv::shell {
 
 // Puts the windows into the engine's solver progress callbacks (at start-up).
 void InstallSolverProgressWindows();
+// Whether End was typed while a search ran since the last call (and forgets it).
+bool TakeEndPressed();
 
 }  // namespace nv::shell

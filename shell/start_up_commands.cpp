@@ -14,6 +14,7 @@
 #include "graphics/wheel_geometry.h"
 #include "platform/cp866.h"
 #include "platform/graph.h"
+#include "settings/settings.h"
 #include "shell/message_box.h"
 #include "shell/moment_text.h"
 
@@ -32,11 +33,11 @@ void NoticeInMessageBox(std::string_view title, const std::vector<std::string>& 
 void InitGraphics() {
   SetNoticeHandler(NoticeInMessageBox);
   SetChartMomentText(MomentText);
-  nv::InitGraphics();
+  nv::InitGraphics(TheSettings().VgaScreen);
 }
 
 void LoadGlyphs() {
-  const std::vector<std::string> notices = nv::LoadGlyphs();
+  const std::vector<std::string> notices = nv::LoadGlyphs(TheSettings().TableDir);
   plat::gr::RestoreCrtMode();
   if (!notices.empty()) NoticeInMessageBox("Сообщение"_cp, notices);
 }

@@ -34,8 +34,8 @@ class ChartScreenTest : public ::testing::Test {
     ResetSettings();
     ResetAspectState();
     ResetChartScreenState();
-    ASSERT_TRUE(TryInitGraphics());
-    LoadGlyphs();
+    ASSERT_TRUE(TryInitGraphics(TheSettings().VgaScreen));
+    LoadGlyphs(TheSettings().TableDir);
     gr::RestoreCrtMode();
   }
   void TearDown() override { gr::ResetGraph(); }

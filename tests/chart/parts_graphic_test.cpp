@@ -33,8 +33,8 @@ class PartsGraphicTest : public ::testing::Test {
     ResetChartSlots();
     ResetSettings();
     ResetAspectState();
-    ASSERT_TRUE(TryInitGraphics());
-    LoadGlyphs();
+    ASSERT_TRUE(TryInitGraphics(TheSettings().VgaScreen));
+    LoadGlyphs(TheSettings().TableDir);
     Noticed().clear();
     SetNoticeHandler([](std::string_view, const std::vector<std::string>& lines) { Noticed() = lines; });
     ChartSlot& s = ChartSlots()[1];

@@ -47,8 +47,8 @@ class PrintChartScreenTest : public ::testing::Test {
     plat::ResetPrinterDestination();
     // F5, then (after the print has discarded what was typed meanwhile) Esc.
     plat::InstallBackend(std::make_unique<test::PrintFrontEnd>(sounds_, std::deque<std::uint16_t>{key::F(5), key::Esc}));
-    ASSERT_TRUE(TryInitGraphics());
-    LoadGlyphs();
+    ASSERT_TRUE(TryInitGraphics(TheSettings().VgaScreen));
+    LoadGlyphs(TheSettings().TableDir);
     plat::gr::RestoreCrtMode();
     SetNoticeHandler(NoticeWithoutKey);
     file_ = fs::temp_directory_path() / ("nv_print_screen_" + std::to_string(::getpid()) + ".prn");

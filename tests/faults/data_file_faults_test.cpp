@@ -21,6 +21,7 @@
 #include "platform/file_head.h"
 #include "shell/batch_command.h"
 #include "tests/shell/shell_fixture.h"
+#include "settings/settings.h"
 
 namespace nv::test {
 namespace {
@@ -80,11 +81,11 @@ TEST(FileHead, ReadsAtMostTheLimitAndTellsWhetherThereWasMore) {
 }
 
 TEST_F(DataFileFaults, AGlyphFileIsReadOnlyForItsRecords) {
-  ASSERT_TRUE(TryInitGraphics());
+  ASSERT_TRUE(TryInitGraphics(TheSettings().VgaScreen));
   std::string sun(32, '\0');
   sun[0] = sun[1] = '\xFF';  // object 0: a bar in the leftmost column
   WriteSparse("P.img", sun, kGiB);
-  const std::vector<std::string> notices = LoadGlyphs();
+  const std::vector<std::string> notices = LoadGlyphs(TheSettings().TableDir);
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_EQ(cp866::TextToUtf8(notices[0]), "Файл P.img: 1073741824 байт,\r\nпрочитаны первые 992, остальные не читаются");
   int lit = 0;

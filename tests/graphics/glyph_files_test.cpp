@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "tests/graphics/wheel_fixture.h"
+#include "settings/settings.h"
 
 namespace nv {
 namespace {
@@ -62,7 +63,7 @@ TEST_F(WheelTest, MissingGlyphFilesGiveBoxesWithoutComplaint) {
   const char* old = std::getenv("NUVESTRA_DATA");
   const std::string saved = old ? old : "";
   setenv("NUVESTRA_DATA", empty.c_str(), 1);
-  LoadGlyphs();
+  LoadGlyphs(TheSettings().TableDir);
   if (old) setenv("NUVESTRA_DATA", saved.c_str(), 1); else unsetenv("NUVESTRA_DATA");
   const std::string box = Picture(ObjectGlyph(Sun));
   EXPECT_EQ(box, Picture(SignGlyph(5)));

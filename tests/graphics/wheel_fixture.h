@@ -21,8 +21,8 @@ class WheelTest : public ::testing::Test {
     plat::gr::ResetGraph();
     ResetChartSlots();
     ResetSettings();
-    ASSERT_TRUE(TryInitGraphics());
-    LoadGlyphs();
+    ASSERT_TRUE(TryInitGraphics(TheSettings().VgaScreen));
+    LoadGlyphs(TheSettings().TableDir);
     plat::gr::ClearDevice();
   }
   void TearDown() override { plat::gr::ResetGraph(); }

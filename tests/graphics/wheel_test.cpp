@@ -6,6 +6,7 @@
 #include "graphics/user_notice.h"
 #include "platform/cp866.h"
 #include "tests/graphics/wheel_fixture.h"
+#include "settings/settings.h"
 
 namespace nv {
 namespace {
@@ -21,7 +22,7 @@ TEST_F(WheelTest, GeometryMakesCirclesRoundOnBothScreens) {
   EXPECT_EQ(g.CX, 320);
   EXPECT_EQ(g.CY, 244);
   TheSettings().VgaScreen = true;
-  ASSERT_TRUE(TryInitGraphics());
+  ASSERT_TRUE(TryInitGraphics(TheSettings().VgaScreen));
   EXPECT_DOUBLE_EQ(g.Asp, 1.0);
   EXPECT_DOUBLE_EQ(g.ScreenFactor, 1.0);
   EXPECT_EQ(plat::Graphics().height, 480);
@@ -73,7 +74,7 @@ TEST_F(WheelTest, ElementFillsStayInTheirSectorsAndLeaveTheRestBlack) {
   const auto& fb = plat::Graphics();
   for (int vga = 0; vga <= 1; ++vga) {
     TheSettings().VgaScreen = vga == 1;
-    ASSERT_TRUE(TryInitGraphics());
+    ASSERT_TRUE(TryInitGraphics(TheSettings().VgaScreen));
     const ScreenPoint c = PlotPoint(g.CX, g.CY);
     for (double rotation = 0; rotation < 360; rotation += 2.5) {
       gr::ClearDevice();
@@ -93,7 +94,7 @@ TEST_F(WheelTest, ElementFillsStayInTheirSectorsAndLeaveTheRestBlack) {
     }
   }
   TheSettings().VgaScreen = false;
-  ASSERT_TRUE(TryInitGraphics());
+  ASSERT_TRUE(TryInitGraphics(TheSettings().VgaScreen));
   gr::ClearDevice();
   DrawZodiacRing(180, p);
   DrawSignGlyphs(180, p, true);
@@ -117,9 +118,12 @@ TEST_F(WheelTest, SpreadCountsFollowTheNeighboursOnTheSameRing) {
     const char* what;
     std::initializer_list<std::pair<int, double>> objects;
     int object, expected;
+    double step = kStep;
   };
   const Case cases[] = {
       {"alone: one step clockwise", {{Sun, 100}}, Sun, -1},
+      {"a wider step reaches further", {{Sun, 100}, {Moon, 103}}, Sun, -2, 5.0},
+      {"a narrower one not as far", {{Sun, 100}, {Moon, 101}}, Sun, -1, 0.5},
       {"the lower of two 1° apart", {{Sun, 100}, {Moon, 101}}, Sun, -2},
       {"the higher of two 1° apart", {{Sun, 100}, {Moon, 101}}, Moon, 0},
       {"equal longitudes count as higher", {{Sun, 100}, {Moon, 100}}, Moon, -2},
@@ -131,7 +135,7 @@ TEST_F(WheelTest, SpreadCountsFollowTheNeighboursOnTheSameRing) {
   };
   for (const Case& c : cases) {
     PlaceObjects(1, 1, c.objects);
-    EXPECT_EQ(SpreadCount(1, c.object, InnerObjectRadii(), kStep), c.expected) << c.what;
+    EXPECT_EQ(SpreadCount(1, c.object, InnerObjectRadii(), c.step), c.expected) << c.what;
   }
 }
 
@@ -167,13 +171,13 @@ TEST_F(WheelTest, ConjunctionDrawsNoLineAndASemisquareADottedOne) {
   PlaceObjects(1, 1, {{Sun, 10}, {Moon, 10.5}, {Mars, 55}, {Jupiter, 190}});
   AspectMatrix m{};
   m[Sun][Moon] = m[Moon][Sun] = 1;
-  DrawMatrixAspectLines(1, 180, m, gr::OrPut);
+  DrawMatrixAspectLines(1, 180, m, gr::OrPut, TheSettings().AspectColourScheme == 1);
   EXPECT_EQ(Count(0), static_cast<int>(plat::Graphics().pixels.size()));
 
   m[Sun][Mars] = 8;       // 45°: dotted
   m[Jupiter][Mars] = 5;   // the lower half of the matrix is not read
-  DrawMatrixAspectLines(1, 180, m, gr::OrPut);
-  const int colour = CurrentAspectColour(8);
+  DrawMatrixAspectLines(1, 180, m, gr::OrPut, TheSettings().AspectColourScheme == 1);
+  const int colour = AspectColour(8, TheSettings().AspectColourScheme == 1);
   const ScreenPoint a = WheelPoint(155, 10 - 180.0), b = WheelPoint(155, 55 - 180.0);
   const int length = std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)) + 1;
   EXPECT_EQ(plat::Graphics().Get(a.x, a.y), colour);
@@ -183,9 +187,9 @@ TEST_F(WheelTest, ConjunctionDrawsNoLineAndASemisquareADottedOne) {
   gr::ClearDevice();
   m = {};
   m[Sun][Jupiter] = 5;  // an opposition: solid, through the centre
-  DrawMatrixAspectLines(1, 180, m, gr::OrPut);
+  DrawMatrixAspectLines(1, 180, m, gr::OrPut, TheSettings().AspectColourScheme == 1);
   const ScreenPoint c = WheelPoint(155, 10 - 180.0), d = WheelPoint(155, 190 - 180.0);
-  EXPECT_EQ(Count(CurrentAspectColour(5)), std::max(std::abs(c.x - d.x), std::abs(c.y - d.y)) + 1);
+  EXPECT_EQ(Count(AspectColour(5, TheSettings().AspectColourScheme == 1)), std::max(std::abs(c.x - d.x), std::abs(c.y - d.y)) + 1);
 }
 
 TEST_F(WheelTest, NodeOverlayTwiceLeavesThePictureUnchanged) {
@@ -258,7 +262,7 @@ TEST_F(WheelDeathTest, GraphicsThatCannotStartAreReportedAndTheProgramEnds) {
           std::fprintf(stderr, "%s|%s", cp866::ToUtf8(lines.at(0)).c_str(),
                        cp866::ToUtf8(lines.at(1)).c_str());
         });
-        InitGraphics();
+        InitGraphics(TheSettings().VgaScreen);
       },
       ::testing::ExitedWithCode(0), "Не могу инициировать графический режим !\\|Проверте наличие файла EgaVga.bgi");
 }

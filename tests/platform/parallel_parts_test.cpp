@@ -43,7 +43,7 @@ TEST(ParallelParts, APartWhoseChildDiesIsRunAgainHere) {
     return true;
   }));
   EXPECT_EQ(got, expected);
-  EXPECT_EQ(here, (std::vector<long>{1, 4}));
+  EXPECT_EQ(here, (std::vector<long>{0, 1, 4}));  // part 0 is always this process's own
 }
 
 TEST(ParallelParts, ASinkThatRefusesStopsTheHandOver) {

@@ -29,7 +29,9 @@ bool Contains(const ScriptRun& run, const std::string& dump, const std::string& 
 }
 
 TEST(RectificationScenario, TheScreenItsFramesAndHelpLines) {
-  ScriptRun run = RunScript(NV_NUVESTRA_EXE, kOpen + "dump open\nUp\ndump up\nEsc\nEnter\nEsc\ndump main\nAlt-X\n");
+  ScriptRun run = RunScript(NV_NUVESTRA_EXE, kOpen + "dump open\nUp\ndump up\nDown\nDown\ndump before\n"
+                                                 "F2\ndump steps\nDown\nEnter\nUp\nUp\nUp\ndump month\n"
+                                                 "Esc\nEnter\nEsc\ndump main\nAlt-X\n");
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_EQ(run.Text("open", 1, 1, 34), " F2-Шаг по времени (Alt)F3-Гермес ");
   EXPECT_EQ(run.Attr("open", 1, 2), 0x74);
@@ -53,6 +55,13 @@ TEST(RectificationScenario, TheScreenItsFramesAndHelpLines) {
   EXPECT_EQ(run.Text("up", 11, 2, 8), "MC   Лев");
   EXPECT_EQ(run.Attr("up", 11, 2), 0x3F);
   EXPECT_EQ(run.Attr("up", 12, 2), 0x1E);
+  // A year before the radix reads as an age just below 360.
+  EXPECT_EQ(run.Text("before", 8, 2, 17), "ВОЗРАСТ-359.00 Г.");
+  // F2: the step menu; a month of direction three times from a year before.
+  EXPECT_EQ(run.Text("steps", 4, 15, 10), "╔══Шаг═══╗");
+  EXPECT_EQ(run.Text("steps", 5, 16, 5), "1 Год");
+  EXPECT_EQ(run.Text("steps", 7, 16, 8), "1 Неделя");
+  EXPECT_EQ(run.Text("month", 8, 2, 17), "ВОЗРАСТ-359.25 Г.");
   // The exit menu's first item keeps the bank and the main screen is back.
   EXPECT_TRUE(Contains(run, "main", "R Светлов_Иван 12.3.1973.18:4324"));
 }

@@ -123,5 +123,36 @@ TEST(TechniquesScenario, TheSearchListsMoonPassagesAndAddsTheChosenChart) {
   EXPECT_EQ(run.Text("main", 7, 3, 43), "4 ЛУНА_^Рак______7gr.1min. 17.2.2027.6:1319");
 }
 
+TEST(TechniquesScenario, EndTypedDuringTheSearchStopsItBeforeTheNextCycle) {
+  const ScriptRun run = RunScript(NV_NUVESTRA_EXE,
+                                  "Enter\nF4\nDown\nEnter\nEnter\nRight\nDown\nEnter\ndump dynamics\nIns\n"
+                                  "Esc\nSpace\nEnd\nidle 1\ndump stopped\nEsc\nEsc\nEsc\nEsc\ndump main\nAlt-X\n",
+                                  Christmas());
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  // Space is read between two cycles and dropped; End arrives while the solver runs.
+  EXPECT_TRUE(SameScreen(run, "dynamics", "stopped"));
+  EXPECT_EQ(run.Text("main", 6, 3, 5), "▓▓▓▓▓");  // nothing added to the list
+}
+
+TEST(TechniquesScenario, MidpointTablesOfTheRadixAndAcrossTheCharts) {
+  const ScriptRun run = RunScript(NV_NUVESTRA_EXE,
+                                  "Enter\nF4\nDown\nDown\nDown\nEnter\ndump menu\nEnter\ndump radix\nEsc\ndump back\n"
+                                  "Down\nDown\nEnter\ndump across\nEsc\nEsc\nEsc\nAlt-X\n",
+                                  Christmas());
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(run.Text("radix", 1, 14, 6), "РАДИКС");
+  EXPECT_EQ(run.Text("radix", 1, 44, 6), "РАДИКС");
+  EXPECT_EQ(run.Text("radix", 1, 68, 5), "ОРБИС");
+  // Moon/Jupiter at 1°55' Leo, the 6th cusp at 2°47': 0°53' apart.
+  EXPECT_EQ(run.Text("radix", 2, 2, 71), "ЛУНА*ЮПИТЕР Лев    1.55        - 6-ДОМ Лев    2.47                 0.53");
+  EXPECT_TRUE(run.AttrRun("radix", 2, 2, 71, 0x0F));
+  EXPECT_TRUE(SameScreen(run, "menu", "back"));
+  // Across the charts the radix's pairs come first, then the second chart's with the radix
+  // object on the left.
+  EXPECT_EQ(run.Text("across", 1, 44, 7), "ТРАНЗИТ");
+  EXPECT_EQ(run.Text("across", 3, 2, 30), "6-ДОМ Лев    2.47             ");
+  EXPECT_EQ(run.Text("across", 3, 32, 26), " - ЛУНА*ЮПИТЕР Лев    1.55");
+}
+
 }  // namespace
 }  // namespace nv::test

@@ -3,31 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/chart_slot.h"
-#include "engine/ephemeris_tables.h"
-#include "settings/settings.h"
-#include "shell/batch_command.h"
+#include "tests/shell/batch_run.h"
 
 namespace nv::shell {
 namespace {
-
-struct PlaceRun {
-  int code;
-  std::string out, err;
-};
-
-PlaceRun Batch(std::vector<std::string> args) {
-  ResetSettings();
-  ResetChartSlots();
-  ResetEphemerisTables();
-  std::ostringstream out, err;
-  const int code = RunBatch(args, out, err);
-  return {code, out.str(), err.str()};
-}
 
 std::string JsonMember(const std::string& json, const std::string& key) {
   std::smatch m;
@@ -38,9 +20,9 @@ std::string JsonMember(const std::string& json, const std::string& key) {
 TEST(BatchPlace, LocalTimeAtAnAtlasPlaceGivesTheChartOfItsGreenwichRecord) {
   // Novosibirsk kept +7 hours in the winter of 1973; the atlas has it at 55.0415 N 82.9346 E,
   // that is 55°02'29" and 82°56'05" as a record writes it.
-  const PlaceRun local = Batch({"--chart", "--place", "Новосибирск", "--local", "12.3.1973.21:4324", "--json"});
+  const BatchRun local = Batch({"--chart", "--place", "Новосибирск", "--local", "12.3.1973.21:4324", "--json"});
   ASSERT_EQ(local.code, 0) << local.err;
-  const PlaceRun greenwich = Batch({"--chart", "NonName 12.3.1973.14:4324(55.0229,82.5605)", "--json"});
+  const BatchRun greenwich = Batch({"--chart", "NonName 12.3.1973.14:4324(55.0229,82.5605)", "--json"});
   ASSERT_EQ(greenwich.code, 0) << greenwich.err;
   EXPECT_EQ(JsonMember(local.out, "positions"), JsonMember(greenwich.out, "positions"));
   EXPECT_EQ(JsonMember(local.out, "utc"), "\"1973-03-12 14:43:24\"");
@@ -69,7 +51,7 @@ TEST(BatchPlace, SummerTimeZonesAndMeanTime) {
       {{"--chart", "Ivan 1.7.1985.9:00", "--place", "Москва", "--json"}, "\"1985-07-01 09:00:00\"", "Москва"},
   };
   for (const Case& c : cases) {
-    const PlaceRun r = Batch(c.args);
+    const BatchRun r = Batch(c.args);
     ASSERT_EQ(r.code, 0) << c.args[2] << c.args[4] << ": " << r.err;
     EXPECT_EQ(JsonMember(r.out, "utc"), c.utc) << c.args[4];
     EXPECT_NE(r.err.find(c.errPart), std::string::npos) << r.err;
@@ -95,13 +77,13 @@ TEST(BatchPlace, WhatCannotBeResolvedIsSaidWithExitTwo) {
       {{"--chart", "--place", "Москва"}, "needs a record"},
   };
   for (const Case& c : cases) {
-    const PlaceRun r = Batch(c.args);
+    const BatchRun r = Batch(c.args);
     EXPECT_EQ(r.code, 2) << r.err;
     EXPECT_NE(r.err.find(c.errPart), std::string::npos) << c.errPart << " not in: " << r.err;
     EXPECT_TRUE(r.out.empty());
   }
   // The skipped hour names both Greenwich moments, so that the user can give the one meant.
-  const PlaceRun skipped = Batch({"--chart", "--place", "Москва", "--local", "31.3.1985.2:30"});
+  const BatchRun skipped = Batch({"--chart", "--place", "Москва", "--local", "31.3.1985.2:30"});
   EXPECT_NE(skipped.err.find("30.3.1985.23:3000"), std::string::npos) << skipped.err;
   EXPECT_NE(skipped.err.find("30.3.1985.22:3000"), std::string::npos) << skipped.err;
 }

@@ -81,6 +81,19 @@ TEST(BatchReport, WritesIntoAFileWholeOrNotAtAll) {
   std::filesystem::remove_all(dir);
 }
 
+TEST(BatchReport, CuspsTheHouseSystemCannotGiveLeaveTheHouseSectionsOut) {
+  // Placidus at 70° N gives no third and ninth cusps that evening.
+  const BatchRun polar = Batch({"--report", "N 12.3.1973.21:4324(70.00,37.35)", "--utf8", "--house-system", "1"});
+  ASSERT_EQ(polar.code, 0) << polar.err;
+  EXPECT_NE(polar.out.find("\n2-й Дом Скорпион     29gr.1min.\n"), std::string::npos);
+  EXPECT_EQ(polar.out.find("\n3-й Дом"), std::string::npos);
+  EXPECT_EQ(polar.out.find("Система Домов"), std::string::npos);
+  EXPECT_EQ(polar.out.find("ПЛАНЕТЫ В ДОМАХ"), std::string::npos);
+  EXPECT_EQ(polar.out.find("Земная схема"), std::string::npos);
+  EXPECT_EQ(polar.out.find("АРАБСКИЕ ТОЧКИ"), std::string::npos);
+  EXPECT_NE(polar.out.find("\n  LST="), std::string::npos);
+}
+
 TEST(BatchHoff, WritesTheTableOfTheScheme) {
   const BatchRun z = Batch({"--hoff", kRecord, "--scheme", "1"});
   ASSERT_EQ(z.code, 0) << z.err;

@@ -14,6 +14,7 @@
 #include "engine/chart_slot.h"
 #include "engine/ephemeris_tables.h"
 #include "settings/settings.h"
+#include "batch_run.h"
 #include "shell/batch_command.h"
 #include "shell/batch_registry.h"
 
@@ -21,20 +22,6 @@ namespace nv::shell {
 namespace {
 
 const std::string kMoscow = "Тест 24.12.2026.9:00(55.45,37.37)";
-
-struct BatchRun {
-  int code;
-  std::string out, err;
-};
-
-BatchRun Batch(std::vector<std::string> args) {
-  ResetSettings();
-  ResetChartSlots();
-  ResetEphemerisTables();
-  std::ostringstream out, err;
-  const int code = RunBatch(args, out, err);
-  return {code, out.str(), err.str()};
-}
 
 // Every match of the regex's first group.
 std::vector<std::string> All(const std::string& text, const std::string& pattern) {

@@ -137,7 +137,7 @@ TEST_F(DatabaseFileTest, AppendEndsAnOpenLastLineFirst) {
       {"empty file", std::string(), "X 1.1.2000\r\n"},
       {"last line without a break", std::string("A 2.2.2000"), "A 2.2.2000\r\nX 1.1.2000\r\n"},
       {"last line with CR LF", std::string("A 2.2.2000\r\n"), "A 2.2.2000\r\nX 1.1.2000\r\n"},
-      {"last line with LF", std::string("A 2.2.2000\n"), "A 2.2.2000\nX 1.1.2000\r\n"},
+      {"a file with LF gets LF", std::string("A 2.2.2000\n"), "A 2.2.2000\nX 1.1.2000\n"},
   };
   for (const auto& c : cases) {
     fs::remove("a.ddd");

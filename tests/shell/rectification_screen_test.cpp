@@ -96,5 +96,28 @@ TEST_F(RectificationScreenTest, WithoutHousesOrWithSolarHousesItDoesNotOpen) {
   EXPECT_TRUE(refused());
 }
 
+TEST_F(RectificationScreenTest, TheScreenComputesInTheTopocentricHousesWhateverTheUsersSystem) {
+  // The same search (the event on slot 2's date, the first situation, not checked) with the
+  // user's houses equal from the Ascendant (whose cusp 10 is not the Midheaven) and with the
+  // topocentric ones finds the same birth moment.
+  ChartSlots()[2].Year = 1997, ChartSlots()[2].Month = 3, ChartSlots()[2].Day = 1;
+  auto search = [](std::uint8_t system) {
+    TheSettings().HouseSystem = system;
+    shell::TheRectificationState() = {};
+    plat::PushKeys({key::F6, key::Esc, key::F4, key::Enter, key::Esc, key::Down, key::Enter, key::Esc, key::Enter});
+    shell::Rectification();
+    EXPECT_EQ(TheSettings().HouseSystem, system);
+    return shell::TheRectificationState();
+  };
+  const shell::RectificationState equal = search(HousesEqualAsc);
+  const shell::RectificationState topocentric = search(HousesTopocentric);
+  ASSERT_EQ(equal.BankCount, 1);
+  ASSERT_EQ(topocentric.BankCount, 1);
+  EXPECT_EQ(equal.RadixBank[0].Object, topocentric.RadixBank[0].Object);
+  EXPECT_EQ(equal.RadixBank[0].Aspect, topocentric.RadixBank[0].Aspect);
+  EXPECT_DOUBLE_EQ(equal.RadixBank[0].BirthMoment, topocentric.RadixBank[0].BirthMoment);
+  EXPECT_DOUBLE_EQ(equal.RadixBank[0].DirectedMC, topocentric.RadixBank[0].DirectedMC);
+}
+
 }  // namespace
 }  // namespace nv::test

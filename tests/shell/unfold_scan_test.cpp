@@ -92,8 +92,8 @@ class UnfoldScanTest : public test::ShellTest {
     gr::ResetGraph();
     ResetChartScreenState();
     Install({});
-    ASSERT_TRUE(TryInitGraphics());
-    LoadGlyphs();
+    ASSERT_TRUE(TryInitGraphics(TheSettings().VgaScreen));
+    LoadGlyphs(TheSettings().TableDir);
     gr::RestoreCrtMode();
     ChartSlot& r = ChartSlots()[1];
     r.Tag = 1;  // the scan makes it so

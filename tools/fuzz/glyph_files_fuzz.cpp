@@ -41,14 +41,14 @@ NV_FUZZ_TARGET(glyph_files) {
   std::size_t cut2 = std::min<std::size_t>(rest.size(), cut1 + data[1] * 8u);
   std::string_view signs = rest.substr(0, cut1), objects = rest.substr(cut1, cut2 - cut1), aspects = rest.substr(cut2);
 
-  if (!plat::gr::GraphicsReady()) NV_FUZZ_CHECK(TryInitGraphics());
+  if (!plat::gr::GraphicsReady()) NV_FUZZ_CHECK(TryInitGraphics(TheSettings().VgaScreen));
   ResetSettings();
   {
     fuzz::InScratchDirectory here;
     fuzz::InScratchDirectory::Write("Z.img", signs);
     fuzz::InScratchDirectory::Write("P.img", objects);
     fuzz::InScratchDirectory::Write("Asp.img", aspects);
-    LoadGlyphs();
+    LoadGlyphs(TheSettings().TableDir);
   }
   for (int s = 1; s <= kSignCount; ++s) CheckGlyph(SignGlyph(s), signs, s - 1, 14);
   for (int o = 0; o < kObjectCount; ++o) CheckGlyph(ObjectGlyph(o), objects, o, ObjectGlyphColour(o));
