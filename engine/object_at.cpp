@@ -16,9 +16,6 @@ namespace {
 // A clean chart asking for the objects alone at the moment and the place, computed geocentric
 // and without right ascensions.
 void ComputeObjectsAt(ChartSlot& s, double T, GeoPlace place, std::initializer_list<int> objects, const ChartOptions& options) {
-  ChartOptions geocentric = options;
-  geocentric.heliocentric = false;
-  geocentric.detail = ChartDetail::PositionsOnly;
   ClearPositions(s);
   s.EpochT = T;
   s.Longitude = place.longitude;
@@ -31,7 +28,7 @@ void ComputeObjectsAt(ChartSlot& s, double T, GeoPlace place, std::initializer_l
       s.ObjectOn[Ascendant] = kOn;
     }
   }
-  ComputeChartObjects(s, geocentric);
+  ComputeGeocentricPositions(s, options);
 }
 
 }  // namespace
