@@ -1,6 +1,7 @@
-// Rising and setting: the body's right ascension and declination
-// at the estimated rising and setting, the hour angle of the horizon, and the hour of the day
-// at which the local sidereal time brings the body to it. The second pass takes the body where
+// Rising and setting: the body's right ascension and declination at the estimated rising and
+// setting, the hour angle of the horizon, and the hour of the day at which the local sidereal
+// time brings the body to it, counted from the sidereal base of the estimate itself (which
+// stands in for turning sidereal hours into solar ones). The second pass takes the body where
 // the first pass found it.
 #include "techniques/rise_set.h"
 

@@ -1,5 +1,5 @@
-// The rising and setting of a body: its centre on the true horizon (no refraction, no
-// semidiameter, no parallax), from two passes of the horizon hour angle.
+// The rising and setting of a body: its centre on the true horizon of the place (no refraction,
+// no semidiameter; the Moon's parallax counted), from two passes of the horizon hour angle.
 #pragma once
 
 #include "engine/chart_objects.h"
