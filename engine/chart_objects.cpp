@@ -74,12 +74,12 @@ int BodyOfObject(int object) { return object <= Venus ? object - 2 : object - 1;
 
 // Returns whether the planet got a position (its elements may fail far from 1900). The
 // planet's perturbed elements go back into the moment for the planets after it.
-bool ComputePlanetObject(ChartSlot& s, int i, PlanetMoment& moment, const ChartOptions& options) {
+bool ComputePlanetObject(ChartSlot& s, int i, PlanetMoment& moment, const ChartOptions& options, bool heliocentric) {
   const int body = BodyOfObject(i);
   const PlanetPosition p = ComputePlanet(body, moment);
   moment.elements[static_cast<std::size_t>(body)] = p.elements;
   if (!p.valid) return false;
-  s.Position[i] = options.heliocentric ? p.meanLongitude : p.longitude;
+  s.Position[i] = heliocentric ? p.meanLongitude : p.longitude;
   s.EclLatitude[i] = p.latitude;
   s.Distance[i] = p.distance;
   Normalise(s.Position[i]);
@@ -111,20 +111,9 @@ double Lot(const ChartSlot& s, int a, int b, double nextHouseDegrees) {
   return p;
 }
 
-}  // namespace
-
-void ClearPositions(ChartSlot& s) { s.Position.fill(NotComputed); }
-void ClearPositions(int slot) { ClearPositions(ChartSlots()[slot]); }
-
-double ComputeProserpina(double T) {
-  const CalendarMoment m = CalendarFromCenturies(T);  // the hours are not used
-  const double months = (m.year - 1900) * 12.0 + (m.month - 1);
-  const double dayPart = m.day / 30.5;
-  return 0.0384 * (months + dayPart) - 8.64 +
-         0.35 * std::sin(0.523 * (m.month - 1 + dayPart + 3.23 - (m.year - 2009) / 65.0)) + 180;
-}
-
-ChartOutcome ComputeChartObjects(ChartSlot& s, const ChartOptions& options) {
+// The chart with the view and the detail given apart from the other options, so that an
+// evaluation need not copy them.
+ChartOutcome ComputeChart(ChartSlot& s, const ChartOptions& options, bool heliocentric, ChartDetail detail) {
   ChartOutcome outcome;
   // The requests are changed below for this computation only.
   const auto requests = s.ObjectOn;
@@ -153,7 +142,7 @@ ChartOutcome ComputeChartObjects(ChartSlot& s, const ChartOptions& options) {
   std::array<bool, 10> fresh{};
 
   // The Sun, always.
-  ComputeSunObject(s, moment.sun, options.heliocentric);
+  ComputeSunObject(s, moment.sun, heliocentric);
   fresh[Sun] = true;
 
   // The Moon group.
@@ -165,7 +154,7 @@ ChartOutcome ComputeChartObjects(ChartSlot& s, const ChartOptions& options) {
   // The planets still missing.
   for (int i = Mercury; i <= Pluto; ++i) {
     if (!Requested(s, i) || s.Position[i] != NotComputed) continue;
-    fresh[static_cast<std::size_t>(i)] = ComputePlanetObject(s, i, moment, options);
+    fresh[static_cast<std::size_t>(i)] = ComputePlanetObject(s, i, moment, options, heliocentric);
   }
 
   // The observer's parallax, for the bodies computed now (a position kept from an earlier
@@ -182,7 +171,7 @@ ChartOutcome ComputeChartObjects(ChartSlot& s, const ChartOptions& options) {
   }
 
   // Equatorial coordinates (one obliquity for all the bodies of the moment).
-  const bool equatorial = options.detail == ChartDetail::Full;
+  const bool equatorial = detail == ChartDetail::Full;
   const ObliquityTrig eps = equatorial ? TrueObliquityTrig(T) : ObliquityTrig{};
   for (int i = Sun; i <= Pluto && equatorial; ++i) {
     if (!Requested(s, i) || s.Position[i] == NotComputed) continue;
@@ -234,6 +223,27 @@ ChartOutcome ComputeChartObjects(ChartSlot& s, const ChartOptions& options) {
 
   s.ObjectOn = requests;
   return outcome;
+}
+
+}  // namespace
+
+void ClearPositions(ChartSlot& s) { s.Position.fill(NotComputed); }
+void ClearPositions(int slot) { ClearPositions(ChartSlots()[slot]); }
+
+double ComputeProserpina(double T) {
+  const CalendarMoment m = CalendarFromCenturies(T);  // the hours are not used
+  const double months = (m.year - 1900) * 12.0 + (m.month - 1);
+  const double dayPart = m.day / 30.5;
+  return 0.0384 * (months + dayPart) - 8.64 +
+         0.35 * std::sin(0.523 * (m.month - 1 + dayPart + 3.23 - (m.year - 2009) / 65.0)) + 180;
+}
+
+ChartOutcome ComputeChartObjects(ChartSlot& s, const ChartOptions& options) {
+  return ComputeChart(s, options, options.heliocentric, options.detail);
+}
+
+ChartOutcome ComputeGeocentricPositions(ChartSlot& s, const ChartOptions& options) {
+  return ComputeChart(s, options, false, ChartDetail::PositionsOnly);
 }
 
 ChartSlot ChartAt(double T, GeoPlace place, const std::array<std::uint8_t, kObjectCount>& on,

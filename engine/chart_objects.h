@@ -48,6 +48,9 @@ void ClearPositions(int slot);
 // fresh chart); the Sun, the houses, the tables, Proserpina and the lots at every call. Only
 // the positions of s change: its requests are as they were.
 ChartOutcome ComputeChartObjects(ChartSlot& s, const ChartOptions& options);
+// The same geocentric and without right ascensions whatever options.heliocentric and
+// options.detail say: what an evaluation of one object at a moment needs.
+ChartOutcome ComputeGeocentricPositions(ChartSlot& s, const ChartOptions& options);
 
 // A fresh chart of the objects `on` at moment T and the place, its time of day taken from T.
 ChartSlot ChartAt(double T, GeoPlace place, const std::array<std::uint8_t, kObjectCount>& on,

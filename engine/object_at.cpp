@@ -12,10 +12,6 @@ bool IsPlaceDependent(int object) {
 }
 
 EclipticPosition ObjectPositionAt(double T, GeoPlace place, int object, const ChartOptions& options) {
-  // Evaluations are geocentric and need no right ascensions.
-  ChartOptions geocentric = options;
-  geocentric.heliocentric = false;
-  geocentric.detail = ChartDetail::PositionsOnly;
   // A clean chart asking for this object alone at the moment and the place.
   ChartSlot s;
   ClearPositions(s);
@@ -28,7 +24,8 @@ EclipticPosition ObjectPositionAt(double T, GeoPlace place, int object, const Ch
     CalendarFromCenturies(T, s.Year, s.Month, s.Day, s.TimeUT);
     s.ObjectOn[Ascendant] = kOn;
   }
-  ComputeChartObjects(s, geocentric);
+  // Evaluations are geocentric and need no right ascensions.
+  ComputeGeocentricPositions(s, options);
   // Latitudes exist for objects 0..10 only.
   const auto i = static_cast<std::size_t>(object);
   return EclipticPosition{s.Position[i], object < kBodyCount ? s.EclLatitude[i] : 0.0};
