@@ -20,7 +20,7 @@ constexpr int kSuffixRoom = 10;  // characters after a position
 
 // Rectangles of the windows.
 constexpr std::int16_t kObjectRect[4] = {5, 5, 215, 330};
-constexpr int kObjectMarkColumn = 17;  // the source's mark on the title line, after the longest title
+constexpr int kObjectMarkColumn = 8;  // the source's mark on the title line, after the longest title
 constexpr std::int16_t kMatrixRect[4] = {480, 5, 600, 330};
 constexpr std::int16_t kListRect[4] = {450, 5, 637, 330};
 
