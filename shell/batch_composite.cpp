@@ -96,6 +96,7 @@ int RunComposite(const BatchCommonOptions& common, const CompositeOptions& o, st
 
 const BatchRegistration kComposite{BatchCommand<CompositeOptions>{
     .name = "--composite",
+    .recordWord = "a database file of records, e.g. DATES.DDD",
     .options = {{"--lines", "1,4,7", ReadLines}},
     .usage = "  nuvestra --composite FILE [--lines 1,4,7] [--json]\n"
              "      the composite chart of the records of a database file (all of them, or the\n"

@@ -136,10 +136,12 @@ BatchLine ReadBatchLine(const std::vector<std::string>& args) {
       named = c;
       if (c->takesRecord) {
         // With --local (and --place) the record may be left out: the next word is an option.
-        const bool optionFollows = i + 1 < args.size() && IsCommonOption(args[i + 1]);
+        const bool optionFollows =
+            i + 1 < args.size() && (IsCommonOption(args[i + 1]) || OwnOptionIndex(*c, args[i + 1]) >= 0);
         if (optionFollows && HasLocalMoment(args)) continue;
         if (i + 1 >= args.size() || optionFollows) {
-          line.error = a + " needs a record, e.g. \"Name 12.3.1973.21:4324(55.45,37.35)\"";
+          line.error = a + " needs " +
+                       (c->recordWord.empty() ? "a record, e.g. \"Name 12.3.1973.21:4324(55.45,37.35)\"" : c->recordWord);
           return line;
         }
         line.common.record = args[++i];

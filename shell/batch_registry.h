@@ -61,6 +61,7 @@ struct BatchOptionName {
 struct BatchEntry {
   std::string name;          // "--chart"
   bool takesRecord = true;   // the next word is the record
+  std::string recordWord;    // what that word is, when not a record: "a database file"
   std::vector<BatchOptionName> options;
   std::string usage;         // the lines of --help, each ending in '\n'
   std::function<BatchReader()> start;
@@ -83,6 +84,7 @@ template <class Own>
 struct BatchCommand {
   std::string name{};
   bool takesRecord = true;
+  std::string recordWord{};  // names the next word in the message when it is missing (default: a record)
   std::vector<BatchOption<Own>> options{};
   std::string usage{};
   std::optional<std::string> (*check)(const BatchCommonOptions& common, const Own& own) = nullptr;
@@ -102,6 +104,7 @@ class BatchRegistration {
     BatchEntry e;
     e.name = command.name;
     e.takesRecord = command.takesRecord;
+    e.recordWord = command.recordWord;
     for (const auto& o : command.options) e.options.push_back({o.name, o.value[0] != '\0'});
     e.usage = command.usage;
     e.start = [command] {
