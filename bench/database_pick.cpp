@@ -1,6 +1,7 @@
 // The F7 pick list on a database of 100 000 lines: opening (index and first screen), moving
 // the bar one line, against two peers measured in the same run: reading the file once, and
-// drawing one screen by reading the file from its start for every item shown.
+// drawing one screen by reading the file from its start for every item shown. The opening is
+// measured on the same Cyrillic records in a CP866 and in a UTF-8 file.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -20,15 +21,30 @@ namespace {
 constexpr int kLines = 100000;
 constexpr int kMiddle = kLines / 2;
 
+std::filesystem::path WriteDatabase(const char* name, const std::string& person) {
+  auto p = std::filesystem::temp_directory_path() / name;
+  std::ofstream out(p, std::ios::binary);
+  for (int i = 1; i <= kLines; ++i)
+    out << person << i << ' ' << (i % 28 + 1) << '.' << (i % 12 + 1) << '.' << (1900 + i % 120)
+        << ".12:3000(55.4500,37.3500)\r\n";
+  return p;
+}
+
 const std::filesystem::path& BigDatabase() {
-  static const std::filesystem::path path = [] {
-    auto p = std::filesystem::temp_directory_path() / "nv_bench_dates.ddd";
-    std::ofstream out(p, std::ios::binary);
-    for (int i = 1; i <= kLines; ++i)
-      out << "Person_" << i << ' ' << (i % 28 + 1) << '.' << (i % 12 + 1) << '.' << (1900 + i % 120)
-          << ".12:3000(55.4500,37.3500)\r\n";
-    return p;
-  }();
+  static const std::filesystem::path path = WriteDatabase("nv_bench_dates.ddd", "Person_");
+  return path;
+}
+
+// "Петров_Иван_" in each encoding.
+const std::filesystem::path& Cp866Database() {
+  static const std::filesystem::path path = WriteDatabase(
+      "nv_bench_dates_cp866.ddd", "\x8F\xA5\xE2\xE0\xAE\xA2_\x88\xA2\xA0\xAD_");
+  return path;
+}
+const std::filesystem::path& Utf8Database() {
+  static const std::filesystem::path path = WriteDatabase(
+      "nv_bench_dates_utf8.ddd",
+      "\xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\xD0\xB2_\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD_");
   return path;
 }
 
@@ -41,8 +57,7 @@ nv::plat::PickList ListOf(const nv::shell::DatabaseLines& lines) {
 }
 
 // The whole F7 pick list: index the file, draw the first screen, close on Esc.
-void BM_OpenPickList(benchmark::State& state) {
-  auto path = BigDatabase();
+void OpenPickList(benchmark::State& state, const std::filesystem::path& path) {
   for (auto _ : state) {
     nv::shell::DatabaseLines lines;
     lines.Open(path);
@@ -50,7 +65,12 @@ void BM_OpenPickList(benchmark::State& state) {
     benchmark::DoNotOptimize(nv::shell::PickDatabaseRecord(lines));
   }
 }
+void BM_OpenPickList(benchmark::State& state) { OpenPickList(state, BigDatabase()); }
 BENCHMARK(BM_OpenPickList)->Unit(benchmark::kMillisecond);
+void BM_OpenPickListCp866(benchmark::State& state) { OpenPickList(state, Cp866Database()); }
+BENCHMARK(BM_OpenPickListCp866)->Unit(benchmark::kMillisecond);
+void BM_OpenPickListUtf8(benchmark::State& state) { OpenPickList(state, Utf8Database()); }
+BENCHMARK(BM_OpenPickListUtf8)->Unit(benchmark::kMillisecond);
 
 // One step of the bar in the middle of the file: the window drawn again.
 void BM_MoveBarInTheMiddle(benchmark::State& state) {

@@ -9,6 +9,7 @@
 
 #include "engine/angles.h"
 #include "engine/calendar.h"
+#include "engine/chart_precise.h"
 #include "engine/chart_slot.h"
 #include "engine/ephemeris_tables.h"
 #include "engine/moon.h"
@@ -74,12 +75,12 @@ int BodyOfObject(int object) { return object <= Venus ? object - 2 : object - 1;
 
 // Returns whether the planet got a position (its elements may fail far from 1900). The
 // planet's perturbed elements go back into the moment for the planets after it.
-bool ComputePlanetObject(ChartSlot& s, int i, PlanetMoment& moment, const ChartOptions& options) {
+bool ComputePlanetObject(ChartSlot& s, int i, PlanetMoment& moment, const ChartOptions& options, bool heliocentric) {
   const int body = BodyOfObject(i);
   const PlanetPosition p = ComputePlanet(body, moment);
   moment.elements[static_cast<std::size_t>(body)] = p.elements;
   if (!p.valid) return false;
-  s.Position[i] = options.heliocentric ? p.meanLongitude : p.longitude;
+  s.Position[i] = heliocentric ? p.meanLongitude : p.longitude;
   s.EclLatitude[i] = p.latitude;
   s.Distance[i] = p.distance;
   Normalise(s.Position[i]);
@@ -111,38 +112,10 @@ double Lot(const ChartSlot& s, int a, int b, double nextHouseDegrees) {
   return p;
 }
 
-}  // namespace
-
-void ClearPositions(ChartSlot& s) { s.Position.fill(NotComputed); }
-void ClearPositions(int slot) { ClearPositions(ChartSlots()[slot]); }
-
-double ComputeProserpina(double T) {
-  const CalendarMoment m = CalendarFromCenturies(T);  // the hours are not used
-  const double months = (m.year - 1900) * 12.0 + (m.month - 1);
-  const double dayPart = m.day / 30.5;
-  return 0.0384 * (months + dayPart) - 8.64 +
-         0.35 * std::sin(0.523 * (m.month - 1 + dayPart + 3.23 - (m.year - 2009) / 65.0)) + 180;
-}
-
-ChartOutcome ComputeChartObjects(ChartSlot& s, const ChartOptions& options) {
-  ChartOutcome outcome;
-  // The requests are changed below for this computation only.
-  const auto requests = s.ObjectOn;
-
-  // What the points need.
-  if (Requested(s, Fortune)) {
-    Request(s, Ascendant);
-    Request(s, Moon);
-  }
-  if (Requested(s, SaturnPoint)) {
-    Request(s, Mars);
-    Request(s, Saturn);
-    Request(s, Ascendant);
-  }
-  // A planet's node comes with the planet: asked for alone it would never be written.
-  if (Requested(s, PlanetNode) && options.nodePlanet >= Mercury && options.nodePlanet <= Pluto)
-    Request(s, options.nodePlanet);
-
+// The Sun, the Moon group, the planets, their parallax and equatorial coordinates, Chiron and
+// Pluto from their tables by the theory. Returns whether Pluto's table was asked for and missing.
+bool ComputeTheoryBodies(ChartSlot& s, const ChartOptions& options, bool heliocentric, ChartDetail detail) {
+  bool plutoTableMissing = false;
   // The moment: the Sun and the elements of the planets.
   const double T = s.EpochT;
   PlanetMoment moment = PrepareMoment(T);
@@ -153,7 +126,7 @@ ChartOutcome ComputeChartObjects(ChartSlot& s, const ChartOptions& options) {
   std::array<bool, 10> fresh{};
 
   // The Sun, always.
-  ComputeSunObject(s, moment.sun, options.heliocentric);
+  ComputeSunObject(s, moment.sun, heliocentric);
   fresh[Sun] = true;
 
   // The Moon group.
@@ -165,7 +138,7 @@ ChartOutcome ComputeChartObjects(ChartSlot& s, const ChartOptions& options) {
   // The planets still missing.
   for (int i = Mercury; i <= Pluto; ++i) {
     if (!Requested(s, i) || s.Position[i] != NotComputed) continue;
-    fresh[static_cast<std::size_t>(i)] = ComputePlanetObject(s, i, moment, options);
+    fresh[static_cast<std::size_t>(i)] = ComputePlanetObject(s, i, moment, options, heliocentric);
   }
 
   // The observer's parallax, for the bodies computed now (a position kept from an earlier
@@ -182,7 +155,7 @@ ChartOutcome ComputeChartObjects(ChartSlot& s, const ChartOptions& options) {
   }
 
   // Equatorial coordinates (one obliquity for all the bodies of the moment).
-  const bool equatorial = options.detail == ChartDetail::Full;
+  const bool equatorial = detail == ChartDetail::Full;
   const ObliquityTrig eps = equatorial ? TrueObliquityTrig(T) : ObliquityTrig{};
   for (int i = Sun; i <= Pluto && equatorial; ++i) {
     if (!Requested(s, i) || s.Position[i] == NotComputed) continue;
@@ -209,7 +182,56 @@ ChartOutcome ComputeChartObjects(ChartSlot& s, const ChartOptions& options) {
       Normalise(s.Position[Pluto]);
       if (equatorial) StoreEquatorial(s, Pluto, eps);
     }
-    outcome.plutoTableMissing = pluto.status == TableLookup::FileMissing;
+    plutoTableMissing = pluto.status == TableLookup::FileMissing;
+  }
+
+  return plutoTableMissing;
+}
+
+// The orbital node of a planet by the theory (the planets before it perturb its elements).
+double TheoryPlanetNode(double T, int planet) {
+  PlanetMoment moment = PrepareMoment(T);
+  double node = NotComputed;
+  for (int i = Mercury; i <= planet; ++i) {
+    const int body = BodyOfObject(i);
+    const PlanetPosition p = ComputePlanet(body, moment);
+    moment.elements[static_cast<std::size_t>(body)] = p.elements;
+    if (i == planet && p.valid) node = NormalizeAngle(p.node);
+  }
+  return node;
+}
+
+// The chart with the view and the detail given apart from the other options, so that an
+// evaluation need not copy them.
+ChartOutcome ComputeChart(ChartSlot& s, const ChartOptions& options, bool heliocentric, ChartDetail detail) {
+  ChartOutcome outcome;
+  // The requests are changed below for this computation only.
+  const auto requests = s.ObjectOn;
+
+  // What the points need.
+  if (Requested(s, Fortune)) {
+    Request(s, Ascendant);
+    Request(s, Moon);
+  }
+  if (Requested(s, SaturnPoint)) {
+    Request(s, Mars);
+    Request(s, Saturn);
+    Request(s, Ascendant);
+  }
+  // A planet's node comes with the planet: asked for alone it would never be written.
+  if (Requested(s, PlanetNode) && options.nodePlanet >= Mercury && options.nodePlanet <= Pluto)
+    Request(s, options.nodePlanet);
+
+  const bool precise = SourceInUse(options) == EphemerisSource::Precise;
+  outcome.preciseUnavailable = options.source == EphemerisSource::Precise && !precise;
+  const double T = s.EpochT;
+  if (precise) {
+    ComputePreciseBodies(s, *options.precise, options.parallax, heliocentric, detail == ChartDetail::Full, s.ObjectOn);
+    if (Requested(s, Chiron) && s.Position[Chiron] == NotComputed) s.ObjectOn[Chiron] = 0;
+    if (Requested(s, PlanetNode) && options.nodePlanet >= Mercury && options.nodePlanet <= Pluto)
+      s.Position[PlanetNode] = TheoryPlanetNode(T, options.nodePlanet);
+  } else {
+    outcome.plutoTableMissing = ComputeTheoryBodies(s, options, heliocentric, detail);
   }
 
   // Proserpina.
@@ -234,6 +256,32 @@ ChartOutcome ComputeChartObjects(ChartSlot& s, const ChartOptions& options) {
 
   s.ObjectOn = requests;
   return outcome;
+}
+
+}  // namespace
+
+EphemerisSource SourceInUse(const ChartOptions& options) {
+  return options.source == EphemerisSource::Precise && options.precise ? EphemerisSource::Precise
+                                                                        : EphemerisSource::Theory;
+}
+
+void ClearPositions(ChartSlot& s) { s.Position.fill(NotComputed); }
+void ClearPositions(int slot) { ClearPositions(ChartSlots()[slot]); }
+
+double ComputeProserpina(double T) {
+  const CalendarMoment m = CalendarFromCenturies(T);  // the hours are not used
+  const double months = (m.year - 1900) * 12.0 + (m.month - 1);
+  const double dayPart = m.day / 30.5;
+  return 0.0384 * (months + dayPart) - 8.64 +
+         0.35 * std::sin(0.523 * (m.month - 1 + dayPart + 3.23 - (m.year - 2009) / 65.0)) + 180;
+}
+
+ChartOutcome ComputeChartObjects(ChartSlot& s, const ChartOptions& options) {
+  return ComputeChart(s, options, options.heliocentric, options.detail);
+}
+
+ChartOutcome ComputeGeocentricPositions(ChartSlot& s, const ChartOptions& options) {
+  return ComputeChart(s, options, false, ChartDetail::PositionsOnly);
 }
 
 ChartSlot ChartAt(double T, GeoPlace place, const std::array<std::uint8_t, kObjectCount>& on,

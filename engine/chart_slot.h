@@ -1,5 +1,5 @@
 // The chart slot record, the six chart slots and the catalogue of the 31 chart objects.
-// Slot 1 is the radix, slot 2 the second chart, 3..6 work copies (6: the solver's scratch).
+// Slot 1 is the radix, slot 2 the second chart, 3..6 work copies.
 #pragma once
 
 #include <array>

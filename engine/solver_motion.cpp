@@ -1,5 +1,5 @@
 // Daily motion, motion state and applying aspects, each from a second evaluation of the
-// objects in the scratch slot.
+// objects at a later moment in charts of their own.
 #include "engine/solver_motion.h"
 
 #include <cmath>

@@ -2,6 +2,7 @@
 // and names for the file.
 #include "platform/text_encoding.h"
 
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -15,6 +16,26 @@ namespace {
 
 constexpr std::size_t kReadPiece = 1 << 16;
 constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+
+// Eight bytes (the first at the lowest address) that start at a character's first byte: how
+// many of them are whole ASCII and two-byte characters (8, or 7 when the last byte starts a
+// character), or 0 when they hold anything else, valid or not, for the byte-wise check.
+std::size_t TwoByteRun(std::uint64_t word) {
+  if constexpr (std::endian::native != std::endian::little) return 0;
+  const std::uint64_t top = word & kHighBits;                  // 1xxxxxxx
+  const std::uint64_t bit6 = (word << 1) & kHighBits;
+  const std::uint64_t bit5 = (word << 2) & kHighBits;
+  const std::uint64_t continuation = top & ~bit6;              // 10xxxxxx
+  const std::uint64_t lead = top & bit6;                       // 11xxxxxx
+  if (lead & bit5) return 0;                                   // 111xxxxx: three or four bytes
+  // C0 and C1 would be overlong: a lead must have one of its bits 1..4 set.
+  const std::uint64_t payload = word & 0x1E1E1E1E1E1E1E1Eull;
+  const std::uint64_t nonZero = (payload + 0x7F7F7F7F7F7F7F7Full) & kHighBits;
+  if (lead & ~nonZero) return 0;
+  const std::uint64_t lastLead = lead & (0x80ull << 56);
+  if (((lead & ~lastLead) << 8) != continuation) return 0;  // each lead followed by one continuation
+  return lastLead ? 7 : 8;
+}
 
 }  // namespace
 
@@ -33,43 +54,67 @@ void TextFormScan::Feed(std::string_view bytes) {
 
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const unsigned char* end = p + bytes.size();
+  // First the rest of a sequence that the last piece cut.
+  for (; valid_ && pending_ > 0 && p < end; ++p) {
+    if (*p < low_ || *p > high_) valid_ = false;
+    --pending_;
+    low_ = 0x80, high_ = 0xBF;
+  }
+  bool nonAscii = nonAscii_;
   while (valid_ && p < end) {
-    if (pending_ == 0) {
-      // Runs of ASCII eight bytes at a time.
-      while (end - p >= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p, sizeof word);
-        if (word & kHighBits) break;
+    // Eight bytes at a time while they are ASCII and two-byte characters (Cyrillic, accents).
+    while (end - p >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, p, sizeof word);
+      if (!(word & kHighBits)) {
         p += 8;
+        continue;
       }
-      if (p == end) break;
-      const unsigned char b = *p++;
-      if (b < 0x80) continue;
-      nonAscii_ = true;
-      low_ = 0x80, high_ = 0xBF;
-      if (b >= 0xC2 && b <= 0xDF) {
-        pending_ = 1;
-      } else if (b >= 0xE0 && b <= 0xEF) {
-        pending_ = 2;
-        if (b == 0xE0) low_ = 0xA0;   // no overlong forms
-        if (b == 0xED) high_ = 0x9F;  // no surrogates
-      } else if (b >= 0xF0 && b <= 0xF4) {
-        pending_ = 3;
-        if (b == 0xF0) low_ = 0x90;
-        if (b == 0xF4) high_ = 0x8F;  // nothing beyond U+10FFFF
-      } else {
-        valid_ = false;
-      }
+      const std::size_t step = TwoByteRun(word);
+      if (step == 0) break;
+      nonAscii = true;
+      p += step;
+    }
+    if (p == end) break;
+    const unsigned char b = *p;
+    if (b < 0x80) {
+      ++p;
+      continue;
+    }
+    nonAscii = true;
+    std::uint8_t low = 0x80, high = 0xBF;
+    int length;
+    if (b >= 0xC2 && b <= 0xDF) {
+      length = 2;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+      length = 3;
+      if (b == 0xE0) low = 0xA0;   // no overlong forms
+      if (b == 0xED) high = 0x9F;  // no surrogates
+    } else if (b >= 0xF0 && b <= 0xF4) {
+      length = 4;
+      if (b == 0xF0) low = 0x90;
+      if (b == 0xF4) high = 0x8F;  // nothing beyond U+10FFFF
     } else {
-      const unsigned char b = *p++;
-      if (b < low_ || b > high_) {
-        valid_ = false;
-      } else {
+      valid_ = false;
+      break;
+    }
+    const std::ptrdiff_t have = end - p;
+    if (have < length) {  // the next piece holds the rest
+      pending_ = length - 1;
+      low_ = low, high_ = high;
+      for (++p; valid_ && p < end; ++p) {
+        if (*p < low_ || *p > high_) valid_ = false;
         --pending_;
         low_ = 0x80, high_ = 0xBF;
       }
+      break;
     }
+    bool ok = p[1] >= low && p[1] <= high;
+    for (int k = 2; k < length; ++k) ok = ok && (p[k] & 0xC0) == 0x80;
+    if (!ok) valid_ = false;
+    p += length;
   }
+  nonAscii_ = nonAscii;
 }
 
 TextForm TextFormScan::Result() const {

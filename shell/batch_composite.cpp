@@ -1,5 +1,6 @@
-// `nuvestra --composite FILE [--lines 1,4,7] [--json]`: the composite chart of records of a
-// birth database file (all its records, or the lines given), the chart of their mean moment.
+// `nuvestra --composite FILE [--lines 1,4,7] [--json]` (or `--composite --database FILE`): the
+// composite chart of records of a birth database file in CP866 or UTF-8 (all its records, or
+// the lines given), the chart of their mean moment.
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -27,7 +28,14 @@ constexpr int kMaxLines = kRecordEntries;  // as many records as the list holds
 
 struct CompositeOptions {
   std::vector<int> lines;  // --lines, from 1; empty: every record of the file
+  std::optional<std::string> database;  // --database FILE, for the FILE after the command
 };
+
+std::optional<std::string> ReadDatabase(CompositeOptions& o, const std::string& v) {
+  if (v.empty()) return "--database needs the name of a database file";
+  o.database = v;
+  return std::nullopt;
+}
 
 std::optional<std::string> ReadLines(CompositeOptions& o, const std::string& v) {
   o.lines.clear();
@@ -46,8 +54,9 @@ std::optional<std::string> ReadLines(CompositeOptions& o, const std::string& v) 
   return std::nullopt;
 }
 
-std::optional<std::string> CheckComposite(const BatchCommonOptions& common, const CompositeOptions&) {
+std::optional<std::string> CheckComposite(const BatchCommonOptions& common, const CompositeOptions& o) {
   if (common.format == BatchFormat::Csv) return "--composite writes text or --json";
+  if (o.database && !common.record.empty()) return "give the database file once: after --composite or with --database";
   return std::nullopt;
 }
 
@@ -55,7 +64,7 @@ std::optional<std::string> CheckComposite(const BatchCommonOptions& common, cons
 bool Blank(const std::string& line) { return line.find_first_not_of(" \t\r\x1A") == std::string::npos; }
 
 int RunComposite(const BatchCommonOptions& common, const CompositeOptions& o, std::ostream& out, std::ostream& err) {
-  const std::string& file = common.record;
+  const std::string& file = o.database ? *o.database : common.record;
   DatabaseLines db;
   if (!db.Open(std::filesystem::path(file))) {
     err << "nuvestra: the database file \"" << file << "\" cannot be read\n";
@@ -97,10 +106,12 @@ int RunComposite(const BatchCommonOptions& common, const CompositeOptions& o, st
 const BatchRegistration kComposite{BatchCommand<CompositeOptions>{
     .name = "--composite",
     .recordWord = "a database file of records, e.g. DATES.DDD",
-    .options = {{"--lines", "1,4,7", ReadLines}},
+    .recordInstead = "--database",
+    .options = {{"--lines", "1,4,7", ReadLines}, {"--database", "FILE", ReadDatabase}},
     .usage = "  nuvestra --composite FILE [--lines 1,4,7] [--json]\n"
-             "      the composite chart of the records of a database file (all of them, or the\n"
-             "      lines given): the chart of their mean moment, without a place\n",
+             "  nuvestra --composite --database FILE [--lines 1,4,7] [--json]\n"
+             "      the composite chart of the records of a database file, CP866 or UTF-8 (all of\n"
+             "      them, or the lines given): the chart of their mean moment, without a place\n",
     .check = CheckComposite,
     .run = RunComposite}};
 

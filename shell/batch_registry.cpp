@@ -135,10 +135,13 @@ BatchLine ReadBatchLine(const std::vector<std::string>& args) {
       }
       named = c;
       if (c->takesRecord) {
-        // With --local (and --place) the record may be left out: the next word is an option.
+        // With --local (and --place), or the option that stands for the record, the record
+        // may be left out: the next word is an option.
         const bool optionFollows =
             i + 1 < args.size() && (IsCommonOption(args[i + 1]) || OwnOptionIndex(*c, args[i + 1]) >= 0);
-        if (optionFollows && HasLocalMoment(args)) continue;
+        const bool recordElsewhere =
+            !c->recordInstead.empty() && std::find(args.begin(), args.end(), c->recordInstead) != args.end();
+        if (optionFollows && (HasLocalMoment(args) || recordElsewhere)) continue;
         if (i + 1 >= args.size() || optionFollows) {
           line.error = a + " needs " +
                        (c->recordWord.empty() ? "a record, e.g. \"Name 12.3.1973.21:4324(55.45,37.35)\"" : c->recordWord);

@@ -62,6 +62,7 @@ struct BatchEntry {
   std::string name;          // "--chart"
   bool takesRecord = true;   // the next word is the record
   std::string recordWord;    // what that word is, when not a record: "a database file"
+  std::string recordInstead; // an own option that may stand for the record ("--database")
   std::vector<BatchOptionName> options;
   std::string usage;         // the lines of --help, each ending in '\n'
   std::function<BatchReader()> start;
@@ -85,6 +86,7 @@ struct BatchCommand {
   std::string name{};
   bool takesRecord = true;
   std::string recordWord{};  // names the next word in the message when it is missing (default: a record)
+  std::string recordInstead{};
   std::vector<BatchOption<Own>> options{};
   std::string usage{};
   std::optional<std::string> (*check)(const BatchCommonOptions& common, const Own& own) = nullptr;
@@ -105,6 +107,7 @@ class BatchRegistration {
     e.name = command.name;
     e.takesRecord = command.takesRecord;
     e.recordWord = command.recordWord;
+    e.recordInstead = command.recordInstead;
     for (const auto& o : command.options) e.options.push_back({o.name, o.value[0] != '\0'});
     e.usage = command.usage;
     e.start = [command] {

@@ -142,6 +142,19 @@ TEST_F(Search, DailyMotionAcrossZeroAriesIsSmallAndPositive) {
   }
 }
 
+TEST_F(Search, WithParallaxTheMotionIsThatSeenFromTheChartsPlace) {
+  opt.parallax = true;
+  const GeoPlace moscow{55.75, 37.6};
+  std::array<std::uint8_t, kObjectCount> on{};
+  on[Moon] = kOn;
+  const double T = JulianCenturies(2000, 3, 20, 0);
+  const ChartSlot chart = ChartAt(T, moscow, on, opt);
+  const double later = ObjectLongitudeAt(T + OneDay, moscow, Moon, opt);
+  EXPECT_NEAR(DailyMotion(Moon, chart, opt), Fold(later - chart.Position[Moon]), 1e-9);
+  // Seen from another place a day later the Moon stands up to a degree elsewhere.
+  EXPECT_GT(Fold(later - ObjectLongitudeAt(T + OneDay, GeoPlace{}, Moon, opt)), 0.05);
+}
+
 TEST_F(Search, MotionStatesOfDirectAndRetrogradeBodies) {
   struct Case {
     int object;

@@ -118,9 +118,12 @@ TEST_F(WheelTest, SpreadCountsFollowTheNeighboursOnTheSameRing) {
     const char* what;
     std::initializer_list<std::pair<int, double>> objects;
     int object, expected;
+    double step = kStep;
   };
   const Case cases[] = {
       {"alone: one step clockwise", {{Sun, 100}}, Sun, -1},
+      {"a wider step reaches further", {{Sun, 100}, {Moon, 103}}, Sun, -2, 5.0},
+      {"a narrower one not as far", {{Sun, 100}, {Moon, 101}}, Sun, -1, 0.5},
       {"the lower of two 1° apart", {{Sun, 100}, {Moon, 101}}, Sun, -2},
       {"the higher of two 1° apart", {{Sun, 100}, {Moon, 101}}, Moon, 0},
       {"equal longitudes count as higher", {{Sun, 100}, {Moon, 100}}, Moon, -2},
@@ -132,7 +135,7 @@ TEST_F(WheelTest, SpreadCountsFollowTheNeighboursOnTheSameRing) {
   };
   for (const Case& c : cases) {
     PlaceObjects(1, 1, c.objects);
-    EXPECT_EQ(SpreadCount(1, c.object, InnerObjectRadii(), kStep), c.expected) << c.what;
+    EXPECT_EQ(SpreadCount(1, c.object, InnerObjectRadii(), c.step), c.expected) << c.what;
   }
 }
 

@@ -50,14 +50,34 @@ TEST(TextEncoding, FormOfTheBytesWholeAndInPieces) {
   }
 }
 
-TEST(TextEncoding, LongAsciiRunsAroundACharacterAreChecked) {
-  // The eight-byte steps over ASCII must still see a broken byte at every position.
-  for (std::size_t at = 0; at < 24; ++at) {
-    std::string bytes(24, 'a');
-    bytes.insert(at, "\xD0\x96");  // Ж
-    EXPECT_EQ(ScanText(bytes).encoding, TextEncoding::Utf8) << at;
-    bytes[at + 1] = 'b';  // the lead byte without its continuation
-    EXPECT_EQ(ScanText(bytes).encoding, TextEncoding::Cp866) << at;
+TEST(TextEncoding, EverySequenceIsCheckedWhereverItStandsInALongRun) {
+  // The check steps over ASCII and two-byte characters eight bytes at a time: a sequence at
+  // any position of such a step must still be judged.
+  struct Case {
+    const char* bytes;
+    TextEncoding encoding;
+  };
+  const Case cases[] = {
+      {"\xD0\x96", TextEncoding::Utf8},              // Ж
+      {"\xD0\x96\xD1\x8F", TextEncoding::Utf8},      // Жя
+      {"\xE2\x82\xAC", TextEncoding::Utf8},          // €
+      {"\xF0\x9F\x8C\x99", TextEncoding::Utf8},      // a four-byte character
+      {"\xD0", TextEncoding::Cp866},                  // a lead without its continuation
+      {"\x96", TextEncoding::Cp866},                  // a continuation without its lead
+      {"\xD0\xD0\x96", TextEncoding::Cp866},          // two leads
+      {"\xD0\x96\x96", TextEncoding::Cp866},          // two continuations
+      {"\xC0\xAF", TextEncoding::Cp866},              // overlong
+      {"\xC1\xBF", TextEncoding::Cp866},              // overlong
+      {"\xE2\x82", TextEncoding::Cp866},              // three bytes cut short
+      {"\xED\xA0\x80", TextEncoding::Cp866},          // surrogate
+      {"\xF8\x88\x80\x80\x80", TextEncoding::Cp866},  // five bytes
+  };
+  for (const auto& c : cases) {
+    for (std::size_t at = 0; at < 24; ++at) {
+      std::string bytes = "a\xD0\x96" "bcdefghijklmnopqrstuvwxyz";  // a Ж at the start, then ASCII
+      bytes.insert(at + 3, c.bytes);
+      EXPECT_EQ(ScanText(bytes).encoding, c.encoding) << "at " << at << ": " << testing::PrintToString(c.bytes);
+    }
   }
 }
 

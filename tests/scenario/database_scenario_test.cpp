@@ -52,6 +52,26 @@ TEST(DatabaseScenario, AltF7StoresTheRadixAndF7ReadsItBackIntoSlotTwo) {
   EXPECT_EQ(run.Attr("pick_again", 4, 3), 0x4F);
 }
 
+TEST(DatabaseScenario, AUtf8FileFromAnEditorReadsAndStaysUtf8) {
+  RunOptions options;
+  // As a text editor saves it: UTF-8, LF, the place with two decimals.
+  options.files["DATES.DDD"] = "Петров_Иван 12.3.1973.21:4324(55.45,37.35)\nKraków_Jan 1.2.1990.10:0000\n";
+  ScriptRun run = RunScript(NV_NUVESTRA_EXE,
+                            "Enter\nF7\ndump pick\nEnter\nEnter\ndump main\n"
+                            "F7\nDown\nEnter\nEnter\ndump second\nAlt-F7\nEsc\nAlt-X\n",
+                            options);
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_NE(run.Text("pick", 2, 2, 77).find("БАЗА ДАННЫХ ИЗ ФАЙЛА DATES.DDD (UTF-8)"), std::string::npos);
+  EXPECT_EQ(run.Text("pick", 3, 3, 42), "Петров_Иван 12.3.1973.21:4324(55.45,37.35)");
+  EXPECT_EQ(run.Text("pick", 4, 3, 27), "Krakow_Jan 1.2.1990.10:0000");
+  EXPECT_EQ(run.Text("main", 4, 3, 48), "R Петров_Иван 12.3.1973.21:4324(55.4500,37.3500)");
+  EXPECT_EQ(run.Text("second", 4, 3, 29), "R Krakow_Jan 1.2.1990.10:0000");
+  // Alt-F7 added the radix in UTF-8 with LF, its name as the file spells it.
+  EXPECT_EQ(run.ReadFile("DATES.DDD"),
+            "Петров_Иван 12.3.1973.21:4324(55.45,37.35)\nKraków_Jan 1.2.1990.10:0000\n"
+            "Kraków_Jan 1.2.1990.10:0000\n");
+}
+
 TEST(DatabaseScenario, CtrlF7ShowsTheBarInOneColourAndDirectoriesInTheirOwn) {
   RunOptions options;
   options.directories = {"alpha", "beta", "gamma"};
