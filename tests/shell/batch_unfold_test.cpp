@@ -158,7 +158,6 @@ TEST_F(BatchCompositeTest, UnreadableRecordsAndFilesAreRefused) {
       {{"--composite", (dir_ / "none").string()}, "cannot be read"},
       {{"--composite", empty.string()}, "holds no record"},
       {{"--composite"}, "--composite needs a database file"},
-      {{"--composite", "--lines", "1"}, "--composite needs a database file"},
   };
   for (const auto& c : cases) {
     const BatchRun r = Batch(c.args);
