@@ -40,12 +40,20 @@ bool TakesHeliocentric(int body) { return body >= nv::engine::kPreciseMercury &&
 
 void Compute(const PreciseQuery* q, const int* bodies, int count, PreciseResult* out) {
   UseDirectoryInThisThread();
-  if (q->topocentric) swe_set_topo(q->longitude, q->latitude, 0);
+  // The library forgets its saved positions when the place is set: only a new place is.
+  thread_local double topoLongitude = 1e9, topoLatitude = 1e9;
+  if (q->topocentric && (q->longitude != topoLongitude || q->latitude != topoLatitude)) {
+    swe_set_topo(q->longitude, q->latitude, 0);
+    topoLongitude = q->longitude;
+    topoLatitude = q->latitude;
+  }
   char error[AS_MAXCH];
+  // Dynamical time once for all the bodies: the library's ΔT of its own ephemeris.
+  const double tt = q->julianDayUT + swe_deltat_ex(q->julianDayUT, SEFLG_SWIEPH, error);
   double nutation[6] = {};
   // The true obliquity of the moment turns every ecliptic position into right ascension and
   // declination.
-  const bool haveObliquity = swe_calc_ut(q->julianDayUT, SE_ECL_NUT, SEFLG_SWIEPH, nutation, error) >= 0;
+  const bool haveObliquity = swe_calc(tt, SE_ECL_NUT, SEFLG_SWIEPH, nutation, error) >= 0;
   for (int k = 0; k < count; ++k) {
     PreciseResult& r = out[k];
     r = PreciseResult{};
@@ -60,7 +68,7 @@ void Compute(const PreciseQuery* q, const int* bodies, int count, PreciseResult*
       flags |= SEFLG_TOPOCTR;
     }
     double x[6] = {};
-    if (swe_calc_ut(q->julianDayUT, libraryBody, flags, x, error) < 0) continue;
+    if (swe_calc(tt, libraryBody, flags, x, error) < 0) continue;
     r.longitude = x[0];
     r.latitude = x[1];
     r.distance = x[2];
@@ -76,7 +84,8 @@ void Compute(const PreciseQuery* q, const int* bodies, int count, PreciseResult*
 
 double DeltaTSeconds(double julianDayUT) {
   UseDirectoryInThisThread();
-  return swe_deltat(julianDayUT) * 86400.0;
+  char error[AS_MAXCH];
+  return swe_deltat_ex(julianDayUT, SEFLG_SWIEPH, error) * 86400.0;
 }
 
 bool FileExists(const std::string& path) {
