@@ -4,9 +4,17 @@
 // on its first call. Loaded only when the precise source is chosen.
 #include <swephexp.h>
 
-#include <cstdio>
-#include <string>
+#include <dirent.h>
+#include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "engine/ephemeris_source.h"
 
@@ -88,6 +96,29 @@ double DeltaTSeconds(double julianDayUT) {
   return swe_deltat_ex(julianDayUT, SEFLG_SWIEPH, error) * 86400.0;
 }
 
+// A process forked from one that has read the ephemeris shares the open files' read offsets
+// with it and with its other children: two processes seeking and reading at once read each
+// other's segments. The child therefore puts a file of its own under each descriptor of an
+// ephemeris file (the library seeks before every read, so its buffers stay valid).
+void GiveTheChildItsOwnFiles() {
+  DIR* fds = opendir("/proc/self/fd");
+  if (!fds) return;
+  const int listing = dirfd(fds);
+  while (const dirent* entry = readdir(fds)) {
+    const int fd = std::atoi(entry->d_name);
+    if (entry->d_name[0] == '.' || fd == listing) continue;
+    std::array<char, 4096> target{};
+    const std::string link = std::string("/proc/self/fd/") + entry->d_name;
+    const ssize_t n = readlink(link.c_str(), target.data(), target.size() - 1);
+    if (n < 5 || std::strcmp(target.data() + n - 4, ".se1") != 0) continue;
+    const int own = open(target.data(), O_RDONLY | O_CLOEXEC);
+    if (own < 0) continue;
+    dup2(own, fd);
+    close(own);
+  }
+  closedir(fds);
+}
+
 bool FileExists(const std::string& path) {
   struct stat st {};
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -115,5 +146,7 @@ NvOpenPreciseEphemeris(const char* directory, char* error, int errorSize) {
     }
   }
   EphemerisDir() = dir;
+  static const bool forkHandled = pthread_atfork(nullptr, nullptr, GiveTheChildItsOwnFiles) == 0;
+  (void)forkHandled;
   return &table;
 }
