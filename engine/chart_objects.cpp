@@ -9,6 +9,7 @@
 
 #include "engine/angles.h"
 #include "engine/calendar.h"
+#include "engine/chart_precise.h"
 #include "engine/chart_slot.h"
 #include "engine/ephemeris_tables.h"
 #include "engine/moon.h"
@@ -111,27 +112,10 @@ double Lot(const ChartSlot& s, int a, int b, double nextHouseDegrees) {
   return p;
 }
 
-// The chart with the view and the detail given apart from the other options, so that an
-// evaluation need not copy them.
-ChartOutcome ComputeChart(ChartSlot& s, const ChartOptions& options, bool heliocentric, ChartDetail detail) {
-  ChartOutcome outcome;
-  // The requests are changed below for this computation only.
-  const auto requests = s.ObjectOn;
-
-  // What the points need.
-  if (Requested(s, Fortune)) {
-    Request(s, Ascendant);
-    Request(s, Moon);
-  }
-  if (Requested(s, SaturnPoint)) {
-    Request(s, Mars);
-    Request(s, Saturn);
-    Request(s, Ascendant);
-  }
-  // A planet's node comes with the planet: asked for alone it would never be written.
-  if (Requested(s, PlanetNode) && options.nodePlanet >= Mercury && options.nodePlanet <= Pluto)
-    Request(s, options.nodePlanet);
-
+// The Sun, the Moon group, the planets, their parallax and equatorial coordinates, Chiron and
+// Pluto from their tables by the theory. Returns whether Pluto's table was asked for and missing.
+bool ComputeTheoryBodies(ChartSlot& s, const ChartOptions& options, bool heliocentric, ChartDetail detail) {
+  bool plutoTableMissing = false;
   // The moment: the Sun and the elements of the planets.
   const double T = s.EpochT;
   PlanetMoment moment = PrepareMoment(T);
@@ -198,7 +182,56 @@ ChartOutcome ComputeChart(ChartSlot& s, const ChartOptions& options, bool helioc
       Normalise(s.Position[Pluto]);
       if (equatorial) StoreEquatorial(s, Pluto, eps);
     }
-    outcome.plutoTableMissing = pluto.status == TableLookup::FileMissing;
+    plutoTableMissing = pluto.status == TableLookup::FileMissing;
+  }
+
+  return plutoTableMissing;
+}
+
+// The orbital node of a planet by the theory (the planets before it perturb its elements).
+double TheoryPlanetNode(double T, int planet) {
+  PlanetMoment moment = PrepareMoment(T);
+  double node = NotComputed;
+  for (int i = Mercury; i <= planet; ++i) {
+    const int body = BodyOfObject(i);
+    const PlanetPosition p = ComputePlanet(body, moment);
+    moment.elements[static_cast<std::size_t>(body)] = p.elements;
+    if (i == planet && p.valid) node = NormalizeAngle(p.node);
+  }
+  return node;
+}
+
+// The chart with the view and the detail given apart from the other options, so that an
+// evaluation need not copy them.
+ChartOutcome ComputeChart(ChartSlot& s, const ChartOptions& options, bool heliocentric, ChartDetail detail) {
+  ChartOutcome outcome;
+  // The requests are changed below for this computation only.
+  const auto requests = s.ObjectOn;
+
+  // What the points need.
+  if (Requested(s, Fortune)) {
+    Request(s, Ascendant);
+    Request(s, Moon);
+  }
+  if (Requested(s, SaturnPoint)) {
+    Request(s, Mars);
+    Request(s, Saturn);
+    Request(s, Ascendant);
+  }
+  // A planet's node comes with the planet: asked for alone it would never be written.
+  if (Requested(s, PlanetNode) && options.nodePlanet >= Mercury && options.nodePlanet <= Pluto)
+    Request(s, options.nodePlanet);
+
+  const bool precise = SourceInUse(options) == EphemerisSource::Precise;
+  outcome.preciseUnavailable = options.source == EphemerisSource::Precise && !precise;
+  const double T = s.EpochT;
+  if (precise) {
+    ComputePreciseBodies(s, *options.precise, options.parallax, heliocentric, detail == ChartDetail::Full, s.ObjectOn);
+    if (Requested(s, Chiron) && s.Position[Chiron] == NotComputed) s.ObjectOn[Chiron] = 0;
+    if (Requested(s, PlanetNode) && options.nodePlanet >= Mercury && options.nodePlanet <= Pluto)
+      s.Position[PlanetNode] = TheoryPlanetNode(T, options.nodePlanet);
+  } else {
+    outcome.plutoTableMissing = ComputeTheoryBodies(s, options, heliocentric, detail);
   }
 
   // Proserpina.
@@ -226,6 +259,11 @@ ChartOutcome ComputeChart(ChartSlot& s, const ChartOptions& options, bool helioc
 }
 
 }  // namespace
+
+EphemerisSource SourceInUse(const ChartOptions& options) {
+  return options.source == EphemerisSource::Precise && options.precise ? EphemerisSource::Precise
+                                                                        : EphemerisSource::Theory;
+}
 
 void ClearPositions(ChartSlot& s) { s.Position.fill(NotComputed); }
 void ClearPositions(int slot) { ClearPositions(ChartSlots()[slot]); }

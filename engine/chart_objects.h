@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/chart_slot.h"
+#include "engine/ephemeris_source.h"
 #include "engine/geo_place.h"
 #include "engine/houses.h"
 
@@ -23,6 +24,10 @@ struct ChartOptions {
   int nodePlanet = 0;             // the planet (object 2..9) whose orbital node is object 30; 0 none
   std::string tableDir;           // where Pl.dat and chiron.dat are looked for after the current directory
   ChartDetail detail = ChartDetail::Full;
+  // Precise: the Sun, the Moon, the planets, the node, the Black Moon and Chiron from the
+  // precise module `precise` (Pluto's table is then not used); everything else is the same.
+  EphemerisSource source = EphemerisSource::Theory;
+  const PreciseEphemeris* precise = nullptr;  // the loaded module; null: not available
 };
 
 // What a computation could not do.
@@ -32,7 +37,12 @@ struct ChartOutcome {
   HouseStatus houses = HouseStatus::Ok;
   // Pluto was to come from Pl.dat, which is missing: the theory's Pluto was kept.
   bool plutoTableMissing = false;
+  // The precise source was chosen but its module is not available: the theory computed.
+  bool preciseUnavailable = false;
 };
+
+// The source that computes a chart under these options.
+EphemerisSource SourceInUse(const ChartOptions& options);
 
 // Writes NotComputed into all 31 positions.
 void ClearPositions(ChartSlot& s);

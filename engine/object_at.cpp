@@ -11,21 +11,31 @@ bool IsPlaceDependent(int object) {
          object == Fortune || object == SaturnPoint;
 }
 
-EclipticPosition ObjectPositionAt(double T, GeoPlace place, int object, const ChartOptions& options) {
-  // A clean chart asking for this object alone at the moment and the place.
-  ChartSlot s;
+namespace {
+
+// A clean chart asking for the objects alone at the moment and the place, computed geocentric
+// and without right ascensions.
+void ComputeObjectsAt(ChartSlot& s, double T, GeoPlace place, std::initializer_list<int> objects, const ChartOptions& options) {
   ClearPositions(s);
-  s.ObjectOn[static_cast<std::size_t>(object)] = kOn;
   s.EpochT = T;
   s.Longitude = place.longitude;
   s.Latitude = place.latitude;
-  // The angles, cusps and lots need the time of day and the Ascendant.
-  if (IsPlaceDependent(object)) {
-    CalendarFromCenturies(T, s.Year, s.Month, s.Day, s.TimeUT);
-    s.ObjectOn[Ascendant] = kOn;
+  for (int object : objects) {
+    s.ObjectOn[static_cast<std::size_t>(object)] = kOn;
+    // The angles, cusps and lots need the time of day and the Ascendant.
+    if (IsPlaceDependent(object)) {
+      CalendarFromCenturies(T, s.Year, s.Month, s.Day, s.TimeUT);
+      s.ObjectOn[Ascendant] = kOn;
+    }
   }
-  // Evaluations are geocentric and need no right ascensions.
   ComputeGeocentricPositions(s, options);
+}
+
+}  // namespace
+
+EclipticPosition ObjectPositionAt(double T, GeoPlace place, int object, const ChartOptions& options) {
+  ChartSlot s;
+  ComputeObjectsAt(s, T, place, {object}, options);
   // Latitudes exist for objects 0..10 only.
   const auto i = static_cast<std::size_t>(object);
   return EclipticPosition{s.Position[i], object < kBodyCount ? s.EclLatitude[i] : 0.0};
@@ -33,6 +43,12 @@ EclipticPosition ObjectPositionAt(double T, GeoPlace place, int object, const Ch
 
 double ObjectLongitudeAt(double T, GeoPlace place, int object, const ChartOptions& options) {
   return ObjectPositionAt(T, place, object, options).longitude;
+}
+
+LongitudePair ObjectLongitudesAt(double T, GeoPlace place, int object1, int object2, const ChartOptions& options) {
+  ChartSlot s;
+  ComputeObjectsAt(s, T, place, {object1, object2}, options);
+  return {s.Position[static_cast<std::size_t>(object1)], s.Position[static_cast<std::size_t>(object2)]};
 }
 
 }  // namespace nv::engine

@@ -19,4 +19,11 @@ bool IsPlaceDependent(int object);
 EclipticPosition ObjectPositionAt(double T, GeoPlace place, int object, const ChartOptions& options);
 double ObjectLongitudeAt(double T, GeoPlace place, int object, const ChartOptions& options);
 
+// The longitudes of two objects at T computed in one chart, as ObjectLongitudeAt gives each
+// (the Sun and the moment's preparation are computed once for both).
+struct LongitudePair {
+  double first = NotComputed, second = NotComputed;
+};
+LongitudePair ObjectLongitudesAt(double T, GeoPlace place, int object1, int object2, const ChartOptions& options);
+
 }  // namespace nv::engine

@@ -18,10 +18,9 @@ TimeFunction LongitudeOfObject(int object, GeoPlace place, const ChartOptions& o
 
 TimeFunction AngleBetweenObjects(int object1, int object2, GeoPlace place, const ChartOptions& options) {
   return [object1, object2, place, options](double T) {
-    const double first = ObjectLongitudeAt(T, place, object1, options);
-    const double second = ObjectLongitudeAt(T, place, object2, options);
-    if (first >= NotComputed || second >= NotComputed) return NotComputed;
-    return ReduceModulo(first - second, 360);
+    const LongitudePair p = ObjectLongitudesAt(T, place, object1, object2, options);
+    if (p.first >= NotComputed || p.second >= NotComputed) return NotComputed;
+    return ReduceModulo(p.first - p.second, 360);
   };
 }
 

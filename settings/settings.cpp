@@ -21,6 +21,8 @@ ChartOptions ChartOptionsOf(const Settings& s, ChartDetail detail) {
   o.nodePlanet = s.NodePlanet;
   o.tableDir = s.TableDir;
   o.detail = detail;
+  o.source = s.Ephemeris;
+  o.precise = s.Ephemeris == EphemerisSource::Precise ? s.PreciseModule : nullptr;
   return o;
 }
 

@@ -37,6 +37,10 @@ struct Settings {
   bool TransitTransit = true, RadixRadix = false, TransitRadix = true;  // aspecting switches
   bool VgaScreen = false;             // /V: 640×480 graphics
   int PrintOffset = 5;                // /P: vertical correction of the printed picture
+  // Where the bodies come from (--ephemeris-source, Nuvestra.ini); with Precise the loaded
+  // module, null while it is not loaded or cannot be (the theory computes then).
+  EphemerisSource Ephemeris = EphemerisSource::Theory;
+  const PreciseEphemeris* PreciseModule = nullptr;
 };
 
 Settings& TheSettings();

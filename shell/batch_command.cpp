@@ -12,6 +12,7 @@
 #include "shell/batch_registry.h"
 #include "shell/chart_compute.h"
 #include "shell/command_line.h"
+#include "shell/ephemeris_choice.h"
 
 namespace nv::shell {
 
@@ -25,6 +26,7 @@ void ApplySettings(const BatchCommonOptions& o) {
   s.PlutoFromFile = o.plutoTable;
   s.NodePlanet = static_cast<std::uint8_t>(o.nodePlanet);
   if (o.tableDir) s.TableDir = DirectoryWithSeparator(cp866::FromUtf8(*o.tableDir));
+  s.Ephemeris = o.ephemeris;
 }
 
 // A message of several screen lines (CR LF between them) on one line.
@@ -70,6 +72,8 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     return plat::kExitUsage;
   }
   ApplySettings(line.common);
+  if (const auto missing = ResolveEphemerisSource(TheSettings()))
+    err << "nuvestra: the precise ephemeris is not available (" << *missing << "); the positions come from the theory\n";
   if (!line.common.placeNote.empty()) err << "nuvestra: " << line.common.placeNote << "\n";
   TableNoticesToStream notices(err);
   return line.reader.run(line.common, out, err);

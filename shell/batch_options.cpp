@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "shell/ephemeris_choice.h"
+
 namespace nv::shell {
 
 namespace {
@@ -19,7 +21,7 @@ constexpr CommonOptionName kCommonOptions[] = {
     {"--json", false},        {"--format", true},     {"--house-system", true}, {"--ellipsoid", false},
     {"--parallax", false},    {"--pluto-table", false}, {"--node-planet", true}, {"--objects", true},
     {"--table-dir", true},    {"/O", true},           {"/o", true},           {"--place", true},
-    {"--local", true},        {"--zone", true},
+    {"--local", true},        {"--zone", true},       {"--ephemeris-source", true},
 };
 
 const CommonOptionName* FindCommon(const std::string& word) {
@@ -77,6 +79,11 @@ CommonOptionRead ReadCommonOption(const std::vector<std::string>& args, std::siz
       return wrong("--house-system takes 0..7 (0 topocentric, 1 Placidus, 2 Regiomontanus, 3 Campanus, "
                    "4 Koch, 5 equal from the Ascendant, 6 equal from the Midheaven, 7 solar)");
     out.houseSystem = static_cast<int>(n);
+  } else if (a == "--ephemeris-source") {
+    const bool given = value(v);
+    const auto source = given ? EphemerisSourceNamed(v) : std::nullopt;
+    if (!source) return wrong("--ephemeris-source takes theory or precise");
+    out.ephemeris = *source;
   } else if (a == "--ellipsoid") {
     out.ellipsoid = true;
   } else if (a == "--parallax") {
@@ -122,6 +129,9 @@ std::string CommonOptionsHelp() {
          "    --ellipsoid           the Earth's ellipsoid in the houses\n"
          "    --parallax            topocentric positions of the Sun, Moon and planets\n"
          "    --pluto-table         Pluto from Pl.dat (1901-1998)\n"
+         "    --ephemeris-source theory|precise  the bodies from the program's theory (default) or\n"
+         "                          from the precise ephemeris (Swiss Ephemeris, 1800-2399 from\n"
+         "                          its files, its analytic theory outside)\n"
          "    --node-planet N       object 30 is the node of planet N (2 Mercury .. 9 Pluto; 0 none)\n"
          "    --objects ROW         31 digits, one per object 0..30: 0 leaves it out (default: all)\n"
          "    --table-dir DIR, /O DIR  where chiron.dat and Pl.dat are looked for after the current\n"

@@ -1,6 +1,6 @@
 // The options every batch command shares: the record after the command's name, the output
 // form (--json, --format) and the engine settings (--house-system, --ellipsoid, --parallax,
-// --pluto-table, --node-planet, --objects, --table-dir), read by one parser for all commands.
+// --pluto-table, --node-planet, --ephemeris-source, --objects, --table-dir), read by one parser for all commands.
 #pragma once
 
 #include <array>
@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/ephemeris_source.h"
 
 namespace nv::shell {
 
@@ -22,6 +24,7 @@ struct BatchCommonOptions {
   bool parallax = false;            // --parallax
   bool plutoTable = false;          // --pluto-table
   int nodePlanet = 0;               // --node-planet 0 or 2..9
+  EphemerisSource ephemeris = EphemerisSource::Theory;  // --ephemeris-source theory|precise
   std::optional<std::array<std::uint8_t, 31>> objects;  // --objects ROW
   std::optional<std::string> tableDir;                  // --table-dir DIR
   std::optional<std::string> place;  // --place NAME: the place from the atlas (UTF-8)

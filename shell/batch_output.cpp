@@ -1,6 +1,8 @@
 // Writing charts and ephemerides for the batch command line.
 #include "shell/batch_output.h"
 
+#include "shell/ephemeris_choice.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -152,7 +154,8 @@ std::string ChartText(int slot) {
                     Format("  T %.10f\n", s.EpochT);
   out += "houses: " + HouseSystemName(TheSettings().HouseSystem);
   if (houses) out += std::string("   ") + (IsDayChart(ChartSlots()[slot], TheSettings().NextHouseDegrees) ? "day chart" : "night chart");
-  out += "\n" + HouseStatusNote(HouseStatusOfSlot(slot));
+  out += "\nephemeris: " + EphemerisMarkText(TheSettings()) + "\n";
+  out += HouseStatusNote(HouseStatusOfSlot(slot));
   out += " #  object          longitude  in sign           latitude  right asc.  declination    distance  house\n";
   for (int i = 0; i < kObjectCount; ++i) {
     if (!Computed(s, i)) continue;
@@ -206,6 +209,7 @@ std::string ChartJson(int slot) {
            const int house = houses && Computed(s, i) ? HouseOfPosition(s, s.Position[i], TheSettings().NextHouseDegrees) : 0;
            return house ? std::to_string(house) : std::string("null"); });
   out += std::string(",\"day\":") + (houses ? (IsDayChart(ChartSlots()[slot], TheSettings().NextHouseDegrees) ? "true" : "false") : "null");
+  out += ",\"ephemeris\":" + JsonString(EphemerisMarkText(TheSettings()));
   out += ",\"name\":" + JsonString(cp866::TextToUtf8(s.Name));
   out += ",\"utc\":" + JsonString(IsoMomentText(s.EpochT));
   out += ",\"latitude\":" + Format("%.6f", s.Latitude) + ",\"longitude\":" + Format("%.6f", s.Longitude);
@@ -218,7 +222,7 @@ std::string EphemerisHeader(BatchFormat format, const std::vector<int>& objects)
   std::string out;
   switch (format) {
     case BatchFormat::Text:
-      out = "date       time    ";
+      out = "ephemeris: " + EphemerisMarkText(TheSettings()) + "\ndate       time    ";
       for (int o : objects) out += Padded(" " + ObjectShortNames()[static_cast<std::size_t>(o)], 10);
       break;
     case BatchFormat::Csv:
@@ -226,7 +230,7 @@ std::string EphemerisHeader(BatchFormat format, const std::vector<int>& objects)
       for (int o : objects) out += "," + Trimmed(ObjectShortNames()[static_cast<std::size_t>(o)]);
       break;
     case BatchFormat::Json: {
-      out = "{\"objects\":[";
+      out = "{\"ephemeris\":" + JsonString(EphemerisMarkText(TheSettings())) + ",\"objects\":[";
       for (std::size_t k = 0; k < objects.size(); ++k) out += (k ? "," : "") + std::to_string(objects[k]);
       out += "],\"names\":[";
       for (std::size_t k = 0; k < objects.size(); ++k)

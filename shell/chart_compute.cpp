@@ -5,6 +5,7 @@
 
 #include "platform/cp866.h"
 #include "settings/settings.h"
+#include "shell/ephemeris_choice.h"
 #include "state/program_reset.h"
 
 namespace nv::shell {
@@ -12,6 +13,7 @@ namespace nv::shell {
 namespace {
 std::array<HouseStatus, kSlotCount> theHouseStatus{};
 std::function<void(std::string_view)> theNotice;
+bool thePreciseMissingTold = false;
 }  // namespace
 
 ChartOutcome ComputeSlotWith(int slot, const ChartOptions& options) {
@@ -20,6 +22,11 @@ ChartOutcome ComputeSlotWith(int slot, const ChartOptions& options) {
   if (outcome.plutoTableMissing) {
     TheSettings().PlutoFromFile = false;  // stays off until the settings switch it on again
     if (theNotice) theNotice(PlutoMissingText());
+  }
+  // The precise source that cannot run is said once; the theory computes meanwhile.
+  if (outcome.preciseUnavailable && !thePreciseMissingTold && theNotice) {
+    thePreciseMissingTold = true;
+    theNotice(PreciseMissingText());
   }
   return outcome;
 }
@@ -37,6 +44,7 @@ std::function<void(std::string_view text)>& PlutoMissingNotice() { return theNot
 void ResetChartCompute() {
   theHouseStatus.fill(HouseStatus::Ok);
   theNotice = nullptr;
+  thePreciseMissingTold = false;
 }
 
 namespace {

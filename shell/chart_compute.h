@@ -20,7 +20,8 @@ HouseStatus HouseStatusOfSlot(int slot);
 
 // The two lines of the message about a missing Pl.dat, joined by CR LF (CP866).
 std::string PlutoMissingText();
-// Shows that message (the program puts it in a message box, the batch on the error stream).
+// Shows that message (the program puts it in a message box, the batch on the error stream),
+// and once a run PreciseMissingText when the precise source is chosen and cannot run.
 // Not set: nothing is shown.
 std::function<void(std::string_view text)>& PlutoMissingNotice();
 

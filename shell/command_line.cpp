@@ -1,5 +1,5 @@
 // The command-line options of the program: report directory, table directory, the vertical
-// correction of the printed picture and the VGA screen.
+// correction of the printed picture, the VGA screen, the printer and the ephemeris source.
 #include "shell/command_line.h"
 
 #include <cctype>
@@ -9,6 +9,7 @@
 #include "settings/settings.h"
 #include "platform/cp866.h"
 #include "platform/printer.h"
+#include "shell/ephemeris_choice.h"
 
 namespace nv::shell {
 
@@ -17,7 +18,7 @@ namespace {
 constexpr std::size_t kDirLength = 79;  // the settings' directories are strings of 79
 constexpr int kDefaultPrintOffset = 5;  // what /P gives when its value is no integer
 
-enum class Option { None, BufferDir, TableDir, PrintOffset, Vga, Printer };
+enum class Option { None, BufferDir, TableDir, PrintOffset, Vga, Printer, Ephemeris };
 
 struct LongOption {
   std::string_view name;
@@ -29,6 +30,7 @@ constexpr LongOption kLongOptions[] = {
     {"--print-offset", Option::PrintOffset},
     {"--vga", Option::Vga},
     {"--printer", Option::Printer},
+    {"--ephemeris-source", Option::Ephemeris},
 };
 
 // "/B", "/o", ... : a slash and one letter.
@@ -60,6 +62,7 @@ void Apply(Option option, const std::string& value) {
     case Option::PrintOffset: s.PrintOffset = PrintOffsetOf(value); break;
     case Option::Vga: s.VgaScreen = true; break;
     case Option::Printer: plat::SetPrinterDestination(value); break;  // a path or "|command", as typed
+    case Option::Ephemeris: s.Ephemeris = EphemerisSourceNamed(value).value_or(s.Ephemeris); break;
     case Option::None: break;
   }
 }
@@ -115,7 +118,10 @@ std::string CommandLineHelp() {
          "                      (default PRINTER.PRN in the report directory), a printer device\n"
          "                      such as /dev/usb/lp0, or \"|COMMAND\" such as \"|lp -o raw\"; the\n"
          "                      picture of the page goes beside a file as .png (else\n"
-         "                      PRINTER.png in the report directory); default $NUVESTRA_PRINTER\n";
+         "                      PRINTER.png in the report directory); default $NUVESTRA_PRINTER\n"
+         "  --ephemeris-source theory|precise\n"
+         "                      the bodies from the program's theory or from the precise\n"
+         "                      ephemeris (Swiss Ephemeris); overrides Nuvestra.ini\n";
 }
 
 }  // namespace nv::shell

@@ -1,6 +1,6 @@
 // The program's own command-line options: /B dir, /O dir, /P n, /V (letters in either case,
 // the value the next word, so Unix paths such as /home/ann/reports survive), and the same as
-// --buffer-dir, --table-dir, --print-offset, --vga.
+// --buffer-dir, --table-dir, --print-offset, --vga; and --printer, --ephemeris-source.
 #pragma once
 
 #include <string>

@@ -36,6 +36,7 @@
 #include "shell/status_lines.h"
 #include "shell/step_menus.h"
 #include "shell/unfold_commands.h"
+#include "shell/ephemeris_choice.h"
 
 namespace nv::shell {
 
@@ -157,6 +158,7 @@ void StartUp(const std::vector<std::string>& args) {
   // The slots, tables and glyphs of a fresh start, then the saved settings.
   InitialiseState(args);
   LoadConfiguration();
+  ResolveEphemerisSource(TheSettings());
   // The scan moves the second chart a day at a time.
   L.TransitStep = OneDay;
   // The radix and the second chart computed for their moments.

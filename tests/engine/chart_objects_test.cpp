@@ -317,5 +317,18 @@ TEST_F(ChartObjects, ChartAtGivesTheChartOfAnyMomentAndPlaceWithoutTheSlots) {
   for (int n = 1; n <= kSlotCount; ++n) EXPECT_EQ(ChartSlots()[n].Position, slotsBefore[n - 1].Position) << n;
 }
 
+TEST_F(ChartObjects, ThePreciseSourceWithoutItsModuleComputesTheTheoryAndSaysSo) {
+  Prepare(1, 1973, 3, 12, 18.72);
+  Prepare(2, 1973, 3, 12, 18.72);
+  const ChartOutcome theory = Compute(1);
+  opt.source = EphemerisSource::Precise;  // no module handed in
+  const ChartOutcome fallback = Compute(2);
+  EXPECT_FALSE(theory.preciseUnavailable);
+  EXPECT_TRUE(fallback.preciseUnavailable);
+  EXPECT_EQ(SourceInUse(opt), EphemerisSource::Theory);
+  EXPECT_EQ(ChartSlots()[1].Position, ChartSlots()[2].Position);
+  EXPECT_EQ(ChartSlots()[1].RightAscension, ChartSlots()[2].RightAscension);
+}
+
 }  // namespace
 }  // namespace nv

@@ -65,6 +65,8 @@ TEST(BatchOptions, RefusesWhatItCannotUse) {
       {{"--chart", kRecord, "--objects", "111111111111111111111111111111x"}, "character 31"},
       {{"--chart", kRecord, "--step", "1"}, "belong to --ephemeris"},
       {{"--chart", kRecord, "--format", "csv"}, "text or --json"},
+      {{"--chart", kRecord, "--ephemeris-source", "exact"}, "theory or precise"},
+      {{"--chart", kRecord, "--ephemeris-source"}, "theory or precise"},
       {{"--ephemeris", kRecord, "--step", "1"}, "--count"},
       {{"--ephemeris", kRecord, "--count", "5"}, "--step"},
       {{"--ephemeris", kRecord, "--step", "0", "--count", "5"}, "other than 0"},
@@ -208,8 +210,9 @@ TEST(BatchEphemeris, RowsStepThroughTimeInEveryForm) {
   const double last = std::atof(lines[10].substr(lines[10].rfind(',') + 1).c_str());
   EXPECT_NEAR(first, 279.86, 0.02);
   EXPECT_NEAR(last - first, 9 * 1.019, 0.02);
-  // Text: a header and ten rows with the same numbers.
-  EXPECT_EQ(std::count(text.out.begin(), text.out.end(), '\n'), 11);
+  // Text: the source, a header and ten rows with the same numbers.
+  EXPECT_EQ(text.out.substr(0, text.out.find('\n')), "ephemeris: theory");
+  EXPECT_EQ(std::count(text.out.begin(), text.out.end(), '\n'), 12);
   EXPECT_NE(text.out.find("2000-01-01 00:00:00  279.8"), std::string::npos) << text.out;
   // JSON: the objects, their names and ten rows.
   EXPECT_EQ(JsonArray(json.out, "objects"), std::vector<std::string>{"0"});

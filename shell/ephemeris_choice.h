@@ -1,0 +1,32 @@
+// The choice between the theory and the precise ephemeris: the words that name a source on the
+// command line and in Nuvestra.ini, the loading of the module when the precise source is
+// chosen, and the marks that tell the user which source computed what is shown.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "settings/settings.h"
+
+namespace nv::shell {
+
+// "theory" and "precise"; nothing for any other word.
+std::optional<EphemerisSource> EphemerisSourceNamed(std::string_view word);
+std::string_view EphemerisSourceName(EphemerisSource source);
+
+// With the precise source chosen, loads the module (once for the run) into s.PreciseModule;
+// with the theory, leaves it null. Returns the reason when the precise source cannot run.
+std::optional<std::string> ResolveEphemerisSource(Settings& s);
+
+// The source that computes under these settings, for the marks.
+EphemerisSource SourceInUse(const Settings& s);
+// The mark of the screens, CP866: "Эфемериды: теория" or "Эфемериды: Swiss Ephemeris 2.10.03".
+std::string EphemerisMark(const Settings& s);
+// The same for the batch output, UTF-8 free: "theory" or "precise (Swiss Ephemeris 2.10.03)".
+std::string EphemerisMarkText(const Settings& s);
+
+// The message box's two lines (CR LF between them) when the precise source cannot run (CP866).
+std::string PreciseMissingText();
+
+}  // namespace nv::shell

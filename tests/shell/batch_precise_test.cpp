@@ -1,0 +1,36 @@
+// The batch chart with the precise source: the mark of its source and Pluto of 24 December 2026
+// as swetest gives it (304.1218454° at 0 h UT). Skipped where the precise module is not built.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/precise_module.h"
+#include "batch_run.h"
+
+namespace nv::shell {
+namespace {
+
+constexpr double kSwetestPluto = 304.1218454;
+
+double PlutoOfChartText(const std::string& text) {
+  const std::size_t row = text.find("\n 9  ");
+  if (row == std::string::npos) return -1;
+  const std::size_t number = text.find_first_of("0123456789", text.find_first_of(" ", row + 6));
+  return std::atof(text.c_str() + number);
+}
+
+TEST(BatchPrecise, TheChartOf2026NamesItsSourceAndHasPlutoAsSwetest) {
+  if (!plat::PreciseEphemerisOnce().ephemeris) GTEST_SKIP() << plat::PreciseEphemerisOnce().error;
+  const BatchRun precise = Batch({"--chart", "Test 24.12.2026.0:00(0,0)", "--ephemeris-source", "precise"});
+  const BatchRun theory = Batch({"--chart", "Test 24.12.2026.0:00(0,0)"});
+  ASSERT_EQ(precise.code, 0) << precise.err;
+  EXPECT_NE(precise.out.find("\nephemeris: precise (Swiss Ephemeris"), std::string::npos) << precise.out;
+  EXPECT_NE(theory.out.find("\nephemeris: theory\n"), std::string::npos) << theory.out;
+  EXPECT_NEAR(PlutoOfChartText(precise.out), kSwetestPluto, 0.001) << precise.out;
+  // The theory's Pluto from its elements is some 0.7° away.
+  EXPECT_GT(std::abs(PlutoOfChartText(theory.out) - kSwetestPluto), 0.5);
+}
+
+}  // namespace
+}  // namespace nv::shell
