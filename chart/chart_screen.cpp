@@ -8,6 +8,7 @@
 #include "chart/chart_texts.h"
 #include "chart/print_chart.h"
 #include "engine/angles.h"
+#include "settings/ephemeris_mark.h"
 #include "graphics/planet_overlay.h"
 #include "graphics/user_notice.h"
 #include "graphics/wheel_geometry.h"
@@ -59,6 +60,7 @@ void WriteHeader(int slot, const ChartScreenSettings& set) {
     gr::OutTextXY(kLayout.siderealX, set.VgaScreen ? kLayout.siderealYVga : kLayout.siderealYEga,
                   "LST=" + PackedField(SiderealTime(s.EpochT, s.Longitude)));
   }
+  if (set.PreciseMark) gr::OutTextXY(kLayout.ephemeris.x, kLayout.ephemeris.y, kPreciseShortMark);
 }
 
 // The aspect lines of the two-chart list, both ends on the aspect circle.

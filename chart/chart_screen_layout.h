@@ -16,6 +16,7 @@ struct ChartScreenLayout {
   ScreenPoint latitude{480, 15};         // "d.mm Lt"
   ScreenPoint longitude{480, 30};        // "d.mm Lg"
   ScreenPoint houseSystem{505, 45};      // the short name of the house system
+  ScreenPoint ephemeris{505, 60};        // "SwissEph" when the precise source computed the chart
   int siderealX = 2, siderealYEga = 333, siderealYVga = 463;  // "LST=" at the bottom left
   ScreenPoint spheric{5, 342};           // "Spheric" when the aspects are spherical
   // The background of a scan.

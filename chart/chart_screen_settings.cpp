@@ -1,6 +1,7 @@
 // The chart screen's settings taken from the user's settings record.
 #include "chart/chart_screen_settings.h"
 
+#include "settings/ephemeris_mark.h"
 #include "settings/settings.h"
 
 namespace nv::inline chart {
@@ -16,6 +17,7 @@ ChartScreenSettings ChartScreenSettingsOf(const Settings& s) {
   c.RadixRadix = s.RadixRadix;
   c.TransitRadix = s.TransitRadix;
   c.TransitTransit = s.TransitTransit;
+  c.PreciseMark = SourceInUse(s) == EphemerisSource::Precise;
   c.Options = ChartOptionsOf(s);
   c.Print = {s.PrintMode, s.PrintOffset, s.PrinterCheck, s.BufferDir};
   return c;

@@ -28,6 +28,7 @@ struct ChartScreenSettings {
   int HouseSystem = 0;             // its short name in the header
   bool VgaScreen = false;          // 640×480: the sidereal time one line lower
   bool RadixRadix = false, TransitRadix = false, TransitTransit = false;  // the two-chart aspects
+  bool PreciseMark = false;        // the precise source computes: its mark in the header and window 1
   ChartOptions Options;            // the motion of the bodies in the windows and the listing
   PrintSettings Print;
 };

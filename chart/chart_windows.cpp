@@ -6,6 +6,7 @@
 #include "chart/chart_screen.h"
 #include "chart/chart_texts.h"
 #include "chart/fixed_stars.h"
+#include "settings/ephemeris_mark.h"
 #include "engine/solver_motion.h"
 #include "graphics/glyph_files.h"
 #include "platform/keys.h"
@@ -18,6 +19,7 @@ constexpr int kSuffixRoom = 10;  // characters after a position
 
 // Rectangles of the windows.
 constexpr std::int16_t kObjectRect[4] = {5, 5, 215, 330};
+constexpr int kObjectMarkColumn = 8;  // the source's mark on the title line, after the longest title
 constexpr std::int16_t kMatrixRect[4] = {480, 5, 600, 330};
 constexpr std::int16_t kListRect[4] = {450, 5, 637, 330};
 
@@ -71,6 +73,7 @@ bool ShowObjectWindow(int slot, int chartType, const ChartScreenSettings& set) {
   GraphWindow& w = st.ObjectWindow;
   if (!PrepareWindow(w, st.ObjectWindowOpen, kObjectRect)) return false;
   WindowText(st.RadixObjectsActive ? ChartTypeNames()[0] : ChartTypeNames()[static_cast<std::size_t>(chartType)], 3, 1, w);
+  if (set.PreciseMark) WindowText(kPreciseShortMark, kObjectMarkColumn, 1, w);
   // After the last object the list starts again at the first (object 30 is still listed when
   // a page ends just before it).
   if (st.ObjectPageStart > kObjectCount - 1) st.ObjectPageStart = 0;

@@ -105,6 +105,7 @@ int RunComposite(const BatchCommonOptions& common, const CompositeOptions& o, st
 
 const BatchRegistration kComposite{BatchCommand<CompositeOptions>{
     .name = "--composite",
+    .recordWord = "a database file of records, e.g. DATES.DDD",
     .recordInstead = "--database",
     .options = {{"--lines", "1,4,7", ReadLines}, {"--database", "FILE", ReadDatabase}},
     .usage = "  nuvestra --composite FILE [--lines 1,4,7] [--json]\n"

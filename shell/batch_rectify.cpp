@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 #include "chart/aspects_catalogue.h"
@@ -52,6 +53,9 @@ std::optional<std::string> ReadWindow(RectifyBatchOptions& o, const std::string&
 std::optional<std::string> CheckRectify(const BatchCommonOptions& common, const RectifyBatchOptions& o) {
   if (common.format == BatchFormat::Csv) return "--rectify writes text or --json";
   if (!o.event) return "--rectify needs --event MOMENT, the moment of a known event";
+  std::ostringstream why;
+  if (!ReadBatchRecord(*o.event, why))
+    return "--event needs a moment day.month.year.hh:mmss (Greenwich), e.g. 1.3.1997.12:00";
   if (common.houseSystem && *common.houseSystem != HousesTopocentric)
     return "--rectify computes with the topocentric houses: leave out --house-system";
   return std::nullopt;

@@ -143,7 +143,8 @@ BatchLine ReadBatchLine(const std::vector<std::string>& args) {
             !c->recordInstead.empty() && std::find(args.begin(), args.end(), c->recordInstead) != args.end();
         if (optionFollows && (HasLocalMoment(args) || recordElsewhere)) continue;
         if (i + 1 >= args.size() || optionFollows) {
-          line.error = a + " needs a record, e.g. \"Name 12.3.1973.21:4324(55.45,37.35)\"";
+          line.error = a + " needs " +
+                       (c->recordWord.empty() ? "a record, e.g. \"Name 12.3.1973.21:4324(55.45,37.35)\"" : c->recordWord);
           return line;
         }
         line.common.record = args[++i];

@@ -61,6 +61,7 @@ struct BatchOptionName {
 struct BatchEntry {
   std::string name;          // "--chart"
   bool takesRecord = true;   // the next word is the record
+  std::string recordWord;    // what that word is, when not a record: "a database file"
   std::string recordInstead; // an own option that may stand for the record ("--database")
   std::vector<BatchOptionName> options;
   std::string usage;         // the lines of --help, each ending in '\n'
@@ -84,6 +85,7 @@ template <class Own>
 struct BatchCommand {
   std::string name{};
   bool takesRecord = true;
+  std::string recordWord{};  // names the next word in the message when it is missing (default: a record)
   std::string recordInstead{};
   std::vector<BatchOption<Own>> options{};
   std::string usage{};
@@ -104,6 +106,7 @@ class BatchRegistration {
     BatchEntry e;
     e.name = command.name;
     e.takesRecord = command.takesRecord;
+    e.recordWord = command.recordWord;
     e.recordInstead = command.recordInstead;
     for (const auto& o : command.options) e.options.push_back({o.name, o.value[0] != '\0'});
     e.usage = command.usage;

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "settings/ephemeris_mark.h"
 #include "settings/settings.h"
 #include "platform/backend.h"
 #include "platform/file_save.h"
@@ -45,6 +46,7 @@ int RunReport(const BatchCommonOptions& common, const ReportBatchOptions& own, s
   ReportOptions options;
   options.houseSystem = TheSettings().HouseSystem;
   options.directions = own.directions;
+  options.sourceMark = PreciseSourceMark(TheSettings());
   const std::string bytes =
       ReportBytes(ReportLines(options), own.utf8 ? ReportEncoding::Utf8Lf : ReportEncoding::Cp866CrLf);
   if (!own.file) {

@@ -17,6 +17,7 @@
 #include "shell/batch_record.h"
 #include "shell/batch_registry.h"
 #include "shell/object_presets.h"
+#include "shell/record_line.h"
 #include "techniques/unfolding.h"
 
 namespace nv::shell {
@@ -101,6 +102,12 @@ int RunUnfold(const BatchCommonOptions& common, const UnfoldOptions& o, std::ost
   if (r.status != techniques::UnfoldingStatus::Ok) {
     err << "nuvestra: the progressed moment for " << IsoMomentText(target->T) << " could not be found\n";
     return 1;
+  }
+  // A mirrored kind may lead far before the birth: a chart outside the calendar's years is refused.
+  if (!InRecordYears(r.chartT)) {
+    err << "nuvestra: the chart of this kind for " << IsoMomentText(target->T) << " lies outside the years "
+        << kRecordYearMin << ".." << kRecordYearMax << "\n";
+    return plat::kExitUsage;
   }
   // What the moved kinds do not move is the radix's, not the derived chart's: left out.
   if (!techniques::RecomputesChart(o.kind)) {

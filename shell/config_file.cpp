@@ -14,6 +14,7 @@
 #include "platform/cp866.h"
 #include "platform/file_save.h"
 #include "shell/message_box.h"
+#include "shell/settings_file.h"
 #include "state/program_reset.h"
 
 namespace nv::shell {
@@ -207,10 +208,13 @@ void LoadConfiguration() {
     MessageBox("Ошибка в файле конфигурации Nuvestra.cfg"_cp, 15, 10, 0x4E, 0x4E, "");
     return;
   }
-  std::vector<std::string> problems = ApplyConfiguration(*record);
+  ShowFileProblems("Файл Nuvestra.cfg: недопустимые значения"_cp, ApplyConfiguration(*record));
+}
+
+void ShowFileProblems(std::string_view head, const std::vector<std::string>& problems) {
   if (problems.empty()) return;
   // Tell the user which values were not taken; the file itself stays as it is.
-  std::string text = std::string("Файл Nuvestra.cfg: недопустимые значения"_cp);
+  std::string text(head);
   for (std::size_t i = 0; i < problems.size() && i < kMaxListedProblems; ++i) text += "\r\n" + problems[i];
   if (problems.size() > kMaxListedProblems)
     text += std::string("\r\n... и еще "_cp) + std::to_string(problems.size() - kMaxListedProblems);
@@ -226,7 +230,12 @@ void SaveConfiguration() {
   }
   // Saved whole or not at all: a crash or a full disk never leaves half a file.
   const auto saved = plat::SaveFile(ConfigurationPath(), std::span<const std::uint8_t>(record));
-  if (!saved.ok) ReportWriteFailure(saved.reason);
+  if (!saved.ok) {
+    ReportWriteFailure(saved.reason);
+    return;
+  }
+  // The settings Nuvestra.cfg has no room for go beside it.
+  SaveSettingsFile(TheSettings());
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace nv::shell {
@@ -31,7 +32,11 @@ std::filesystem::path ConfigurationPath();
 
 // Reads Nuvestra.cfg when it exists; a damaged file is reported and changes nothing.
 void LoadConfiguration();
-// F8: writes Nuvestra.cfg; a failure is reported with a message.
+// F8: writes Nuvestra.cfg and Nuvestra.ini; a failure is reported with a message.
 void SaveConfiguration();
+
+// The message of a settings file's values the program did not take: `head`, then the first
+// problems (CP866); nothing when there are none.
+void ShowFileProblems(std::string_view head, const std::vector<std::string>& problems);
 
 }  // namespace nv::shell

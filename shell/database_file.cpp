@@ -129,7 +129,10 @@ RecordAppendResult AppendRecordLine(const fs::path& path, std::string_view lineU
       return result;
     }
     form = *scanned;
-    if (std::FILE* r = std::fopen(path.c_str(), "rb")) {
+    // Does the file end in the middle of a line (a byte-order mark alone is no line)?
+    const auto size = fs::file_size(path, ec);
+    const std::uintmax_t empty = form.bom ? plat::kUtf8Bom.size() : 0;
+    if (std::FILE* r = !ec && size > empty ? std::fopen(path.c_str(), "rb") : nullptr) {
       if (fseeko(r, -1, SEEK_END) == 0) needBreak = std::fgetc(r) != '\n';
       std::fclose(r);
     }

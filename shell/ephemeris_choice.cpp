@@ -1,4 +1,4 @@
-// The ephemeris source of the settings, its module and its marks.
+// The ephemeris source of the settings and its module.
 #include "shell/ephemeris_choice.h"
 
 #include "platform/cp866.h"
@@ -23,19 +23,6 @@ std::optional<std::string> ResolveEphemerisSource(Settings& s) {
   s.PreciseModule = load.ephemeris;
   if (load.ephemeris) return std::nullopt;
   return load.error;
-}
-
-EphemerisSource SourceInUse(const Settings& s) { return SourceInUse(ChartOptionsOf(s)); }
-
-std::string EphemerisMark(const Settings& s) {
-  const std::string head(std::string_view("Эфемериды: "_cp));
-  if (SourceInUse(s) == EphemerisSource::Theory) return head + std::string(std::string_view("теория"_cp));
-  return head + s.PreciseModule->name;
-}
-
-std::string EphemerisMarkText(const Settings& s) {
-  if (SourceInUse(s) == EphemerisSource::Theory) return "theory";
-  return std::string("precise (") + s.PreciseModule->name + ")";
 }
 
 std::string PreciseMissingText() {

@@ -1,12 +1,13 @@
 // The choice between the theory and the precise ephemeris: the words that name a source on the
-// command line and in Nuvestra.ini, the loading of the module when the precise source is
-// chosen, and the marks that tell the user which source computed what is shown.
+// command line and in Nuvestra.ini, and the loading of the module when the precise source is
+// chosen (the marks are settings/ephemeris_mark.h).
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "settings/ephemeris_mark.h"
 #include "settings/settings.h"
 
 namespace nv::shell {
@@ -18,13 +19,6 @@ std::string_view EphemerisSourceName(EphemerisSource source);
 // With the precise source chosen, loads the module (once for the run) into s.PreciseModule;
 // with the theory, leaves it null. Returns the reason when the precise source cannot run.
 std::optional<std::string> ResolveEphemerisSource(Settings& s);
-
-// The source that computes under these settings, for the marks.
-EphemerisSource SourceInUse(const Settings& s);
-// The mark of the screens, CP866: "Эфемериды: теория" or "Эфемериды: Swiss Ephemeris 2.10.03".
-std::string EphemerisMark(const Settings& s);
-// The same for the batch output, UTF-8 free: "theory" or "precise (Swiss Ephemeris 2.10.03)".
-std::string EphemerisMarkText(const Settings& s);
 
 // The message box's two lines (CR LF between them) when the precise source cannot run (CP866).
 std::string PreciseMissingText();

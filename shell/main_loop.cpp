@@ -37,6 +37,7 @@
 #include "shell/step_menus.h"
 #include "shell/unfold_commands.h"
 #include "shell/ephemeris_choice.h"
+#include "shell/settings_file.h"
 
 namespace nv::shell {
 
@@ -156,8 +157,11 @@ void StartUp(const std::vector<std::string>& args) {
   L.AnalysisChoice = 0;
   L.TransitChoice = L.HoffChoice = L.ParsChoice = L.HarmonicChoice = 1;
   // The slots, tables and glyphs of a fresh start, then the saved settings.
+  // Nuvestra.ini first: the command line overrides it.
+  const std::vector<std::string> settingsProblems = LoadSettingsFile(TheSettings());
   InitialiseState(args);
   LoadConfiguration();
+  ReportSettingsFileProblems(settingsProblems);
   ResolveEphemerisSource(TheSettings());
   // The scan moves the second chart a day at a time.
   L.TransitStep = OneDay;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/data_files.h"
+#include "settings/ephemeris_mark.h"
 #include "settings/settings.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
@@ -68,6 +69,7 @@ void ReportFile(std::string_view chartName) {
   options.houseSystem = s.HouseSystem;
   options.directions = s.DirectionsInReport;
   options.parsFile = s.ParsFile;  // the parts file chosen in F4 → Арабские точки
+  options.sourceMark = PreciseSourceMark(s);
   const plat::FileWriteResult result = plat::SaveFile(path, ReportBytes(ReportLines(options), ReportEncoding::Cp866CrLf));
   if (saved) plat::RestoreRect(*saved);
   if (!result.ok) {

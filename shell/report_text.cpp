@@ -71,6 +71,7 @@ void HeaderLines(Lines& out, const ReportOptions& o, bool houses) {
   out.push_back(std::string("        Долгота = "_cp) + PackedField(r.Longitude));
   if (houses) out.push_back(std::string("  Система Домов - "_cp) + std::string(HouseSystemShortName(o.houseSystem)));
   out.push_back("  LST=" + PackedField(SiderealTime(r.EpochT, r.Longitude)));
+  if (!o.sourceMark.empty()) out.push_back("  " + o.sourceMark);
 }
 
 void NotableDegreeLines(Lines& out, double x) {

@@ -13,6 +13,7 @@ struct ReportOptions {
   int houseSystem = 0;           // the name written in the header
   bool directions = false;       // "Дирекциии в информ. файле"
   std::string parsFile = "Pars.prs";  // the Arabic parts file
+  std::string sourceMark;        // the precise source's line under the header (CP866); empty: none
 };
 
 // Whether the report has houses: every cusp of slot 1 switched on and computed.

@@ -57,6 +57,7 @@ struct Saver {
   const char* file;
   std::function<bool(int v)> save;
   std::function<std::string(int v)> bytes;
+  const char* beside = nullptr;  // another file the same save writes whole, if any
 };
 
 std::vector<Saver> Savers() {
@@ -72,7 +73,7 @@ std::vector<Saver> Savers() {
          shell::SaveConfiguration();  // a failure shows its message: without keys to read that ends the test
          return true;
        },
-       [](int v) { return ConfigurationFor(v); }},
+       [](int v) { return ConfigurationFor(v); }, "Nuvestra.ini"},
       {"orbedit F2", "Orb.dat", [orbs](int v) { return orbedit::WriteOrbFile("Orb.dat", orbs(v)).ok; },
        [orbs](int v) {
          const auto t = orbs(v);
@@ -131,8 +132,12 @@ TEST_F(SaveFaults, TwoProgramsSavingWhileAThirdReadsNeverShowAPartOfTheFile) {
     }
     EXPECT_EQ(partial, 0) << s.what << ": of " << reads << " reads";
     for (int v = 0; v < 2; ++v) EXPECT_TRUE(WIFEXITED(status[v]) && WEXITSTATUS(status[v]) == 0) << s.what << " " << v;
-    EXPECT_EQ(Names(dir_), std::vector<std::string>{s.file}) << s.what << ": a temporary file was left";
+    std::vector<std::string> expected{s.file};
+    if (s.beside) expected.push_back(s.beside);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(dir_), expected) << s.what << ": a temporary file was left";
     fs::remove(s.file);
+    if (s.beside) fs::remove(s.beside);
   }
 }
 

@@ -59,7 +59,7 @@ TEST_F(BatchDatabaseTest, TheFileNamedWronglyIsRefused) {
   const Case cases[] = {
       {{"--composite", f, "--database", f}, "give the database file once"},
       {{"--composite", "--database"}, "--database needs the name of a database file"},
-      {{"--composite", "--lines", "1"}, "--composite needs a record"},
+      {{"--composite", "--lines", "1"}, "--composite needs a database file"},
       {{"--composite", "--database", (dir_ / "none").string()}, "cannot be read"},
       {{"--chart", "A 1.3.2000", "--database", f}, "--database"},  // an option of --composite alone
   };

@@ -82,7 +82,8 @@ TEST(BatchTrutina, JsonHas22RowsAndTheUsageErrorsExitWith2) {
       {{"--rectify", kRecord}, "needs --event"},
       {{"--rectify", kRecord, "--event", kEvent, "--window", "-1"}, "0 to 720"},
       {{"--rectify", kRecord, "--event", kEvent, "--window", "abc"}, "0 to 720"},
-      {{"--rectify", kRecord, "--event", "32.1.1997"}, "cannot be used"},
+      {{"--rectify", kRecord, "--event", "32.1.1997"}, "--event needs a moment"},
+      {{"--rectify", kRecord, "--event", "tomorrow"}, "--event needs a moment"},
       {{"--rectify", kRecord, "--event", kEvent, "--house-system", "1"}, "topocentric"},
       {{"--rectify", kRecord, "--event", kEvent, "--objects", "1111111111111111000000000000000"}, "needs the houses"},
   };

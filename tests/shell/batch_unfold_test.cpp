@@ -61,6 +61,8 @@ TEST(BatchUnfold, RefusesWhatItCannotUse) {
       {{"--unfold", kRecord, "--kind", "1", "--to", "1.3.2026.25:0000"}, "--to needs a moment"},
       {{"--unfold", kRecord, "--kind", "1", "--to", "1.3.2026", "--format", "csv"}, "text or --json"},
       {{"--unfold", "Test 1.13.1975", "--kind", "1", "--to", "1.3.2026"}, "cannot be used"},
+      // mirrored before a birth of 1975, a target of 9999 lies before the calendar's first year
+      {{"--unfold", kRecord, "--kind", "converse-transit", "--to", "1.1.9999.00:00"}, "lies outside the years"},
   };
   for (const auto& c : cases) {
     const BatchRun r = Batch(c.args);
@@ -155,6 +157,7 @@ TEST_F(BatchCompositeTest, UnreadableRecordsAndFilesAreRefused) {
       {{"--composite", file_, "--lines", "0"}, "--lines needs line numbers"},
       {{"--composite", (dir_ / "none").string()}, "cannot be read"},
       {{"--composite", empty.string()}, "holds no record"},
+      {{"--composite"}, "--composite needs a database file"},
   };
   for (const auto& c : cases) {
     const BatchRun r = Batch(c.args);

@@ -15,6 +15,7 @@
 #include "platform/cp866.h"
 #include "platform/text_screen.h"
 #include "shell/config_file.h"
+#include "shell/settings_file.h"
 #include "tests/shell/scripted_front_end.h"
 #include "tests/support/child_process.h"
 
@@ -299,4 +300,19 @@ TEST_F(ConfigFileTest, AnyBytesAreReadWithinTheirFields) {
     ASSERT_EQ(s.AspectSet & ~0x3FFFFEu, 0u);
     for (std::uint8_t v : ChartSlots()[1].ObjectOn) ASSERT_TRUE(v == 0 || v == 1 || v == 9 || v == 17);
   }
+}
+
+TEST_F(ConfigFileTest, F8WritesTheEphemerisSourceBesideTheRecordOfItsOwnSize) {
+  TheSettings().Ephemeris = EphemerisSource::Precise;
+  EXPECT_EQ(Shown(SaveConfiguration), "");
+  EXPECT_EQ(fs::file_size("Nuvestra.cfg"), 227u);
+  ASSERT_TRUE(fs::exists("Nuvestra.ini"));
+  ResetSettings();  // a new run
+  EXPECT_TRUE(LoadSettingsFile(TheSettings()).empty());
+  EXPECT_EQ(TheSettings().Ephemeris, EphemerisSource::Precise);
+  // A damaged line is named and keeps the setting.
+  std::ofstream("nuvestra.INI") << "ephemeris-source = exact\n";
+  fs::remove("Nuvestra.ini");
+  EXPECT_EQ(LoadSettingsFile(TheSettings()).size(), 1u);
+  EXPECT_EQ(TheSettings().Ephemeris, EphemerisSource::Precise);
 }

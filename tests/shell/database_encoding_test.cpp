@@ -187,6 +187,10 @@ TEST_F(DatabaseEncodingTest, AltF7KeepsTheFilesEncodingAndLineEnding) {
       EXPECT_EQ(form.bom, v.bom) << v.what;
     }
   }
+  // A file of a byte-order mark alone gets the line right after the mark.
+  Write(std::string(plat::kUtf8Bom));
+  AltF7();
+  EXPECT_EQ(Read(), std::string(plat::kUtf8Bom) + added + "\r\n");
   // A new file is CP866 with CR LF.
   fs::remove("DATES.DDD");
   AltF7();

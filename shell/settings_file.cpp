@@ -1,0 +1,91 @@
+// Reading and writing Nuvestra.ini.
+#include "shell/settings_file.h"
+
+#include "platform/cp866.h"
+#include "platform/data_files.h"
+#include "platform/file_head.h"
+#include "platform/file_save.h"
+#include "shell/config_file.h"
+#include "shell/ephemeris_choice.h"
+#include "shell/message_box.h"
+
+namespace nv::shell {
+
+namespace {
+
+constexpr std::size_t kFileLimit = 16 * 1024;  // far more than the file's settings can take
+constexpr std::string_view kEphemerisSourceName = "ephemeris-source";
+
+std::string_view Trimmed(std::string_view t) {
+  const auto first = t.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos) return {};
+  const auto last = t.find_last_not_of(" \t\r");
+  return t.substr(first, last - first + 1);
+}
+
+std::string LineProblem(std::size_t number, std::string_view what) {
+  return std::string("строка "_cp) + std::to_string(number) + ": " + std::string(what);
+}
+
+}  // namespace
+
+std::string SettingsFileText(const Settings& s) {
+  return "# NUVESTRA settings beside Nuvestra.cfg, written by F8 (name = value)\n"
+         "# ephemeris-source: theory (the program's own) or precise (Swiss Ephemeris)\n" +
+         std::string(kEphemerisSourceName) + " = " + std::string(EphemerisSourceName(s.Ephemeris)) + "\n";
+}
+
+std::vector<std::string> ApplySettingsFileText(std::string_view text, Settings& s) {
+  std::vector<std::string> problems;
+  std::size_t number = 0;
+  while (!text.empty()) {
+    const auto end = text.find('\n');
+    const std::string_view line = Trimmed(text.substr(0, end));
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    ++number;
+    if (line.empty() || line[0] == '#' || line[0] == ';') continue;
+    const auto equals = line.find('=');
+    if (equals == std::string_view::npos) {
+      problems.push_back(LineProblem(number, "нет знака ="_cp));
+      continue;
+    }
+    const std::string_view name = Trimmed(line.substr(0, equals));
+    const std::string_view value = Trimmed(line.substr(equals + 1));
+    if (name != kEphemerisSourceName) {
+      problems.push_back(LineProblem(number, std::string("неизвестное имя "_cp) + cp866::FromUtf8(std::string(name))));
+      continue;
+    }
+    if (const auto source = EphemerisSourceNamed(value)) {
+      s.Ephemeris = *source;
+    } else {
+      problems.push_back(LineProblem(number, "ephemeris-source: theory или precise"_cp));
+    }
+  }
+  return problems;
+}
+
+std::filesystem::path SettingsFilePath() {
+  if (auto found = plat::FindInDirectory(".", kSettingsFileName)) return *found;
+  return kSettingsFileName;
+}
+
+std::vector<std::string> LoadSettingsFile(Settings& s) {
+  const plat::FileHead head = plat::ReadFileHead(SettingsFilePath(), kFileLimit);
+  if (!head.read) return {};  // a missing file is no error
+  std::vector<std::string> problems = ApplySettingsFileText(head.bytes, s);
+  if (head.cut) problems.push_back(plat::CutFileText(kSettingsFileName, head.size, kFileLimit));
+  return problems;
+}
+
+void ReportSettingsFileProblems(const std::vector<std::string>& problems) {
+  ShowFileProblems("Файл Nuvestra.ini: не понято"_cp, problems);
+}
+
+void SaveSettingsFile(const Settings& s) {
+  const auto saved = plat::SaveFile(SettingsFilePath(), std::string_view(SettingsFileText(s)));
+  if (!saved.ok)
+    MessageBox(std::string("Не удалось записать файл Nuvestra.ini\r\n"_cp) + saved.reason, 15, 10, 0x4E, 0x4E,
+               "ОШИБКА"_cp);
+}
+
+}  // namespace nv::shell
