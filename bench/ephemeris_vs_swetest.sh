@@ -10,11 +10,12 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 nuvestra="${1:-$here/build/nuvestra}"
 runs="${2:-21}"
 count="${3:-3600}"
+source="${4:-theory}"
 command -v swetest >/dev/null || { echo "swetest is not installed (Debian: swetest, swe-basic-data)" >&2; exit 1; }
 [ -x "$nuvestra" ] || { echo "no $nuvestra: build it first (./nuv build)" >&2; exit 1; }
 
 ours=("$nuvestra" --ephemeris "Bench 1.1.2000.0:00(0,0)" --step 1 --count "$count"
-      --objects 1111111111000000000000000000000 --format csv)
+      --objects 1111111111000000000000000000000 --format csv --ephemeris-source "$source")
 if [ "$count" -le 3652 ]; then
   peer=(swetest -b1.1.2000 -ut0 -p0123456789 -fPl -n"$count" -s1 -head)
 else

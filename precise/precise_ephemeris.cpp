@@ -4,9 +4,17 @@
 // on its first call. Loaded only when the precise source is chosen.
 #include <swephexp.h>
 
-#include <cstdio>
-#include <string>
+#include <dirent.h>
+#include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "engine/ephemeris_source.h"
 
@@ -40,12 +48,20 @@ bool TakesHeliocentric(int body) { return body >= nv::engine::kPreciseMercury &&
 
 void Compute(const PreciseQuery* q, const int* bodies, int count, PreciseResult* out) {
   UseDirectoryInThisThread();
-  if (q->topocentric) swe_set_topo(q->longitude, q->latitude, 0);
+  // The library forgets its saved positions when the place is set: only a new place is.
+  thread_local double topoLongitude = 1e9, topoLatitude = 1e9;
+  if (q->topocentric && (q->longitude != topoLongitude || q->latitude != topoLatitude)) {
+    swe_set_topo(q->longitude, q->latitude, 0);
+    topoLongitude = q->longitude;
+    topoLatitude = q->latitude;
+  }
   char error[AS_MAXCH];
+  // Dynamical time once for all the bodies: the library's ΔT of its own ephemeris.
+  const double tt = q->julianDayUT + swe_deltat_ex(q->julianDayUT, SEFLG_SWIEPH, error);
   double nutation[6] = {};
   // The true obliquity of the moment turns every ecliptic position into right ascension and
   // declination.
-  const bool haveObliquity = swe_calc_ut(q->julianDayUT, SE_ECL_NUT, SEFLG_SWIEPH, nutation, error) >= 0;
+  const bool haveObliquity = swe_calc(tt, SE_ECL_NUT, SEFLG_SWIEPH, nutation, error) >= 0;
   for (int k = 0; k < count; ++k) {
     PreciseResult& r = out[k];
     r = PreciseResult{};
@@ -60,7 +76,7 @@ void Compute(const PreciseQuery* q, const int* bodies, int count, PreciseResult*
       flags |= SEFLG_TOPOCTR;
     }
     double x[6] = {};
-    if (swe_calc_ut(q->julianDayUT, libraryBody, flags, x, error) < 0) continue;
+    if (swe_calc(tt, libraryBody, flags, x, error) < 0) continue;
     r.longitude = x[0];
     r.latitude = x[1];
     r.distance = x[2];
@@ -76,7 +92,31 @@ void Compute(const PreciseQuery* q, const int* bodies, int count, PreciseResult*
 
 double DeltaTSeconds(double julianDayUT) {
   UseDirectoryInThisThread();
-  return swe_deltat(julianDayUT) * 86400.0;
+  char error[AS_MAXCH];
+  return swe_deltat_ex(julianDayUT, SEFLG_SWIEPH, error) * 86400.0;
+}
+
+// A process forked from one that has read the ephemeris shares the open files' read offsets
+// with it and with its other children: two processes seeking and reading at once read each
+// other's segments. The child therefore puts a file of its own under each descriptor of an
+// ephemeris file (the library seeks before every read, so its buffers stay valid).
+void GiveTheChildItsOwnFiles() {
+  DIR* fds = opendir("/proc/self/fd");
+  if (!fds) return;
+  const int listing = dirfd(fds);
+  while (const dirent* entry = readdir(fds)) {
+    const int fd = std::atoi(entry->d_name);
+    if (entry->d_name[0] == '.' || fd == listing) continue;
+    std::array<char, 4096> target{};
+    const std::string link = std::string("/proc/self/fd/") + entry->d_name;
+    const ssize_t n = readlink(link.c_str(), target.data(), target.size() - 1);
+    if (n < 5 || std::strcmp(target.data() + n - 4, ".se1") != 0) continue;
+    const int own = open(target.data(), O_RDONLY | O_CLOEXEC);
+    if (own < 0) continue;
+    dup2(own, fd);
+    close(own);
+  }
+  closedir(fds);
 }
 
 bool FileExists(const std::string& path) {
@@ -106,5 +146,7 @@ NvOpenPreciseEphemeris(const char* directory, char* error, int errorSize) {
     }
   }
   EphemerisDir() = dir;
+  static const bool forkHandled = pthread_atfork(nullptr, nullptr, GiveTheChildItsOwnFiles) == 0;
+  (void)forkHandled;
   return &table;
 }

@@ -119,6 +119,8 @@ std::optional<std::string> ResolveBatchPlace(BatchCommonOptions& common) {
       if (common.local) return "give the moment either in RECORD (Greenwich time) or with --local, not both";
       if (!RecordMoment(record).empty()) name = RecordName(record);
     } else {
+      if (!common.local)
+        return "\"" + common.record + "\" has no moment: give RECORD (a Greenwich moment) or --local D.M.Y.hh:mmss";
       name = record;  // a bare name beside --local
     }
   } else if (!common.local) {

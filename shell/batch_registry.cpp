@@ -178,6 +178,11 @@ BatchLine ReadBatchLine(const std::vector<std::string>& args) {
     line.error = ForeignOptionText(*foreign);
     return line;
   }
+  // A command whose word is not a record (a database file) has no place to replace.
+  if (!chosen->recordWord.empty() && (line.common.place || line.common.local || line.common.zone)) {
+    line.error = chosen->name + " takes no --place, --local or --zone: its charts have no place";
+    return line;
+  }
   if ((line.error = ResolveBatchPlace(line.common))) return line;
   line.error = line.reader.check(line.common);
   return line;

@@ -75,6 +75,11 @@ TEST(BatchPlace, WhatCannotBeResolvedIsSaidWithExitTwo) {
       {{"--chart", "X 1.1.2000.9:00", "--place", "Москва", "--local", "1.1.2000.12:00"}, "not both"},
       {{"--chart", "X 1.1.2000.9:00", "--zone", "Europe/Moscow"}, "give --local"},
       {{"--chart", "--place", "Москва"}, "needs a record"},
+      // a name alone has no moment: the user is told so, not shown a record never typed
+      {{"--chart", "X", "--place", "Москва"}, "\"X\" has no moment"},
+      // the composite's word is a file and the composite has no place
+      {{"--composite", "D.DDD", "--place", "Москва"}, "--composite takes no --place"},
+      {{"--composite", "D.DDD", "--zone", "Europe/Moscow", "--local", "1.1.2000.12:00"}, "--composite takes no --place"},
   };
   for (const Case& c : cases) {
     const BatchRun r = Batch(c.args);

@@ -2,6 +2,7 @@
 // as swetest gives it (304.1218454° at 0 h UT). Skipped where the precise module is not built.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -30,6 +31,20 @@ TEST(BatchPrecise, TheChartOf2026NamesItsSourceAndHasPlutoAsSwetest) {
   EXPECT_NEAR(PlutoOfChartText(precise.out), kSwetestPluto, 0.001) << precise.out;
   // The theory's Pluto from its elements is some 0.7° away.
   EXPECT_GT(std::abs(PlutoOfChartText(theory.out) - kSwetestPluto), 0.5);
+}
+
+TEST(BatchPrecise, TheEphemerisOnSeveralProcessesIsThatOfOne) {
+  // The processes of the parts read the same ephemeris files: each must read them on its own.
+  if (!plat::PreciseEphemerisOnce().ephemeris) GTEST_SKIP() << plat::PreciseEphemerisOnce().error;
+  auto rows = [](const char* jobs) {
+    return Batch({"--ephemeris", "X 1.1.1900.0:00(0,0)", "--step", "5", "--count", "2000", "--objects",
+                  "1111111111000010000000000101000", "--format", "csv", "--ephemeris-source", "precise", "--jobs", jobs});
+  };
+  const BatchRun one = rows("1"), several = rows("8");
+  ASSERT_EQ(one.code, 0) << one.err;
+  ASSERT_EQ(several.code, 0) << several.err;
+  EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 2001);
+  EXPECT_TRUE(one.out == several.out) << "the rows of several processes differ from those of one";
 }
 
 }  // namespace
