@@ -38,7 +38,7 @@ void BM_FullChartWheel(benchmark::State& state) {
   int lines = 0;
   for (auto _ : state) {
     gr::ClearDevice();
-    const double rotation = ComputeRotation();
+    const double rotation = ComputeRotation(TheSettings().OrientOnAsc);
     DrawZodiacRing(rotation, p);
     DrawSignGlyphs(rotation, p, true);
     gr::SetWriteMode(gr::OrPut);

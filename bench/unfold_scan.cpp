@@ -38,7 +38,7 @@ void SetUpScan() {
   s = r;
   s.Tag = 2;
   s.EpochT = JulianCenturies(2026, 3, 1, 12);
-  ScanScreenFirst();
+  ScanScreenFirst(ChartScreenSettingsOf(TheSettings()));
 }
 
 void Derive(int kind, techniques::UnfoldingBuffer& buffer) {
@@ -55,14 +55,14 @@ void ScanStep(benchmark::State& state, int kind) {
   techniques::UnfoldingBuffer buffer;
   Derive(kind, buffer);
   plat::PushKeys({key::Up});
-  ScanScreen(2, kind);
+  ScanScreen(2, kind, ChartScreenSettingsOf(TheSettings()));
   for (auto _ : state) {
     ChartSlots()[3] = ChartSlots()[2];
     ChartSlots()[2].EpochT += OneDay;
-    ScanScreen(3, kind);
+    ScanScreen(3, kind, ChartScreenSettingsOf(TheSettings()));
     Derive(kind, buffer);
     plat::PushKeys({key::Up});
-    ScanScreen(2, kind);
+    ScanScreen(2, kind, ChartScreenSettingsOf(TheSettings()));
     benchmark::DoNotOptimize(plat::Graphics().pixels.data());
   }
 }
@@ -87,12 +87,12 @@ void BM_FramesOnly(benchmark::State& state) {
   techniques::UnfoldingBuffer buffer;
   Derive(techniques::KindTransit, buffer);
   plat::PushKeys({key::Up});
-  ScanScreen(2, 1);
+  ScanScreen(2, 1, ChartScreenSettingsOf(TheSettings()));
   for (auto _ : state) {
     ChartSlots()[3] = ChartSlots()[2];
-    ScanScreen(3, 1);
+    ScanScreen(3, 1, ChartScreenSettingsOf(TheSettings()));
     plat::PushKeys({key::Up});
-    ScanScreen(2, 1);
+    ScanScreen(2, 1, ChartScreenSettingsOf(TheSettings()));
     benchmark::DoNotOptimize(plat::Graphics().pixels.data());
   }
 }

@@ -6,7 +6,6 @@
 #include "chart/arabic_parts_formula.h"
 #include "chart/text_words.h"
 #include "platform/data_files.h"
-#include "settings/settings.h"
 #include "graphics/user_notice.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
@@ -23,7 +22,7 @@ bool MemoryLeft() {
 
 // Fills the entries from successive lines (each cut to kPartsLineLength) that nextLine gives.
 template <typename NextLine>
-int LoadParts(NextLine nextLine) {
+int LoadParts(NextLine nextLine, double nextHouseDegrees) {
   ReleaseParsEntries();
   auto& parts = ArabicParts();
   int entry = 0;
@@ -31,7 +30,7 @@ int LoadParts(NextLine nextLine) {
   while (entry < kArabicPartEntries && nextLine(line)) {
     auto words = SplitAtBlanks(line);
     if (words.size() < 2) continue;  // a line without a formula holds no part
-    PartValue v = EvaluatePart(words[1].Text);
+    PartValue v = EvaluatePart(words[1].Text, nextHouseDegrees);
     if (v.Error != kPartOk) continue;  // the entry stays empty for the next line
     if (!MemoryLeft()) break;          // asked once per part taken, not once per line
     parts[static_cast<std::size_t>(entry++)] =
@@ -46,7 +45,7 @@ std::array<std::optional<ArabicPart>, kArabicPartEntries>& ArabicParts() {
   return parts;
 }
 
-int LoadParsText(std::string_view text) {
+int LoadParsText(std::string_view text, double nextHouseDegrees) {
   std::size_t offset = 0;
   return LoadParts([&](std::string& line) {
     if (offset >= text.size()) return false;
@@ -55,18 +54,18 @@ int LoadParsText(std::string_view text) {
     line.assign(text.substr(offset, std::min(next - offset, kPartsLineLength)));
     offset = next;
     return true;
-  });
+  }, nextHouseDegrees);
 }
 
-int LoadParsFile(const std::string& fileName) {
+int LoadParsFile(const std::string& fileName, std::string_view tableDir, double nextHouseDegrees) {
   ReleaseParsEntries();
-  auto path = plat::FindDataFile(fileName, TheSettings().TableDir);
+  auto path = plat::FindDataFile(fileName, tableDir);
   if (!path) return 0;
   const plat::FileHead head = plat::ReadFileHead(*path, kPartsFileLimit);
   if (!head.read) return 0;
   if (head.cut)
     ShowNotice("Сообщение"_cp, {plat::CutFileText(path->filename().string(), head.size, kPartsFileLimit)});
-  return LoadParsText(head.bytes);
+  return LoadParsText(head.bytes, nextHouseDegrees);
 }
 
 void ReleasePart(int entry) {

@@ -6,7 +6,6 @@
 #include "chart/text_words.h"
 #include "engine/houses.h"
 #include "platform/cp866.h"
-#include "settings/settings.h"
 
 namespace nv::inline chart {
 
@@ -101,8 +100,8 @@ PartValue EvaluatePartIn(std::string_view formula, const ChartSlot& radix, bool 
   return {kPartOk, ReduceDegrees(value)};
 }
 
-PartValue EvaluatePart(std::string_view formula) {
-  return EvaluatePartIn(formula, ChartSlots()[1], IsDayChart(ChartSlots()[1], TheSettings().NextHouseDegrees));
+PartValue EvaluatePart(std::string_view formula, double nextHouseDegrees) {
+  return EvaluatePartIn(formula, ChartSlots()[1], IsDayChart(ChartSlots()[1], nextHouseDegrees));
 }
 
 }  // namespace nv::chart

@@ -9,7 +9,6 @@
 #include "chart/print_chart.h"
 #include "engine/angles.h"
 #include "settings/ephemeris_mark.h"
-#include "settings/settings.h"
 #include "graphics/planet_overlay.h"
 #include "graphics/user_notice.h"
 #include "graphics/wheel_geometry.h"
@@ -38,9 +37,8 @@ void AspectListFailed() {
   plat::SetDisplayMode(plat::DisplayMode::Graphics);
 }
 
-void WriteHeader(int slot) {
+void WriteHeader(int slot, const ChartScreenSettings& set) {
   const ChartSlot& s = ChartSlots()[slot];
-  const Settings& set = TheSettings();
   gr::SetColor(kLayout.textColour);
   gr::SetTextSize(kTitleSize);
   gr::OutTextXY(kLayout.title.x, kLayout.title.y, kTitle);
@@ -62,13 +60,12 @@ void WriteHeader(int slot) {
     gr::OutTextXY(kLayout.siderealX, set.VgaScreen ? kLayout.siderealYVga : kLayout.siderealYEga,
                   "LST=" + PackedField(SiderealTime(s.EpochT, s.Longitude)));
   }
-  if (SourceInUse(set) == EphemerisSource::Precise) gr::OutTextXY(kLayout.ephemeris.x, kLayout.ephemeris.y, kPreciseShortMark);
+  if (set.PreciseMark) gr::OutTextXY(kLayout.ephemeris.x, kLayout.ephemeris.y, kPreciseShortMark);
 }
 
 // The aspect lines of the two-chart list, both ends on the aspect circle.
-void DrawListAspectLines(double rotation) {
+void DrawListAspectLines(double rotation, bool firstScheme) {
   const double r = TheWheelParams().InnerRadius - 10;
-  const bool firstScheme = TheSettings().AspectColourScheme == 1;
   AspectRecord rec;
   for (int row = 1; GetAspectRecord(row, rec); ++row)
     DrawAspectLine(r, r, ChartSlots()[rec.SlotA].Position[rec.ObjectA] - rotation,
@@ -77,12 +74,11 @@ void DrawListAspectLines(double rotation) {
   gr::SetLineStyle(gr::LineStyle::Solid);
 }
 
-void DrawTwoChartAspects(int other, double rotation) {
-  const Settings& set = TheSettings();
+void DrawTwoChartAspects(int other, double rotation, const ChartScreenSettings& set) {
   if (!BuildAspectList(1, other, set.RadixRadix, set.TransitRadix, set.TransitTransit))
     AspectListFailed();
   else
-    DrawListAspectLines(rotation);
+    DrawListAspectLines(rotation, set.FirstColourScheme);
 }
 
 void ResetWindows() {
@@ -95,8 +91,8 @@ void ResetWindows() {
 
 bool AnyWindowOpen() { return TheChartScreenState().ObjectWindowOpen || TheChartScreenState().AspectWindowOpen; }
 
-void CloseAllWindows(int slot, int chartType, const AspectMatrix& m) {
-  for (int n = 1; n <= 4; ++n) HandleWindowKey(slot, chartType, m, key::CtrlF(n));
+void CloseAllWindows(int slot, int chartType, const AspectMatrix& m, const ChartScreenSettings& set) {
+  for (int n = 1; n <= 4; ++n) HandleWindowKey(slot, chartType, m, key::CtrlF(n), set);
 }
 
 bool IsWindowKey(std::uint16_t k) {
@@ -108,13 +104,13 @@ bool IsWindowKey(std::uint16_t k) {
 bool IsOverlayKey(std::uint16_t k) { return key::CharOf(k) == 'P' || key::CharOf(k) == 'p'; }
 
 // One key of the chart screen's loop; true when it was handled here.
-bool HandleScreenKey(int slot, int chartType, std::uint16_t k) {
+bool HandleScreenKey(int slot, int chartType, std::uint16_t k, const ChartScreenSettings& set) {
   if (IsOverlayKey(k)) {
     DrawPlanetOverlay(TheChartScreenState().Rotation, TheWheelParams());
   } else if (IsWindowKey(k)) {
-    HandleWindowKey(slot, chartType, TheAspectMatrix(), k);
+    HandleWindowKey(slot, chartType, TheAspectMatrix(), k, set);
   } else if (k == key::F5) {
-    PrintChartScreen(slot);
+    PrintChartScreen(slot, set);
   } else {
     return false;
   }
@@ -129,23 +125,22 @@ ChartScreenState& TheChartScreenState() {
 
 void ResetChartScreenState() { TheChartScreenState() = ChartScreenState{}; }
 
-double ComputeRotation() {
+double ComputeRotation(bool orientOnAsc) {
   const double asc = ChartSlots()[1].Position[Ascendant];
-  const double a = (TheSettings().OrientOnAsc && asc != NotComputed) ? asc : 0.0;
+  const double a = (orientOnAsc && asc != NotComputed) ? asc : 0.0;
   return a + 180.0;
 }
 
-void ChartScreen(int slot, bool elementHighlight) {
-  const Settings& set = TheSettings();
+void ChartScreen(int slot, bool elementHighlight, const ChartScreenSettings& set) {
   const auto savedText = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
   ReleaseAspectList();
 
   gr::SetGraphMode();
   gr::SetWriteMode(kAspectsOnOverlay);
-  WriteHeader(slot);
+  WriteHeader(slot, set);
 
   ChartScreenState& st = TheChartScreenState();
-  st.Rotation = ComputeRotation();
+  st.Rotation = ComputeRotation(set.OrientOnAsc);
   const WheelParams& params = TheWheelParams();
   DrawZodiacRing(st.Rotation, params);
   DrawSignGlyphs(st.Rotation, params, elementHighlight && slot == 1);
@@ -156,14 +151,14 @@ void ChartScreen(int slot, bool elementHighlight) {
     DrawChartObjects(slot, 0, st.Rotation, params, set.SpreadStep);
 
   if (slot == 2) {
-    DrawTwoChartAspects(2, st.Rotation);
+    DrawTwoChartAspects(2, st.Rotation, set);
   } else {
     AspectMatrix& m = TheAspectMatrix();
     if (set.SphericAspects)
       BuildSphericAspectMatrix(slot, m);
     else
       BuildAspectMatrix(slot, m);
-    DrawMatrixAspectLines(slot, st.Rotation, m, kAspectsOnOverlay, TheSettings().AspectColourScheme == 1);
+    DrawMatrixAspectLines(slot, st.Rotation, m, kAspectsOnOverlay, set.FirstColourScheme);
   }
 
   ResetWindows();
@@ -173,20 +168,20 @@ void ChartScreen(int slot, bool elementHighlight) {
   for (;;) {
     const std::uint16_t k = plat::ReadKey();
     if (k == key::Esc) {
-      CloseAllWindows(slot, 1, TheAspectMatrix());
+      CloseAllWindows(slot, 1, TheAspectMatrix(), set);
       break;
     }
-    HandleScreenKey(slot, 1, k);
+    HandleScreenKey(slot, 1, k, set);
   }
 
   gr::RestoreCrtMode();
   if (savedText) plat::RestoreRect(*savedText);
 }
 
-void ScanScreenFirst() {
+void ScanScreenFirst(const ChartScreenSettings& set) {
   gr::SetGraphMode();
   ChartScreenState& st = TheChartScreenState();
-  st.Rotation = ComputeRotation();
+  st.Rotation = ComputeRotation(set.OrientOnAsc);
   const ChartSlot& radix = ChartSlots()[1];
   gr::SetColor(kLayout.textColour);
   gr::OutTextXY(kLayout.scanMoment.x, kLayout.scanMoment.y, ChartMomentText(radix.EpochT) + " GMT");
@@ -198,8 +193,7 @@ void ScanScreenFirst() {
   DrawSignGlyphs(st.Rotation, TheWheelParams(), false);
 }
 
-std::uint16_t ScanScreen(int frameKind, int chartType) {
-  const Settings& set = TheSettings();
+std::uint16_t ScanScreen(int frameKind, int chartType, const ChartScreenSettings& set) {
   ReleaseAspectList();
 
   // The header box with the frame's moment, drawn over whatever the last frame left there.
@@ -214,9 +208,9 @@ std::uint16_t ScanScreen(int frameKind, int chartType) {
 
   gr::SetWriteMode(gr::XorPut);
   ChartScreenState& st = TheChartScreenState();
-  st.Rotation = ComputeRotation();
+  st.Rotation = ComputeRotation(set.OrientOnAsc);
   DrawChartObjects(1, frameKind, st.Rotation, TheWheelParams(), set.SpreadStep);
-  DrawTwoChartAspects(frameKind, st.Rotation);
+  DrawTwoChartAspects(frameKind, st.Rotation, set);
   ResetWindows();
 
   std::uint16_t k = 0;
@@ -226,7 +220,7 @@ std::uint16_t ScanScreen(int frameKind, int chartType) {
       const bool ends = k == key::Esc || k == key::Up || k == key::Down ||
                         (!set.OrientOnAsc && (k == key::Left || k == key::Right));
       if (ends && !AnyWindowOpen()) break;
-      HandleScreenKey(frameKind, chartType, k);
+      HandleScreenKey(frameKind, chartType, k, set);
     }
   }
   return k;

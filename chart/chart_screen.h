@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "chart/chart_screen_settings.h"
 #include "graphics/graph_window.h"
 #include "graphics/wheel_drawing.h"
 
@@ -29,22 +30,23 @@ struct ChartScreenState {
 ChartScreenState& TheChartScreenState();
 void ResetChartScreenState();
 
-// Radix ascendant + 180 when OrientOnAsc is on and slot 1 has an ascendant, else 180.
-double ComputeRotation();
+// Radix ascendant + 180 when orientOnAsc is on and slot 1 has an ascendant, else 180.
+double ComputeRotation(bool orientOnAsc);
 
 // The whole screen for slot 1, 2 or 4; returns after Esc. The sign sectors are filled with the
 // patterns of their elements when elementHighlight is on and the slot is the radix.
-void ChartScreen(int slot, bool elementHighlight);
+void ChartScreen(int slot, bool elementHighlight, const ChartScreenSettings& settings);
 // The background of a scan: header and the ring with the signs (no element fills).
-void ScanScreenFirst();
+void ScanScreenFirst(const ChartScreenSettings& settings);
 // One frame of the scan: kind 2 draws slot 1 and slot 2 and waits for a key (returned); kind 3
 // draws slot 1 and slot 3 (the previous state of slot 2) and returns 0 at once. Every frame is
 // drawn exclusive-or, so drawing the previous state again erases it.
-std::uint16_t ScanScreen(int frameKind, int chartType);
+std::uint16_t ScanScreen(int frameKind, int chartType, const ChartScreenSettings& settings);
 // The harmonic chart n (4, 5, 7 or 9) of slot 1 with the harmonic orbs.
-void ShowHarmonicChart(int n);
+void ShowHarmonicChart(int n, const ChartScreenSettings& settings);
 // The F1..F4 / Ctrl-F1..Ctrl-F4 logic of the chart screen and the scan.
-void HandleWindowKey(int shownSlot, int chartType, const AspectMatrix& matrix, std::uint16_t key);
+void HandleWindowKey(int shownSlot, int chartType, const AspectMatrix& matrix, std::uint16_t key,
+                     const ChartScreenSettings& settings);
 
 // The deviation of two longitudes from the exact aspect of a kind (the reflections measured
 // from the mirrored first longitude), 0..180.

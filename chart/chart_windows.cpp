@@ -7,7 +7,6 @@
 #include "chart/chart_texts.h"
 #include "chart/fixed_stars.h"
 #include "settings/ephemeris_mark.h"
-#include "settings/settings.h"
 #include "engine/solver_motion.h"
 #include "graphics/glyph_files.h"
 #include "platform/keys.h"
@@ -53,15 +52,15 @@ std::string LatitudeSuffix(double latitude) {
   return buf;
 }
 
-std::string ObjectSuffix(int slot, int object, int chartType) {
+std::string ObjectSuffix(int slot, int object, int chartType, const ChartScreenSettings& set) {
   std::string suffix;
   if (object <= Pluto && (slot == 1 || chartType == 1)) {
     const ChartSlot& s = ChartSlots()[slot];
-    if (TheSettings().SphericAspects) {
+    if (set.SphericAspects) {
       suffix = LatitudeSuffix(s.EclLatitude[static_cast<std::size_t>(object)]);
     } else {
       static constexpr const char* kSpeed[4] = {"St", "Sl", "Av", "F"};  // stationary, slow, average, fast
-      if (const MotionStateResult m = MotionState(object, s, ChartOptionsOf(TheSettings())); m.known)
+      if (const MotionStateResult m = MotionState(object, s, set.Options); m.known)
         suffix = std::string(" ") + (m.retrograde ? "R" : "D") + "-" + kSpeed[m.state & 3];
     }
     if (StarConjunction(slot, s.Position[static_cast<std::size_t>(object)]).Star != 0) suffix += "-*";
@@ -69,12 +68,12 @@ std::string ObjectSuffix(int slot, int object, int chartType) {
   return suffix.substr(0, kSuffixRoom);
 }
 
-bool ShowObjectWindow(int slot, int chartType) {
+bool ShowObjectWindow(int slot, int chartType, const ChartScreenSettings& set) {
   ChartScreenState& st = TheChartScreenState();
   GraphWindow& w = st.ObjectWindow;
   if (!PrepareWindow(w, st.ObjectWindowOpen, kObjectRect)) return false;
   WindowText(st.RadixObjectsActive ? ChartTypeNames()[0] : ChartTypeNames()[static_cast<std::size_t>(chartType)], 3, 1, w);
-  if (SourceInUse(TheSettings()) == EphemerisSource::Precise) WindowText(kPreciseShortMark, kObjectMarkColumn, 1, w);
+  if (set.PreciseMark) WindowText(kPreciseShortMark, kObjectMarkColumn, 1, w);
   // After the last object the list starts again at the first (object 30 is still listed when
   // a page ends just before it).
   if (st.ObjectPageStart > kObjectCount - 1) st.ObjectPageStart = 0;
@@ -87,21 +86,21 @@ bool ShowObjectWindow(int slot, int chartType) {
     WindowGlyph(ObjectGlyph(k), 0, row, w);
     if (s.Position[ki] == NotComputed) continue;
     WindowGlyph(SignGlyph(SignOf(s.Position[ki])), 2, row, w);
-    WindowText(SignPositionText(s.Position[ki]) + ObjectSuffix(slot, k, chartType), 4, row, w);
+    WindowText(SignPositionText(s.Position[ki]) + ObjectSuffix(slot, k, chartType, set), 4, row, w);
   }
   st.ObjectPageStart = static_cast<std::uint16_t>(k);
   return true;
 }
 
-std::string MatrixDeviationText(int slot, int i, int j, int kind) {
+std::string MatrixDeviationText(int slot, int i, int j, int kind, bool spheric) {
   const ChartSlot& s = ChartSlots()[slot];
   const auto a = static_cast<std::size_t>(i), b = static_cast<std::size_t>(j);
-  if (TheSettings().SphericAspects && i <= Pluto && j <= Pluto)
+  if (spheric && i <= Pluto && j <= Pluto)
     return DeviationText(SphericDistance(s.Position[a], s.EclLatitude[a], s.Position[b], s.EclLatitude[b]));
   return DeviationText(AspectDeviation(kind, s.Position[a], s.Position[b]));
 }
 
-bool ShowMatrixAspectWindow(const AspectMatrix& m) {
+bool ShowMatrixAspectWindow(const AspectMatrix& m, bool spheric) {
   ChartScreenState& st = TheChartScreenState();
   GraphWindow& w = st.AspectWindow;
   if (!PrepareWindow(w, st.AspectWindowOpen, kMatrixRect)) return false;
@@ -115,7 +114,7 @@ bool ShowMatrixAspectWindow(const AspectMatrix& m) {
       WindowGlyph(ObjectGlyph(i), 0, line + 1, w);
       WindowGlyph(AspectGlyph(kind), 1, line + 1, w);
       WindowGlyph(ObjectGlyph(j), 2, line + 1, w);
-      WindowText(MatrixDeviationText(1, i, j, kind), 4, line + 1, w);
+      WindowText(MatrixDeviationText(1, i, j, kind, spheric), 4, line + 1, w);
       lastRow = i;
       ++line;
     }
@@ -176,23 +175,23 @@ double AspectDeviation(int kind, double lonA, double lonB) {
   return ArcBetween(ArcBetween(lonA, lonB) - angle, 0.0);
 }
 
-void HandleWindowKey(int a, int t, const AspectMatrix& matrix, std::uint16_t k) {
+void HandleWindowKey(int a, int t, const AspectMatrix& matrix, std::uint16_t k, const ChartScreenSettings& set) {
   ChartScreenState& st = TheChartScreenState();
   // A window that cannot open leaves its key inactive, so the other key of the window works.
   if (k == key::F1 && !st.OtherObjectsActive) {
     st.RadixObjectsActive = true;
-    st.ObjectWindowOpen = ShowObjectWindow(1, t) || st.ObjectWindowOpen;
+    st.ObjectWindowOpen = ShowObjectWindow(1, t, set) || st.ObjectWindowOpen;
     st.RadixObjectsActive = st.ObjectWindowOpen;
   } else if (k == key::F2 && !st.RadixObjectsActive) {
     st.OtherObjectsActive = true;
-    st.ObjectWindowOpen = ShowObjectWindow(a, t) || st.ObjectWindowOpen;
+    st.ObjectWindowOpen = ShowObjectWindow(a, t, set) || st.ObjectWindowOpen;
     st.OtherObjectsActive = st.ObjectWindowOpen;
   } else if ((k == key::CtrlF(1) && st.ObjectWindowOpen && !st.OtherObjectsActive) ||
              (k == key::CtrlF(2) && st.ObjectWindowOpen && !st.RadixObjectsActive)) {
     CloseObjectWindow();
   } else if (k == key::F3 && a == 1 && !st.ListAspectsActive) {
     st.MatrixAspectsActive = true;
-    st.AspectWindowOpen = ShowMatrixAspectWindow(matrix) || st.AspectWindowOpen;
+    st.AspectWindowOpen = ShowMatrixAspectWindow(matrix, set.SphericAspects) || st.AspectWindowOpen;
     st.MatrixAspectsActive = st.AspectWindowOpen;
   } else if (k == key::F4 && !st.MatrixAspectsActive) {
     st.ListAspectsActive = true;

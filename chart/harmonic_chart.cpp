@@ -13,7 +13,7 @@ namespace {
 constexpr double kHarmonicOrbs[kOrbColumns] = {12.0, 2.0, 3.0, 4.0, 6.0, 1.0, 0.7};
 }  // namespace
 
-void ShowHarmonicChart(int n) {
+void ShowHarmonicChart(int n, const ChartScreenSettings& settings) {
   if (plat::FreeMemory() < static_cast<long long>(kOrbFileSize)) return;  // no room to keep the orbs
   const OrbTable savedOrbs = TheOrbTable();
   ChartSlot& radix = ChartSlots()[1];
@@ -30,7 +30,7 @@ void ShowHarmonicChart(int n) {
       radix.Position[idx] = NormalizeAngle(n * radix.Position[idx]);
   }
 
-  ChartScreen(1, false);  // the harmonic positions are no signs to fill
+  ChartScreen(1, false, settings);  // the harmonic positions are no signs to fill
 
   radix = savedRadix;
   TheOrbTable() = savedOrbs;

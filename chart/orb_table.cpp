@@ -8,7 +8,6 @@
 
 #include "chart/aspects_catalogue.h"
 #include "platform/data_files.h"
-#include "settings/settings.h"
 #include "platform/cp866.h"
 #include "state/program_reset.h"
 
@@ -31,11 +30,11 @@ void SetOrbTableFromBytes(OrbTable& table, std::span<const std::uint8_t> bytes) 
   std::copy_n(bytes.begin(), n, table.bytes.begin());
 }
 
-bool LoadOrbTable() {
+bool LoadOrbTable(bool readFile, std::string_view tableDir) {
   OrbTable& table = TheOrbTable();
   FillOrbTable(table, kDefaultOrbTenths);
-  if (!TheSettings().OrbFileSwitch) return true;
-  auto path = plat::FindDataFile(kOrbFileName, TheSettings().TableDir);
+  if (!readFile) return true;
+  auto path = plat::FindDataFile(kOrbFileName, tableDir);
   if (!path) return false;
   std::ifstream in(*path, std::ios::binary);
   if (!in) return false;

@@ -35,10 +35,10 @@ void FillOrbTable(OrbTable& table, std::uint8_t value);
 // 6727 are ignored, cells after a short input keep 3.0°.
 void SetOrbTableFromBytes(OrbTable& table, std::span<const std::uint8_t> bytes);
 
-// Start-up: 3.0° everywhere, then, when OrbFileSwitch is on, Orb.dat (FindDataFile) read into
-// the table. Returns false when the switch is on and the file cannot be opened: the caller then
-// shows OrbFileMessage() and the defaults stand. A short file is not reported.
-bool LoadOrbTable();
+// Start-up: 3.0° everywhere, then, when readFile is on, Orb.dat (FindDataFile in tableDir) read
+// into the table. Returns false when readFile is on and the file cannot be opened: the caller
+// then shows OrbFileMessage() and the defaults stand. A short file is not reported.
+bool LoadOrbTable(bool readFile, std::string_view tableDir);
 // "Ошибка в файле Orb.dat орбисы устанавливаются в 3 гр" (CP866).
 std::string OrbFileMessage();
 

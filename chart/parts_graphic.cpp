@@ -9,7 +9,6 @@
 #include "engine/packed.h"
 #include "graphics/user_notice.h"
 #include "graphics/wheel_drawing.h"
-#include "settings/settings.h"
 #include "graphics/wheel_geometry.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
@@ -28,6 +27,7 @@ constexpr int kLastEntry = kArabicPartEntries - 1;
 
 struct PartsScreen {
   double rotation = 180;
+  bool firstScheme = false;  // the aspect colours of the first scheme
   bool aspects = true;  // toggled at once on entry: the screen starts without aspects
 };
 
@@ -67,7 +67,7 @@ void DrawPart(const PartsScreen& ps, int q, bool showing) {
       if (radix.Position[static_cast<std::size_t>(c)] == NotComputed) continue;
       if (const int kind = FindAspect(1, c, 1, PlanetNode, 1.0); kind != 0)
         DrawAspectLine(r, r, radix.Position[static_cast<std::size_t>(c)] - ps.rotation, entry->Longitude - ps.rotation,
-                       AspectColour(kind, TheSettings().AspectColourScheme == 1), kind);
+                       AspectColour(kind, ps.firstScheme), kind);
     }
     gr::SetLineStyle(gr::LineStyle::Solid);
   }
@@ -95,7 +95,7 @@ int PreviousPart(int q) {
 }
 }  // namespace
 
-void ParsGraphic() {
+void ParsGraphic(const ChartScreenSettings& settings) {
   ChartSlot& radix = ChartSlots()[1];
   if (radix.Position[Sun] == NotComputed) {
     ShowNotice("Сообщение"_cp, {std::string("Инициируйте карту (Alt-F3) !"_cp)});
@@ -105,6 +105,7 @@ void ParsGraphic() {
   const auto savedText = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
   gr::SetGraphMode();
   PartsScreen ps;
+  ps.firstScheme = settings.FirstColourScheme;
   ToggleAspectFlag(ps);
   const double asc = radix.Position[Ascendant];
   ps.rotation = (asc == NotComputed ? 0.0 : asc) + 180.0;
@@ -112,10 +113,10 @@ void ParsGraphic() {
   DrawZodiacRing(ps.rotation, params);
   DrawSignGlyphs(ps.rotation, params, false);
   gr::SetWriteMode(gr::XorPut);
-  DrawChartObjects(1, 0, ps.rotation, params, TheSettings().SpreadStep);
+  DrawChartObjects(1, 0, ps.rotation, params, settings.SpreadStep);
   AspectMatrix& m = TheAspectMatrix();
   BuildAspectMatrix(1, m);
-  DrawMatrixAspectLines(1, ps.rotation, m, gr::XorPut, TheSettings().AspectColourScheme == 1);
+  DrawMatrixAspectLines(1, ps.rotation, m, gr::XorPut, ps.firstScheme);
 
   int q = 0;
   DrawPart(ps, q, true);
@@ -133,7 +134,7 @@ void ParsGraphic() {
       ToggleAspectFlag(ps);
       DrawPart(ps, 0, true);
     } else if (k == key::Del) {
-      DrawMatrixAspectLines(1, ps.rotation, m, gr::XorPut, TheSettings().AspectColourScheme == 1);
+      DrawMatrixAspectLines(1, ps.rotation, m, gr::XorPut, ps.firstScheme);
     }
   }
   gr::RestoreCrtMode();

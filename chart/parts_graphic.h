@@ -2,8 +2,10 @@
 // its aspects to the radix objects, and the marks of all parts (Enter).
 #pragma once
 
+#include "chart/chart_screen_settings.h"
+
 namespace nv::inline chart {
 
-void ParsGraphic();
+void ParsGraphic(const ChartScreenSettings& settings);
 
 }  // namespace nv::chart

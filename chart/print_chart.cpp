@@ -6,7 +6,6 @@
 #include "chart/aspects_matrix.h"
 #include "chart/print_stream.h"
 #include "platform/data_files.h"
-#include "settings/settings.h"
 #include "graphics/user_notice.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
@@ -57,13 +56,13 @@ std::string FullName(const std::filesystem::path& p) {
 
 }  // namespace
 
-PrintOutcome PrintChartScreen(int shownSlot) {
-  const Settings& set = TheSettings();
-  const std::filesystem::path reportDir = plat::DirectoryPath(set.BufferDir);
+PrintOutcome PrintChartScreen(int shownSlot, const ChartScreenSettings& settings) {
+  const PrintSettings& print = settings.Print;
+  const std::filesystem::path reportDir = plat::DirectoryPath(print.ReportDir);
   const plat::PrinterDestination dest = plat::ResolvePrinterDestination(plat::ChosenPrinterDestination(), reportDir);
   PrintOutcome o;
   o.destination = dest.kind == plat::PrinterKind::Command ? dest.target : FullName(dest.target);
-  if (set.PrinterCheck && !plat::PrinterReady(dest)) {
+  if (print.CheckReady && !plat::PrinterReady(dest)) {
     o.notReady = true;
     plat::Tone(kNotReadyHz, kNotReadyMs);
     return o;
@@ -74,15 +73,15 @@ PrintOutcome PrintChartScreen(int shownSlot) {
   const int listedSlot = shownSlot == 2 ? 1 : shownSlot;
   AspectMatrix radixMatrix{};
   const AspectMatrix* matrix = &TheAspectMatrix();
-  if (shownSlot == 2 && set.PrintMode != 0) {
-    if (set.SphericAspects)
+  if (shownSlot == 2 && print.Mode != 0) {
+    if (settings.SphericAspects)
       BuildSphericAspectMatrix(1, radixMatrix);
     else
       BuildAspectMatrix(1, radixMatrix);
     matrix = &radixMatrix;
   }
 
-  const PrintJob job = BuildPrintJob(plat::Graphics(), listedSlot, *matrix, set);
+  const PrintJob job = BuildPrintJob(plat::Graphics(), listedSlot, *matrix, print, settings.Options);
   o.printed = plat::SendToPrinter(dest, job.bytes, job.pauses, kPrintPauseMs, o.error);
   const std::filesystem::path page = plat::PrinterPagePath(dest, reportDir);
   if (plat::WritePrinterPagePng(page.string(), plat::RenderPrinterPage(job.bytes))) o.pagePath = FullName(page);

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "chart/chart_screen_settings.h"
+
 namespace nv::inline chart {
 
 struct PrintOutcome {
@@ -14,11 +16,11 @@ struct PrintOutcome {
   std::string error;         // why the stream did not get through
 };
 
-// Prints the chart screen showing `shownSlot` (1, 2 or 4) as PrintMode says, with the
-// printer-ready check when PrinterCheck is on (not ready: 1000 Hz for a second, nothing
+// Prints the chart screen showing `shownSlot` (1, 2 or 4) as settings.Print.Mode says, with the
+// printer-ready check when Print.CheckReady is on (not ready: 1000 Hz for a second, nothing
 // printed). The listing is of the shown single chart with the screen's aspect matrix; for the
 // two-chart screen it is of the radix with the radix's own matrix. Then the user is told where
 // the print and the page went, and keys typed meanwhile are discarded.
-PrintOutcome PrintChartScreen(int shownSlot);
+PrintOutcome PrintChartScreen(int shownSlot, const ChartScreenSettings& settings);
 
 }  // namespace nv::chart

@@ -14,7 +14,6 @@
 #include "engine/angles.h"
 #include "engine/chart_slot.h"
 #include "engine/solver_motion.h"
-#include "settings/settings.h"
 
 namespace nv::inline chart {
 
@@ -128,9 +127,8 @@ int AspectExactness(double lonA, double lonB, double angle, double orb) {
   return 1;
 }
 
-std::vector<ListedObject> CollectListing(int slot, const AspectMatrix& matrix) {
+std::vector<ListedObject> CollectListing(int slot, const AspectMatrix& matrix, const ChartOptions& options) {
   const ChartSlot& s = ChartSlots()[slot];
-  const ChartOptions options = ChartOptionsOf(TheSettings());
   auto listed = [&](int o) {
     const auto i = static_cast<std::size_t>(o);
     return IsListedObject(o) && s.ObjectOn[i] != 0 && s.Position[i] != NotComputed;
@@ -198,11 +196,12 @@ void AppendPositionListing(PrintJob& job, const std::vector<ListedObject>& listi
   Put(job, kLineEnd);
 }
 
-PrintJob BuildPrintJob(const plat::Framebuffer& screen, int slot, const AspectMatrix& matrix, const Settings& settings) {
+PrintJob BuildPrintJob(const plat::Framebuffer& screen, int slot, const AspectMatrix& matrix, const PrintSettings& print,
+                       const ChartOptions& options) {
   PrintJob job;
-  const int mode = settings.PrintMode;
-  if (mode == 0 || mode == 1) AppendScreenPicture(job, screen, settings.PrintOffset);
-  if (mode == 1 || mode == 2) AppendPositionListing(job, CollectListing(slot, matrix));
+  const int mode = print.Mode;
+  if (mode == 0 || mode == 1) AppendScreenPicture(job, screen, print.Offset);
+  if (mode == 1 || mode == 2) AppendPositionListing(job, CollectListing(slot, matrix, options));
   return job;
 }
 

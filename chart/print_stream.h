@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "chart/aspects_matrix.h"
-#include "settings/settings.h"
+#include "chart/chart_screen_settings.h"
 #include "platform/framebuffer.h"
 
 namespace nv::inline chart {
@@ -49,8 +49,8 @@ bool IsListedObject(int object);
 int AspectExactness(double lonA, double lonB, double angle, double orb);
 
 // The listed objects that are on and computed in the slot, with their aspects from the matrix
-// (the other object listed and on as well), their motion and their stars.
-std::vector<ListedObject> CollectListing(int slot, const AspectMatrix& matrix);
+// (the other object listed and on as well), their motion (under the chart options) and their stars.
+std::vector<ListedObject> CollectListing(int slot, const AspectMatrix& matrix, const ChartOptions& options);
 
 // The screen row that printer dot row `dot` shows under the vertical correction c: with c > 0
 // every c-th dot row repeats the row above, with c < 0 every −c-th screen row is left out, and
@@ -65,8 +65,9 @@ void AppendScreenPicture(PrintJob& job, const plat::Framebuffer& screen, int cor
 // Four line ends, ESC 2 and the listing; a final line end.
 void AppendPositionListing(PrintJob& job, const std::vector<ListedObject>& listing);
 
-// The whole print of PrintMode: 0 the picture, 1 the picture and the listing, 2 the listing.
+// The whole print of print.Mode: 0 the picture, 1 the picture and the listing, 2 the listing.
 // The listing is that of the slot with the aspects of the matrix.
-PrintJob BuildPrintJob(const plat::Framebuffer& screen, int slot, const AspectMatrix& matrix, const Settings& settings);
+PrintJob BuildPrintJob(const plat::Framebuffer& screen, int slot, const AspectMatrix& matrix, const PrintSettings& print,
+                       const ChartOptions& options);
 
 }  // namespace nv::chart

@@ -9,7 +9,6 @@
 #include "chart/aspects_geometry.h"
 #include "chart/text_words.h"
 #include "platform/data_files.h"
-#include "settings/settings.h"
 #include "state/program_reset.h"
 
 namespace nv::inline chart {
@@ -69,9 +68,9 @@ int LoadSpecialDegreesFromText(std::string_view text) {
   return count;
 }
 
-int LoadSpecialDegrees() {
+int LoadSpecialDegrees(std::string_view tableDir) {
   std::string text;
-  if (auto path = plat::FindDataFile(kDegreesFileName, TheSettings().TableDir)) {
+  if (auto path = plat::FindDataFile(kDegreesFileName, tableDir)) {
     std::ifstream in(*path, std::ios::binary);
     std::istreambuf_iterator<char> it(in), end;
     for (; it != end && text.size() < kDegreesFileLimit; ++it) text.push_back(*it);
@@ -79,9 +78,9 @@ int LoadSpecialDegrees() {
   return LoadSpecialDegreesFromText(text);
 }
 
-int SpecialDegree(double lon) {
+int SpecialDegree(double lon, std::string_view tableDir) {
   SpecialDegreeState& s = TheSpecialDegrees();
-  if (!s.Loaded) LoadSpecialDegrees();
+  if (!s.Loaded) LoadSpecialDegrees(tableDir);
   for (int p = 1; p <= kSpecialDegreeEntries; ++p) {
     const SpecialDegreeEntry& e = s.Table[static_cast<std::size_t>(p)];
     if (e.Present && s.SpecialDegreeOrb >= ArcBetween(lon, e.LongitudeHundredths / 100.0)) return p;

@@ -91,16 +91,16 @@ void HoffMenu() {
 
 void ArabicPointsMenu() {
   Settings& set = TheSettings();
-  LoadParsFile(set.ParsFile);
+  LoadParsFile(set.ParsFile, set.TableDir, set.NextHouseDegrees);
   LoopState& L = TheLoopState();
   do {
     L.ParsChoice = MenuBox(ParsMenuText(), "АРАБСКИЕ ТОЧКИ"_cp, 40, 10, kSubNormal, kSubSelected, L.ParsChoice);
-    if (L.ParsChoice == 1) ParsGraphic();
+    if (L.ParsChoice == 1) ParsGraphic(ChartScreenSettingsOf(set));
     if (L.ParsChoice == 3) {
       std::string chosen;
       if (PickFileWithMask("*.prs", chosen)) {
         set.ParsFile = chosen.substr(0, kMaxFileName);
-        LoadParsFile(set.ParsFile);
+        LoadParsFile(set.ParsFile, set.TableDir, set.NextHouseDegrees);
       }
     }
   } while (L.ParsChoice != 0);
@@ -111,7 +111,7 @@ void HarmonicMenu() {
   LoopState& L = TheLoopState();
   do {
     L.HarmonicChoice = MenuBox(HarmonicMenuText(), "", 40, 10, kSubNormal, kSubSelected, L.HarmonicChoice);
-    if (L.HarmonicChoice >= 1 && L.HarmonicChoice <= 4) ShowHarmonicChart(kHarmonicNumbers[L.HarmonicChoice - 1]);
+    if (L.HarmonicChoice >= 1 && L.HarmonicChoice <= 4) ShowHarmonicChart(kHarmonicNumbers[L.HarmonicChoice - 1], ChartScreenSettingsOf(TheSettings()));
   } while (L.HarmonicChoice != 0);
 }
 
@@ -125,7 +125,7 @@ void TransitGraphic() {
   ClearPositions(2);
   ComputeSlot(2);
   SetEntryFromSlot(2, 2);
-  ChartScreen(2, TheSettings().ElementHighlight);
+  ChartScreen(2, TheSettings().ElementHighlight, ChartScreenSettingsOf(TheSettings()));
 }
 
 void RunTransitItem(int item) {
@@ -208,7 +208,7 @@ void HeliocentricTable() {
   heliocentric.plutoFromTable = false;
   ClearPositions(1);
   ComputeSlotWith(1, heliocentric);
-  ChartScreen(1, TheSettings().ElementHighlight);
+  ChartScreen(1, TheSettings().ElementHighlight, ChartScreenSettingsOf(TheSettings()));
   // Back to the radix as it was.
   radix.ObjectOn = objectOn;
   ClearPositions(1);

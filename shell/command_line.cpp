@@ -79,30 +79,51 @@ std::string DirectoryWithSeparator(std::string_view dir) {
   return d;
 }
 
-void ReadCommandLine(const std::vector<std::string>& args) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& word = args[i];
-    Option option = ShortOption(word);
-    std::optional<std::string> value;
-    if (option == Option::None) {
-      for (const LongOption& l : kLongOptions) {
-        if (word == l.name) option = l.option;
-        if (word.size() > l.name.size() && word.compare(0, l.name.size(), l.name) == 0 &&
-            word[l.name.size()] == '=') {
-          option = l.option;
-          value = word.substr(l.name.size() + 1);
-        }
+namespace {
+
+// The option of the word at args[i] and its value; i moves past the value.
+struct OptionWord {
+  Option option = Option::None;
+  std::string value;
+};
+OptionWord ReadOptionWord(const std::vector<std::string>& args, std::size_t& i) {
+  const std::string& word = args[i];
+  Option option = ShortOption(word);
+  std::optional<std::string> value;
+  if (option == Option::None) {
+    for (const LongOption& l : kLongOptions) {
+      if (word == l.name) option = l.option;
+      if (word.size() > l.name.size() && word.compare(0, l.name.size(), l.name) == 0 && word[l.name.size()] == '=') {
+        option = l.option;
+        value = word.substr(l.name.size() + 1);
       }
     }
-    if (option == Option::None) continue;
-    // The value of /B, /O and /P is the next word whatever it starts with; at the end of the
-    // line it is empty.
-    if (option != Option::Vga && !value) value = i + 1 < args.size() ? args[++i] : std::string();
-    Apply(option, value.value_or(""));
+  }
+  if (option == Option::None) return {};
+  // The value of /B, /O and /P is the next word whatever it starts with; at the end of the
+  // line it is empty.
+  if (option != Option::Vga && !value) value = i + 1 < args.size() ? args[++i] : std::string();
+  return {option, value.value_or("")};
+}
+
+}  // namespace
+
+void ReadCommandLine(const std::vector<std::string>& args) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const OptionWord w = ReadOptionWord(args, i);
+    if (w.option != Option::None) Apply(w.option, w.value);
   }
   Settings& s = TheSettings();
   s.TableDir = DirectoryWithSeparator(s.TableDir);
   s.BufferDir = DirectoryWithSeparator(s.BufferDir);
+}
+
+std::optional<std::string> UnknownLongOption(const std::vector<std::string>& args) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::size_t at = i;
+    if (ReadOptionWord(args, i).option == Option::None && args[at].starts_with("--")) return args[at];
+  }
+  return std::nullopt;
 }
 
 std::string CommandLineHelp() {

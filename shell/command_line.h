@@ -3,6 +3,7 @@
 // --buffer-dir, --table-dir, --print-offset, --vga; and --printer, --ephemeris-source.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,11 @@ namespace nv::shell {
 // Applies the options to the settings (words the front end took are gone already; other
 // words are ignored, as they always were).
 void ReadCommandLine(const std::vector<std::string>& args);
+
+// The first word of the form "--name" that is none of these options (values skipped): a
+// mistyped option, or one of a batch command given without the command. Words the front end
+// took, --help and --version must be gone already.
+std::optional<std::string> UnknownLongOption(const std::vector<std::string>& args);
 
 // The lines of --help for these options.
 std::string CommandLineHelp();

@@ -79,7 +79,7 @@ void GraphicOfRadix() {
   r.Tag = 1;
   RecomputeSlot(1);
   SetEntryFromSlot(1, 1);
-  ChartScreen(1, TheSettings().ElementHighlight);
+  ChartScreen(1, TheSettings().ElementHighlight, ChartScreenSettingsOf(TheSettings()));
 }
 
 void LoadBothSlotsFromList() {

@@ -70,6 +70,11 @@ int RunNuvestra(std::vector<std::string> args) {
       return 0;
     }
   }
+  if (auto word = UnknownLongOption(args)) {
+    std::fprintf(stderr, "nuvestra: unknown option \"%s\" (a batch option needs its command; see --help)\n",
+                 word->c_str());
+    return plat::kExitUsage;
+  }
   std::string error;
   auto backend = plat::CreateBackend(fe, error);
   if (!backend) {

@@ -227,7 +227,7 @@ struct Screen {
     // The chart shows the radix in the user's houses; the screen's come back after.
     ClearPositions(1);
     ComputeSlot(1);
-    nv::ChartScreen(1, false);  // without the element fills
+    nv::ChartScreen(1, false, ChartScreenSettingsOf(TheSettings()));  // without the element fills
     RadixRefresh();
   }
   static void EditDate(std::string_view title, std::string* name, std::int32_t& y, std::int32_t& m, std::int32_t& d) {

@@ -84,7 +84,7 @@ void NotableDegreeLines(Lines& out, double x) {
                   std::string(FixedStars()[static_cast<std::size_t>(star.Star)].Name) + std::string(" Орбис="_cp) +
                   DegMinText(star.Distance));
   if (TheSpecialDegrees().SpecialDegreesOn)
-    if (const int entry = SpecialDegree(x); entry != 0)
+    if (const int entry = SpecialDegree(x, TheSettings().TableDir); entry != 0)
       out.push_back(std::string("Особый градус-"_cp) + SpecialDegreeText(entry));
 }
 
@@ -142,7 +142,7 @@ void HoffLines(Lines& out, bool houses) {
 
 void PartLines(Lines& out, const ReportOptions& o) {
   Section(out, " АРАБСКИЕ ТОЧКИ "_cp);
-  LoadParsFile(o.parsFile);
+  LoadParsFile(o.parsFile, TheSettings().TableDir, TheSettings().NextHouseDegrees);
   for (const LoadedPart& part : LoadedParts()) {
     const int house = HouseOfPosition(ChartSlots()[kRadix], part.Longitude, TheSettings().NextHouseDegrees);
     const std::string houseName = house >= 1 && house <= 12 ? HouseNames()[static_cast<std::size_t>(house - 1)] : "?";

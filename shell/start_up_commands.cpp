@@ -43,7 +43,7 @@ void LoadGlyphs() {
 }
 
 void LoadOrbTable() {
-  if (!nv::LoadOrbTable()) MessageBox(OrbFileMessage(), 15, 10, 0x4E, 0x4E, "ОШИБКА"_cp);
+  if (!nv::LoadOrbTable(TheSettings().OrbFileSwitch, TheSettings().TableDir)) MessageBox(OrbFileMessage(), 15, 10, 0x4E, 0x4E, "ОШИБКА"_cp);
 }
 
 }  // namespace nv::shell

@@ -76,16 +76,17 @@ void RecomputeRadixAtItsMoment() {
 
 // The frames until Esc (or a failed derivation).
 void ScanFrames(int kind, double transitStep, double radixStep, techniques::UnfoldingBuffer& buffer) {
-  ScanScreenFirst();
+  const ChartScreenSettings screen = ChartScreenSettingsOf(TheSettings());
+  ScanScreenFirst(screen);
   for (;;) {
-    const std::uint16_t k = ScanScreen(kSecondFrame, kind);
+    const std::uint16_t k = ScanScreen(kSecondFrame, kind, screen);
     ChartSlots()[3] = ChartSlots()[2];
     if (k == key::Up) ChartSlots()[2].EpochT += transitStep;
     if (k == key::Down) ChartSlots()[2].EpochT -= transitStep;
     if (k == key::Right) ChartSlots()[1].EpochT += radixStep;
     if (k == key::Left) ChartSlots()[1].EpochT -= radixStep;
     if (k == key::Esc) return;
-    ScanScreen(kPreviousFrame, kind);  // erases the last frame
+    ScanScreen(kPreviousFrame, kind, screen);  // erases the last frame
     if (k == key::Right || k == key::Left) {
       RecomputeRadixAtItsMoment();
       ShowRadixMoment();

@@ -30,7 +30,7 @@ PrinterBytes ScreenPictureBytes(const plat::Framebuffer& screen, int correction)
 }
 PrinterBytes PositionListingBytes(const AspectMatrix& m) {
   PrintJob job;
-  AppendPositionListing(job, CollectListing(1, m));
+  AppendPositionListing(job, CollectListing(1, m, ChartOptionsOf(TheSettings())));
   return job.bytes;
 }
 // A glyph as the printer gets it: ESC K n 0 and the columns.
@@ -241,7 +241,7 @@ TEST_F(PrinterTest, ModesChooseThePartsAndThePageIsDrawn) {
   for (const Case c : {Case{0, true, false}, Case{1, true, true}, Case{2, false, true}}) {
     std::filesystem::remove(file);
     TheSettings().PrintMode = static_cast<std::uint8_t>(c.mode);
-    PrintChartScreen(1);
+    PrintChartScreen(1, ChartScreenSettingsOf(TheSettings()));
     PrinterBytes expected;
     if (c.picture) expected = ScreenPictureBytes(plat::Graphics(), TheSettings().PrintOffset);
     if (c.listing) {
@@ -256,7 +256,7 @@ TEST_F(PrinterTest, ModesChooseThePartsAndThePageIsDrawn) {
 TEST_F(PrinterTest, DestinationThatCannotBeWrittenPrintsNothing) {
   plat::SetPrinterDestination((dir_ / "no such dir" / "out.prn").string());
   EXPECT_FALSE(Ready());
-  PrintChartScreen(1);
+  PrintChartScreen(1, ChartScreenSettingsOf(TheSettings()));
   EXPECT_FALSE(std::filesystem::exists(dir_ / "no such dir"));
   plat::SetPrinterDestination("|nv-no-such-printer-command");
   EXPECT_FALSE(Ready());
@@ -265,7 +265,7 @@ TEST_F(PrinterTest, DestinationThatCannotBeWrittenPrintsNothing) {
   EXPECT_TRUE(Ready());
   TheSettings().PrintMode = 2;
   TheAspectMatrix() = m_;
-  PrintChartScreen(1);
+  PrintChartScreen(1, ChartScreenSettingsOf(TheSettings()));
   EXPECT_EQ(Read(piped), PositionListingBytes(m_));
 }
 

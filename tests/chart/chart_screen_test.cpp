@@ -21,6 +21,9 @@
 namespace nv {
 namespace {
 
+// The chart screen under the settings the test has made.
+ChartScreenSettings Screen() { return ChartScreenSettingsOf(TheSettings()); }
+
 namespace gr = plat::gr;
 using Pixels = std::vector<std::uint8_t>;
 
@@ -63,7 +66,7 @@ class ChartScreenTest : public ::testing::Test {
   // The picture the screen leaves behind (it stays in the framebuffer after text mode).
   static Pixels ScreenAfter(int slot, std::initializer_list<std::uint16_t> keys, bool elementHighlight = true) {
     plat::PushKeys(keys);
-    ChartScreen(slot, elementHighlight);
+    ChartScreen(slot, elementHighlight, Screen());
     return plat::Graphics().pixels;
   }
   // Opens the graphics and draws the background of a screen so that window keys can be tried.
@@ -90,12 +93,12 @@ class ChartScreenTest : public ::testing::Test {
 
 TEST_F(ChartScreenTest, RotationFollowsTheRadixAscendantOnlyWhenAskedAndKnown) {
   ChartSlots()[1].Position[Ascendant] = 123.0;
-  EXPECT_DOUBLE_EQ(ComputeRotation(), 303.0);
+  EXPECT_DOUBLE_EQ(ComputeRotation(TheSettings().OrientOnAsc), 303.0);
   TheSettings().OrientOnAsc = false;
-  EXPECT_DOUBLE_EQ(ComputeRotation(), 180.0);
+  EXPECT_DOUBLE_EQ(ComputeRotation(TheSettings().OrientOnAsc), 180.0);
   TheSettings().OrientOnAsc = true;
   ChartSlots()[1].Position[Ascendant] = NotComputed;
-  EXPECT_DOUBLE_EQ(ComputeRotation(), 180.0);
+  EXPECT_DOUBLE_EQ(ComputeRotation(TheSettings().OrientOnAsc), 180.0);
 }
 
 TEST_F(ChartScreenTest, RadixScreenPutsTheAscendantAtTheLeftAndRestoresTheTextScreen) {
@@ -153,26 +156,26 @@ TEST_F(ChartScreenTest, ObjectWindowPagesSixteenObjectsAndWraps) {
   const Pixels before = plat::Graphics().pixels;
   ChartScreenState& st = TheChartScreenState();
   const AspectMatrix& m = TheAspectMatrix();
-  HandleWindowKey(1, 1, m, key::F1);
+  HandleWindowKey(1, 1, m, key::F1, Screen());
   ASSERT_TRUE(st.ObjectWindowOpen);
   EXPECT_EQ(st.ObjectPageStart, 17);  // objects 0, 2..16
   EXPECT_TRUE(CellHoldsGlyph(st.ObjectWindow, 0, 2, ObjectGlyph(Sun)));
   EXPECT_TRUE(CellHoldsGlyph(st.ObjectWindow, 0, 3, ObjectGlyph(Mercury)));
-  HandleWindowKey(1, 1, m, key::F1);
+  HandleWindowKey(1, 1, m, key::F1, Screen());
   EXPECT_EQ(st.ObjectPageStart, 31);  // 17..30: fourteen lines
   EXPECT_TRUE(CellHoldsGlyph(st.ObjectWindow, 0, 2, ObjectGlyph(17)));
   EXPECT_TRUE(CellHoldsGlyph(st.ObjectWindow, 0, 15, ObjectGlyph(30)));
   EXPECT_FALSE(AnyLit(st.ObjectWindow.Left + 2, st.ObjectWindow.Top + 18 * 16 - 5, st.ObjectWindow.Right - 2,
                       st.ObjectWindow.Bottom - 2));
-  HandleWindowKey(1, 1, m, key::F1);
+  HandleWindowKey(1, 1, m, key::F1, Screen());
   EXPECT_EQ(st.ObjectPageStart, 17);  // round again
   // F2 and Ctrl-F2 do nothing while F1's window is open; Ctrl-F1 closes it.
   const Pixels withWindow = plat::Graphics().pixels;
-  HandleWindowKey(1, 1, m, key::F2);
-  HandleWindowKey(1, 1, m, key::CtrlF(2));
+  HandleWindowKey(1, 1, m, key::F2, Screen());
+  HandleWindowKey(1, 1, m, key::CtrlF(2), Screen());
   EXPECT_EQ(plat::Graphics().pixels, withWindow);
   EXPECT_TRUE(st.ObjectWindowOpen);
-  HandleWindowKey(1, 1, m, key::CtrlF(1));
+  HandleWindowKey(1, 1, m, key::CtrlF(1), Screen());
   EXPECT_FALSE(st.ObjectWindowOpen);
   EXPECT_EQ(st.ObjectPageStart, 0);
   EXPECT_EQ(plat::Graphics().pixels, before);
@@ -202,12 +205,12 @@ TEST_F(ChartScreenTest, WindowWithoutMemoryBeepsStaysClosedAndLeavesTheOtherKeyF
   const Pixels before = plat::Graphics().pixels;
   ChartScreenState& st = TheChartScreenState();
   SimulateWindowMemoryShortage(1);
-  HandleWindowKey(1, 1, TheAspectMatrix(), key::F1);
+  HandleWindowKey(1, 1, TheAspectMatrix(), key::F1, Screen());
   EXPECT_FALSE(st.ObjectWindowOpen);
   EXPECT_FALSE(st.RadixObjectsActive);
   EXPECT_EQ(plat::Graphics().pixels, before);
   EXPECT_EQ(ToneRecorder::Tones(), (std::vector<std::pair<int, int>>{{1000, 500}}));
-  HandleWindowKey(1, 1, TheAspectMatrix(), key::F2);  // F2 is not blocked by the failed F1
+  HandleWindowKey(1, 1, TheAspectMatrix(), key::F2, Screen());  // F2 is not blocked by the failed F1
   EXPECT_TRUE(st.ObjectWindowOpen);
   EXPECT_TRUE(st.OtherObjectsActive);
   plat::ResetConsole();
@@ -218,9 +221,9 @@ TEST_F(ChartScreenTest, ObjectThirtyIsListedWhenAPageEndsJustBeforeIt) {
   for (int i = 0; i < 14; ++i) ChartSlots()[1].ObjectOn[static_cast<std::size_t>(i)] = 0;  // 14..30 on: 17
   OpenScreen();
   ChartScreenState& st = TheChartScreenState();
-  HandleWindowKey(1, 1, TheAspectMatrix(), key::F1);
+  HandleWindowKey(1, 1, TheAspectMatrix(), key::F1, Screen());
   EXPECT_EQ(st.ObjectPageStart, 30);
-  HandleWindowKey(1, 1, TheAspectMatrix(), key::F1);
+  HandleWindowKey(1, 1, TheAspectMatrix(), key::F1, Screen());
   EXPECT_TRUE(CellHoldsGlyph(st.ObjectWindow, 0, 2, ObjectGlyph(30)));
 }
 
@@ -232,23 +235,23 @@ TEST_F(ChartScreenTest, MatrixWindowOnlyOnTheRadixScreenAndPagedByRows) {
   OpenScreen();
   ChartScreenState& st = TheChartScreenState();
   const Pixels before = plat::Graphics().pixels;
-  HandleWindowKey(2, 1, m, key::F3);  // the two-chart screen: nothing
+  HandleWindowKey(2, 1, m, key::F3, Screen());  // the two-chart screen: nothing
   EXPECT_FALSE(st.AspectWindowOpen);
   EXPECT_EQ(plat::Graphics().pixels, before);
-  HandleWindowKey(1, 1, m, key::F3);
+  HandleWindowKey(1, 1, m, key::F3, Screen());
   ASSERT_TRUE(st.AspectWindowOpen);
   EXPECT_TRUE(CellHoldsGlyph(st.AspectWindow, 0, 2, ObjectGlyph(0)));
   EXPECT_TRUE(CellHoldsGlyph(st.AspectWindow, 1, 2, AspectGlyph(3)));
   EXPECT_TRUE(CellHoldsGlyph(st.AspectWindow, 2, 2, ObjectGlyph(1)));
   EXPECT_EQ(st.AspectPageStart >> 8, 5);  // sixteen lines shown, the last from row 5
-  HandleWindowKey(1, 1, m, key::F3);      // row 5 again, whole: eight lines, the end
+  HandleWindowKey(1, 1, m, key::F3, Screen());      // row 5 again, whole: eight lines, the end
   EXPECT_TRUE(CellHoldsGlyph(st.AspectWindow, 0, 2, ObjectGlyph(5)));
   EXPECT_TRUE(CellHoldsGlyph(st.AspectWindow, 2, 2, ObjectGlyph(10)));
   EXPECT_EQ(st.AspectPageStart >> 8, 0);
-  HandleWindowKey(1, 1, m, key::F4);  // the other aspect window's key while F3 is active
+  HandleWindowKey(1, 1, m, key::F4, Screen());  // the other aspect window's key while F3 is active
   EXPECT_TRUE(st.MatrixAspectsActive);
   EXPECT_FALSE(st.ListAspectsActive);
-  HandleWindowKey(1, 1, m, key::CtrlF(3));
+  HandleWindowKey(1, 1, m, key::CtrlF(3), Screen());
   EXPECT_FALSE(st.AspectWindowOpen);
   EXPECT_EQ(st.AspectPageStart, 1);
   EXPECT_EQ(plat::Graphics().pixels, before);
@@ -272,7 +275,7 @@ TEST_F(ChartScreenTest, ListWindowPagesTheTwoChartAspects) {
   ASSERT_LT(records, 48);
   OpenScreen();
   ChartScreenState& st = TheChartScreenState();
-  HandleWindowKey(2, 1, TheAspectMatrix(), key::F4);
+  HandleWindowKey(2, 1, TheAspectMatrix(), key::F4, Screen());
   ASSERT_TRUE(st.AspectWindowOpen);
   EXPECT_EQ(st.SlotLabel[2], "tr");
   EXPECT_EQ(st.AspectPageStart, 17);
@@ -280,11 +283,11 @@ TEST_F(ChartScreenTest, ListWindowPagesTheTwoChartAspects) {
   ASSERT_TRUE(GetAspectRecord(1, first));
   EXPECT_TRUE(CellHoldsGlyph(st.AspectWindow, 0, 2, ObjectGlyph(first.ObjectA)));
   EXPECT_TRUE(CellHoldsGlyph(st.AspectWindow, 6, 2, AspectGlyph(first.Kind), 12));
-  HandleWindowKey(2, 1, TheAspectMatrix(), key::F4);
+  HandleWindowKey(2, 1, TheAspectMatrix(), key::F4, Screen());
   EXPECT_EQ(st.AspectPageStart, 33);
-  HandleWindowKey(2, 1, TheAspectMatrix(), key::F4);
+  HandleWindowKey(2, 1, TheAspectMatrix(), key::F4, Screen());
   EXPECT_EQ(st.AspectPageStart, 0);  // a short page: the next F4 starts at row 1
-  HandleWindowKey(2, 1, TheAspectMatrix(), key::F4);
+  HandleWindowKey(2, 1, TheAspectMatrix(), key::F4, Screen());
   EXPECT_EQ(st.AspectPageStart, 17);
 }
 
@@ -296,7 +299,7 @@ TEST_F(ChartScreenTest, TwoChartScreenDrawsTheSecondChartOutsideAndIgnoresF3) {
   const Pixels plain = ScreenAfter(2, {key::Esc});
   EXPECT_EQ(withF3, plain);
   // The second chart's Sun sits on the outer planet ring (210), the radix's on the inner (181).
-  const double theta = 50 - ComputeRotation();
+  const double theta = 50 - ComputeRotation(TheSettings().OrientOnAsc);
   const int n = SpreadCount(2, Sun, OuterObjectRadii(), TheSettings().SpreadStep);
   const ScreenPoint at = GlyphCorner(210, theta + n * TheSettings().SpreadStep);
   int lit = 0;
@@ -331,13 +334,13 @@ TEST_F(ChartScreenTest, AspectListThatCannotBeMadeIsReportedAndTheScreenGoesOn) 
 TEST_F(ChartScreenTest, ScanFramesEraseEachOtherAndEndOnTheirKeys) {
   FillSlot(1, 1, 3);
   FillSlot(2, 2, 50);
-  ScanScreenFirst();
+  ScanScreenFirst(Screen());
   const Pixels background = plat::Graphics().pixels;
   plat::PushKeys({key::F3, key::F1, key::Esc, key::CtrlF(1), key::Up});
-  EXPECT_EQ(ScanScreen(2, 1), key::Up);  // Esc with a window open does not end the frame
+  EXPECT_EQ(ScanScreen(2, 1, Screen()), key::Up);  // Esc with a window open does not end the frame
   EXPECT_NE(plat::Graphics().pixels, background);
   ChartSlots()[3] = ChartSlots()[2];
-  EXPECT_EQ(ScanScreen(3, 1), 0);  // the same state again: the objects and lines are erased ...
+  EXPECT_EQ(ScanScreen(3, 1, Screen()), 0);  // the same state again: the objects and lines are erased ...
   // ... but slot 1 is gone too, as the frames expect; the next kind-2 frame draws it again.
   Pixels now = plat::Graphics().pixels;
   for (int y = 19; y < 350; ++y)
@@ -345,10 +348,10 @@ TEST_F(ChartScreenTest, ScanFramesEraseEachOtherAndEndOnTheirKeys) {
       ASSERT_EQ(now[static_cast<std::size_t>(y * 640 + x)], background[static_cast<std::size_t>(y * 640 + x)]) << x << "," << y;
   // Right and Left end a frame only when the wheel does not follow the ascendant.
   plat::PushKeys({key::Right, key::Down});
-  EXPECT_EQ(ScanScreen(2, 1), key::Down);
+  EXPECT_EQ(ScanScreen(2, 1, Screen()), key::Down);
   TheSettings().OrientOnAsc = false;
   plat::PushKeys({key::Right});
-  EXPECT_EQ(ScanScreen(2, 1), key::Right);
+  EXPECT_EQ(ScanScreen(2, 1, Screen()), key::Right);
 }
 
 TEST_F(ChartScreenTest, HarmonicChartMultipliesPositionsAndPutsEverythingBack) {
@@ -356,7 +359,7 @@ TEST_F(ChartScreenTest, HarmonicChartMultipliesPositionsAndPutsEverythingBack) {
   const ChartSlot radix = ChartSlots()[1];
   const OrbTable orbs = TheOrbTable();
   plat::PushKeys({key::Esc});
-  ShowHarmonicChart(4);
+  ShowHarmonicChart(4, Screen());
   const Pixels harmonic = plat::Graphics().pixels;
   EXPECT_EQ(ChartSlots()[1].Position, radix.Position);
   EXPECT_EQ(TheOrbTable().bytes, orbs.bytes);

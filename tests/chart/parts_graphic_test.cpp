@@ -47,7 +47,7 @@ class PartsGraphicTest : public ::testing::Test {
       s.Position[static_cast<std::size_t>(o)] = lon;
     }
     // Fortune by day = Asc + Moon − Sun = 190: a trine to the Moon's 130? no, 60: a sextile.
-    ASSERT_EQ(LoadParsText("Fortune P1+Sel-Sol\r\nSpirit P1+Sol-Sel\r\nFather P1+Sat-Sol\r\n"), 3);
+    ASSERT_EQ(LoadParsText("Fortune P1+Sel-Sol\r\nSpirit P1+Sol-Sel\r\nFather P1+Sat-Sol\r\n", TheSettings().NextHouseDegrees), 3);
   }
   void TearDown() override {
     SetNoticeHandler(nullptr);
@@ -56,7 +56,7 @@ class PartsGraphicTest : public ::testing::Test {
   }
   static std::vector<std::uint8_t> After(std::initializer_list<std::uint16_t> keys) {
     plat::PushKeys(keys);
-    ParsGraphic();
+    ParsGraphic(ChartScreenSettingsOf(TheSettings()));
     return plat::Graphics().pixels;
   }
 };
@@ -83,7 +83,7 @@ TEST_F(PartsGraphicTest, RefusedUntilTheRadixIsComputed) {
   ChartSlots()[1].Position[Sun] = NotComputed;
   gr::ClearDevice();
   plat::PushKeys({key::Esc});
-  ParsGraphic();
+  ParsGraphic(ChartScreenSettingsOf(TheSettings()));
   ASSERT_EQ(Noticed().size(), 1u);
   EXPECT_EQ(cp866::ToUtf8(Noticed()[0]), "Инициируйте карту (Alt-F3) !");
   EXPECT_EQ(plat::ReadKey(), key::Esc);  // the key was not taken by a screen

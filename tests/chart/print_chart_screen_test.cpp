@@ -83,7 +83,7 @@ class PrintChartScreenTest : public ::testing::Test {
 };
 
 TEST_F(PrintChartScreenTest, ThePictureIsTheScreenFiveDotsForFourPixels) {
-  ChartScreen(1, true);
+  ChartScreen(1, true, ChartScreenSettingsOf(TheSettings()));
   const plat::Framebuffer& screen = plat::Graphics();  // the picture stays after the screen
   const auto ops = test::DecodeEscp(Printed());
   const test::DotImage img = test::PictureDots(ops);

@@ -23,6 +23,9 @@
 namespace nv {
 namespace {
 
+// The chart screen under the settings the test has made.
+ChartScreenSettings Screen() { return ChartScreenSettingsOf(TheSettings()); }
+
 namespace fs = std::filesystem;
 
 struct Notice {
@@ -90,9 +93,9 @@ class PrintCommandTest : public test::TempDirFixture {
 
 TEST_F(PrintCommandTest, WritesTheStreamAndThePageIntoTheReportDirectoryAndSaysWhere) {
   plat::PushKeys({key::Enter, key::Esc});  // typed while printing
-  const PrintOutcome o = PrintChartScreen(1);
+  const PrintOutcome o = PrintChartScreen(1, Screen());
   ASSERT_TRUE(o.printed) << o.error;
-  EXPECT_EQ(Read(Reports() / "PRINTER.PRN"), BuildPrintJob(plat::Graphics(), 1, TheAspectMatrix(), TheSettings()).bytes);
+  EXPECT_EQ(Read(Reports() / "PRINTER.PRN"), BuildPrintJob(plat::Graphics(), 1, TheAspectMatrix(), Screen().Print, ChartOptionsOf(TheSettings())).bytes);
   EXPECT_TRUE(IsPng(Reports() / "PRINTER.png"));
   EXPECT_EQ(o.pagePath, (Reports() / "PRINTER.png").string());
   EXPECT_TRUE(sounds_.tones.empty());
@@ -111,7 +114,7 @@ TEST_F(PrintCommandTest, WritesTheStreamAndThePageIntoTheReportDirectoryAndSaysW
 
 TEST_F(PrintCommandTest, NotReadyBeepsForASecondAndPrintsNothing) {
   plat::SetPrinterDestination((dir_ / "missing" / "chart.prn").string());
-  const PrintOutcome o = PrintChartScreen(1);
+  const PrintOutcome o = PrintChartScreen(1, Screen());
   EXPECT_TRUE(o.notReady);
   EXPECT_FALSE(o.printed);
   EXPECT_EQ(sounds_.tones, (std::vector<std::pair<int, int>>{{1000, 1000}}));
@@ -120,7 +123,7 @@ TEST_F(PrintCommandTest, NotReadyBeepsForASecondAndPrintsNothing) {
   EXPECT_FALSE(fs::exists(dir_ / "missing"));
 
   plat::SetPrinterDestination("|no-such-printer-program");
-  EXPECT_TRUE(PrintChartScreen(1).notReady);
+  EXPECT_TRUE(PrintChartScreen(1, Screen()).notReady);
   EXPECT_EQ(sounds_.tones.size(), 2u);
   EXPECT_TRUE(fs::is_empty(Reports()));
 }
@@ -128,7 +131,7 @@ TEST_F(PrintCommandTest, NotReadyBeepsForASecondAndPrintsNothing) {
 TEST_F(PrintCommandTest, WithoutTheCheckAFailedPrintIsReportedNotBeeped) {
   TheSettings().PrinterCheck = false;
   plat::SetPrinterDestination((dir_ / "missing" / "chart.prn").string());
-  const PrintOutcome o = PrintChartScreen(1);
+  const PrintOutcome o = PrintChartScreen(1, Screen());
   EXPECT_FALSE(o.printed);
   EXPECT_FALSE(o.notReady);
   EXPECT_TRUE(sounds_.tones.empty());
@@ -138,25 +141,25 @@ TEST_F(PrintCommandTest, WithoutTheCheckAFailedPrintIsReportedNotBeeped) {
 
 TEST_F(PrintCommandTest, AFileChoiceGetsItsPageBesideItAndACommandItsBytes) {
   plat::SetPrinterDestination((dir_ / "chart.prn").string());
-  ASSERT_TRUE(PrintChartScreen(1).printed);
+  ASSERT_TRUE(PrintChartScreen(1, Screen()).printed);
   const auto once = Read(dir_ / "chart.prn");
   EXPECT_FALSE(once.empty());
   EXPECT_TRUE(IsPng(dir_ / "chart.png"));
   // A second print comes after the first, as on paper.
-  ASSERT_TRUE(PrintChartScreen(1).printed);
+  ASSERT_TRUE(PrintChartScreen(1, Screen()).printed);
   auto twice = once;
   twice.insert(twice.end(), once.begin(), once.end());
   EXPECT_EQ(Read(dir_ / "chart.prn"), twice);
 
   // A relative name is written in the current directory and shown with its full name.
   plat::SetPrinterDestination("relative.prn");  // the current directory is dir_
-  const PrintOutcome rel = PrintChartScreen(1);
+  const PrintOutcome rel = PrintChartScreen(1, Screen());
   ASSERT_TRUE(rel.printed);
   EXPECT_EQ(fs::path(rel.destination), fs::weakly_canonical(dir_ / "relative.prn"));
   EXPECT_EQ(fs::path(rel.pagePath), fs::weakly_canonical(dir_ / "relative.png"));
 
   plat::SetPrinterDestination("|cat > piped.prn");  // the current directory is dir_
-  ASSERT_TRUE(PrintChartScreen(1).printed);
+  ASSERT_TRUE(PrintChartScreen(1, Screen()).printed);
   EXPECT_EQ(Read(dir_ / "piped.prn"), once);
   EXPECT_TRUE(IsPng(Reports() / "PRINTER.png"));
 }
@@ -167,10 +170,10 @@ TEST_F(PrintCommandTest, TheListingShowsTheAspectsOfTheChartItLists) {
   AspectMatrix& stale = TheAspectMatrix();
   stale[Sun][Moon] = stale[Moon][Sun] = kOpposition;
   const fs::path printed = Reports() / "PRINTER.PRN";
-  ASSERT_TRUE(PrintChartScreen(1).printed);  // the single chart: the screen's matrix
+  ASSERT_TRUE(PrintChartScreen(1, Screen()).printed);  // the single chart: the screen's matrix
   EXPECT_EQ(FirstObjectAspects(Read(Reports() / "PRINTER.PRN")), std::vector<int>{kOpposition});
   fs::remove(printed);  // each print is appended to the file
-  ASSERT_TRUE(PrintChartScreen(2).printed);  // the two-chart screen: the radix's own aspects
+  ASSERT_TRUE(PrintChartScreen(2, Screen()).printed);  // the two-chart screen: the radix's own aspects
   EXPECT_EQ(FirstObjectAspects(Read(Reports() / "PRINTER.PRN")), std::vector<int>{kSquare});
 
   // The slot-4 screen lists slot 4 with the matrix built for it.
@@ -180,7 +183,7 @@ TEST_F(PrintCommandTest, TheListingShowsTheAspectsOfTheChartItLists) {
   m = AspectMatrix{};
   m[Venus][Mars] = m[Mars][Venus] = kTrine;
   fs::remove(printed);
-  ASSERT_TRUE(PrintChartScreen(4).printed);
+  ASSERT_TRUE(PrintChartScreen(4, Screen()).printed);
   const auto ops = test::DecodeEscp(Read(Reports() / "PRINTER.PRN"));
   const auto& venus = PrinterGlyphColumns(4);
   EXPECT_EQ(ops[7].columns, std::vector<std::uint8_t>(venus.begin(), venus.end()));

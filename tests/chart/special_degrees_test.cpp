@@ -43,7 +43,7 @@ TEST_F(SpecialDegreeTest, LinesCommentsAndTexts) {
   for (Case c : {Case{13.5, 1, "First_text"}, Case{13.0, 1, "First_text"}, Case{14.0, 1, "First_text"},
                  Case{14.01, 0, ""}, Case{45.25, 0, ""}, Case{100.4, 2, "Tabbed_text"},
                  Case{359.8, 3, "Wraps_to_zero"}, Case{0.3, 3, "Wraps_to_zero"}, Case{200, 0, ""}}) {
-    EXPECT_EQ(SpecialDegree(c.lon), c.entry) << c.lon;
+    EXPECT_EQ(SpecialDegree(c.lon, TheSettings().TableDir), c.entry) << c.lon;
     EXPECT_EQ(SpecialDegreeText(c.entry), c.text) << c.lon;
   }
   EXPECT_EQ(SpecialDegreeText(4), "");
@@ -54,8 +54,8 @@ TEST_F(SpecialDegreeTest, LinesCommentsAndTexts) {
 TEST_F(SpecialDegreeTest, OrbSettingIsUsed) {
   LoadSpecialDegreesFromText("10.00 x Ten\n");
   TheSpecialDegrees().SpecialDegreeOrb = 2.0;
-  EXPECT_EQ(SpecialDegree(12.0), 1);
-  EXPECT_EQ(SpecialDegree(12.1), 0);
+  EXPECT_EQ(SpecialDegree(12.0, TheSettings().TableDir), 1);
+  EXPECT_EQ(SpecialDegree(12.1, TheSettings().TableDir), 0);
 }
 
 TEST_F(SpecialDegreeTest, AtMost250EntriesAndOnlyLinesWithinTheOffsetRange) {
@@ -67,19 +67,19 @@ TEST_F(SpecialDegreeTest, AtMost250EntriesAndOnlyLinesWithinTheOffsetRange) {
   // A first line of 70000 bytes: no later line starts within 64 KiB.
   std::string longLine = "1.00 x First" + std::string(70000, 'y') + "\n2.00 x Second\n";
   EXPECT_EQ(LoadSpecialDegreesFromText(longLine), 1);
-  EXPECT_EQ(SpecialDegree(2.0), 0);
+  EXPECT_EQ(SpecialDegree(2.0, TheSettings().TableDir), 0);
   EXPECT_EQ(SpecialDegreeText(1).substr(0, 6), "Firsty");
 }
 
 TEST_F(SpecialDegreeTest, MissingFileMeansNoSpecialDegrees) {
-  EXPECT_EQ(SpecialDegree(13.5), 0);
+  EXPECT_EQ(SpecialDegree(13.5, TheSettings().TableDir), 0);
   EXPECT_TRUE(TheSpecialDegrees().Loaded);
   EXPECT_EQ(SpecialDegreeText(1), "");
 }
 
 TEST_F(SpecialDegreeTest, FileIsReadOnFirstUse) {
   std::ofstream(dir_ / "DEGREES.PSV") << "20.50 Ari20 From_the_file\r\n";
-  EXPECT_EQ(SpecialDegree(20.1), 1);
+  EXPECT_EQ(SpecialDegree(20.1, TheSettings().TableDir), 1);
   EXPECT_EQ(SpecialDegreeText(1), "From_the_file");
 }
 
@@ -89,11 +89,11 @@ TEST(ShippedDegrees, LoadAndNameTheCriticalDegrees) {
   ASSERT_TRUE(in);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(LoadSpecialDegreesFromText(text), 40);
-  EXPECT_EQ(SpecialDegreeText(SpecialDegree(13.2)), std::string("Критический_градус_кардинального_знака"_cp));
-  EXPECT_EQ(SpecialDegreeText(SpecialDegree(219.7)), std::string("Критический_градус_фиксированного_знака"_cp));
-  EXPECT_EQ(SpecialDegreeText(SpecialDegree(347.9)), std::string("Критический_градус_мутабельного_знака"_cp));
-  EXPECT_EQ(SpecialDegreeText(SpecialDegree(29.1)).substr(0, 12), std::string("Анаретически"_cp));
-  EXPECT_EQ(SpecialDegree(5.5), 0);
+  EXPECT_EQ(SpecialDegreeText(SpecialDegree(13.2, TheSettings().TableDir)), std::string("Критический_градус_кардинального_знака"_cp));
+  EXPECT_EQ(SpecialDegreeText(SpecialDegree(219.7, TheSettings().TableDir)), std::string("Критический_градус_фиксированного_знака"_cp));
+  EXPECT_EQ(SpecialDegreeText(SpecialDegree(347.9, TheSettings().TableDir)), std::string("Критический_градус_мутабельного_знака"_cp));
+  EXPECT_EQ(SpecialDegreeText(SpecialDegree(29.1, TheSettings().TableDir)).substr(0, 12), std::string("Анаретически"_cp));
+  EXPECT_EQ(SpecialDegree(5.5, TheSettings().TableDir), 0);
   ResetSpecialDegrees();
 }
 

@@ -15,6 +15,7 @@
 #include "chart/orb_table.h"
 #include "chart/special_degrees.h"
 #include "engine/chart_slot.h"
+#include "settings/settings.h"
 
 namespace nv {
 
@@ -25,7 +26,7 @@ inline void ChartTextFuzzOne(const std::uint8_t* data, std::size_t size) {
   PartValue v = EvaluatePartIn(text, ChartSlots()[1], size % 2 == 0);
   if (v.Error == kPartOk && !(v.Longitude >= 0.0 && v.Longitude < 360.0)) __builtin_trap();
 
-  int parts = LoadParsText(text);
+  int parts = LoadParsText(text, TheSettings().NextHouseDegrees);
   if (parts < 0 || parts > kArabicPartEntries) __builtin_trap();
   for (const LoadedPart& p : LoadedParts())
     if (p.Name.size() > kPartNameLength || !(p.Longitude >= 0.0 && p.Longitude < 360.0)) __builtin_trap();
@@ -34,7 +35,7 @@ inline void ChartTextFuzzOne(const std::uint8_t* data, std::size_t size) {
   int degrees = LoadSpecialDegreesFromText(text);
   if (degrees < 0 || degrees > kSpecialDegreeEntries) __builtin_trap();
   for (int e = 0; e <= kSpecialDegreeEntries + 1; ++e) (void)SpecialDegreeText(e);
-  (void)SpecialDegree(static_cast<double>(size % 360));
+  (void)SpecialDegree(static_cast<double>(size % 360), TheSettings().TableDir);
   ResetSpecialDegrees();
 
   OrbTable table;

@@ -1,6 +1,10 @@
 // The program's command-line options in their short and long forms.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "settings/settings.h"
 #include "platform/cp866.h"
 #include "shell/command_line.h"
@@ -53,4 +57,19 @@ TEST(CommandLine, HelpNamesBothForms) {
   std::string help = CommandLineHelp();
   for (const char* name : {"/B", "/O", "/P", "/V", "--buffer-dir", "--table-dir", "--print-offset", "--vga"})
     EXPECT_NE(help.find(name), std::string::npos) << name;
+}
+
+TEST(CommandLine, AMistypedLongOptionIsFoundButValuesAndOldWordsPass) {
+  struct Case {
+    std::vector<std::string> args;
+    std::optional<std::string> unknown;
+  };
+  const Case cases[] = {
+      {{"/B", "--odd-dir-name", "--vga", "/P", "x"}, std::nullopt},  // a value may look like an option
+      {{"--table-dir=/tmp", "--printer", "|lp -o raw", "stray", "/Q"}, std::nullopt},  // old words are ignored
+      {{"--vga", "--chrat", "X 1.1.2000"}, "--chrat"},
+      {{"--json"}, "--json"},  // a batch option without its command
+      {{"--buffer-dir", "/tmp", "--step", "1"}, "--step"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(UnknownLongOption(c.args), c.unknown) << c.args.front();
 }

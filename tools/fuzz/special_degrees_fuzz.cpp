@@ -1,6 +1,7 @@
 // Fuzz target: Degrees.psv, as text and as the file, and the lookup of the degree a position
 // falls on.
 #include "chart/special_degrees.h"
+#include "settings/settings.h"
 #include "tools/fuzz/fuzz_support.h"
 
 namespace nv::fuzz::special_degrees {
@@ -15,7 +16,7 @@ void CheckTable(std::size_t textSize) {
     std::string text = SpecialDegreeText(e);
     NV_FUZZ_CHECK(!text.empty() && text.find_first_of(" \r\n") == std::string::npos);
     // The degree of an entry finds an entry within the orb.
-    int found = SpecialDegree(entry.LongitudeHundredths / 100.0);
+    int found = SpecialDegree(entry.LongitudeHundredths / 100.0, TheSettings().TableDir);
     NV_FUZZ_CHECK(found >= 1 && found <= e);
   }
   for (int e : {0, -1, kSpecialDegreeEntries + 1}) NV_FUZZ_CHECK(SpecialDegreeText(e).empty());
@@ -31,7 +32,7 @@ NV_FUZZ_TARGET(special_degrees) {
   NV_FUZZ_CHECK(count >= 0 && count <= kSpecialDegreeEntries);
   fuzz::special_degrees::CheckTable(size);
   for (double lon : {0.0, 359.999, 180.0, size ? data[0] * 1.41 : 1.0})
-    NV_FUZZ_CHECK(SpecialDegree(lon) >= 0 && SpecialDegree(lon) <= kSpecialDegreeEntries);
+    NV_FUZZ_CHECK(SpecialDegree(lon, TheSettings().TableDir) >= 0 && SpecialDegree(lon, TheSettings().TableDir) <= kSpecialDegreeEntries);
 
   // The same bytes as the file in the current directory: the same table.
   {
@@ -39,7 +40,7 @@ NV_FUZZ_TARGET(special_degrees) {
     fuzz::InScratchDirectory::Write(kDegreesFileName, text);
     auto before = TheSpecialDegrees().Table;
     ResetSpecialDegrees();
-    NV_FUZZ_CHECK(LoadSpecialDegrees() == count);
+    NV_FUZZ_CHECK(LoadSpecialDegrees(TheSettings().TableDir) == count);
     for (std::size_t e = 0; e < before.size(); ++e)
       NV_FUZZ_CHECK(before[e].Present == TheSpecialDegrees().Table[e].Present &&
                     before[e].LongitudeHundredths == TheSpecialDegrees().Table[e].LongitudeHundredths);
