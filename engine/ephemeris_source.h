@@ -39,8 +39,6 @@ struct PreciseEphemeris {
   const char* name;        // the library and its version, for the user
   // Computes bodies[0..count-1] at the moment into out[0..count-1].
   void (*compute)(const PreciseQuery* query, const int* bodies, int count, PreciseResult* out);
-  // ΔT = TT − UT at the moment, seconds, as the module applies it.
-  double (*deltaTSeconds)(double julianDayUT);
 };
 inline constexpr int kPreciseVersion = 1;
 

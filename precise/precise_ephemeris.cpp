@@ -99,12 +99,6 @@ void Compute(const PreciseQuery* q, const int* bodies, int count, PreciseResult*
   }
 }
 
-double DeltaTSeconds(double julianDayUT) {
-  UseDirectoryInThisThread();
-  char error[AS_MAXCH];
-  return swe_deltat_ex(julianDayUT, SEFLG_SWIEPH, error) * 86400.0;
-}
-
 // A process forked from one that has read the ephemeris shares the open files' read offsets
 // with it and with its other children: two processes seeking and reading at once read each
 // other's segments. The child therefore puts a file of its own under each descriptor of an
@@ -146,7 +140,7 @@ std::string LibraryName() {
 extern "C" __attribute__((visibility("default"))) const nv::engine::PreciseEphemeris*
 NvOpenPreciseEphemeris(const char* directory, char* error, int errorSize) {
   static const std::string name = LibraryName();
-  static const nv::engine::PreciseEphemeris table{nv::engine::kPreciseVersion, name.c_str(), Compute, DeltaTSeconds};
+  static const nv::engine::PreciseEphemeris table{nv::engine::kPreciseVersion, name.c_str(), Compute};
   std::string dir = directory && *directory ? directory : "/usr/share/libswe/ephe";
   for (const char* file : {"sepl_18.se1", "semo_18.se1"}) {
     if (!FileExists(dir + "/" + file)) {
