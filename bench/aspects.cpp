@@ -8,11 +8,10 @@
 
 namespace {
 
-void PutFullCharts(std::uint32_t aspectSet) {
+void PutFullCharts() {
   nv::ResetChartSlots();
   nv::ResetSettings();
   nv::ResetAspectState();
-  nv::TheSettings().AspectSet = aspectSet;
   for (int s = 1; s <= 2; ++s)
     for (int o = 0; o < nv::kObjectCount; ++o) {
       nv::ChartSlots()[s].ObjectOn[o] = nv::kOn;
@@ -22,38 +21,38 @@ void PutFullCharts(std::uint32_t aspectSet) {
 }
 
 void BM_BuildAspectMatrixAllKinds(benchmark::State& state) {
-  PutFullCharts(nv::kAllAspectKinds);
+  PutFullCharts();
   nv::AspectMatrix m{};
   for (auto _ : state) {
-    nv::BuildAspectMatrix(1, m);
+    nv::BuildAspectMatrix(1, m, nv::kAllAspectKinds);
     benchmark::DoNotOptimize(m);
   }
 }
 BENCHMARK(BM_BuildAspectMatrixAllKinds);
 
 void BM_BuildAspectMatrixDefaultKinds(benchmark::State& state) {
-  PutFullCharts(nv::kDefaultAspectSet);
+  PutFullCharts();
   nv::AspectMatrix m{};
   for (auto _ : state) {
-    nv::BuildAspectMatrix(1, m);
+    nv::BuildAspectMatrix(1, m, nv::kDefaultAspectSet);
     benchmark::DoNotOptimize(m);
   }
 }
 BENCHMARK(BM_BuildAspectMatrixDefaultKinds);
 
 void BM_BuildSphericAspectMatrixAllKinds(benchmark::State& state) {
-  PutFullCharts(nv::kAllAspectKinds);
+  PutFullCharts();
   nv::AspectMatrix m{};
   for (auto _ : state) {
-    nv::BuildSphericAspectMatrix(1, m);
+    nv::BuildSphericAspectMatrix(1, m, nv::kAllAspectKinds);
     benchmark::DoNotOptimize(m);
   }
 }
 BENCHMARK(BM_BuildSphericAspectMatrixAllKinds);
 
 void BM_BuildAspectListAllKinds(benchmark::State& state) {
-  PutFullCharts(nv::kAllAspectKinds);
-  for (auto _ : state) benchmark::DoNotOptimize(nv::BuildAspectList(1, 2, true, true, true));
+  PutFullCharts();
+  for (auto _ : state) benchmark::DoNotOptimize(nv::BuildAspectList(1, 2, true, true, true, nv::kAllAspectKinds));
   nv::ReleaseAspectList();
 }
 BENCHMARK(BM_BuildAspectListAllKinds);

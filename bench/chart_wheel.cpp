@@ -43,7 +43,7 @@ void BM_FullChartWheel(benchmark::State& state) {
     DrawSignGlyphs(rotation, p, true);
     gr::SetWriteMode(gr::OrPut);
     DrawChartObjects(1, 0, rotation, p, 3.0);
-    BuildAspectMatrix(1, TheAspectMatrix());
+    BuildAspectMatrix(1, TheAspectMatrix(), TheSettings().AspectSet);
     DrawMatrixAspectLines(1, rotation, TheAspectMatrix(), gr::OrPut, TheSettings().AspectColourScheme == 1);
     benchmark::DoNotOptimize(plat::Graphics().pixels.data());
   }

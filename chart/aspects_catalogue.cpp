@@ -1,7 +1,6 @@
 // The catalogue of the 21 aspect kinds, one row per kind.
 #include "chart/aspects_catalogue.h"
 
-#include "settings/settings.h"
 #include "platform/cp866.h"
 
 namespace nv::inline chart {
@@ -36,6 +35,5 @@ constexpr std::array<AspectKind, kAspectKinds + 1> kCatalogue = {{
 
 const std::array<AspectKind, kAspectKinds + 1>& AspectCatalogue() { return kCatalogue; }
 
-bool AspectSearched(int kind) { return InAspectSet(TheSettings().AspectSet, kind); }
 
 }  // namespace nv::chart

@@ -41,7 +41,5 @@ inline constexpr std::uint32_t kAllAspectKinds = 0x3FFFFEu;  // kinds 1..21
 constexpr bool InAspectSet(std::uint32_t set, int kind) {
   return kind >= 1 && kind <= kAspectKinds && ((set >> kind) & 1u) != 0;
 }
-// Whether kind is in the current AspectSet of the settings.
-bool AspectSearched(int kind);
 
 }  // namespace nv::chart

@@ -48,34 +48,34 @@ void Record(int x, int y, int p, int q, int kind) {
 
 // The first searched kind, in catalogue order, that holds with the given orb rule.
 template <typename OrbOf>
-int FirstPassingKind(double lonA, double lonB, OrbOf orbOf) {
+int FirstPassingKind(double lonA, double lonB, std::uint32_t aspectSet, OrbOf orbOf) {
   for (int s = 1; s <= kAspectKinds; ++s)
-    if (AspectSearched(s) && TestAspect(AspectKindOf(s).Angle, orbOf(s), lonA, lonB)) return s;
+    if (InAspectSet(aspectSet, s) && TestAspect(AspectKindOf(s).Angle, orbOf(s), lonA, lonB)) return s;
   return 0;
 }
 
 // Every object of chart x against every object of chart y, with 1°.
-void SearchTwoCharts(int x, int y) {
+void SearchTwoCharts(int x, int y, std::uint32_t aspectSet) {
   const ChartSlot& cx = ChartSlots()[x];
   const ChartSlot& cy = ChartSlots()[y];
   for (int p = 0; p < kObjectCount; ++p) {
     if (cx.ObjectOn[p] != kOn) continue;
     for (int q = 0; q < kObjectCount; ++q) {
       if (cy.ObjectOn[q] != kOn) continue;
-      int s = FirstPassingKind(cx.Position[p], cy.Position[q], [](int) { return kCrossOrb; });
+      int s = FirstPassingKind(cx.Position[p], cy.Position[q], aspectSet, [](int) { return kCrossOrb; });
       if (s != 0) Record(x, y, p, q, s);
     }
   }
 }
 
 // Every pair p < q inside chart x: the orb table's orbs in the radix, 1° elsewhere.
-void SearchOneChart(int x) {
+void SearchOneChart(int x, std::uint32_t aspectSet) {
   const ChartSlot& c = ChartSlots()[x];
   for (int p = 0; p < kObjectCount - 1; ++p) {
     if (c.ObjectOn[p] != kOn) continue;
     for (int q = p + 1; q < kObjectCount; ++q) {
       if (c.ObjectOn[q] != kOn) continue;
-      int s = FirstPassingKind(c.Position[p], c.Position[q],
+      int s = FirstPassingKind(c.Position[p], c.Position[q], aspectSet,
                                [&](int kind) { return x == kRadixSlot ? PairOrb(kind, p, q) : kCrossOrb; });
       if (s != 0) Record(x, x, p, q, s);
     }
@@ -83,17 +83,17 @@ void SearchOneChart(int x) {
 }
 }  // namespace
 
-bool BuildAspectList(int a, int b, bool rr, bool tr, bool tt) {
+bool BuildAspectList(int a, int b, bool rr, bool tr, bool tt, std::uint32_t aspectSet) {
   AspectListState& l = List();
   ReleaseAspectList();
   if (l.simulateFailure) return false;
   l.rows.reset(new (std::nothrow) std::array<AspectRecord, kAspectListRows>());
   if (!l.rows) return false;
   if (a != b) {
-    if (tr) SearchTwoCharts(a, b);
-    if (tt) SearchOneChart(b);
+    if (tr) SearchTwoCharts(a, b, aspectSet);
+    if (tt) SearchOneChart(b, aspectSet);
   }
-  if (rr) SearchOneChart(a);
+  if (rr) SearchOneChart(a, aspectSet);
   return true;
 }
 

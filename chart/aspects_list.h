@@ -20,12 +20,13 @@ struct AspectRecord {
 };
 
 // Releases any previous list and builds a new one: radix slot a, other slot b, and the three
-// aspecting switches radix–radix (rr), transit–radix (tr), transit–transit (tt). Order of the
+// aspecting switches radix–radix (rr), transit–radix (tr), transit–transit (tt); the kinds of
+// aspectSet are searched. Order of the
 // records: cross pairs (a, b), then b with itself, then a with itself. Between two charts and
 // inside any slot but 1 every orb is 1°; inside slot 1 the orb table gives the orbs. Returns
 // false when the list cannot be created. When more than 300 aspects are found, the list keeps
 // the first 300 and the rest are counted in AspectsDropped().
-bool BuildAspectList(int a, int b, bool rr, bool tr, bool tt);
+bool BuildAspectList(int a, int b, bool rr, bool tr, bool tt, std::uint32_t aspectSet);
 // Row 1..300 of the list into record; false when no list exists, the row is outside 1..300
 // or it holds no record.
 bool GetAspectRecord(int row, AspectRecord& record);

@@ -4,7 +4,6 @@
 #include "chart/aspects_catalogue.h"
 #include "chart/aspects_geometry.h"
 #include "chart/orb_table.h"
-#include "settings/settings.h"
 #include "state/program_reset.h"
 
 namespace nv::inline chart {
@@ -17,12 +16,12 @@ enum class Geometry { Ecliptic, Spheric };
 
 // Both variants: every ordered pair (q, r) of aspected objects but cusp–cusp, every searched
 // kind in catalogue order, so the last kind that passes is the one kept.
-void BuildMatrix(int slotNumber, AspectMatrix& m, Geometry geometry) {
+void BuildMatrix(int slotNumber, AspectMatrix& m, Geometry geometry, std::uint32_t aspectSet) {
   for (auto& row : m) row.fill(0);
   const ChartSlot& slot = ChartSlots()[slotNumber];
   const auto& on = slot.ObjectOn;
   std::array<bool, kAspectKinds + 1> searched{};
-  for (int s = 1; s <= kAspectKinds; ++s) searched[static_cast<std::size_t>(s)] = AspectSearched(s);
+  for (int s = 1; s <= kAspectKinds; ++s) searched[static_cast<std::size_t>(s)] = InAspectSet(aspectSet, s);
   for (int q = 0; q < kObjectCount; ++q) {
     for (int r = 0; r < kObjectCount; ++r) {
       if (q == r || on[q] != kOn || on[r] != kOn) continue;
@@ -49,9 +48,13 @@ AspectMatrix& TheAspectMatrix() {
   return m;
 }
 
-void BuildAspectMatrix(int slot, AspectMatrix& matrix) { BuildMatrix(slot, matrix, Geometry::Ecliptic); }
+void BuildAspectMatrix(int slot, AspectMatrix& matrix, std::uint32_t aspectSet) {
+  BuildMatrix(slot, matrix, Geometry::Ecliptic, aspectSet);
+}
 
-void BuildSphericAspectMatrix(int slot, AspectMatrix& matrix) { BuildMatrix(slot, matrix, Geometry::Spheric); }
+void BuildSphericAspectMatrix(int slot, AspectMatrix& matrix, std::uint32_t aspectSet) {
+  BuildMatrix(slot, matrix, Geometry::Spheric, aspectSet);
+}
 
 namespace {
 const state::ResetRegistration kStateReset{"aspect matrix", [] {

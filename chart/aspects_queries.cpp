@@ -16,12 +16,12 @@ bool ValidPair(int slotA, int objA, int slotB, int objB) {
 }
 
 template <typename OrbOf>
-int FirstKind(int slotA, int objA, int slotB, int objB, OrbOf orbOf) {
+int FirstKind(int slotA, int objA, int slotB, int objB, std::uint32_t aspectSet, OrbOf orbOf) {
   if (!ValidPair(slotA, objA, slotB, objB)) return 0;
   double lonA = ChartSlots()[slotA].Position[objA];
   double lonB = ChartSlots()[slotB].Position[objB];
   for (int s = 1; s <= kAspectKinds; ++s)
-    if (AspectSearched(s) && TestAspect(AspectKindOf(s).Angle, orbOf(s), lonA, lonB)) return s;
+    if (InAspectSet(aspectSet, s) && TestAspect(AspectKindOf(s).Angle, orbOf(s), lonA, lonB)) return s;
   return 0;
 }
 }  // namespace
@@ -32,12 +32,12 @@ int FindAspectBetween(double lonA, double lonB, double orb, std::uint32_t aspect
   return 0;
 }
 
-int FindAspect(int slotA, int objA, int slotB, int objB, double orb) {
-  return FirstKind(slotA, objA, slotB, objB, [orb](int) { return orb; });
+int FindAspect(int slotA, int objA, int slotB, int objB, double orb, std::uint32_t aspectSet) {
+  return FirstKind(slotA, objA, slotB, objB, aspectSet, [orb](int) { return orb; });
 }
 
-int FindAspectByTable(int slotA, int objA, int slotB, int objB) {
-  return FirstKind(slotA, objA, slotB, objB, [=](int kind) { return PairOrb(kind, objA, objB); });
+int FindAspectByTable(int slotA, int objA, int slotB, int objB, std::uint32_t aspectSet) {
+  return FirstKind(slotA, objA, slotB, objB, aspectSet, [=](int kind) { return PairOrb(kind, objA, objB); });
 }
 
 }  // namespace nv::chart

@@ -75,7 +75,7 @@ void DrawListAspectLines(double rotation, bool firstScheme) {
 }
 
 void DrawTwoChartAspects(int other, double rotation, const ChartScreenSettings& set) {
-  if (!BuildAspectList(1, other, set.RadixRadix, set.TransitRadix, set.TransitTransit))
+  if (!BuildAspectList(1, other, set.RadixRadix, set.TransitRadix, set.TransitTransit, set.AspectSet))
     AspectListFailed();
   else
     DrawListAspectLines(rotation, set.FirstColourScheme);
@@ -155,9 +155,9 @@ void ChartScreen(int slot, bool elementHighlight, const ChartScreenSettings& set
   } else {
     AspectMatrix& m = TheAspectMatrix();
     if (set.SphericAspects)
-      BuildSphericAspectMatrix(slot, m);
+      BuildSphericAspectMatrix(slot, m, set.AspectSet);
     else
-      BuildAspectMatrix(slot, m);
+      BuildAspectMatrix(slot, m, set.AspectSet);
     DrawMatrixAspectLines(slot, st.Rotation, m, kAspectsOnOverlay, set.FirstColourScheme);
   }
 

@@ -14,6 +14,7 @@ ChartScreenSettings ChartScreenSettingsOf(const Settings& s) {
   c.SpreadStep = s.SpreadStep;
   c.HouseSystem = s.HouseSystem;
   c.VgaScreen = s.VgaScreen;
+  c.AspectSet = s.AspectSet;
   c.RadixRadix = s.RadixRadix;
   c.TransitRadix = s.TransitRadix;
   c.TransitTransit = s.TransitTransit;

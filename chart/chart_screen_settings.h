@@ -2,6 +2,7 @@
 // take from the user's settings; the shell fills it with ChartScreenSettingsOf and hands it in.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/chart_objects.h"
@@ -28,6 +29,7 @@ struct ChartScreenSettings {
   int HouseSystem = 0;             // its short name in the header
   bool VgaScreen = false;          // 640×480: the sidereal time one line lower
   bool RadixRadix = false, TransitRadix = false, TransitTransit = false;  // the two-chart aspects
+  std::uint32_t AspectSet = 0;     // the kinds searched (bit n: kind n)
   bool PreciseMark = false;        // the precise source computes: its mark in the header and window 1
   ChartOptions Options;            // the motion of the bodies in the windows and the listing
   PrintSettings Print;

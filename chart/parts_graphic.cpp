@@ -28,6 +28,7 @@ constexpr int kLastEntry = kArabicPartEntries - 1;
 struct PartsScreen {
   double rotation = 180;
   bool firstScheme = false;  // the aspect colours of the first scheme
+  std::uint32_t aspectSet = 0;  // the kinds searched
   bool aspects = true;  // toggled at once on entry: the screen starts without aspects
 };
 
@@ -65,7 +66,7 @@ void DrawPart(const PartsScreen& ps, int q, bool showing) {
     for (int c = 0; c < kObjectCount; ++c) {
       if (radix.ObjectOn[static_cast<std::size_t>(c)] == 0 || c == PlanetNode) continue;
       if (radix.Position[static_cast<std::size_t>(c)] == NotComputed) continue;
-      if (const int kind = FindAspect(1, c, 1, PlanetNode, 1.0); kind != 0)
+      if (const int kind = FindAspect(1, c, 1, PlanetNode, 1.0, ps.aspectSet); kind != 0)
         DrawAspectLine(r, r, radix.Position[static_cast<std::size_t>(c)] - ps.rotation, entry->Longitude - ps.rotation,
                        AspectColour(kind, ps.firstScheme), kind);
     }
@@ -106,6 +107,7 @@ void ParsGraphic(const ChartScreenSettings& settings) {
   gr::SetGraphMode();
   PartsScreen ps;
   ps.firstScheme = settings.FirstColourScheme;
+  ps.aspectSet = settings.AspectSet;
   ToggleAspectFlag(ps);
   const double asc = radix.Position[Ascendant];
   ps.rotation = (asc == NotComputed ? 0.0 : asc) + 180.0;
@@ -115,7 +117,7 @@ void ParsGraphic(const ChartScreenSettings& settings) {
   gr::SetWriteMode(gr::XorPut);
   DrawChartObjects(1, 0, ps.rotation, params, settings.SpreadStep);
   AspectMatrix& m = TheAspectMatrix();
-  BuildAspectMatrix(1, m);
+  BuildAspectMatrix(1, m, settings.AspectSet);
   DrawMatrixAspectLines(1, ps.rotation, m, gr::XorPut, ps.firstScheme);
 
   int q = 0;

@@ -75,9 +75,9 @@ PrintOutcome PrintChartScreen(int shownSlot, const ChartScreenSettings& settings
   const AspectMatrix* matrix = &TheAspectMatrix();
   if (shownSlot == 2 && print.Mode != 0) {
     if (settings.SphericAspects)
-      BuildSphericAspectMatrix(1, radixMatrix);
+      BuildSphericAspectMatrix(1, radixMatrix, settings.AspectSet);
     else
-      BuildAspectMatrix(1, radixMatrix);
+      BuildAspectMatrix(1, radixMatrix, settings.AspectSet);
     matrix = &radixMatrix;
   }
 

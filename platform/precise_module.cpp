@@ -26,7 +26,7 @@ PreciseModuleLoad OpenPreciseEphemeris(const std::string& directory) {
   }
 #else
   (void)directory;
-  load.error = "built without the Swiss Ephemeris library (libswe-dev): the precise ephemeris is not available";
+  load.error = "built without the Swiss Ephemeris library, libswe-dev";
 #endif
   return load;
 }

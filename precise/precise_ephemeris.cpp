@@ -33,12 +33,21 @@ constexpr int kLibraryBody[nv::engine::kPreciseBodyCount] = {
     SE_SUN, SE_MOON, SE_MERCURY, SE_VENUS, SE_MARS, SE_JUPITER, SE_SATURN,
     SE_URANUS, SE_NEPTUNE, SE_PLUTO, SE_TRUE_NODE, SE_MEAN_APOG, SE_CHIRON};
 
+// The library's state of one thread: the directory set on the first call, the files closed and
+// the buffers freed when the thread ends (the library itself would keep them).
+struct ThreadLibrary {
+  ThreadLibrary() {
+    std::string dir = EphemerisDir();
+    swe_set_ephe_path(dir.data());
+  }
+  ~ThreadLibrary() { swe_close(); }
+  ThreadLibrary(const ThreadLibrary&) = delete;
+  ThreadLibrary& operator=(const ThreadLibrary&) = delete;
+};
+
 void UseDirectoryInThisThread() {
-  thread_local bool set = false;
-  if (set) return;
-  set = true;
-  std::string dir = EphemerisDir();
-  swe_set_ephe_path(dir.data());
+  thread_local ThreadLibrary library;
+  (void)library;
 }
 
 // Seen from the place: the Sun, the Moon and the planets; the lunar points and Chiron stay

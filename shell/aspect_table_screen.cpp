@@ -12,6 +12,7 @@
 #include "platform/cp866.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
+#include "settings/settings.h"
 #include "shell/aspect_dynamics_screen.h"
 #include "shell/aspect_table_texts.h"
 #include "shell/message_box.h"
@@ -82,7 +83,7 @@ void AspectTable(int slotA, int slotB) {
     return;
   }
   // The aspects between every pair of objects of the two charts.
-  const auto table = std::make_unique<techniques::AspectTableCells>(techniques::BuildAspectTable(slotA, slotB));
+  const auto table = std::make_unique<techniques::AspectTableCells>(techniques::BuildAspectTable(slotA, slotB, TheSettings().AspectSet));
   // The screen, saved to be put back, under the help line.
   auto saved = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
   if (!saved) return;

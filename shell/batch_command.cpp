@@ -72,8 +72,10 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     return plat::kExitUsage;
   }
   ApplySettings(line.common);
-  if (const auto missing = ResolveEphemerisSource(TheSettings()))
+  if (const auto missing = ResolveEphemerisSource(TheSettings())) {
     err << "nuvestra: the precise ephemeris is not available (" << *missing << "); the positions come from the theory\n";
+    PreciseMissingTold();
+  }
   if (!line.common.placeNote.empty()) err << "nuvestra: " << line.common.placeNote << "\n";
   TableNoticesToStream notices(err);
   return line.reader.run(line.common, out, err);

@@ -102,6 +102,10 @@ std::optional<std::string> CheckSearch(const BatchCommonOptions& common, const S
   if (o.a < 0) return "--search needs --objects-pair A,B";
   if (o.angle.has_value() == o.degree.has_value()) return "--search needs either --angle X or --degree D";
   if (o.degree && (o.a != o.b || o.radix)) return "--degree is for one object: --objects-pair A";
+  // One moving object against itself has no angle: what was meant is its degree (or, with
+  // --radix, its return to where it stands in the record's chart).
+  if (o.angle && o.a == o.b && !o.radix)
+    return "--angle needs two objects A,B (or --radix for A's return); for one object's degree give --degree D";
   if (o.from && !InRecordYears(*o.from)) return "--from lies outside the years a record may hold";
   return std::nullopt;
 }

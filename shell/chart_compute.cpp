@@ -41,6 +41,8 @@ std::string PlutoMissingText() {
 
 std::function<void(std::string_view text)>& PlutoMissingNotice() { return theNotice; }
 
+void PreciseMissingTold() { thePreciseMissingTold = true; }
+
 void ResetChartCompute() {
   theHouseStatus.fill(HouseStatus::Ok);
   theNotice = nullptr;

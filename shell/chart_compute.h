@@ -25,6 +25,10 @@ std::string PlutoMissingText();
 // Not set: nothing is shown.
 std::function<void(std::string_view text)>& PlutoMissingNotice();
 
+// The user has been told already that the precise source cannot run (the batch says why on
+// its error stream): the notice above stays silent about it for the rest of the run.
+void PreciseMissingTold();
+
 // Forgets the house statuses and the notice.
 void ResetChartCompute();
 

@@ -7,6 +7,7 @@
 #include "platform/cp866.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
+#include "settings/settings.h"
 #include "shell/rectification_texts.h"
 #include "techniques/rectification_criteria.h"
 #include "techniques/trutina.h"
@@ -57,7 +58,7 @@ void ShowCriteriaBox(const CriteriaTexts& t) {
 }  // namespace
 
 CriteriaCheck CheckCriteria(bool earthEllipsoid) {
-  const techniques::CriteriaResult r = techniques::EvaluateCriteria(1, earthEllipsoid);
+  const techniques::CriteriaResult r = techniques::EvaluateCriteria(1, earthEllipsoid, TheSettings().AspectSet);
   if (r.abandoned()) return CriteriaCheck::Abandoned;
   if (!r.any()) return r.trutina.outcome == SolveOutcome::Found ? CriteriaCheck::NoneHeld : CriteriaCheck::NotFound;
   ShowCriteriaBox(CriteriaTextsOf(r));

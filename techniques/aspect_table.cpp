@@ -20,7 +20,7 @@ constexpr std::array<std::uint8_t, 22> kCellColours = {
 
 }  // namespace
 
-AspectTableCells BuildAspectTable(int slotA, int slotB) {
+AspectTableCells BuildAspectTable(int slotA, int slotB, std::uint32_t aspectSet) {
   AspectTableCells table;
   const ChartSlot& a = ChartSlots()[slotA];
   const ChartSlot& b = ChartSlots()[slotB];
@@ -32,7 +32,8 @@ AspectTableCells BuildAspectTable(int slotA, int slotB) {
         continue;
       }
       c.angle = Fold(a.Position[static_cast<std::size_t>(i)] - b.Position[static_cast<std::size_t>(j)]);
-      const int kind = slotA == slotB ? FindAspectByTable(slotA, i, slotB, j) : FindAspect(slotA, i, slotB, j, kTwoChartOrb);
+      const int kind = slotA == slotB ? FindAspectByTable(slotA, i, slotB, j, aspectSet)
+                                     : FindAspect(slotA, i, slotB, j, kTwoChartOrb, aspectSet);
       c.code = static_cast<std::uint8_t>(kind);
     }
   return table;

@@ -23,9 +23,9 @@ struct AspectTableCells {
   const AspectCell& at(int i, int j) const { return cells[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]; }
 };
 
-// The matrix of slots slotA and slotB: the first searched aspect within the orb table's orbs
+// The matrix of slots slotA and slotB: the first aspect of aspectSet within the orb table's orbs
 // for a chart with itself, within kTwoChartOrb for two charts.
-AspectTableCells BuildAspectTable(int slotA, int slotB);
+AspectTableCells BuildAspectTable(int slotA, int slotB, std::uint32_t aspectSet);
 
 // The text attribute of a cell's aspect code.
 std::uint8_t AspectCellColour(std::uint8_t code);

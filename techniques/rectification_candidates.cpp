@@ -83,7 +83,7 @@ CandidateSearch RectificationCandidates(int slot, double eventT, double windowMi
   // Each moment judged on the chart of that moment.
   for (Candidate& c : out.candidates) {
     MoveSlotTo(slot, c.birthMoment, options);
-    c.criteria = EvaluateCriteria(slot, options.houses.ellipsoid);
+    c.criteria = EvaluateCriteria(slot, options.houses.ellipsoid, aspectSet);
   }
   std::sort(out.candidates.begin(), out.candidates.end(),
             [](const Candidate& a, const Candidate& b) { return a.birthMoment < b.birthMoment; });

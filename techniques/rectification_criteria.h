@@ -23,8 +23,10 @@ constexpr std::uint32_t Bit(int n) { return 1u << n; }
 int AngleConjunction(const ChartSlot& chart, double x, double orb);
 
 // Whether some object of objectsA in slotA and some object of objectsB in slotB (an object
-// is not paired with itself in one slot) form the first aspect of the orb table that is in kinds.
-bool AspectBetweenGroups(int slotA, std::uint32_t objectsA, std::uint32_t kinds, int slotB, std::uint32_t objectsB);
+// is not paired with itself in one slot) form an aspect in kinds: the first kind of aspectSet
+// that holds within the orb table's orb.
+bool AspectBetweenGroups(int slotA, std::uint32_t objectsA, std::uint32_t kinds, int slotB, std::uint32_t objectsB,
+                         std::uint32_t aspectSet);
 
 struct BonatiResult {
   bool holds = false;
@@ -33,8 +35,9 @@ struct BonatiResult {
   int angle = 0;          // 10..13
 };
 // With the Sun afflicted by Mars, Saturn or Uranus (conjunction, square, opposition), a planet
-// on an angle; otherwise the midpoint of the Sun and a planet on an angle.
-BonatiResult BonatiTest(int slot, double orb);
+// on an angle; otherwise the midpoint of the Sun and a planet on an angle. The affliction is
+// looked for among the kinds of aspectSet.
+BonatiResult BonatiTest(int slot, double orb, std::uint32_t aspectSet);
 // "Луна    соед.  АСЦ.   " or "СP. ТЧК Солнце  - Луна    соед.  АСЦ.   " (CP866).
 std::string BonatiText(const BonatiResult& r);
 
@@ -52,6 +55,6 @@ struct CriteriaResult {
   bool any() const { return trutina.holds || bonati.holds || gerich.holds; }
   bool abandoned() const { return trutina.outcome == SolveOutcome::Abandoned; }
 };
-CriteriaResult EvaluateCriteria(int slot, bool earthEllipsoid);
+CriteriaResult EvaluateCriteria(int slot, bool earthEllipsoid, std::uint32_t aspectSet);
 
 }  // namespace nv::techniques

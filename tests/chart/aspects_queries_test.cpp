@@ -26,10 +26,10 @@ TEST_F(QueryTest, FindAspectTakesTheFirstSearchedKind) {
   Put(1, Sun, 0);
   Put(2, Moon, 66);
   SearchOnly(kAllAspectKinds);
-  EXPECT_EQ(FindAspect(1, Sun, 2, Moon, 7.0), kSextile);  // the quintile would pass as well
+  EXPECT_EQ(FindAspect(1, Sun, 2, Moon, 7.0, TheSettings().AspectSet), kSextile);  // the quintile would pass as well
   SearchOnly(KindBit(kQuintile) | KindBit(kTrine));
-  EXPECT_EQ(FindAspect(1, Sun, 2, Moon, 7.0), kQuintile);
-  EXPECT_EQ(FindAspect(1, Sun, 2, Moon, 6.0), 0);  // strict orb
+  EXPECT_EQ(FindAspect(1, Sun, 2, Moon, 7.0, TheSettings().AspectSet), kQuintile);
+  EXPECT_EQ(FindAspect(1, Sun, 2, Moon, 6.0, TheSettings().AspectSet), 0);  // strict orb
 }
 
 TEST_F(QueryTest, FindAspectTakesTheFirstLongitudeFirst) {
@@ -37,10 +37,10 @@ TEST_F(QueryTest, FindAspectTakesTheFirstLongitudeFirst) {
   Put(1, Sun, 10);
   Put(1, Moon, 170);
   SearchOnly(KindBit(kAntiscion));
-  EXPECT_EQ(FindAspect(1, Sun, 1, Moon, 0.0), kAntiscion);
-  EXPECT_EQ(FindAspect(1, Moon, 1, Sun, 0.0), kAntiscion);
+  EXPECT_EQ(FindAspect(1, Sun, 1, Moon, 0.0, TheSettings().AspectSet), kAntiscion);
+  EXPECT_EQ(FindAspect(1, Moon, 1, Sun, 0.0, TheSettings().AspectSet), kAntiscion);
   Put(1, Moon, 171.5);
-  EXPECT_EQ(FindAspect(1, Sun, 1, Moon, 9.0), 0);
+  EXPECT_EQ(FindAspect(1, Sun, 1, Moon, 9.0, TheSettings().AspectSet), 0);
 }
 
 TEST_F(QueryTest, FindAspectByTableIndexesTheTableByObjectsWhateverTheSlots) {
@@ -48,17 +48,17 @@ TEST_F(QueryTest, FindAspectByTableIndexesTheTableByObjectsWhateverTheSlots) {
   Put(3, Saturn, 175);
   FillOrbTable(TheOrbTable(), 10);
   TheOrbTable()(Venus, Saturn, 5) = 60;  // opposition column: 6°
-  EXPECT_EQ(FindAspectByTable(1, Venus, 3, Saturn), kOpposition);
-  EXPECT_EQ(FindAspectByTable(3, Saturn, 1, Venus), 0);  // cell [Saturn, Venus] is 1°
+  EXPECT_EQ(FindAspectByTable(1, Venus, 3, Saturn, TheSettings().AspectSet), kOpposition);
+  EXPECT_EQ(FindAspectByTable(3, Saturn, 1, Venus, TheSettings().AspectSet), 0);  // cell [Saturn, Venus] is 1°
 }
 
 TEST_F(QueryTest, InvalidIndicesFindNothing) {
   Put(1, Sun, 0);
   Put(1, Moon, 0);
-  EXPECT_EQ(FindAspect(0, Sun, 1, Moon, 1.0), 0);
-  EXPECT_EQ(FindAspect(1, Sun, 7, Moon, 1.0), 0);
-  EXPECT_EQ(FindAspectByTable(1, -1, 1, Moon), 0);
-  EXPECT_EQ(FindAspectByTable(1, Sun, 1, 31), 0);
+  EXPECT_EQ(FindAspect(0, Sun, 1, Moon, 1.0, TheSettings().AspectSet), 0);
+  EXPECT_EQ(FindAspect(1, Sun, 7, Moon, 1.0, TheSettings().AspectSet), 0);
+  EXPECT_EQ(FindAspectByTable(1, -1, 1, Moon, TheSettings().AspectSet), 0);
+  EXPECT_EQ(FindAspectByTable(1, Sun, 1, 31, TheSettings().AspectSet), 0);
 }
 
 }  // namespace

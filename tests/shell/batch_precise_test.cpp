@@ -47,5 +47,16 @@ TEST(BatchPrecise, TheEphemerisOnSeveralProcessesIsThatOfOne) {
   EXPECT_TRUE(one.out == several.out) << "the rows of several processes differ from those of one";
 }
 
+TEST(BatchPrecise, TheReportHasTheSourcesLineOnlyUnderThePreciseSource) {
+  if (!plat::PreciseEphemerisOnce().ephemeris) GTEST_SKIP() << plat::PreciseEphemerisOnce().error;
+  const char* record = "Test 24.12.2026.0:00(55.45,37.35)";
+  const BatchRun precise = Batch({"--report", record, "--utf8", "--ephemeris-source", "precise"});
+  const BatchRun theory = Batch({"--report", record, "--utf8"});
+  ASSERT_EQ(precise.code, 0) << precise.err;
+  ASSERT_EQ(theory.code, 0) << theory.err;
+  EXPECT_NE(precise.out.find("\n  Эфемериды: Swiss Ephemeris"), std::string::npos) << precise.out.substr(0, 400);
+  EXPECT_EQ(theory.out.find("Эфемериды"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace nv::shell

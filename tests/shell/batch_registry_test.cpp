@@ -41,6 +41,13 @@ TEST(BatchRegistry, ShippedCommandsKeepTheirNamesApart) {
   }
 }
 
+TEST(BatchRegistry, EveryOptionOfACommandIsInItsLinesOfHelp) {
+  for (const BatchEntry* c : BatchCommands())
+    for (const BatchOptionName& o : c->options)
+      EXPECT_NE(c->usage.find(o.name + (o.takesValue ? " " : "")), std::string::npos)
+          << o.name << " of " << c->name << " is not in its usage:\n" << c->usage;
+}
+
 // Two commands sharing --days, and one without a record or options of its own.
 struct ProbeOptions {
   long days = 0;

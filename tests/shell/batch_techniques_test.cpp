@@ -86,6 +86,8 @@ TEST(BatchSearch, BadOptionsGiveTheUsageAndStatus2) {
       {{"--search", kMoscow, "--objects-pair", "0,4"}, "either --angle"},
       {{"--search", kMoscow, "--objects-pair", "0,4", "--angle", "90", "--degree", "3"}, "either --angle"},
       {{"--search", kMoscow, "--objects-pair", "0,4", "--degree", "3"}, "one object"},
+      {{"--search", kMoscow, "--objects-pair", "1", "--angle", "50"}, "--angle needs two objects"},
+      {{"--search", kMoscow, "--objects-pair", "0,0", "--angle", "90"}, "--angle needs two objects"},
       {{"--search", kMoscow, "--objects-pair", "0,31", "--angle", "90"}, "0..30"},
       {{"--search", kMoscow, "--objects-pair", "0,4", "--angle", "360"}, "--angle"},
       {{"--search", kMoscow, "--objects-pair", "0,4", "--angle", "90", "--cycles", "10"}, "1 to 9"},

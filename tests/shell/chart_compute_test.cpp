@@ -8,6 +8,7 @@
 #include "engine/calendar.h"
 #include "engine/chart_slot.h"
 #include "settings/settings.h"
+#include "shell/ephemeris_choice.h"
 #include "shell_fixture.h"
 
 namespace nv::shell {
@@ -71,6 +72,22 @@ TEST_F(ChartComputeTest, TheHouseStatusIsKeptPerSlotAndTheSettingsChooseTheSyste
   EXPECT_EQ(o.tableDir, "TABLES\\");
   EXPECT_EQ(o.detail, ChartDetail::PositionsOnly);
   EXPECT_FALSE(o.heliocentric);
+}
+
+TEST_F(ChartComputeTest, APreciseSourceThatCannotRunIsToldOnceAndTheTheoryComputes) {
+  std::vector<std::string> shown;
+  PlutoMissingNotice() = [&](std::string_view text) { shown.emplace_back(text); };
+  TheSettings().Ephemeris = EphemerisSource::Precise;  // and no module loaded
+  PutSlot(1, 1990, 50);
+  ChartSlot theory = ChartSlots()[1];
+  ComputeChartObjects(theory, ChartOptions{});
+  EXPECT_TRUE(ComputeSlot(1).preciseUnavailable);
+  EXPECT_EQ(ChartSlots()[1].Position, theory.Position);
+  PutSlot(2, 1991, 50);
+  EXPECT_TRUE(ComputeSlot(2).preciseUnavailable);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], PreciseMissingText());
+  EXPECT_EQ(TheSettings().Ephemeris, EphemerisSource::Precise);  // the choice stays for F8
 }
 
 }  // namespace
