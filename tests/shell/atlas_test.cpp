@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
+#include <string>
 
 #include "platform/text_fold.h"
 
@@ -12,6 +15,11 @@ namespace nv::shell {
 namespace {
 
 const std::filesystem::path kShipped = std::filesystem::path(NV_SOURCE_DIR) / "data" / "atlas.tsv";
+
+// A directory of this test process alone: test programs of other builds may run at the same time.
+std::filesystem::path ScratchDir(const std::string& name) {
+  return std::filesystem::temp_directory_path() / ("nv_atlas_" + name + "_" + std::to_string(::getpid()));
+}
 
 const Atlas& World() {
   static const Atlas::Loaded loaded = Atlas::Load(kShipped, std::nullopt);
@@ -61,7 +69,7 @@ TEST(Atlas, ExactNameListsEveryPlaceOfThatName) {
 }
 
 TEST(Atlas, OwnPlacesComeFirstAndBadLinesAreNamed) {
-  const auto dir = std::filesystem::temp_directory_path() / "nv_atlas_own";
+  const auto dir = ScratchDir("own");
   std::filesystem::create_directories(dir);
   const auto own = dir / "Places.txt";
   {
@@ -96,7 +104,7 @@ TEST(Atlas, OwnPlacesComeFirstAndBadLinesAreNamed) {
 }
 
 TEST(Atlas, MissingOrDamagedAtlasIsSaidAndTheRestWorks) {
-  const auto dir = std::filesystem::temp_directory_path() / "nv_atlas_bad";
+  const auto dir = ScratchDir("bad");
   std::filesystem::create_directories(dir);
   const auto bad = dir / "atlas.tsv";
   {
