@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "engine/packed.h"
 #include "platform/cp866.h"
+#include "platform/file_head.h"
+#include "platform/text_encoding.h"
 #include "platform/text_fold.h"
 
 namespace nv::shell {
@@ -16,18 +16,13 @@ namespace nv::shell {
 namespace {
 
 constexpr std::size_t kAtlasColumns = 11;
-constexpr std::uintmax_t kMaxFileBytes = 64u << 20;  // far above the 2.7 MB of the world's towns
+constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;  // far above the 2.7 MB of the world's towns
 
+// The whole file, or nothing when it cannot be read or is longer than an atlas can be.
 std::optional<std::string> ReadWhole(const std::filesystem::path& p) {
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(p, ec);
-  if (ec || size > kMaxFileBytes) return std::nullopt;
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string s(static_cast<std::size_t>(size), '\0');
-  in.read(s.data(), static_cast<std::streamsize>(s.size()));
-  if (static_cast<std::size_t>(in.gcount()) != s.size()) return std::nullopt;
-  return s;
+  plat::FileHead head = plat::ReadFileHead(p, kMaxFileBytes);
+  if (!head.read || head.cut) return std::nullopt;
+  return std::move(head.bytes);
 }
 
 std::vector<std::string_view> Split(std::string_view line, char sep) {
@@ -66,13 +61,6 @@ bool ReadPackedAngle(std::string_view s, double limit, double& degrees) {
   if (minutes >= 60 || seconds >= 60) return false;
   degrees = PackedToDecimal(packed);
   return std::abs(degrees) <= limit;
-}
-
-bool IsUtf8(std::string_view s) {
-  for (std::size_t i = 0; i < s.size();) {
-    if (cp866::DecodeUtf8(s, i) == 0xFFFD) return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -122,10 +110,10 @@ Atlas::Loaded Atlas::Load(const std::optional<std::filesystem::path>& atlasFile,
     if (!own) {
       out.Problems.push_back("the places file " + ownFile->string() + " cannot be read");
     } else {
-      if (!IsUtf8(*own)) *own = cp866::TextToUtf8(*own);
+      if (plat::ScanText(*own).encoding == plat::TextEncoding::Cp866) *own = cp866::TextToUtf8(*own);
       a.text_.push_back(std::make_unique<const std::string>(std::move(*own)));
       std::string_view all = *a.text_.back();
-      if (all.substr(0, 3) == "\xEF\xBB\xBF") all.remove_prefix(3);
+      if (all.substr(0, plat::kUtf8Bom.size()) == plat::kUtf8Bom) all.remove_prefix(plat::kUtf8Bom.size());
       std::size_t lineNo = 0;
       for (std::size_t start = 0; start < all.size();) {
         auto end = all.find('\n', start);

@@ -64,14 +64,14 @@ std::optional<std::string> FindPlace(const std::string& typed, const AtlasPlace*
     return "no atlas to look the place up in" + (loaded.Problems.empty() ? std::string() : ": " + loaded.Problems.front());
   const auto comma = typed.find(',');
   const std::string name = typed.substr(0, comma);
-  const std::string qualifier = comma == std::string::npos ? std::string() : plat::FoldForSearch(typed.substr(comma + 1));
+  std::string qualifier = comma == std::string::npos ? std::string() : plat::FoldForSearch(typed.substr(comma + 1));
+  qualifier.erase(0, qualifier.find_first_not_of(' ') == std::string::npos ? qualifier.size()
+                                                                             : qualifier.find_first_not_of(' '));
   auto qualifies = [&](std::size_t i) {
     if (qualifier.empty()) return true;
-    std::string q = qualifier;
-    while (!q.empty() && q.front() == ' ') q.erase(0, 1);
     const AtlasPlace& p = loaded.atlas[i];
     for (std::string_view f : {p.RegionRu, p.Region, p.CountryRu, p.Country, p.Code})
-      if (plat::FoldForSearch(f).rfind(q, 0) == 0) return true;
+      if (plat::FoldForSearch(f).rfind(qualifier, 0) == 0) return true;
     return false;
   };
   std::vector<std::size_t> candidates;

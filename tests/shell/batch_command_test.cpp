@@ -15,25 +15,12 @@
 #include "engine/ephemeris_tables.h"
 #include "settings/settings.h"
 #include "shell/batch_options.h"
+#include "tests/shell/batch_run.h"
 
 namespace nv::shell {
 namespace {
 
 const std::string kRecord = "Петров_Иван 12.3.1973.21:4324(55.45,37.35)";
-
-struct BatchRun {
-  int code;
-  std::string out, err;
-};
-
-BatchRun Batch(std::vector<std::string> args) {
-  ResetSettings();
-  ResetChartSlots();
-  ResetEphemerisTables();
-  std::ostringstream out, err;
-  int code = RunBatch(args, out, err);
-  return {code, out.str(), err.str()};
-}
 
 // The elements of the JSON array named `key` (flat arrays of numbers, null, true, false).
 std::vector<std::string> JsonArray(const std::string& json, const std::string& key) {

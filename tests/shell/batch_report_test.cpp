@@ -14,6 +14,7 @@
 #include "settings/settings.h"
 #include "platform/cp866.h"
 #include "shell/batch_command.h"
+#include "tests/shell/batch_run.h"
 #include "shell/program_state.h"
 #include "shell/report_text.h"
 
@@ -21,18 +22,6 @@ namespace nv::shell {
 namespace {
 
 const std::string kRecord = "Петров_Иван 12.3.1973.21:4324(55.45,37.35)";
-
-struct BatchRun {
-  int code;
-  std::string out, err;
-};
-
-BatchRun Batch(std::vector<std::string> args) {
-  ResetProgramState();
-  std::ostringstream out, err;
-  const int code = RunBatch(args, out, err);
-  return {code, out.str(), err.str()};
-}
 
 std::string ReadAll(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -1,4 +1,4 @@
-// One batch command line run from a fresh start (settings, slots, ephemeris tables), with its
+// One batch command line run from the program's start-up state, with its
 // exit status and what it wrote to standard output and to standard error.
 #pragma once
 
@@ -6,10 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/chart_slot.h"
-#include "engine/ephemeris_tables.h"
-#include "settings/settings.h"
 #include "shell/batch_command.h"
+#include "shell/program_state.h"
 
 namespace nv::shell {
 
@@ -19,9 +17,7 @@ struct BatchRun {
 };
 
 inline BatchRun Batch(std::vector<std::string> args) {
-  ResetSettings();
-  ResetChartSlots();
-  ResetEphemerisTables();
+  ResetProgramState();
   std::ostringstream out, err;
   const int code = RunBatch(args, out, err);
   return {code, out.str(), err.str()};

@@ -16,6 +16,7 @@
 #include "engine/ephemeris_tables.h"
 #include "settings/settings.h"
 #include "shell/batch_command.h"
+#include "tests/shell/batch_run.h"
 #include "shell/batch_registry.h"
 #include "shell/program_state.h"
 
@@ -23,18 +24,6 @@ namespace nv::shell {
 namespace {
 
 const std::string kRecord = "Test 21.3.1975.6:3000(55.4500,37.3600)";
-
-struct BatchRun {
-  int code;
-  std::string out, err;
-};
-
-BatchRun Batch(std::vector<std::string> args) {
-  ResetProgramState();
-  std::ostringstream out, err;
-  const int code = RunBatch(args, out, err);
-  return {code, out.str(), err.str()};
-}
 
 std::vector<double> Positions(const std::string& json) {
   std::smatch m;
