@@ -82,16 +82,19 @@ void WarnOfPolarHouses(double latitude, std::ostream& err) {
         << " gives no usable cusps; only 6 (equal from MC) and 7 (solar) work there\n";
 }
 
+ObjectRow BatchObjectRow(const BatchCommonOptions& options) {
+  if (options.objects) return *options.objects;
+  ObjectRow all;
+  all.fill(kOn);
+  return all;
+}
+
 ChartSlot& SetUpBatchSlot(const BatchRecord& record, const BatchCommonOptions& options, int slotNumber) {
   ChartSlot& slot = ChartSlots()[slotNumber];
   slot.Name = record.name;
   slot.Latitude = record.latitude;
   slot.Longitude = record.longitude;
-  if (options.objects) {
-    slot.ObjectOn = *options.objects;
-  } else {
-    slot.ObjectOn.fill(kOn);
-  }
+  slot.ObjectOn = BatchObjectRow(options);
   return slot;
 }
 
@@ -107,9 +110,10 @@ std::optional<BatchRecord> ComputeBatchRecord(const std::string& recordUtf8, con
   std::optional<BatchRecord> record = ReadBatchRecord(recordUtf8, err);
   if (!record) return std::nullopt;
   WarnOfPolarHouses(record->latitude, err);
-  SetUpBatchSlot(*record, options, slot);
-  MoveBatchSlotTo(record->T, slot);
-  ComputeSlot(slot);
+  ComputedChart computed = ComputeChartAt(record->T, GeoPlace{record->latitude, record->longitude},
+                                          BatchObjectRow(options), ChartOptionsOf(TheSettings()));
+  computed.chart.Name = record->name;
+  PutComputedChart(slot, std::move(computed));
   return record;
 }
 

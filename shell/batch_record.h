@@ -8,6 +8,7 @@
 
 #include "engine/chart_slot.h"
 #include "shell/batch_options.h"
+#include "shell/object_presets.h"
 
 namespace nv::shell {
 
@@ -24,14 +25,17 @@ struct BatchRecord {
 std::optional<BatchRecord> ReadBatchRecord(const std::string& recordUtf8, std::ostream& err);
 // Tells `err` when the house system in the settings gives no cusps at this latitude.
 void WarnOfPolarHouses(double latitude, std::ostream& err);
+// The objects of the options, all when none are given.
+ObjectRow BatchObjectRow(const BatchCommonOptions& options);
 // The batch slot with the record's name and place and the objects of the options (all when
 // none are given); its moment is set by MoveBatchSlotTo. A command that compares two records
 // sets up the second one in slot 2 the same way.
 ChartSlot& SetUpBatchSlot(const BatchRecord& record, const BatchCommonOptions& options, int slot = kBatchSlot);
 // Moves the batch slot to moment T: calendar fields from T, positions cleared.
 void MoveBatchSlotTo(double T, int slot = kBatchSlot);
-// The record read, warned about beyond the polar circle, set up in the slot and computed: what
-// a command that shows one chart of its record does first. Nothing after telling `err`.
+// The record read, warned about beyond the polar circle, computed (ComputeChartAt with the
+// settings' chart options) and put into the slot: what a command that shows one chart of its
+// record does first. Nothing after telling `err`.
 std::optional<BatchRecord> ComputeBatchRecord(const std::string& recordUtf8, const BatchCommonOptions& options,
                                               std::ostream& err, int slot = kBatchSlot);
 // Whether T lies in the years a record may hold (far beyond them the theories give no numbers).

@@ -199,17 +199,24 @@ std::filesystem::path ConfigurationPath() {
   return kConfigName;
 }
 
-void LoadConfiguration() {
+ConfigurationRead ReadConfigurationFile() {
   std::filesystem::path path = ConfigurationPath();
   std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return;  // a missing file is no error
+  if (!std::filesystem::exists(path, ec)) return {};  // a missing file is no error
   auto record = ReadRecord(path);
-  if (!record) {
+  if (!record) return {.damaged = true, .problems = {}};
+  return {.damaged = false, .problems = ApplyConfiguration(*record)};
+}
+
+void ReportConfigurationProblems(const ConfigurationRead& read) {
+  if (read.damaged) {
     MessageBox("Ошибка в файле конфигурации Nuvestra.cfg"_cp, 15, 10, 0x4E, 0x4E, "");
     return;
   }
-  ShowFileProblems("Файл Nuvestra.cfg: недопустимые значения"_cp, ApplyConfiguration(*record));
+  ShowFileProblems("Файл Nuvestra.cfg: недопустимые значения"_cp, read.problems);
 }
+
+void LoadConfiguration() { ReportConfigurationProblems(ReadConfigurationFile()); }
 
 void ShowFileProblems(std::string_view head, const std::vector<std::string>& problems) {
   if (problems.empty()) return;

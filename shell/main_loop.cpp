@@ -156,12 +156,10 @@ void StartUp(const std::vector<std::string>& args) {
   L.ViewSlot = 1;
   L.AnalysisChoice = 0;
   L.TransitChoice = L.HoffChoice = L.ParsChoice = L.HarmonicChoice = 1;
-  // The slots, tables and glyphs of a fresh start, then the saved settings.
-  // Nuvestra.ini first: the command line overrides it.
-  const std::vector<std::string> settingsProblems = LoadSettingsFile(TheSettings());
-  InitialiseState(args);
-  LoadConfiguration();
-  ReportSettingsFileProblems(settingsProblems);
+  // The saved settings, the slots, tables and glyphs of a fresh start.
+  const StartUpProblems problems = InitialiseState(args);
+  ReportConfigurationProblems(problems.configuration);
+  ReportSettingsFileProblems(problems.settingsFile);
   ResolveEphemerisSource(TheSettings());
   // The scan moves the second chart a day at a time.
   L.TransitStep = OneDay;
