@@ -33,6 +33,7 @@ namespace nv::test {
 
 struct RunOptions {
   std::string clock = "2026-03-01 12:00:00";  // empty: no --clock
+  std::string tz = "Europe/Moscow";            // the system zone whose civil time --clock is
   std::vector<std::string> args;               // after the front-end options
   std::map<std::string, std::string> files;    // name → bytes, written before the run
   std::vector<std::string> directories;        // made before the run
@@ -131,6 +132,7 @@ inline ScriptRun RunScript(const std::string& exe, const std::string& script, co
   // The program itself must turn a write past the limit into an error: SIGXFSZ is left at its
   // default, which ends a program that does not.
   if (options.fileSizeLimit) cmd += "ulimit -f " + std::to_string(*options.fileSizeLimit / 512) + " && ";
+  cmd += "TZ=" + ShellQuote(options.tz) + " ";
   for (const auto& [name, value] : options.env) cmd += name + "=" + ShellQuote(value) + " ";
   cmd += ShellQuote(exe) + " --backend headless --script script.keys --out .";
   if (!options.clock.empty()) cmd += " --clock " + ShellQuote(options.clock);
