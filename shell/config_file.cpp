@@ -199,16 +199,17 @@ std::filesystem::path ConfigurationPath() {
   return kConfigName;
 }
 
-void LoadConfiguration() {
+bool LoadConfiguration() {
   std::filesystem::path path = ConfigurationPath();
   std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return;  // a missing file is no error
+  if (!std::filesystem::exists(path, ec)) return false;  // a missing file is no error
   auto record = ReadRecord(path);
   if (!record) {
     MessageBox("Ошибка в файле конфигурации Nuvestra.cfg"_cp, 15, 10, 0x4E, 0x4E, "");
-    return;
+    return false;
   }
   ShowFileProblems("Файл Nuvestra.cfg: недопустимые значения"_cp, ApplyConfiguration(*record));
+  return true;
 }
 
 void ShowFileProblems(std::string_view head, const std::vector<std::string>& problems) {

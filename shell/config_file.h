@@ -30,8 +30,9 @@ std::vector<std::string> ApplyConfiguration(const ConfigRecord& record);
 // The configuration file of the current directory (its name matched without regard to case).
 std::filesystem::path ConfigurationPath();
 
-// Reads Nuvestra.cfg when it exists; a damaged file is reported and changes nothing.
-void LoadConfiguration();
+// Reads Nuvestra.cfg when it exists; a damaged file is reported and changes nothing. True when
+// a record was read and applied.
+bool LoadConfiguration();
 // F8: writes Nuvestra.cfg and Nuvestra.ini; a failure is reported with a message.
 void SaveConfiguration();
 

@@ -160,7 +160,8 @@ void StartUp(const std::vector<std::string>& args) {
   // Nuvestra.ini first: the command line overrides it.
   const std::vector<std::string> settingsProblems = LoadSettingsFile(TheSettings());
   InitialiseState(args);
-  LoadConfiguration();
+  // Without a saved configuration the zone correction is the system zone's at this moment.
+  if (!LoadConfiguration()) TheSettings().ZoneHours = plat::SystemZoneHours();
   ReportSettingsFileProblems(settingsProblems);
   ResolveEphemerisSource(TheSettings());
   // The scan moves the second chart a day at a time.

@@ -22,12 +22,11 @@ namespace nv::shell {
 
 namespace {
 
-// The clock shows local time; the slot keeps Greenwich time, converted with ZoneHours.
+// The slot keeps Greenwich time, which the machine's clock counts (ZoneHours plays no part).
 void SetMomentFromClock(ChartSlot& s) {
-  const plat::DateTime now = plat::Now();
-  const double localHours = now.hour + now.minute / 60.0 + now.second / 3600.0;
-  s.EpochT = JulianCenturies(now.year, now.month, now.day, localHours) -
-             TheSettings().ZoneHours / (24.0 * 36525.0);
+  const plat::DateTime now = plat::UtcNow();
+  const double hours = now.hour + now.minute / 60.0 + now.second / 3600.0;
+  s.EpochT = JulianCenturies(now.year, now.month, now.day, hours);
   CalendarFromCenturies(s.EpochT, s.Year, s.Month, s.Day, s.TimeUT);
 }
 

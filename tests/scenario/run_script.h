@@ -31,6 +31,7 @@ namespace nv::test {
 
 struct RunOptions {
   std::string clock = "2026-03-01 12:00:00";  // empty: no --clock
+  std::string tz = "Europe/Moscow";            // the system zone whose civil time --clock is
   std::vector<std::string> args;               // after the front-end options
   std::map<std::string, std::string> files;    // name → bytes, written before the run
   std::vector<std::string> directories;        // made before the run
@@ -125,6 +126,7 @@ inline ScriptRun RunScript(const std::string& exe, const std::string& script, co
   std::ofstream(run.dir / "script.keys", std::ios::binary) << script;
   std::string cmd = "cd " + ShellQuote(run.dir.string()) + " && ";
   if (options.fileSizeLimit > 0) cmd += "trap '' XFSZ && ulimit -f " + std::to_string(options.fileSizeLimit / 512) + " && ";
+  cmd += "TZ=" + ShellQuote(options.tz) + " ";
   for (const auto& [name, value] : options.env) cmd += name + "=" + ShellQuote(value) + " ";
   cmd += ShellQuote(exe) + " --backend headless --script script.keys --out .";
   if (!options.clock.empty()) cmd += " --clock " + ShellQuote(options.clock);
