@@ -48,7 +48,7 @@ struct FrontEndOptions {
   std::string backend = "auto";  // auto, tty, window, headless
   std::string script;            // headless: key script file
   std::string outDir = ".";      // headless: where dump lines write
-  std::optional<DateTime> clock; // fixed start moment
+  std::optional<DateTime> clock; // fixed start moment, civil time of the system zone
 };
 
 // Takes --backend, --script, --out, --clock (and their values) out of args; an error text

@@ -204,8 +204,8 @@ ConfigurationRead ReadConfigurationFile() {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return {};  // a missing file is no error
   auto record = ReadRecord(path);
-  if (!record) return {.damaged = true, .problems = {}};
-  return {.damaged = false, .problems = ApplyConfiguration(*record)};
+  if (!record) return {.applied = false, .damaged = true, .problems = {}};
+  return {.applied = true, .damaged = false, .problems = ApplyConfiguration(*record)};
 }
 
 void ReportConfigurationProblems(const ConfigurationRead& read) {
@@ -216,7 +216,11 @@ void ReportConfigurationProblems(const ConfigurationRead& read) {
   ShowFileProblems("Файл Nuvestra.cfg: недопустимые значения"_cp, read.problems);
 }
 
-void LoadConfiguration() { ReportConfigurationProblems(ReadConfigurationFile()); }
+bool LoadConfiguration() {
+  const ConfigurationRead read = ReadConfigurationFile();
+  ReportConfigurationProblems(read);
+  return read.applied;
+}
 
 void ShowFileProblems(std::string_view head, const std::vector<std::string>& problems) {
   if (problems.empty()) return;

@@ -33,6 +33,7 @@ std::filesystem::path ConfigurationPath();
 // What reading Nuvestra.cfg gave: a damaged file changes nothing; the values of a sound file
 // that the program could not take are described (CP866).
 struct ConfigurationRead {
+  bool applied = false;  // a record was read and applied
   bool damaged = false;
   std::vector<std::string> problems;
 };
@@ -41,8 +42,8 @@ struct ConfigurationRead {
 ConfigurationRead ReadConfigurationFile();
 // The messages of a ConfigurationRead, on the screen.
 void ReportConfigurationProblems(const ConfigurationRead& read);
-// Both: the file read and what went wrong shown.
-void LoadConfiguration();
+// Both: the file read and what went wrong shown. True when a record was read and applied.
+bool LoadConfiguration();
 // F8: writes Nuvestra.cfg and Nuvestra.ini; a failure is reported with a message.
 void SaveConfiguration();
 

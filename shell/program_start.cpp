@@ -17,11 +17,11 @@ namespace nv::shell {
 
 namespace {
 
-// The clock shows local time; the slot keeps Greenwich time, converted with ZoneHours.
-void SetMomentFromClock(ChartSlot& s, double zoneHours) {
-  const plat::DateTime now = plat::Now();
-  const double localHours = now.hour + now.minute / 60.0 + now.second / 3600.0;
-  s.EpochT = JulianCenturies(now.year, now.month, now.day, localHours) - zoneHours / (24.0 * 36525.0);
+// The slot keeps Greenwich time, which the machine's clock counts (ZoneHours plays no part).
+void SetMomentFromClock(ChartSlot& s) {
+  const plat::DateTime now = plat::UtcNow();
+  const double hours = now.hour + now.minute / 60.0 + now.second / 3600.0;
+  s.EpochT = JulianCenturies(now.year, now.month, now.day, hours);
   CalendarFromCenturies(s.EpochT, s.Year, s.Month, s.Day, s.TimeUT);
 }
 
@@ -40,12 +40,12 @@ void SetUpStartingSlots(Settings& set) {
   radix.Latitude = kDefaultLatitude;
   radix.Longitude = kDefaultLongitude;
   radix.ObjectOn = ObjectPresetRow(kPresetAllPlanetsHousesPartsNodes);
-  SetMomentFromClock(radix, set.ZoneHours);
+  SetMomentFromClock(radix);
   // The second chart: a copy with the planets only, at the clock's moment.
   ChartSlot& second = ChartSlots()[2];
   second = radix;
   second.ObjectOn = ObjectPresetRow(kPresetAllPlanets);
-  SetMomentFromClock(second, set.ZoneHours);
+  SetMomentFromClock(second);
 }
 
 }  // namespace
@@ -61,6 +61,8 @@ StartUpProblems StartProgramState(const FrontEndStart& frontEnd) {
   // No positions computed yet in the slots.
   for (int slot = 1; slot <= 5; ++slot) ClearPositions(slot);
   problems.configuration = ReadConfigurationFile();
+  // Without a saved configuration the zone correction is the system zone's at this moment.
+  if (!problems.configuration.applied) set.ZoneHours = plat::SystemZoneHours();
   return problems;
 }
 

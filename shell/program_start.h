@@ -33,7 +33,8 @@ struct FrontEndStart {
 // In order: Nuvestra.ini, the command line, the ephemeris tables forgotten, no aspect list, the
 // aspecting switches, slots 1 and 2 at the clock's moment at the default place with their
 // object sets, the orb table (Orb.dat when OrbFileSwitch is on), the front end's own step, slots
-// 1..5 without positions, Nuvestra.cfg. Starts from the state as it is: a fresh one at the
+// 1..5 without positions, Nuvestra.cfg (without one, the zone correction of the system's zone).
+// Starts from the state as it is: a fresh one at the
 // program's start, ResetProgramState before a second start in one process.
 StartUpProblems StartProgramState(const FrontEndStart& frontEnd);
 
