@@ -35,9 +35,11 @@ int MonthLength(int year, int month) {
   return CalendarFromCenturies(JulianCenturies(nextYear, nextMonth, 1, 12.0) - OneDay).day;
 }
 
-// Why the calendar has no such day (31 February, or a day the calendar reform left out), or
+// Why the calendar has no such day (31 February, a day the calendar reform left out, or any day
+// of year 0, which the historical numbering of years does not have), or
 // nothing when it has; the calendar's conversions take such a day on into the next month.
 std::optional<std::string> MissingDay(int year, int month, int day) {
+  if (year == 0) return std::string("its year 0 does not exist: the year before 1 is -1 (1 BC)");
   const CalendarMoment back = CalendarFromCenturies(JulianCenturies(year, month, day, 12.0));
   if (back.year == year && back.month == month && back.day == day) return std::nullopt;
   const std::string date = std::to_string(day) + "." + std::to_string(month) + "." + std::to_string(year);
