@@ -65,8 +65,10 @@ std::optional<ClockDigits> TimeDigits(std::string_view moment) {
 
 }  // namespace
 
-// The calendar's conversions take such a day on into the next month.
+// Year 0 is no year of the historical numbering; the calendar's conversions would take such a
+// day on into the next month.
 std::optional<std::string> MissingDay(int year, int month, int day) {
+  if (year == 0) return std::string("its year 0 does not exist: the year before 1 is -1 (1 BC)");
   const CalendarMoment back = CalendarFromCenturies(JulianCenturies(year, month, day, 12.0));
   if (back.year == year && back.month == month && back.day == day) return std::nullopt;
   const std::string date = std::to_string(day) + "." + std::to_string(month) + "." + std::to_string(year);

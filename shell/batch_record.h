@@ -38,7 +38,7 @@ struct BatchMomentReading {
 BatchMomentReading ReadBatchMoment(std::string_view momentCp866);
 
 // Why a date is not in the calendar ("its date 31.4.1990 does not exist: month 4 of 1990 has
-// 30 days", or a day the calendar reform left out), or nothing when it is.
+// 30 days", a day the calendar reform left out, or year 0), or nothing when it is.
 std::optional<std::string> MissingDay(int year, int month, int day);
 // Why a time of day with these minutes and seconds does not exist (`shown` as the user typed
 // it), or nothing when it does.
