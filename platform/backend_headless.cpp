@@ -83,7 +83,7 @@ std::unique_ptr<Backend> CreateHeadlessBackend(const FrontEndOptions& options, s
     error = "cannot make the dump directory " + options.outDir;
     return nullptr;
   }
-  FixClock(options.clock ? *options.clock : Now(), true);
+  FixClock(options.clock ? UtcFromSystemLocal(*options.clock) : UtcNow(), true);
   return std::make_unique<HeadlessBackend>(std::move(items), options.outDir, !options.script.empty());
 }
 
