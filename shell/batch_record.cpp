@@ -65,8 +65,10 @@ std::optional<ClockDigits> TimeDigits(std::string_view moment) {
 
 }  // namespace
 
-// The calendar's conversions take such a day on into the next month.
+// Year 0 is no year of the historical numbering; the calendar's conversions would take such a
+// day on into the next month.
 std::optional<std::string> MissingDay(int year, int month, int day) {
+  if (year == 0) return std::string("its year 0 does not exist: the year before 1 is -1 (1 BC)");
   const CalendarMoment back = CalendarFromCenturies(JulianCenturies(year, month, day, 12.0));
   if (back.year == year && back.month == month && back.day == day) return std::nullopt;
   const std::string date = std::to_string(day) + "." + std::to_string(month) + "." + std::to_string(year);
@@ -156,16 +158,19 @@ void WarnOfPolarHouses(double latitude, std::ostream& err) {
         << " gives no usable cusps; only 6 (equal from MC) and 7 (solar) work there\n";
 }
 
+ObjectRow BatchObjectRow(const BatchCommonOptions& options) {
+  if (options.objects) return *options.objects;
+  ObjectRow all;
+  all.fill(kOn);
+  return all;
+}
+
 ChartSlot& SetUpBatchSlot(const BatchRecord& record, const BatchCommonOptions& options, int slotNumber) {
   ChartSlot& slot = ChartSlots()[slotNumber];
   slot.Name = record.name;
   slot.Latitude = record.latitude;
   slot.Longitude = record.longitude;
-  if (options.objects) {
-    slot.ObjectOn = *options.objects;
-  } else {
-    slot.ObjectOn.fill(kOn);
-  }
+  slot.ObjectOn = BatchObjectRow(options);
   return slot;
 }
 
@@ -181,9 +186,10 @@ std::optional<BatchRecord> ComputeBatchRecord(const std::string& recordUtf8, con
   std::optional<BatchRecord> record = ReadBatchRecord(recordUtf8, err);
   if (!record) return std::nullopt;
   WarnOfPolarHouses(record->latitude, err);
-  SetUpBatchSlot(*record, options, slot);
-  MoveBatchSlotTo(record->T, slot);
-  ComputeSlot(slot);
+  ComputedChart computed = ComputeChartAt(record->T, GeoPlace{record->latitude, record->longitude},
+                                          BatchObjectRow(options), ChartOptionsOf(TheSettings()));
+  computed.chart.Name = record->name;
+  PutComputedChart(slot, std::move(computed));
   return record;
 }
 

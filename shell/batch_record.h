@@ -9,6 +9,7 @@
 
 #include "engine/chart_slot.h"
 #include "shell/batch_options.h"
+#include "shell/object_presets.h"
 
 namespace nv::shell {
 
@@ -37,7 +38,7 @@ struct BatchMomentReading {
 BatchMomentReading ReadBatchMoment(std::string_view momentCp866);
 
 // Why a date is not in the calendar ("its date 31.4.1990 does not exist: month 4 of 1990 has
-// 30 days", or a day the calendar reform left out), or nothing when it is.
+// 30 days", a day the calendar reform left out, or year 0), or nothing when it is.
 std::optional<std::string> MissingDay(int year, int month, int day);
 // Why a time of day with these minutes and seconds does not exist (`shown` as the user typed
 // it), or nothing when it does.
@@ -56,14 +57,17 @@ std::optional<double> ReadBatchMomentOption(std::string_view option, const std::
                                             std::ostream& err);
 // Tells `err` when the house system in the settings gives no cusps at this latitude.
 void WarnOfPolarHouses(double latitude, std::ostream& err);
+// The objects of the options, all when none are given.
+ObjectRow BatchObjectRow(const BatchCommonOptions& options);
 // The batch slot with the record's name and place and the objects of the options (all when
 // none are given); its moment is set by MoveBatchSlotTo. A command that compares two records
 // sets up the second one in slot 2 the same way.
 ChartSlot& SetUpBatchSlot(const BatchRecord& record, const BatchCommonOptions& options, int slot = kBatchSlot);
 // Moves the batch slot to moment T: calendar fields from T, positions cleared.
 void MoveBatchSlotTo(double T, int slot = kBatchSlot);
-// The record read, warned about beyond the polar circle, set up in the slot and computed: what
-// a command that shows one chart of its record does first. Nothing after telling `err`.
+// The record read, warned about beyond the polar circle, computed (ComputeChartAt with the
+// settings' chart options) and put into the slot: what a command that shows one chart of its
+// record does first. Nothing after telling `err`.
 std::optional<BatchRecord> ComputeBatchRecord(const std::string& recordUtf8, const BatchCommonOptions& options,
                                               std::ostream& err, int slot = kBatchSlot);
 // Whether T lies in the years a record may hold (far beyond them the theories give no numbers).

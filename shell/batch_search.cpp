@@ -157,8 +157,15 @@ int RunSearch(const BatchCommonOptions& common, const SearchOptions& o, std::ost
            (o.degree ? "  degree " : "  angle ") + std::to_string(q.target) + "  from " + IsoMomentText(q.from) + " UT\n";
     text += " cycle  moment (UT)          T\n";
   }
+  bool beyond = false;  // a moment found past the years a record may hold ends the list
   for (std::size_t k = 0; k < r.cycles.size(); ++k) {
     const techniques::SearchCycle& c = r.cycles[k];
+    if (c.found && !InRecordYears(c.T)) {
+      err << "nuvestra: cycle " << k + 1 << " leads past the years " << kRecordYearMin << ".." << kRecordYearMax
+          << "; it and the cycles after it are not listed\n";
+      beyond = true;
+      break;
+    }
     if (json) {
       text += std::string(k ? "," : "") + "{\"cycle\":" + std::to_string(k + 1) + ",\"found\":" + (c.found ? "true" : "false");
       if (c.found) {
@@ -179,7 +186,7 @@ int RunSearch(const BatchCommonOptions& common, const SearchOptions& o, std::ost
     }
   }
   out << text << (json ? "]}\n" : "");
-  return out.good() ? 0 : 1;
+  return out.good() && !beyond ? 0 : 1;
 }
 
 const BatchRegistration kSearch{BatchCommand<SearchOptions>{

@@ -32,6 +32,8 @@ TEST(BatchRecord, ADayTheCalendarDoesNotHaveIsRefusedWithItsDate) {
       {"X 10.10.1582", "its date 10.10.1582 does not exist: the calendar reform left it out"},
       {"X 4.10.1582", nullptr},
       {"X 15.10.1582", nullptr},
+      {"X 1.1.0", "its year 0 does not exist: the year before 1 is -1 (1 BC)"},
+      {"X 31.12.-1", nullptr},
   };
   for (const Case& c : cases) {
     std::ostringstream err;
