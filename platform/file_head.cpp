@@ -1,5 +1,8 @@
-// ReadFileHead: one read of the bytes wanted, never of the whole file.
+// ReadFileHead: the bytes wanted, never the whole of a longer file, in a buffer sized to what
+// the file holds rather than to the limit.
 #include "platform/file_head.h"
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -9,31 +12,33 @@
 namespace nv::plat {
 
 namespace {
-constexpr std::size_t kFirstRead = 1 << 16;  // where the file's length is not known
+// The first buffer of a file whose length is not known beforehand (a pipe, a device).
+constexpr std::size_t kUnknownLengthStart = std::size_t{64} << 10;
 }  // namespace
 
 FileHead ReadFileHead(const std::filesystem::path& path, std::size_t limit) {
   FileHead head;
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) return head;
-  // The buffer starts at the file's own length and grows only while there is more: a small
-  // file in a format of a large limit costs its length, not the limit (a file whose length
-  // the system does not tell, or that grows, is read on in doubling steps).
-  std::error_code sizeError;
-  const std::uintmax_t told = std::filesystem::file_size(path, sizeError);
-  std::size_t want = std::min<std::size_t>(limit, sizeError ? kFirstRead : std::max<std::uintmax_t>(told, 1));
-  head.bytes.resize(want);
-  std::size_t n = std::fread(head.bytes.data(), 1, want, f);
-  while (n == want && want < limit && std::ferror(f) == 0) {
-    const int c = std::fgetc(f);
-    if (c == EOF) break;
-    want = std::min(limit, want * 2);
-    head.bytes.resize(want);
-    head.bytes[n++] = static_cast<char>(c);
-    n += std::fread(head.bytes.data() + n, 1, want - n, f);
+  // The length the file says it has; one byte more, so that the end is seen in the first read.
+  struct stat st {};
+  const bool sized = ::fstat(::fileno(f), &st) == 0 && S_ISREG(st.st_mode);
+  std::size_t capacity =
+      std::min(limit, sized ? static_cast<std::size_t>(st.st_size) + 1 : std::min(limit, kUnknownLengthStart));
+  std::size_t n = 0;
+  bool failed = false;
+  for (;;) {
+    head.bytes.resize(capacity);
+    n += std::fread(head.bytes.data() + n, 1, capacity - n, f);
+    if (std::ferror(f)) {
+      failed = true;
+      break;
+    }
+    if (n < capacity || capacity == limit) break;  // the end, or all that may be read
+    capacity = std::min(limit, std::max(capacity * 2, kUnknownLengthStart));  // the file grew, or says no length
   }
   head.bytes.resize(n);
-  const bool failed = std::ferror(f) != 0;
+  head.bytes.shrink_to_fit();
   head.cut = !failed && n == limit && std::fgetc(f) != EOF;
   std::fclose(f);
   if (failed) return FileHead{};
