@@ -6,6 +6,7 @@
 
 #include "engine/calendar.h"
 #include "engine/packed.h"
+#include "engine/sexagesimal.h"
 #include "state/program_reset.h"
 
 namespace nv::inline chart {
@@ -56,18 +57,13 @@ std::string PackedField(double value) {
 }
 
 std::string SignPositionText(double longitude) {
-  const double inSign = std::fmod(longitude, 30.0);
-  const int d = static_cast<int>(inSign);
-  const double minutes = (inSign - d) * 60.0;
-  const int m = static_cast<int>(minutes);
-  const long s = std::lround((minutes - m) * 60.0);  // may read 60, as the screen always did
-  return std::to_string(d) + "gr" + std::to_string(m) + "'" + std::to_string(s) + "\"";
+  const DegMinSec r = RoundToSecondsWithinSign(std::fmod(longitude, 30.0));
+  return std::to_string(r.degrees) + "gr" + std::to_string(r.minutes) + "'" + std::to_string(r.seconds) + "\"";
 }
 
 std::string DeviationText(double degrees) {
-  const int d = static_cast<int>(degrees);
-  const long m = std::lround((degrees - d) * 60.0);
-  return std::to_string(d) + "." + std::to_string(m) + "'";
+  const WholeAndParts r = RoundToParts(degrees, 60);
+  return std::to_string(r.whole) + "." + std::to_string(r.parts) + "'";
 }
 
 namespace {

@@ -28,6 +28,11 @@ constexpr double kFixedStepDays = 1.4;
 constexpr double kMaxScanSteps = 100000;  // whatever the caller asks, a scan ends
 constexpr double kMercuryStepDegrees = 4, kPlanetStepDegrees = 10;
 constexpr double kNodeStepDays = 100, kProserpinaStepDays = 500, kOtherStepDays = 1.0 / 48;
+// The slow points step by about 10° of their mean motion, as the planets do, so that a target
+// a few years away is still within the scan's 250 steps.
+constexpr double kApogeeDegreesPerDay = 4069.03503 / 36525;   // the mean lunar apogee (Black Moon)
+constexpr double kChironDegreesPerDay = 360.0 / (50.7 * 365.25);  // one revolution in 50.7 years
+constexpr double kPlanetNodeStepDays = 500;                   // an orbital node moves ~1° a century
 }  // namespace
 
 SolveResult SolveCrossing(double T0, double TEnd, double Step, double Target, const TimeFunction& F) {
@@ -100,7 +105,10 @@ double ScanStep(int object) {
     return kPlanetStepDegrees / MotionTable[static_cast<std::size_t>(object)].meanMotion * OneDay;
   if (object == NorthNode || object == SouthNode) return kNodeStepDays * OneDay;
   if (object == Proserpina) return kProserpinaStepDays * OneDay;
-  return kOtherStepDays * OneDay;  // angles, cusps, White and Black Moon, Chiron, lots, nodes
+  if (object == WhiteMoon || object == BlackMoon) return kPlanetStepDegrees / kApogeeDegreesPerDay * OneDay;
+  if (object == Chiron) return kPlanetStepDegrees / kChironDegreesPerDay * OneDay;
+  if (object == PlanetNode) return kPlanetNodeStepDays * OneDay;
+  return kOtherStepDays * OneDay;  // angles, cusps, the lots: they move with the day
 }
 
 SolveResult FindConfigurationTime(double Target, double T0, GeoPlace place, int object1, int object2,

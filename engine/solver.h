@@ -46,7 +46,9 @@ inline constexpr int kConfigurationScanSteps = 250;   // the scan covers 250 ste
 SolveResult SolveCrossing(double T0, double TEnd, double Step, double Target, const TimeFunction& F);
 
 // The scan step suited to an object's speed, in T units: about 10° of motion for the planets
-// (4° for Mercury), 100 days for the lunar nodes, 500 days for Proserpina, 30 minutes else.
+// (4° for Mercury, and for the White and Black Moon and Chiron at their mean motion), 100 days
+// for the lunar nodes, 500 days for Proserpina and a planet's node, 30 minutes for the points
+// that move with the day (angles, cusps, the lots).
 double ScanStep(int object);
 
 // The moment after T0 at which object1 reaches degree Target (object1 = object2) or the angle

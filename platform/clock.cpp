@@ -13,7 +13,7 @@ namespace {
 struct ClockState {
   bool fixed = false;
   bool virtualTime = false;
-  std::int64_t baseMs = 0;       // the fixed start moment, ms since 1970 in local wall time
+  std::int64_t baseMs = 0;       // the fixed start moment, ms since 1970 in Greenwich time
   std::int64_t startMono = 0;    // monotonic ms when it was fixed
   std::int64_t virtualMs = 0;    // ms advanced through AdvanceClock
 };
@@ -72,24 +72,46 @@ std::int64_t ClockMs() {
   return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-DateTime Now() {
-  const ClockState& c = C();
-  if (c.fixed) {
-    std::int64_t elapsed = c.virtualTime ? c.virtualMs : MonotonicMs() - c.startMono;
-    return FromMs(c.baseMs + elapsed);
-  }
-  using namespace std::chrono;
-  auto now = system_clock::now();
-  std::time_t tt = system_clock::to_time_t(now);
+namespace {
+// Seconds and milliseconds of a millisecond count, the milliseconds 0..999 also before 1970.
+std::time_t WholeSeconds(std::int64_t ms) { return static_cast<std::time_t>(ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000)); }
+
+// The system zone's reading of a Greenwich millisecond count.
+std::tm SystemLocal(std::int64_t ms) {
+  const std::time_t tt = WholeSeconds(ms);
   std::tm tm{};
   localtime_r(&tt, &tm);
-  auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+  return tm;
+}
+}  // namespace
+
+DateTime UtcNow() { return FromMs(ClockMs()); }
+
+DateTime LocalNow() {
+  const std::int64_t ms = ClockMs();
+  const std::tm tm = SystemLocal(ms);
+  const std::int64_t withinSecond = ms - static_cast<std::int64_t>(WholeSeconds(ms)) * 1000;
   return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
-          static_cast<int>(ms / 10)};
+          static_cast<int>(withinSecond / 10)};
 }
 
-void FixClock(const DateTime& start, bool virtualTime) {
-  C() = ClockState{true, virtualTime, ToMs(start), MonotonicMs(), 0};
+double SystemZoneHours() { return static_cast<double>(SystemLocal(ClockMs()).tm_gmtoff) / 3600.0; }
+
+DateTime UtcFromSystemLocal(const DateTime& local) {
+  std::tm tm{};
+  tm.tm_year = local.year - 1900;
+  tm.tm_mon = local.month - 1;
+  tm.tm_mday = local.day;
+  tm.tm_hour = local.hour;
+  tm.tm_min = local.minute;
+  tm.tm_sec = local.second;
+  tm.tm_isdst = -1;  // summer time or not: the zone's rules decide
+  const std::time_t tt = mktime(&tm);
+  return FromMs(static_cast<std::int64_t>(tt) * 1000 + local.hundredths * 10LL);
+}
+
+void FixClock(const DateTime& utcStart, bool virtualTime) {
+  C() = ClockState{true, virtualTime, ToMs(utcStart), MonotonicMs(), 0};
 }
 void UseSystemClock() { C() = ClockState{}; }
 bool ClockIsVirtual() { return C().fixed && C().virtualTime; }

@@ -63,8 +63,9 @@ std::string FrontEndHelp() {
          "  --script FILE       headless: the key script to run\n"
          "  --out DIR           headless: the directory the dump lines write into (default .)\n"
          "  --clock \"YYYY-MM-DD HH:MM:SS\"\n"
-         "                      start the clock at this moment (headless: it runs on only as\n"
-         "                      the program waits and with idle lines)\n";
+         "                      start the clock at this moment, read as the civil time of the\n"
+         "                      system's zone (TZ) as the clock row shows it (headless: it runs\n"
+         "                      on only as the program waits and with idle lines)\n";
 }
 
 std::unique_ptr<Backend> CreateBackend(const FrontEndOptions& options, std::string& error) {
@@ -91,7 +92,7 @@ std::unique_ptr<Backend> CreateBackend(const FrontEndOptions& options, std::stri
     which = "tty";
     b = CreateTerminalBackend(options, error);
   }
-  if (b && options.clock && which != "headless") FixClock(*options.clock, false);
+  if (b && options.clock && which != "headless") FixClock(UtcFromSystemLocal(*options.clock), false);
   return b;
 }
 

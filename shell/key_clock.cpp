@@ -67,7 +67,7 @@ std::uint16_t ReadKeyWithClock() {
   const std::int64_t start = plat::ClockMs();
   bool blanked = false;
   for (;;) {
-    const plat::DateTime now = plat::Now();
+    const plat::DateTime now = plat::LocalNow();
     WriteClock(ClockText(now));
     if (plat::KeyPressed()) break;
     plat::WaitForKey(MsToNextSecond(now));  // a key ends the wait at once

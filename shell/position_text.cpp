@@ -5,6 +5,7 @@
 
 #include "engine/angles.h"
 #include "engine/houses.h"
+#include "engine/sexagesimal.h"
 #include "platform/cp866.h"
 #include "settings/settings.h"
 
@@ -29,6 +30,14 @@ int SignIndex(double x) {
   return static_cast<int>(s < 0 ? s + 12 : s);
 }
 double WithinSign(double x) { return x - 30.0 * std::floor(x / 30.0); }
+
+// "12gr.34min." and "12g34m56s" of rounded parts: the 60th minute or second has carried.
+std::string MinutesText(const WholeAndParts& r) {
+  return std::to_string(r.whole) + "gr." + std::to_string(r.parts) + "min.";
+}
+std::string SecondsText(const DegMinSec& r) {
+  return std::to_string(r.degrees) + "g" + std::to_string(r.minutes) + "m" + std::to_string(r.seconds) + "s";
+}
 
 }  // namespace
 
@@ -56,16 +65,14 @@ const std::array<std::string, 12>& HouseNames() {
 int SignOfLongitude(double x) { return SignIndex(x) + 1; }
 
 std::string DegMinText(double x) {
-  double whole = std::floor(x);
-  return Number(whole) + "gr." + Number(std::round((x - whole) * 60.0)) + "min.";
+  // The whole degree below x (−0.5 is −1 and 30 minutes), its minutes rounded with the carry.
+  const double below = std::floor(x);
+  WholeAndParts r = RoundToParts(x - below, 60);
+  r.whole += static_cast<std::int64_t>(below);
+  return MinutesText(r);
 }
 
-std::string DegMinSecText(double x) {
-  double whole = std::floor(x);
-  double minutes = std::floor((x - whole) * 60.0 + kMinuteGuard);
-  double seconds = std::round((x - whole - minutes / 60.0) * 3600.0);
-  return Number(whole) + "g" + Number(minutes) + "m" + Number(seconds) + "s";
-}
+std::string DegMinSecText(double x) { return SecondsText(RoundToSeconds(x)); }
 
 std::string DegMinShortText(double x) {
   double whole = std::floor(x);
@@ -77,7 +84,7 @@ std::string DegMinShortText(double x) {
 }
 
 std::string SignDegText(double x) {
-  return Pad(SignNames()[SignIndex(x)], 8) + " " + DegMinText(WithinSign(x));
+  return Pad(SignNames()[SignIndex(x)], 8) + " " + MinutesText(RoundToPartsWithinSign(WithinSign(x), 60));
 }
 
 std::string ShortSignDegText(double x) {
@@ -85,13 +92,13 @@ std::string ShortSignDegText(double x) {
 }
 
 std::string SignDegSecText(double x) {
-  return SignNames()[SignIndex(x)] + " " + DegMinSecText(WithinSign(x));
+  return SignNames()[SignIndex(x)] + " " + SecondsText(RoundToSecondsWithinSign(WithinSign(x)));
 }
 
 std::string ObjectSignText(const ChartSlot& slot, int object) {
   double x = slot.Position[static_cast<std::size_t>(object)];
   return Pad(ObjectNames()[static_cast<std::size_t>(object)] + " " + SignNames()[SignIndex(x)], 20) +
-         " " + DegMinText(WithinSign(x));
+         " " + MinutesText(RoundToPartsWithinSign(WithinSign(x), 60));
 }
 
 std::string ObjectHouseText(const ChartSlot& slot, int object, int house) {

@@ -255,6 +255,15 @@ void Screen::BirthTimeSearch() {
     return;
   }
   if (situations.count == 0) return;
+  // Aspects to objects that come from the houses move with the birth time: with no other
+  // aspect there is nothing to search from.
+  bool anySearchable = false;
+  for (int i = 0; i < situations.count; ++i)
+    anySearchable |= !tq::HouseDependent(situations.entries[static_cast<std::size_t>(i)].Object);
+  if (!anySearchable) {
+    Message("НЕТ АСПЕКТОВ ДЛЯ ПОИСКА ВРЕМЕНИ РОЖДЕНИЯ !"_cp);
+    return;
+  }
   // The situation: aspects to objects that come from the houses are bars.
   std::string items;
   for (int i = 0; i < situations.count; ++i) {

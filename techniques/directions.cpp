@@ -9,6 +9,7 @@
 #include "chart/text_lines.h"
 #include "engine/angles.h"
 #include "engine/calendar.h"
+#include "engine/sexagesimal.h"
 #include "platform/cp866.h"
 
 namespace nv::techniques {
@@ -111,10 +112,9 @@ std::string DirectionText(const DirectionTable& table, const Direction& d) {
 }
 
 std::string DirectionAgeText(double age, double radixT, YearMonthTextFn yearMonthText) {
-  const double years = std::floor(age);
-  const double months = std::round((age - years) * kMonthsPerYear);
+  const WholeAndParts yearsMonths = RoundToParts(age, static_cast<int>(kMonthsPerYear));
   char text[48];
-  std::snprintf(text, sizeof text, "%02lld.%02lld", static_cast<long long>(years), static_cast<long long>(months));
+  std::snprintf(text, sizeof text, "%02lld.%02d", static_cast<long long>(yearsMonths.whole), yearsMonths.parts);
   return std::string("ВОЗРАСТ-"_cp) + text + std::string("  ВРЕМЯ-"_cp) +
          yearMonthText(radixT + age * YearDays * OneDay);
 }

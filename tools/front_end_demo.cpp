@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
   for (;;) {
     // The clock of the main screen: rewritten every 10 ms while no key is waiting.
     while (plat::CurrentMode() == plat::DisplayMode::Text && !plat::KeyPressed()) {
-      plat::DateTime t = plat::Now();
+      plat::DateTime t = plat::LocalNow();
       char clock[64];
       std::snprintf(clock, sizeof clock, " %04d-%02d-%02d %02d:%02d:%02d ", t.year, t.month, t.day, t.hour, t.minute,
                     t.second);

@@ -187,7 +187,9 @@ TEST(ScanSteps, FollowTheSpeedOfEachObject) {
       {Sun, 10 / 0.985555},      {Moon, 10 / 13.183},        {Mercury, 4 / 0.985555},
       {Venus, 10 / 0.985555},    {Pluto, 10 / 0.0038883333}, {NorthNode, 100},
       {SouthNode, 100},          {Proserpina, 500},          {Ascendant, 1.0 / 48},
-      {Chiron, 1.0 / 48},        {BlackMoon, 1.0 / 48},      {PlanetNode, 1.0 / 48},
+      {Fortune, 1.0 / 48},       {Chiron, 10 / (360 / (50.7 * 365.25))},
+      {BlackMoon, 10 / (4069.03503 / 36525)},                {WhiteMoon, 10 / (4069.03503 / 36525)},
+      {PlanetNode, 500},
   };
   for (const Case& c : cases) EXPECT_NEAR(ScanStep(c.object) / OneDay, c.days, 1e-9) << c.object;
   EXPECT_NEAR(ScanStep(Pluto) / OneDay, 2572, 1);  // 250 steps: about 1760 years

@@ -112,6 +112,22 @@ TEST_F(Search, ObjectsSearchedAloneAreComputedOrFailDefinedly) {
   EXPECT_EQ(none.moment, late);
 }
 
+TEST_F(Search, SlowPointsReachTargetsYearsAway) {
+  // The Black and White Moon take about 9 years around the circle, Chiron about 50: targets
+  // months and years ahead are found, not only those of the next five days.
+  const double T0 = JulianCenturies(1995, 6, 1, 0);
+  struct Case { int object; double ahead; double days; };
+  const Case cases[] = {{BlackMoon, 2, 18}, {BlackMoon, 200, 1795}, {WhiteMoon, 359, 3222},
+                        {Chiron, 30, 500}};  // Chiron near its perihelion of 1996: fast
+  for (const Case& c : cases) {
+    const double target = ReduceModulo(Longitude(c.object, T0) + c.ahead, 360);
+    const SolveResult r = Find(target, T0, c.object, c.object);
+    ASSERT_TRUE(r.found()) << c.object << " +" << c.ahead;
+    EXPECT_LE(Fold(Longitude(c.object, r.moment) - target), kCrossingTolerance) << c.object;
+    EXPECT_NEAR((r.moment - T0) / OneDay, c.days, c.days * 0.6) << c.object << " +" << c.ahead;
+  }
+}
+
 TEST_F(Search, AscendantOfAPlaceIsFoundWithinADay) {
   const double T0 = JulianCenturies(1999, 7, 1, 0);
   for (double target : {0.0, 123.4, 359.8}) {

@@ -1,10 +1,13 @@
 // The --clock moment: the three forms it takes, and texts it refuses (years too large for the
-// millisecond count, text after the moment, impossible dates).
+// millisecond count, text after the moment, impossible dates); the Greenwich clock read in the
+// system's zone.
 #include "platform/clock.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "tests/support/system_zone.h"
 
 namespace nv::plat {
 namespace {
@@ -39,6 +42,30 @@ TEST(ClockText, ParsesTheThreeFormsAndRefusesTheRest) {
       EXPECT_EQ(ParseDateTime(FormatDateTime(*t)), t) << c.text;
     }
   }
+}
+
+// One Greenwich moment read in several system zones, summer time included; and the civil time
+// of a zone taken back to the same moment (as --clock is read).
+TEST(SystemZoneClock, ReadsTheGreenwichClockInTheSystemZone) {
+  struct Case { const char* tz; DateTime utc; DateTime local; double hours; };
+  const Case cases[] = {
+      {"UTC", {2026, 12, 22, 10, 46, 5, 50}, {2026, 12, 22, 10, 46, 5, 50}, 0},
+      {"Europe/Moscow", {2026, 12, 22, 10, 46, 5, 50}, {2026, 12, 22, 13, 46, 5, 50}, 3},
+      {"Asia/Novosibirsk", {2026, 12, 22, 20, 46, 5, 50}, {2026, 12, 23, 3, 46, 5, 50}, 7},
+      {"Europe/Moscow", {2010, 7, 1, 0, 30, 0, 0}, {2010, 7, 1, 4, 30, 0, 0}, 4},  // summer time then
+      {"America/New_York", {2026, 7, 1, 2, 0, 0, 0}, {2026, 6, 30, 22, 0, 0, 0}, -4},
+      {"Asia/Kathmandu", {2026, 1, 1, 0, 0, 0, 0}, {2026, 1, 1, 5, 45, 0, 0}, 5.75},
+      {"Europe/Moscow", {1960, 3, 1, 21, 0, 0, 0}, {1960, 3, 2, 0, 0, 0, 0}, 3},  // before 1970
+  };
+  for (const Case& c : cases) {
+    nv::test::SystemZone zone(c.tz);
+    FixClock(c.utc, true);
+    EXPECT_EQ(UtcNow(), c.utc) << c.tz;
+    EXPECT_EQ(LocalNow(), c.local) << c.tz;
+    EXPECT_DOUBLE_EQ(SystemZoneHours(), c.hours) << c.tz;
+    EXPECT_EQ(UtcFromSystemLocal(c.local), c.utc) << c.tz;
+  }
+  UseSystemClock();
 }
 
 }  // namespace

@@ -188,9 +188,11 @@ TEST(RectificationScenario, CriteriaTrutinaTableHouseObjectsAndAFullBank) {
   EXPECT_EQ(run.Text("table", 13, 6, 47), "12.03.1973 18:43;24   НЕ ВЫПОЛНЯЕТСЯ      81.58");
   EXPECT_EQ(run.Text("table", 24, 6, 19), "12.03.1973 19:05;24");
   EXPECT_EQ(run.Attr("table", 13, 6), 0x30);
-  // A house object is listed but is a bar in the menu, and choosing it does nothing.
+  // A house object is listed, but with no other situation F4 says there is nothing to search
+  // instead of a menu of blank items.
   EXPECT_EQ(run.Text("bar", 4, 42, 21), "ASC-120.17- ФОРТ.   9");
-  EXPECT_EQ(run.Text("bar", 4, 11, 1), "▓");
+  EXPECT_TRUE(Contains(run, "bar", "НЕТ АСПЕКТОВ ДЛЯ ПОИСКА ВРЕМЕНИ РОЖДЕНИЯ !"));
+  EXPECT_NE(run.Text("bar", 4, 11, 1), "▓");
   EXPECT_FALSE(Contains(run, "afterBar", "Окончив редактирование"));
   EXPECT_EQ(run.Text("afterBar", 15, 2, 10), std::string(10, ' '));
   // Ten records fill the bank; the eleventh search is refused.

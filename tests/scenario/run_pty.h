@@ -40,6 +40,7 @@ class PtyRun {
     if (pid_ == 0) {
       if (chdir(dir.c_str()) != 0) _exit(120);
       setenv("TERM", "xterm-256color", 1);
+      setenv("TZ", "Europe/Moscow", 1);  // the zone whose civil time the clock is
       unsetenv("TERM_PROGRAM");
       unsetenv("NUVESTRA_WINDOW");
       for (const auto& [k, v] : env) setenv(k.c_str(), v.c_str(), 1);
@@ -60,6 +61,7 @@ class PtyRun {
   }
 
   bool Started() const { return pid_ > 0 && master_ >= 0; }
+  pid_t Pid() const { return pid_; }
   void Type(const std::string& bytes) {
     if (write(master_, bytes.data(), bytes.size()) < 0) return;
   }

@@ -35,7 +35,7 @@ TEST(BatchReport, WritesTheReportOfShiftF3InEitherEncoding) {
   ASSERT_EQ(cp.code, 0) << cp.err;
   EXPECT_EQ(cp.out.substr(0, 21), "        " + cp866::FromUtf8("Петров_Иван") + "\r\n");
   EXPECT_NE(cp.out.find(cp866::FromUtf8("\r\nСолнце Рыбы          22gr.11min.   Вид движения")), std::string::npos);
-  EXPECT_NE(cp.out.find(cp866::FromUtf8("Меркурий Рыбы        23gr.60min.")), std::string::npos);
+  EXPECT_NE(cp.out.find(cp866::FromUtf8("Меркурий Рыбы        24gr.0min.")), std::string::npos);
   EXPECT_EQ(cp.out.find(cp866::FromUtf8("ВАЖНЕЙШИЕ ДИРЕКЦИИ")), std::string::npos);
 
   const BatchRun u = Batch({"--report", kRecord, "--utf8", "--directions"});

@@ -26,7 +26,12 @@ TEST(PositionText, AnglesSignsHousesAndArcs) {
   slot.Position[Venus] = 10.0;
   const TextCase cases[] = {
       {"degrees and minutes", [] { return DegMinText(12.5); }, "12gr.30min."},
-      {"rounded minutes can read 60", [] { return DegMinText(12.9999); }, "12gr.60min."},
+      {"a rounded 60th minute carries", [] { return DegMinText(23.9999); }, "24gr.0min."},
+      {"an exact opposition reads 180", [] { return DegMinText(179.99999); }, "180gr.0min."},
+      {"a rounded 60th second carries", [] { return DegMinSecText(12.99999); }, "13g0m0s"},
+      {"the last second of a sign stays in it", [] { return SignDegText(359.9999); }, "Рыбы     29gr.59min."},
+      {"rounding up within a sign", [] { return SignDegText(353.9999); }, "Рыбы     24gr.0min."},
+      {"seconds within a sign", [] { return SignDegSecText(29.999999); }, "Овен 29g59m59s"},
       {"zero", [] { return DegMinText(0); }, "0gr.0min."},
       {"negative takes the floor", [] { return DegMinText(-0.5); }, "-1gr.30min."},
       {"seconds", [] { return DegMinSecText(12.5125); }, "12g30m45s"},

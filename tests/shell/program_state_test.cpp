@@ -71,8 +71,27 @@ TEST_F(ProgramStateTest, UnfoldPresetsAreEditableUntilTheReset) {
   EXPECT_EQ(UnfoldPresets(6)[Sun], kOff);
 }
 
+// The machine's clock counts Greenwich time: the system's zone and the zone correction play no
+// part in the moment of the charts (once the clock's local time minus 3 hours was taken).
+TEST_F(ProgramStateTest, TheClockMomentIsTheSameGreenwichMomentInEverySystemZone) {
+  struct Case { const char* tz; double zoneHours; };
+  const Case cases[] = {{"UTC", 3}, {"Europe/Moscow", 3}, {"Asia/Novosibirsk", 3}, {"America/New_York", -11}};
+  for (const Case& c : cases) {
+    test::SystemZone zone(c.tz);
+    plat::FixClock({2026, 2, 28, 22, 30, 36, 0}, true);
+    TheSettings().ZoneHours = c.zoneHours;
+    InitialiseState({});
+    for (int n : {1, 2}) {
+      const ChartSlot& s = ChartSlots()[n];
+      EXPECT_EQ(s.Day, 28) << c.tz;
+      EXPECT_NEAR(s.TimeUT, 22.51, 1e-6) << c.tz;
+      EXPECT_NEAR(s.EpochT, JulianCenturies(2026, 2, 28, 22.51), 1e-12) << c.tz;
+    }
+  }
+}
+
 TEST_F(ProgramStateTest, InitialiseStatePutsBothSlotsAtTheClockInGreenwichTime) {
-  plat::FixClock({2026, 3, 1, 1, 30, 36, 0}, true);  // local time; 3 hours east of Greenwich
+  plat::FixClock({2026, 2, 28, 22, 30, 36, 0}, true);  // 01:30:36 on March 1 on the clock row in Moscow
   Settings& set = TheSettings();
   set.RadixRadix = true;
   set.TransitTransit = false;

@@ -15,6 +15,7 @@
 #include "shell/chart_compute.h"
 #include "shell/rectification_screen.h"
 #include "shell/rectification_state.h"
+#include "screen_recorder.h"
 #include "shell_fixture.h"
 
 namespace nv::test {
@@ -117,6 +118,26 @@ TEST_F(RectificationScreenTest, TheScreenComputesInTheTopocentricHousesWhateverT
   EXPECT_EQ(equal.RadixBank[0].Aspect, topocentric.RadixBank[0].Aspect);
   EXPECT_DOUBLE_EQ(equal.RadixBank[0].BirthMoment, topocentric.RadixBank[0].BirthMoment);
   EXPECT_DOUBLE_EQ(equal.RadixBank[0].DirectedMC, topocentric.RadixBank[0].DirectedMC);
+}
+
+TEST_F(RectificationScreenTest, F4WithOnlyAspectsToTheAnglesSaysThereIsNothingToSearch) {
+  // Only the houses and the angles are on: the directed angles aspect nothing but them.
+  ChartSlot& r = ChartSlots()[1];
+  r.ObjectOn.fill(kOff);
+  for (int k = 0; k < kObjectCount; ++k)
+    if (ObjectClass(k) == 2) r.ObjectOn[static_cast<std::size_t>(k)] = kOn;
+  ClearPositions(1);
+  shell::ComputeSlot(1);
+  ScreenRecorder& rec = InstallRecorder({key::F4, key::Esc, key::F10, key::Esc, key::Enter});
+  shell::Rectification();
+  ASSERT_GE(rec.screens.size(), 3u);
+  // The key after F4 is read by the message; the one after it by the screen again.
+  bool said = false;
+  for (int row = 1; row <= plat::kRows; ++row)
+    said |= RowText(rec.screens[1], row).find("НЕТ АСПЕКТОВ ДЛЯ ПОИСКА ВРЕМЕНИ РОЖДЕНИЯ") != std::string::npos;
+  EXPECT_TRUE(said);
+  EXPECT_EQ(shell::TheRectificationState().BankCount, 0);
+  plat::ResetConsole();
 }
 
 }  // namespace

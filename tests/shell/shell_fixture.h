@@ -10,6 +10,7 @@
 
 #include "platform/clock.h"
 #include "shell/program_state.h"
+#include "tests/support/system_zone.h"
 
 namespace nv::test {
 
@@ -17,12 +18,13 @@ class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
     shell::ResetProgramState();
-    plat::FixClock({2026, 3, 1, 12, 0, 0, 0}, true);
+    plat::FixClock({2026, 3, 1, 9, 0, 0, 0}, true);  // 12:00 on the clock row in Moscow
   }
   void TearDown() override {
     shell::ResetProgramState();
     plat::UseSystemClock();
   }
+  SystemZone zone_{"Europe/Moscow"};
 };
 
 // A shell test run in an empty directory of its own that is also the shipped data directory,

@@ -36,14 +36,15 @@ TEST_F(WindowsTest, ClockTextFollowsTheDateAndTimePictures) {
 }
 
 TEST_F(WindowsTest, TheClockRunsWhileTheKeyIsAwaitedAndKeepsTheAttributes) {
-  plat::FixClock({2026, 3, 1, 12, 0, 0, 37}, true);  // 370 ms into a second
+  plat::FixClock({2026, 3, 1, 9, 0, 0, 37}, true);  // 370 ms into a second; 12:00 in Moscow
   plat::FillRect(1, 2, 80, 2, 0xB2, 0x1E);
   auto& rec = test::InstallRecorder(Join(NoKeys(2), {key::Typed(U'z')}));
   EXPECT_EQ(ReadKeyWithClock(), key::Typed(U'z'));
   // The first wait lasts to the next second, each later one a whole second: two waits, 1.63
   // seconds later, with the clock written at each change of its second.
   EXPECT_EQ(rec.waits, 2);
-  EXPECT_EQ(plat::Now(), (plat::DateTime{2026, 3, 1, 12, 0, 2, 0}));
+  EXPECT_EQ(plat::UtcNow(), (plat::DateTime{2026, 3, 1, 9, 0, 2, 0}));
+  EXPECT_EQ(plat::LocalNow(), (plat::DateTime{2026, 3, 1, 12, 0, 2, 0}));
   EXPECT_EQ(RowText(rec.screens[0], 2, 31, 40), " 2026 г 03 мec 01 д - 12 ч. 00 мин. 02 с");
   EXPECT_EQ(RowText(rec.screens[0], 2, 30, 1), "▓");
   EXPECT_EQ(RowText(rec.screens[0], 2, 71, 1), "▓");

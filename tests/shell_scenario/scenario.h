@@ -24,11 +24,12 @@ class Scenario {
   }
   ~Scenario() { fs::remove_all(dir_); }
 
-  // Runs nuvestra in the scenario's directory with the script; its exit code.
+  // Runs nuvestra in the scenario's directory with the script; its exit code. The clock is the
+  // civil time of Moscow, the system zone of the run.
   int Run(const std::string& script, const std::string& options = "",
           const std::string& clock = "2026-12-22 12:00:00") {
     std::ofstream(dir_ / "keys.txt") << script;
-    std::string command = "cd '" + dir_.string() + "' && '" NV_NUVESTRA_EXE "' --backend headless --script keys.txt --out . --clock '" +
+    std::string command = "cd '" + dir_.string() + "' && TZ=Europe/Moscow '" NV_NUVESTRA_EXE "' --backend headless --script keys.txt --out . --clock '" +
                           clock + "' " + options + " >run.out 2>&1";
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

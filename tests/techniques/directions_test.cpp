@@ -146,7 +146,7 @@ std::string MomentForTest(double T) {
 
 TEST(Directions, AgeTextRoundsTheMonths) {
   struct Case { double age; const char* years; };
-  const Case cases[] = {{5.97, "05.12"}, {0.02, "00.00"}, {12.5, "12.06"}, {100.0, "100.00"}};
+  const Case cases[] = {{5.97, "06.00"}, {4.99, "05.00"}, {0.02, "00.00"}, {12.5, "12.06"}, {100.0, "100.00"}};
   const double T = 0.73;
   for (const Case& c : cases)
     EXPECT_EQ(DirectionAgeText(c.age, T, MomentForTest),
