@@ -144,12 +144,13 @@ std::optional<std::string> ResolveBatchPlace(BatchCommonOptions& common) {
 
   // What the record gives: a name, a Greenwich moment, a place.
   std::string name = "NonName";
-  int year = 0, month = 0, day = 0;
-  double hours = 12, latitude = 0, longitude = 0;
   const std::string record = cp866::FromUtf8(common.record);
-  const bool momentInRecord = !record.empty() && ParseRecordLine(RecordMoment(record).empty() ? RecordName(record)
-                                                                                              : RecordMoment(record),
-                                                                 year, month, day, hours, latitude, longitude);
+  const RecordLineRead read = record.empty() ? RecordLineRead{.fault = RecordLineFault::Date}
+                                             : ParseRecordLine(RecordMoment(record).empty() ? RecordName(record)
+                                                                                            : RecordMoment(record));
+  const bool momentInRecord = read.ok();
+  int year = read.year, month = read.month, day = read.day;
+  double hours = read.hours, latitude = read.latitude, longitude = read.longitude;
   if (!record.empty()) {
     if (!RecordMoment(record).empty() || momentInRecord) {
       if (!momentInRecord) return std::nullopt;  // the command itself says what is wrong with it
