@@ -5,6 +5,7 @@
 
 #include "chart/aspects.h"
 #include "chart/chart_screen_layout.h"
+#include "chart/chart_picture_file.h"
 #include "chart/chart_texts.h"
 #include "chart/print_chart.h"
 #include "engine/angles.h"
@@ -102,11 +103,13 @@ bool IsWindowKey(std::uint16_t k) {
 }
 
 bool IsOverlayKey(std::uint16_t k) { return key::CharOf(k) == 'P' || key::CharOf(k) == 'p'; }
+// S: the picture files of the chart.
+bool IsPictureKey(std::uint16_t k) { return key::CharOf(k) == 'S' || key::CharOf(k) == 's'; }
 
 // One key of the chart screen's loop; true when it was handled here.
 bool HandleScreenKey(int slot, int chartType, std::uint16_t k, const ChartScreenSettings& set) {
   if (IsOverlayKey(k)) {
-    DrawPlanetOverlay(TheChartScreenState().Rotation, TheWheelParams());
+    DrawPlanetOverlay(ChartSlots()[1].EpochT, TheChartScreenState().Rotation, TheWheelParams());
   } else if (IsWindowKey(k)) {
     HandleWindowKey(slot, chartType, TheAspectMatrix(), k, set);
   } else if (k == key::F5) {
@@ -131,11 +134,8 @@ double ComputeRotation(bool orientOnAsc) {
   return a + 180.0;
 }
 
-void ChartScreen(int slot, bool elementHighlight, const ChartScreenSettings& set) {
-  const auto savedText = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
+void DrawChartScreenPicture(int slot, bool elementHighlight, const ChartScreenSettings& set) {
   ReleaseAspectList();
-
-  gr::SetGraphMode();
   gr::SetWriteMode(kAspectsOnOverlay);
   WriteHeader(slot, set);
 
@@ -146,9 +146,9 @@ void ChartScreen(int slot, bool elementHighlight, const ChartScreenSettings& set
   DrawSignGlyphs(st.Rotation, params, elementHighlight && slot == 1);
   gr::SetWriteMode(kAspectsOnOverlay);
   if (slot == 2)
-    DrawChartObjects(1, 2, st.Rotation, params, set.SpreadStep);
+    DrawChartObjects(&ChartSlots()[1], &ChartSlots()[2], st.Rotation, params, set.SpreadStep);
   else
-    DrawChartObjects(slot, 0, st.Rotation, params, set.SpreadStep);
+    DrawChartObjects(&ChartSlots()[slot], nullptr, st.Rotation, params, set.SpreadStep);
 
   if (slot == 2) {
     DrawTwoChartAspects(2, st.Rotation, set);
@@ -158,12 +158,18 @@ void ChartScreen(int slot, bool elementHighlight, const ChartScreenSettings& set
       BuildSphericAspectMatrix(slot, m, set.AspectSet);
     else
       BuildAspectMatrix(slot, m, set.AspectSet);
-    DrawMatrixAspectLines(slot, st.Rotation, m, kAspectsOnOverlay, set.FirstColourScheme);
+    DrawMatrixAspectLines(ChartSlots()[slot], st.Rotation, m, kAspectsOnOverlay, set.FirstColourScheme);
   }
 
-  ResetWindows();
   gr::SetColor(kLayout.textColour);
   if (set.SphericAspects) gr::OutTextXY(kLayout.spheric.x, kLayout.spheric.y, "Spheric");
+}
+
+void ChartScreen(int slot, bool elementHighlight, const ChartScreenSettings& set) {
+  const auto savedText = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
+  gr::SetGraphMode();
+  DrawChartScreenPicture(slot, elementHighlight, set);
+  ResetWindows();
 
   for (;;) {
     const std::uint16_t k = plat::ReadKey();
@@ -171,7 +177,10 @@ void ChartScreen(int slot, bool elementHighlight, const ChartScreenSettings& set
       CloseAllWindows(slot, 1, TheAspectMatrix(), set);
       break;
     }
-    HandleScreenKey(slot, 1, k, set);
+    if (IsPictureKey(k))
+      SaveChartPictures(slot, elementHighlight, set);
+    else
+      HandleScreenKey(slot, 1, k, set);
   }
 
   gr::RestoreCrtMode();
@@ -209,7 +218,7 @@ std::uint16_t ScanScreen(int frameKind, int chartType, const ChartScreenSettings
   gr::SetWriteMode(gr::XorPut);
   ChartScreenState& st = TheChartScreenState();
   st.Rotation = ComputeRotation(set.OrientOnAsc);
-  DrawChartObjects(1, frameKind, st.Rotation, TheWheelParams(), set.SpreadStep);
+  DrawChartObjects(&ChartSlots()[1], &ChartSlots()[frameKind], st.Rotation, TheWheelParams(), set.SpreadStep);
   DrawTwoChartAspects(frameKind, st.Rotation, set);
   ResetWindows();
 
