@@ -41,6 +41,7 @@ int RunChart(const BatchCommonOptions& common, const ChartOptions&, std::ostream
 
 const BatchRegistration kChart{BatchCommand<ChartOptions>{
     .name = "--chart",
+    .perRecord = true,
     .usage = "  nuvestra --chart \"RECORD\" [--json]\n"
              "      all 31 objects: longitude, latitude, right ascension, declination, distance,\n"
              "      the twelve cusps, the house of each object and whether it is a day chart\n",

@@ -1,5 +1,6 @@
 // Running a batch command line: reading it, putting the common settings in place and running
 // the chosen command.
+#include "shell/batch_database.h"
 #include "shell/batch_command.h"
 
 #include <cstdint>
@@ -101,6 +102,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   if (!line.common.placeNote.empty()) err << "nuvestra: " << line.common.placeNote << "\n";
   if (!line.common.placeWarning.empty()) err << "nuvestra: warning: " << line.common.placeWarning << "\n";
   TableNoticesToStream notices(err);
+  if (line.common.database) return RunOverDatabase(line.reader, line.common, out, err);
   return line.reader.run(line.common, out, err);
 }
 

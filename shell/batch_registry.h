@@ -63,6 +63,7 @@ struct BatchEntry {
   bool takesRecord = true;   // the next word is the record
   std::string recordWord;    // what that word is, when not a record: "a database file"
   std::string recordInstead; // an own option that may stand for the record ("--database")
+  bool perRecord = false;    // one result per record: may run over a database (--database FILE)
   std::vector<BatchOptionName> options;
   std::string usage;         // the lines of --help, each ending in '\n'
   std::function<BatchReader()> start;
@@ -87,6 +88,7 @@ struct BatchCommand {
   bool takesRecord = true;
   std::string recordWord{};  // names the next word in the message when it is missing (default: a record)
   std::string recordInstead{};
+  bool perRecord = false;
   std::vector<BatchOption<Own>> options{};
   std::string usage{};
   std::optional<std::string> (*check)(const BatchCommonOptions& common, const Own& own) = nullptr;
@@ -108,6 +110,7 @@ class BatchRegistration {
     e.takesRecord = command.takesRecord;
     e.recordWord = command.recordWord;
     e.recordInstead = command.recordInstead;
+    e.perRecord = command.perRecord;
     for (const auto& o : command.options) e.options.push_back({o.name, o.value[0] != '\0'});
     e.usage = command.usage;
     e.start = [command] {
