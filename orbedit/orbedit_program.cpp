@@ -13,6 +13,7 @@
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/keys.h"
+#include "platform/process_signals.h"
 #include "platform/pulldown_menu.h"
 #include "platform/text_screen.h"
 #include "platform/window_close.h"
@@ -87,6 +88,7 @@ void DrawMenuScreen(const std::string& notice) {
 }  // namespace
 
 int RunOrbedit(std::vector<std::string> args) {
+  plat::FailWritesPastFileSizeLimit();
   plat::FrontEndOptions fe;
   if (auto err = plat::TakeFrontEndOptions(args, fe)) {
     std::fprintf(stderr, "orbedit: %s\n", err->c_str());
@@ -108,7 +110,7 @@ int RunOrbedit(std::vector<std::string> args) {
   auto backend = plat::CreateBackend(fe, error);
   if (!backend) {
     std::fprintf(stderr, "orbedit: %s\n", error.c_str());
-    return 1;
+    return plat::kExitNoFrontEnd;
   }
   // Closing the window ends the editor without writing: F3 in the grid, Esc out of an entry
   // or from the menu into the grid.

@@ -20,16 +20,26 @@ struct BatchCommonOptions {
   std::string record;               // the birth record line as typed (UTF-8)
   BatchFormat format = BatchFormat::Text;
   std::optional<int> houseSystem;   // --house-system 0..7
+  // The engine settings below switch on or set what the settings files left; not given, the
+  // files' value (or the program's default) stands.
   bool ellipsoid = false;           // --ellipsoid
   bool parallax = false;            // --parallax
   bool plutoTable = false;          // --pluto-table
-  int nodePlanet = 0;               // --node-planet 0 or 2..9
-  EphemerisSource ephemeris = EphemerisSource::Theory;  // --ephemeris-source theory|precise
+  std::optional<int> nodePlanet;    // --node-planet 0 or 2..9
+  std::optional<EphemerisSource> ephemeris;  // --ephemeris-source theory|precise (Nuvestra.ini)
   std::optional<std::array<std::uint8_t, 31>> objects;  // --objects ROW
   std::optional<std::string> tableDir;                  // --table-dir DIR
   std::optional<std::string> place;  // --place NAME: the place from the atlas (UTF-8)
   std::optional<std::string> local;  // --local D.M.Y.hh:mmss: the moment in local civil time
   std::optional<std::string> zone;   // --zone AREA/CITY: the time zone of --local
+  // The time zone --place, --zone or --local gave (set when they are resolved), in which the
+  // tables of --hours and --lunar-days are written.
+  struct Zone {
+    std::string name;                 // IANA name, or empty with fixedHours
+    std::optional<double> fixedHours; // a user's place with a fixed offset
+    double longitude = 0;             // of the place, for the years of local mean time
+  };
+  std::optional<Zone> localZone;
   std::string placeNote;             // how the atlas options were resolved, for the error stream
   std::string placeJson;             // the same as a JSON object, for --json output
 };

@@ -12,6 +12,7 @@
 #include "platform/backend.h"
 #include "platform/checked_output.h"
 #include "platform/console.h"
+#include "platform/process_signals.h"
 #include "shell/batch_command.h"
 #include "shell/batch_registry.h"
 #include "shell/command_line.h"
@@ -54,6 +55,7 @@ int RunBatchCommand(const std::vector<std::string>& args) {
 }  // namespace
 
 int RunNuvestra(std::vector<std::string> args) {
+  plat::FailWritesPastFileSizeLimit();
   if (IsBatchCommand(args)) return RunBatchCommand(args);  // no screen at all
   plat::FrontEndOptions fe;
   if (auto err = plat::TakeFrontEndOptions(args, fe)) {
@@ -79,7 +81,7 @@ int RunNuvestra(std::vector<std::string> args) {
   auto backend = plat::CreateBackend(fe, error);
   if (!backend) {
     std::fprintf(stderr, "nuvestra: %s\n", error.c_str());
-    return 1;
+    return plat::kExitNoFrontEnd;
   }
   plat::InstallBackend(std::move(backend));
   StartUp(args);  // the remaining arguments are the program's own options
