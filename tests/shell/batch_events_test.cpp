@@ -128,9 +128,18 @@ TEST(BatchEvents, TheFormatsListTheSameEvents) {
   for (std::size_t at = json.out.find("{\"utc\""); at != std::string::npos; at = json.out.find("{\"utc\"", at + 1))
     ++objects;
   EXPECT_EQ(objects, rows);
-  // Each line gives the moment in Greenwich and in local time three hours on.
-  const auto first = CsvRows(csv.out).front();
-  EXPECT_NE(first[1].find("+03:00"), std::string::npos);
+  // Each line gives the moment in Greenwich and in local time, the zone's offset on.
+  for (const auto& row : CsvRows(csv.out)) {
+    std::smatch u, l;
+    ASSERT_TRUE(std::regex_match(row[0], u, std::regex(R"(\d+-\d+-(\d+) (\d+):(\d+):\d+)"))) << row[0];
+    ASSERT_TRUE(std::regex_match(row[1], l, std::regex(R"(\d+-\d+-(\d+) (\d+):(\d+):\d+ ([+-])(\d\d):(\d\d))"))) << row[1];
+    const auto minutes = [](const std::smatch& x) {
+      return (std::stoi(x[1]) * 24 + std::stoi(x[2])) * 60 + std::stoi(x[3]);
+    };
+    const int offset = (l[4] == "-" ? -1 : 1) * (std::stoi(l[5]) * 60 + std::stoi(l[6]));
+    const int shown = minutes(l) - minutes(u);
+    EXPECT_TRUE(shown == offset || std::abs(shown - offset) > 20 * 24 * 60) << row[0] << " / " << row[1];  // or a month's turn
+  }
 }
 
 // With an Orb.dat of 1° everywhere in the table directory, the Moon comes into orb of a radix
