@@ -133,7 +133,7 @@ std::string EventCsvRow(const PeriodEvent& e, double zoneHours) {
 
 std::string EventJson(const PeriodEvent& e, double zoneHours) {
   return "{\"utc\":" + JsonString(IsoMomentText(e.T)) + ",\"local\":" + JsonString(LocalIsoMomentText(e.T, zoneHours)) +
-         ",\"T\":" + JsonNumber(e.T, "%.12f") + ",\"kind\":" + JsonString(EventKindWord(e.kind)) +
+         ",\"T\":" + JsonNumber(e.T, 12) + ",\"kind\":" + JsonString(EventKindWord(e.kind)) +
          ",\"moving\":" + std::to_string(e.moving) + ",\"moving_name\":" + JsonString(ObjectNameUtf8(e.moving)) +
          ",\"event\":" + JsonString(EventTypeWord(e.type)) + ",\"aspect\":" + std::to_string(e.aspect) +
          ",\"aspect_name\":" + JsonString(EventAspectName(e)) + ",\"other\":" + std::to_string(e.other) +
