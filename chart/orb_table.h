@@ -45,8 +45,8 @@ bool ReadOrbTable(OrbTable& table, std::string_view tableDir);
 // "Ошибка в файле Orb.dat орбисы устанавливаются в 3 гр" (CP866).
 std::string OrbFileMessage();
 
-// The orb of a kind for an ordered pair: the cell [objA, objB, OrbColumn of the kind] × the
-// kind's OrbFactor / 10, in degrees.
-double PairOrb(int kind, int objA, int objB);
+// The orb of a kind for an ordered pair: the cell [objA, objB, OrbColumn of the kind] of the
+// table × the kind's OrbFactor / 10, in degrees.
+double PairOrb(const OrbTable& orbs, int kind, int objA, int objB);
 
 }  // namespace nv::chart
