@@ -31,9 +31,15 @@ void SetOrbTableFromBytes(OrbTable& table, std::span<const std::uint8_t> bytes) 
 }
 
 bool LoadOrbTable(bool readFile, std::string_view tableDir) {
-  OrbTable& table = TheOrbTable();
+  if (!readFile) {
+    FillOrbTable(TheOrbTable(), kDefaultOrbTenths);
+    return true;
+  }
+  return ReadOrbTable(TheOrbTable(), tableDir);
+}
+
+bool ReadOrbTable(OrbTable& table, std::string_view tableDir) {
   FillOrbTable(table, kDefaultOrbTenths);
-  if (!readFile) return true;
   auto path = plat::FindDataFile(kOrbFileName, tableDir);
   if (!path) return false;
   std::ifstream in(*path, std::ios::binary);

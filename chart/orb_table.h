@@ -39,6 +39,9 @@ void SetOrbTableFromBytes(OrbTable& table, std::span<const std::uint8_t> bytes);
 // into the table. Returns false when readFile is on and the file cannot be opened: the caller
 // then shows OrbFileMessage() and the defaults stand. A short file is not reported.
 bool LoadOrbTable(bool readFile, std::string_view tableDir);
+// The same into a table of the caller's: 3.0° everywhere, then Orb.dat when it can be read
+// (false when it cannot).
+bool ReadOrbTable(OrbTable& table, std::string_view tableDir);
 // "Ошибка в файле Orb.dat орбисы устанавливаются в 3 гр" (CP866).
 std::string OrbFileMessage();
 
