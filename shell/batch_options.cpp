@@ -21,7 +21,7 @@ constexpr CommonOptionName kCommonOptions[] = {
     {"--json", false},        {"--format", true},     {"--house-system", true}, {"--ellipsoid", false},
     {"--parallax", false},    {"--pluto-table", false}, {"--node-planet", true}, {"--objects", true},
     {"--table-dir", true},    {"/O", true},           {"/o", true},           {"--place", true},
-    {"--local", true},        {"--zone", true},       {"--ephemeris-source", true},
+    {"--local", true},        {"--zone", true},       {"--ephemeris-source", true}, {"--at", true},
 };
 
 const CommonOptionName* FindCommon(const std::string& word) {
@@ -68,11 +68,12 @@ CommonOptionRead ReadCommonOption(const std::vector<std::string>& args, std::siz
   if (a == "--json") {
     out.format = BatchFormat::Json;
   } else if (a == "--format") {
-    if (!value(v)) return wrong("--format needs text, csv or json");
+    if (!value(v)) return wrong("--format needs text, csv, json or ics");
     if (v == "text") out.format = BatchFormat::Text;
     else if (v == "csv") out.format = BatchFormat::Csv;
     else if (v == "json") out.format = BatchFormat::Json;
-    else return wrong("--format takes text, csv or json, not \"" + v + "\"");
+    else if (v == "ics") out.format = BatchFormat::Ics;
+    else return wrong("--format takes text, csv, json or ics, not \"" + v + "\"");
   } else if (a == "--house-system") {
     long n = 0;
     if (!value(v) || !ReadBatchWhole(v, n) || n < 0 || n > 7)
@@ -109,6 +110,9 @@ CommonOptionRead ReadCommonOption(const std::vector<std::string>& args, std::siz
   } else if (a == "--local") {
     if (!value(v) || v.empty()) return wrong("--local needs a local date and time, e.g. --local 12.3.1973.21:4324");
     out.local = v;
+  } else if (a == "--at") {
+    if (!value(v) || v.empty()) return wrong("--at needs a latitude and longitude, e.g. --at 59.57,30.19");
+    out.at = v;
   } else if (a == "--zone") {
     if (!value(v) || v.empty()) return wrong("--zone needs a time zone, e.g. --zone Europe/Moscow");
     out.zone = v;
@@ -141,7 +145,11 @@ std::string CommonOptionsHelp() {
          "                          Russian or Latin letters; replaces the record's place\n"
          "    --local D.M.Y.hh:mmss the moment in the local civil time of the place's time zone,\n"
          "                          summer time included (then RECORD may be left out)\n"
-         "    --zone AREA/CITY      the time zone of --local (default: that of --place)\n";
+         "    --at LAT,LON          the place by its coordinates (d.mmss, north and east +) instead\n"
+         "                          of --place; --local then takes the zone of the nearest town of\n"
+         "                          the atlas (said with its distance; a warning when towns within\n"
+         "                          100 km keep other zones)\n"
+         "    --zone AREA/CITY      the time zone of --local (default: that of --place or --at)\n";
 }
 
 }  // namespace nv::shell
