@@ -1,16 +1,27 @@
 // ReadFileHead: one read of the bytes wanted, never of the whole file.
 #include "platform/file_head.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/cp866.h"
+#include "platform/regular_file.h"
 
 namespace nv::plat {
 
 FileHead ReadFileHead(const std::filesystem::path& path, std::size_t limit) {
   FileHead head;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return head;
+  // Only a regular file: a pipe or a device under the name would block or never end.
+  OpenedFile opened = OpenRegularFile(path, kNoSizeLimit);
+  head.refused = opened.refused;
+  if (!opened.Ok()) return head;
+  std::FILE* f = ::fdopen(opened.fd, "rb");
+  if (!f) {
+    ::close(opened.fd);
+    return head;
+  }
   head.bytes.resize(limit);
   const std::size_t n = std::fread(head.bytes.data(), 1, limit, f);
   head.bytes.resize(n);
@@ -18,9 +29,7 @@ FileHead ReadFileHead(const std::filesystem::path& path, std::size_t limit) {
   head.cut = !failed && n == limit && std::fgetc(f) != EOF;
   std::fclose(f);
   if (failed) return FileHead{};
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  head.size = ec ? n : size;
+  head.size = std::max<std::uintmax_t>(opened.size, n);
   head.read = true;
   return head;
 }
