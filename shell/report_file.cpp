@@ -12,7 +12,7 @@
 #include "platform/file_save.h"
 #include "platform/text_screen.h"
 #include "shell/message_box.h"
-#include "shell/report_name.h"
+#include "chart/report_name.h"
 #include "shell/report_text.h"
 
 namespace nv::shell {

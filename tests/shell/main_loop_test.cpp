@@ -18,7 +18,7 @@
 #include "shell/loop_state.h"
 #include "shell/object_presets.h"
 #include "shell/program_state.h"
-#include "shell/report_name.h"
+#include "chart/report_name.h"
 #include "shell/status_lines.h"
 #include "shell_fixture.h"
 
