@@ -69,6 +69,12 @@ void AppendFixed(std::string& out, double x, int width, int precision) {
   out.append(buf, end);
 }
 
+std::string FixedText(double x, int width, int precision) {
+  std::string out;
+  AppendFixed(out, x, width, precision);
+  return out;
+}
+
 void AppendInteger(std::string& out, long n, int digits) {
   char buf[24];
   const auto r = std::to_chars(buf, buf + sizeof buf, n);
