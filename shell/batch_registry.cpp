@@ -144,6 +144,13 @@ BatchLine ReadBatchLine(const std::vector<std::string>& args) {
         line.error = c->name + " runs for one record: " + kDatabaseOption + " is for " + JoinedNames(perRecord);
         return line;
       }
+      if (!c->modeWords.empty()) {
+        if (i + 1 >= args.size()) {
+          line.error = a + " needs " + c->modeWords + " and a record";
+          return line;
+        }
+        if ((line.error = line.reader.mode(args[++i]))) return line;
+      }
       if (c->takesRecord) {
         // With --local (and --place), or the option that stands for the record, the record
         // may be left out: the next word is an option.
@@ -209,6 +216,13 @@ BatchLine ReadBatchLine(const std::vector<std::string>& args) {
   }
   if (line.common.database && (line.common.place || line.common.local || line.common.zone || line.common.at)) {
     line.error = std::string(kDatabaseOption) + " takes each moment and place from its record: leave out --place, --local, --at and --zone";
+    return line;
+  }
+  if (line.common.format == BatchFormat::Ics && !chosen->writesCalendar) {
+    std::vector<std::string> writers;
+    for (const BatchEntry* c : BatchCommands())
+      if (c->writesCalendar) writers.push_back(c->name);
+    line.error = "--format ics is written by " + JoinedNames(writers) + " only";
     return line;
   }
   if ((line.error = ResolveBatchPlace(line.common))) return line;
