@@ -16,9 +16,11 @@ namespace nv::shell {
 // writes it, and what a record could not give to `err` as "nuvestra: line N: ...". With
 // --json one line per record (JSON Lines): the command's object with "line":N first, or
 // {"line":N,"error":"..."}. The encoding is the first line beyond ASCII's: UTF-8 when that
-// line is valid UTF-8, CP866 otherwise, for the rest of the stream. The run goes on after a
-// record that fails; 0 when every record gave its result, 1 when one did not or the output
-// failed (then the run stops).
+// line is valid UTF-8, CP866 otherwise, for the rest of the stream. A command with a run for
+// one record (BatchCommand::runOne) has its records computed on all processors in parts of a
+// stretch read ahead, written in their order; the others one after the other. The run goes
+// on after a record that fails; 0 when every record gave its result, 1 when one did not or
+// the output failed (then the run stops).
 int RunOverRecords(const BatchReader& reader, const BatchCommonOptions& common, std::istream& in,
                    std::ostream& out, std::ostream& err);
 

@@ -51,6 +51,9 @@ struct BatchReader {
   std::function<std::optional<std::string>(const std::string& word)> mode;  // the word before the record
   std::function<std::optional<std::string>(const BatchCommonOptions&)> check;
   std::function<int(const BatchCommonOptions&, std::ostream& out, std::ostream& err)> run;
+  // The run for one record into a text, safe to call from several threads at once (see
+  // BatchCommand::runOne); empty when the command has none.
+  std::function<int(const BatchCommonOptions&, std::string& out, std::ostream& err)> runOne;
 };
 
 struct BatchOptionName {
@@ -99,6 +102,10 @@ struct BatchCommand {
   std::string usage{};
   std::optional<std::string> (*check)(const BatchCommonOptions& common, const Own& own) = nullptr;
   int (*run)(const BatchCommonOptions& common, const Own& own, std::ostream& out, std::ostream& err) = nullptr;
+  // For a per-record command, optionally: what run writes for common.record, into `out`, safe
+  // to call from several threads at once (it reads the settings and tables and changes no
+  // slot), so that a database's records are computed side by side.
+  int (*runOne)(const BatchCommonOptions& common, const Own& own, std::string& out, std::ostream& err) = nullptr;
 };
 
 // Registers a command for the lifetime of the object: a namespace-scope object of its file
@@ -136,6 +143,10 @@ class BatchRegistration {
       r.run = [own, command](const BatchCommonOptions& common, std::ostream& out, std::ostream& err) {
         return command.run(common, *own, out, err);
       };
+      if (command.runOne)
+        r.runOne = [own, command](const BatchCommonOptions& common, std::string& out, std::ostream& err) {
+          return command.runOne(common, *own, out, err);
+        };
       return r;
     };
     entry_ = RegisterBatchCommand(std::move(e));

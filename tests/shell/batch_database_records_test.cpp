@@ -67,6 +67,7 @@ TEST_F(BatchDatabaseRecordsTest, EachRecordGivesWhatItGivesAlone) {
       {{"--trutina"}, true},
       {{"--unfold", "--kind", "transit", "--to", "1.3.2026.12:0000"}, true},
       {{"--report"}, false},
+      {{"--events", "--from", "1.1.2020", "--to", "1.3.2020", "--kind", "1"}, true},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = c.command;
@@ -91,6 +92,37 @@ TEST_F(BatchDatabaseRecordsTest, EachRecordGivesWhatItGivesAlone) {
       EXPECT_EQ(Lines(all.out), expectedLines) << c.command[0];
     else
       EXPECT_EQ(all.out, expectedText) << c.command[0];
+  }
+}
+
+TEST_F(BatchDatabaseRecordsTest, ManyRecordsComputedSideBySideComeInTheirOrder) {
+  // More records than one part holds, so that the charts are computed on several threads;
+  // every 50th line is no record.
+  constexpr int kLines = 1500;
+  std::string file;
+  std::vector<std::string> records(kLines + 1);
+  for (int k = 1; k <= kLines; ++k) {
+    records[k] = k % 50 == 0 ? "broken " + std::to_string(k)
+                             : "N" + std::to_string(k) + " " + std::to_string(1 + k % 28) + "." + std::to_string(1 + k % 12) +
+                                   "." + std::to_string(1700 + k % 500) + ".12:0000(" + std::to_string(k % 60) + ".30," +
+                                   std::to_string(k % 170) + ".15)";
+    file += records[k] + "\n";
+  }
+  const BatchRun all = Batch({"--chart", "--database", Write("MANY.DDD", file), "--json"});
+  EXPECT_EQ(all.code, 1);  // the broken lines
+  const std::vector<std::string> lines = Lines(all.out);
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(kLines));
+  for (int k = 1; k <= kLines; ++k) {
+    const std::string& got = lines[static_cast<std::size_t>(k - 1)];
+    const std::string head = "{\"line\":" + std::to_string(k) + ",";
+    ASSERT_EQ(got.rfind(head, 0), 0u) << got.substr(0, 40);
+    if (k % 50 == 0) {
+      EXPECT_EQ(got.rfind(head + "\"error\":", 0), 0u) << got;
+    } else if (k % 97 == 1) {  // a sample against the record computed alone
+      std::string alone = WithoutBreaks(Batch({"--chart", records[k], "--json"}).out);
+      alone.insert(1, head.substr(1));
+      EXPECT_EQ(got, alone) << "line " << k;
+    }
   }
 }
 
