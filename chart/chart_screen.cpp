@@ -155,9 +155,9 @@ void DrawChartScreenPicture(int slot, bool elementHighlight, const ChartScreenSe
   } else {
     AspectMatrix& m = TheAspectMatrix();
     if (set.SphericAspects)
-      BuildSphericAspectMatrix(slot, m, set.AspectSet);
+      BuildSphericAspectMatrix(ChartSlots()[slot], TheOrbTable(), m, set.AspectSet);
     else
-      BuildAspectMatrix(slot, m, set.AspectSet);
+      BuildAspectMatrix(ChartSlots()[slot], TheOrbTable(), m, set.AspectSet);
     DrawMatrixAspectLines(ChartSlots()[slot], st.Rotation, m, kAspectsOnOverlay, set.FirstColourScheme);
   }
 
