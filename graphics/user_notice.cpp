@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "platform/console.h"
-#include "platform/framebuffer.h"
+#include "platform/graph/framebuffer.h"
 #include "platform/text_screen.h"
 #include "state/program_reset.h"
 

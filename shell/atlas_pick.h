@@ -13,7 +13,7 @@
 #include <string>
 #include <tuple>
 
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 #include "shell/atlas.h"
 
 namespace nv::shell {

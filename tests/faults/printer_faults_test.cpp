@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/printer.h"
-#include "platform/printer_page.h"
+#include "platform/printer/printer.h"
+#include "platform/printer/printer_page.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/child_process.h"
 

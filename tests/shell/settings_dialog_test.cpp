@@ -2,10 +2,10 @@
 // straight into their settings, and the directories get their separator.
 #include <gtest/gtest.h>
 
-#include "settings/settings.h"
 #include "platform/console.h"
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 #include "platform/text_screen.h"
+#include "settings/settings.h"
 #include "shell/settings_dialog.h"
 #include "tests/shell/scripted_front_end.h"
 

@@ -1,0 +1,203 @@
+// Resolving --place, --local and --zone through the atlas and the time-zone database.
+#include "batch/batch_place.h"
+
+#include <cmath>
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+
+#include "engine/calendar.h"
+#include "engine/chart_slot.h"
+#include "platform/files/cp866.h"
+#include "platform/files/data_files.h"
+#include "platform/files/text_fold.h"
+#include "platform/time_zone.h"
+#include "shell/atlas.h"
+#include "shell/atlas_pick.h"
+#include "shell/database/record_line.h"
+#include "shell/place_zone.h"
+
+namespace nv::shell {
+
+namespace {
+
+constexpr std::size_t kCandidatesShown = 10;
+constexpr std::uint64_t kDwarfing = 10;  // a place ten times as large as the next of its name is meant
+
+std::string Fixed(const char* format, double v) {
+  char b[64];
+  std::snprintf(b, sizeof b, format, v);
+  return b;
+}
+
+std::string HoursText(double h) {
+  const double a = std::abs(h);
+  const int whole = static_cast<int>(a), minutes = static_cast<int>(std::lround((a - whole) * 60));
+  std::string s = (h < 0 ? "-" : "+") + std::to_string(whole);
+  if (minutes) s += Fixed(":%02.0f", minutes);
+  return s;
+}
+
+std::string JsonText(const std::string& s) {
+  std::string out = "\"";
+  for (char c : s) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
+std::string PlaceText(const AtlasPlace& p) {
+  std::string s(p.ShownName());
+  const std::string_view region = p.RegionRu.empty() ? p.Region : p.RegionRu;
+  const std::string_view country = p.CountryRu.empty() ? p.Country : p.CountryRu;
+  if (!region.empty() && region != p.ShownName()) s += ", " + std::string(region);
+  if (!country.empty()) s += ", " + std::string(country);
+  return s + Fixed(" (%.4f", p.Latitude) + Fixed(", %.4f)", p.Longitude);
+}
+
+// "Киров" or "Киров, Кировская область": the name and, after a comma, the start of its region
+// or country to tell places of one name apart.
+std::optional<std::string> FindPlace(const std::string& typed, const AtlasPlace*& found) {
+  const Atlas::Loaded& loaded = TheAtlas();
+  if (loaded.atlas.empty())
+    return "no atlas to look the place up in" + (loaded.Problems.empty() ? std::string() : ": " + loaded.Problems.front());
+  const auto comma = typed.find(',');
+  const std::string name = typed.substr(0, comma);
+  std::string qualifier = comma == std::string::npos ? std::string() : plat::FoldForSearch(typed.substr(comma + 1));
+  qualifier.erase(0, qualifier.find_first_not_of(' ') == std::string::npos ? qualifier.size()
+                                                                             : qualifier.find_first_not_of(' '));
+  auto qualifies = [&](std::size_t i) {
+    if (qualifier.empty()) return true;
+    const AtlasPlace& p = loaded.atlas[i];
+    for (std::string_view f : {p.RegionRu, p.Region, p.CountryRu, p.Country, p.Code})
+      if (plat::FoldForSearch(f).rfind(qualifier, 0) == 0) return true;
+    return false;
+  };
+  std::vector<std::size_t> candidates;
+  for (std::size_t i : loaded.atlas.Exact(name))
+    if (qualifies(i)) candidates.push_back(i);
+  if (candidates.empty())
+    for (std::size_t i : loaded.atlas.Match(name, 1000))
+      if (qualifies(i)) candidates.push_back(i);
+  if (candidates.empty()) return "no place of the atlas is called \"" + typed + "\"";
+  // One place, or one that dwarfs the others of its name (Moscow, not Moscow in Idaho).
+  if (candidates.size() == 1 ||
+      loaded.atlas[candidates[0]].Population >= kDwarfing * std::max<std::uint64_t>(1, loaded.atlas[candidates[1]].Population)) {
+    found = &loaded.atlas[candidates.front()];
+    return std::nullopt;
+  }
+  const AtlasPlace& first = loaded.atlas[candidates[0]];
+  std::string_view hint = first.RegionRu.empty() ? first.Region : first.RegionRu;
+  if (hint.empty() || hint == first.ShownName()) hint = first.CountryRu.empty() ? first.Country : first.CountryRu;
+  std::string text = "\"" + typed + "\" is " + std::to_string(candidates.size()) +
+                     " places; name one with its region or country after a comma, e.g. --place \"" +
+                     std::string(first.ShownName()) + ", " + std::string(hint) + "\":";
+  for (std::size_t k = 0; k < candidates.size() && k < kCandidatesShown; ++k)
+    text += "\n    " + PlaceText(loaded.atlas[candidates[k]]);
+  if (candidates.size() > kCandidatesShown) text += "\n    ...";
+  return text;
+}
+
+}  // namespace
+
+std::optional<std::string> ResolveBatchPlace(BatchCommonOptions& common) {
+  if (!common.place && !common.local && !common.zone) return std::nullopt;
+  if (common.zone && !common.local) return "--zone is the time zone of --local: give --local D.M.Y.hh:mmss too";
+
+  // What the record gives: a name, a Greenwich moment, a place.
+  std::string name = "NonName";
+  int year = 0, month = 0, day = 0;
+  double hours = 12, latitude = 0, longitude = 0;
+  const std::string record = cp866::FromUtf8(common.record);
+  const bool momentInRecord = !record.empty() && ParseRecordLine(RecordMoment(record).empty() ? RecordName(record)
+                                                                                              : RecordMoment(record),
+                                                                 year, month, day, hours, latitude, longitude);
+  if (!record.empty()) {
+    if (!RecordMoment(record).empty() || momentInRecord) {
+      if (!momentInRecord) return std::nullopt;  // the command itself says what is wrong with it
+      if (common.local) return "give the moment either in RECORD (Greenwich time) or with --local, not both";
+      if (!RecordMoment(record).empty()) name = RecordName(record);
+    } else {
+      if (!common.local)
+        return "\"" + common.record + "\" has no moment: give RECORD (a Greenwich moment) or --local D.M.Y.hh:mmss";
+      name = record;  // a bare name beside --local
+    }
+  } else if (!common.local) {
+    return "give RECORD (a Greenwich moment) or --local D.M.Y.hh:mmss with --place";
+  }
+
+  const AtlasPlace* place = nullptr;
+  if (common.place)
+    if (auto problem = FindPlace(*common.place, place)) return problem;
+  if (place) latitude = place->Latitude, longitude = place->Longitude;
+  std::string zoneName = common.zone ? *common.zone : place ? std::string(place->Zone) : std::string();
+  if (common.zone && !plat::ZoneKnown(*common.zone))
+    return "the time zone \"" + *common.zone + "\" is not in the system's time-zone database (" +
+           plat::ZoneDatabaseDir() + "); name it as Area/City, e.g. Europe/Moscow";
+
+  std::string note, json;
+  if (place) {
+    note = "place " + PlaceText(*place);
+    json = "\"name\":" + JsonText(std::string(place->ShownName())) + ",\"latitude\":" + Fixed("%.6f", latitude) +
+           ",\"longitude\":" + Fixed("%.6f", longitude);
+  }
+  if (common.local) {
+    double localHours = 0, lat = 0, lon = 0;
+    if (!ParseRecordLine(cp866::FromUtf8(*common.local), year, month, day, localHours, lat, lon))
+      return "--local \"" + *common.local + "\" is not a date and time day.month.year.hh:mmss";
+    if (!place && !common.zone) return "--local needs --place or --zone to know the time zone";
+    PlaceCorrection c;
+    if (common.zone || !place) {
+      AtlasPlace zoneOnly;
+      zoneOnly.Zone = zoneName;
+      zoneOnly.Longitude = longitude;
+      c = CorrectionAt(zoneOnly, year, month, day, localHours);
+    } else {
+      c = CorrectionAt(*place, year, month, day, localHours);
+      if (place->FixedHours) zoneName = "fixed " + HoursText(*place->FixedHours);
+    }
+    using plat::ZoneAnswer;
+    if (c.answer == ZoneAnswer::UnknownZone)
+      return "the time zone \"" + zoneName + "\" of the place is not in the system's time-zone database (" +
+             plat::ZoneDatabaseDir() + ")";
+    if (c.answer == ZoneAnswer::Skipped || c.answer == ZoneAnswer::Repeated) {
+      const double T = JulianCenturies(year, month, day, localHours);
+      int y1, m1, d1, y2, m2, d2;
+      double h1, h2;
+      CalendarFromCenturies(T - c.ZoneHours / 24.0 * OneDay, y1, m1, d1, h1);
+      CalendarFromCenturies(T - c.OtherHours / 24.0 * OneDay, y2, m2, d2, h2);
+      ChartSlot a, b;
+      a.Year = y1, a.Month = m1, a.Day = d1, a.TimeUT = h1;
+      b.Year = y2, b.Month = m2, b.Day = d2, b.TimeUT = h2;
+      return "the local time " + *common.local + " in " + zoneName +
+             (c.answer == ZoneAnswer::Skipped ? " does not exist (the clocks were put forward over it)"
+                                              : " happened twice (the clocks were put back)") +
+             ": with the correction " + HoursText(c.ZoneHours) + " it is the Greenwich moment " + FormatRecordLine(a) +
+             ", with " + HoursText(c.OtherHours) + " it is " + FormatRecordLine(b) +
+             "; give the one you mean as RECORD (with --place for the place)";
+    }
+    const bool meanTime = c.answer == ZoneAnswer::LocalMeanTime;
+    const double T = JulianCenturies(year, month, day, localHours) - c.ZoneHours / 24.0 * OneDay;
+    CalendarFromCenturies(T, year, month, day, hours);
+    note += (note.empty() ? "" : "; ") + std::string("zone ") + zoneName + " " +
+            (meanTime ? "local mean time " + Fixed("%+.4f h", c.ZoneHours) + " (no zone kept then)"
+                      : HoursText(c.ZoneHours) + " h" + (c.Abbrev.empty() ? "" : " (" + c.Abbrev + ")")) +
+            "; local " + *common.local;
+    json += (json.empty() ? "" : ",") + std::string("\"zone\":") + JsonText(zoneName) +
+            ",\"zone_hours\":" + Fixed("%.6f", c.ZoneHours) + ",\"zone_abbrev\":" + JsonText(c.Abbrev) +
+            ",\"local_mean_time\":" + (meanTime ? "true" : "false") + ",\"local\":" + JsonText(*common.local);
+  }
+
+  ChartSlot moment;
+  moment.Year = year, moment.Month = month, moment.Day = day, moment.TimeUT = hours;
+  moment.Latitude = latitude, moment.Longitude = longitude;
+  std::string line = FormatRecordLine(moment);
+  if (latitude == 0 && longitude == 0) line += "(0,0)";
+  common.record = cp866::TextToUtf8(name + " " + line);
+  common.placeNote = note;
+  common.placeJson = "{" + json + "}";
+  return std::nullopt;
+}
+
+}  // namespace nv::shell
