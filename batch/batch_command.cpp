@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "batch/batch_registry.h"
+#include "chart/orb_table.h"
 #include "engine/ephemeris_tables.h"
 #include "platform/backend.h"
 #include "platform/files/cp866.h"
@@ -13,20 +14,27 @@
 #include "shell/chart_compute.h"
 #include "shell/command_line.h"
 #include "shell/ephemeris_choice.h"
+#include "shell/program_start.h"
+#include "shell/settings_file.h"
 
 namespace nv::shell {
 
 namespace {
 
-void ApplySettings(const BatchCommonOptions& o) {
-  Settings& s = TheSettings();
-  if (o.houseSystem) s.HouseSystem = static_cast<std::uint8_t>(*o.houseSystem);
-  s.EarthEllipsoid = o.ellipsoid;
-  s.PlanetParallax = o.parallax;
-  s.PlutoFromFile = o.plutoTable;
-  s.NodePlanet = static_cast<std::uint8_t>(o.nodePlanet);
+// The table directory is the one option that goes before the tables are read.
+void ApplyTableDir(const BatchCommonOptions& o, Settings& s) {
   if (o.tableDir) s.TableDir = DirectoryWithSeparator(cp866::FromUtf8(*o.tableDir));
-  s.Ephemeris = o.ephemeris;
+}
+
+// The batch's options over what the start-up read.
+void ApplySettings(const BatchCommonOptions& o, Settings& s) {
+  if (o.houseSystem) s.HouseSystem = static_cast<std::uint8_t>(*o.houseSystem);
+  if (o.ellipsoid) s.EarthEllipsoid = true;
+  if (o.parallax) s.PlanetParallax = true;
+  if (o.plutoTable) s.PlutoFromFile = true;
+  if (o.nodePlanet) s.NodePlanet = static_cast<std::uint8_t>(*o.nodePlanet);
+  ApplyTableDir(o, s);
+  if (o.ephemeris) s.Ephemeris = *o.ephemeris;
 }
 
 // A message of several screen lines (CR LF between them) on one line.
@@ -63,6 +71,15 @@ class TableNoticesToStream {
   TableNoticesToStream& operator=(const TableNoticesToStream&) = delete;
 };
 
+// What the start-up could not read, each on a line of the error stream.
+void TellStartUpProblems(const StartUpProblems& p, std::ostream& err) {
+  const auto tell = [&err](std::string_view text) { err << "nuvestra: " << OneLine(cp866::TextToUtf8(text)) << "\n"; };
+  for (const std::string& line : p.settingsFile) tell(std::string(kSettingsFileName) + ": " + line);
+  if (p.orbFileUnreadable) tell(OrbFileMessage());
+  if (p.configuration.damaged) tell("Ошибка в файле конфигурации Nuvestra.cfg"_cp);
+  for (const std::string& line : p.configuration.problems) tell("Nuvestra.cfg: " + line);
+}
+
 }  // namespace
 
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -71,7 +88,12 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     err << "nuvestra: " << *line.error << "\n";
     return plat::kExitUsage;
   }
-  ApplySettings(line.common);
+  // The same files as the screens read, the batch's options over them.
+  const StartUpProblems problems =
+      StartProgramState({.commandLine = [&line](Settings& s) { ApplyTableDir(line.common, s); },
+                         .beforeConfiguration = {}});
+  TellStartUpProblems(problems, err);
+  ApplySettings(line.common, TheSettings());
   if (const auto missing = ResolveEphemerisSource(TheSettings())) {
     err << "nuvestra: the precise ephemeris is not available (" << *missing << "); the positions come from the theory\n";
     PreciseMissingTold();

@@ -66,8 +66,10 @@ std::optional<std::string> ReadCount(EphemerisOptions& o, const std::string& v) 
   return std::nullopt;
 }
 
-std::optional<std::string> CheckEphemeris(const BatchCommonOptions&, const EphemerisOptions& o) {
+std::optional<std::string> CheckEphemeris(const BatchCommonOptions& common, const EphemerisOptions& o) {
   if (!o.haveStep || !o.haveCount) return "--ephemeris needs --step DAYS and --count N";
+  if (common.objects && std::none_of(common.objects->begin(), common.objects->end(), [](std::uint8_t on) { return on != 0; }))
+    return "--ephemeris needs at least one object: --objects switches none on";
   return std::nullopt;
 }
 

@@ -20,11 +20,13 @@ struct BatchCommonOptions {
   std::string record;               // the birth record line as typed (UTF-8)
   BatchFormat format = BatchFormat::Text;
   std::optional<int> houseSystem;   // --house-system 0..7
+  // The engine settings below switch on or set what the settings files left; not given, the
+  // files' value (or the program's default) stands.
   bool ellipsoid = false;           // --ellipsoid
   bool parallax = false;            // --parallax
   bool plutoTable = false;          // --pluto-table
-  int nodePlanet = 0;               // --node-planet 0 or 2..9
-  EphemerisSource ephemeris = EphemerisSource::Theory;  // --ephemeris-source theory|precise
+  std::optional<int> nodePlanet;    // --node-planet 0 or 2..9
+  std::optional<EphemerisSource> ephemeris;  // --ephemeris-source theory|precise (Nuvestra.ini)
   std::optional<std::array<std::uint8_t, 31>> objects;  // --objects ROW
   std::optional<std::string> tableDir;                  // --table-dir DIR
   std::optional<std::string> place;  // --place NAME: the place from the atlas (UTF-8)

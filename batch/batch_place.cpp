@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "batch/batch_record.h"
 #include "engine/calendar.h"
 #include "engine/chart_slot.h"
 #include "platform/files/cp866.h"
@@ -143,9 +144,10 @@ std::optional<std::string> ResolveBatchPlace(BatchCommonOptions& common) {
            ",\"longitude\":" + Fixed("%.6f", longitude);
   }
   if (common.local) {
-    double localHours = 0, lat = 0, lon = 0;
-    if (!ParseRecordLine(cp866::FromUtf8(*common.local), year, month, day, localHours, lat, lon))
-      return "--local \"" + *common.local + "\" is not a date and time day.month.year.hh:mmss";
+    const BatchMomentReading typed = ReadBatchMoment(cp866::FromUtf8(*common.local));
+    if (!typed.moment) return MomentOptionProblem("--local", *common.local);
+    year = typed.moment->year, month = typed.moment->month, day = typed.moment->day;
+    const double localHours = typed.moment->hours;
     if (!place && !common.zone) return "--local needs --place or --zone to know the time zone";
     PlaceCorrection c;
     if (common.zone || !place) {

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
 
 #include "batch/batch_output.h"
@@ -53,9 +52,7 @@ std::optional<std::string> ReadWindow(RectifyBatchOptions& o, const std::string&
 std::optional<std::string> CheckRectify(const BatchCommonOptions& common, const RectifyBatchOptions& o) {
   if (common.format == BatchFormat::Csv) return "--rectify writes text or --json";
   if (!o.event) return "--rectify needs --event MOMENT, the moment of a known event";
-  std::ostringstream why;
-  if (!ReadBatchRecord(*o.event, why))
-    return "--event needs a moment day.month.year.hh:mmss (Greenwich), e.g. 1.3.1997.12:00";
+  if (auto problem = MomentOptionProblem("--event", *o.event)) return problem;
   if (common.houseSystem && *common.houseSystem != HousesTopocentric)
     return "--rectify computes with the topocentric houses: leave out --house-system";
   return std::nullopt;
@@ -102,8 +99,14 @@ std::string CandidateJson(const tq::Candidate& c) {
 int RunRectify(const BatchCommonOptions& common, const RectifyBatchOptions& o, std::ostream& out, std::ostream& err) {
   const std::optional<BatchRecord> record = ReadBatchRecord(common.record, err);
   if (!record) return plat::kExitUsage;
-  const std::optional<BatchRecord> event = ReadBatchRecord(*o.event, err);
-  if (!event) return plat::kExitUsage;
+  const std::optional<double> eventT = ReadBatchMomentOption("--event", *o.event, err);
+  if (!eventT) return plat::kExitUsage;
+  // The candidates stand at the ages of the event: an event before the birth has none.
+  if (*eventT < record->T) {
+    err << "nuvestra: --event " << IsoMomentText(*eventT) << " UT lies before the birth " << IsoMomentText(record->T)
+        << " UT: give an event of the life after the birth\n";
+    return plat::kExitUsage;
+  }
   ChartOptions options = ChartOptionsOf(TheSettings());
   options.houses = tq::RectificationHouses(TheSettings().EarthEllipsoid);
   SetUpBatchSlot(*record, common, kBatchSlot);
@@ -115,18 +118,18 @@ int RunRectify(const BatchCommonOptions& common, const RectifyBatchOptions& o, s
   }
   WarnOfPolarHouses(record->latitude, err);
   const tq::CandidateSearch found = tq::RectificationCandidates(
-      kBatchSlot, event->T, o.window, tq::SituationFilters{}, TheSettings().AspectSet, options);
+      kBatchSlot, *eventT, o.window, tq::SituationFilters{}, TheSettings().AspectSet, options);
   std::string text;
   if (common.format == BatchFormat::Json) {
     text = "{\"name\":" + JsonString(cp866::TextToUtf8(record->name)) + ",\"birth\":" +
-           JsonString(IsoMomentText(record->T)) + ",\"event\":" + JsonString(IsoMomentText(event->T)) +
+           JsonString(IsoMomentText(record->T)) + ",\"event\":" + JsonString(IsoMomentText(*eventT)) +
            ",\"age\":" + JsonNumber(found.age) + ",\"window\":" + JsonNumber(o.window, "%g") + ",\"candidates\":[";
     for (std::size_t i = 0; i < found.candidates.size(); ++i) text += (i ? "," : "") + CandidateJson(found.candidates[i]);
     text += "]}\n";
   } else {
     text = cp866::TextToUtf8(record->name) + "  " + IsoMomentText(record->T) + " UT  latitude " +
            Fixed("%.4f", record->latitude) + "  longitude " + Fixed("%.4f", record->longitude) + "\n" + "event " +
-           IsoMomentText(event->T) + " UT  age " + Fixed("%.2f", found.age) + " years  birth moments within " +
+           IsoMomentText(*eventT) + " UT  age " + Fixed("%.2f", found.age) + " years  birth moments within " +
            Fixed("%g", o.window) + " minutes: " + std::to_string(found.candidates.size()) + "\n";
     int n = 0;
     for (const tq::Candidate& c : found.candidates) text += CandidateText(++n, c);

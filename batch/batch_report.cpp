@@ -42,11 +42,17 @@ std::optional<std::string> CheckReport(const BatchCommonOptions& common, const R
 }
 
 int RunReport(const BatchCommonOptions& common, const ReportBatchOptions& own, std::ostream& out, std::ostream& err) {
-  if (!ComputeBatchRecord(common.record, common, err)) return plat::kExitUsage;
+  // The radix's objects of the start-up (its preset, or Nuvestra.cfg's row), as Shift-F3
+  // reports them, unless --objects names others.
+  BatchCommonOptions withRadixObjects = common;
+  if (!withRadixObjects.objects) withRadixObjects.objects = ChartSlots()[kBatchSlot].ObjectOn;
+  if (!ComputeBatchRecord(common.record, withRadixObjects, err)) return plat::kExitUsage;
+  const Settings& s = TheSettings();
   ReportOptions options;
-  options.houseSystem = TheSettings().HouseSystem;
-  options.directions = own.directions;
-  options.sourceMark = PreciseSourceMark(TheSettings());
+  options.houseSystem = s.HouseSystem;
+  options.directions = own.directions || s.DirectionsInReport;
+  options.parsFile = s.ParsFile;
+  options.sourceMark = PreciseSourceMark(s);
   const std::string bytes =
       ReportBytes(ReportLines(options), own.utf8 ? ReportEncoding::Utf8Lf : ReportEncoding::Cp866CrLf);
   if (!own.file) {

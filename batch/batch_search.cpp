@@ -69,15 +69,18 @@ std::optional<std::string> ReadFrom(SearchOptions& o, const std::string& v) {
   char tail = 0;
   const int n = std::sscanf(v.c_str(), "%d-%d-%d %d:%d:%d%c", &y, &m, &d, &hh, &mm, &ss, &tail);
   if (n >= 3 && n <= 6 && v.find('-', 1) != std::string::npos) {
-    if (m < 1 || m > 12 || d < 1 || d > 31 || hh < 0 || hh > 23 || mm < 0 || mm > 59 || ss < 0 || ss > 59)
+    if (m < 1 || m > 12 || d < 1 || d > 31 || hh < 0 || hh > 23 || mm < 0 || ss < 0)
       return "--from: the moment is out of range";
+    const std::string clock = n < 4 ? "" : v.substr(v.find(' ') + 1);
+    std::optional<std::string> missing = MissingTime(mm, ss, clock);
+    if (!missing) missing = MissingDay(y, m, d);
+    if (missing) return "--from \"" + v + "\" cannot be used: " + *missing;
     o.from = JulianCenturies(y, m, d, hh + mm / 60.0 + ss / 3600.0);
     return std::nullopt;
   }
-  double hours = 0, lat = 0, lon = 0;
-  if (!ParseRecordLine(cp866::FromUtf8(v), y, m, d, hours, lat, lon))
-    return "--from needs a moment: YYYY-MM-DD [HH:MM[:SS]] (UT) or day.month.year.hh:mmss";
-  o.from = JulianCenturies(y, m, d, hours);
+  const BatchMomentReading typed = ReadBatchMoment(cp866::FromUtf8(v));
+  if (!typed.moment) return *MomentOptionProblem("--from", v) + " (or give YYYY-MM-DD [HH:MM[:SS]], UT)";
+  o.from = JulianCenturies(typed.moment->year, typed.moment->month, typed.moment->day, typed.moment->hours);
   return std::nullopt;
 }
 
@@ -154,8 +157,15 @@ int RunSearch(const BatchCommonOptions& common, const SearchOptions& o, std::ost
            (o.degree ? "  degree " : "  angle ") + std::to_string(q.target) + "  from " + IsoMomentText(q.from) + " UT\n";
     text += " cycle  moment (UT)          T\n";
   }
+  bool beyond = false;  // a moment found past the years a record may hold ends the list
   for (std::size_t k = 0; k < r.cycles.size(); ++k) {
     const techniques::SearchCycle& c = r.cycles[k];
+    if (c.found && !InRecordYears(c.T)) {
+      err << "nuvestra: cycle " << k + 1 << " leads past the years " << kRecordYearMin << ".." << kRecordYearMax
+          << "; it and the cycles after it are not listed\n";
+      beyond = true;
+      break;
+    }
     if (json) {
       text += std::string(k ? "," : "") + "{\"cycle\":" + std::to_string(k + 1) + ",\"found\":" + (c.found ? "true" : "false");
       if (c.found) {
@@ -176,7 +186,7 @@ int RunSearch(const BatchCommonOptions& common, const SearchOptions& o, std::ost
     }
   }
   out << text << (json ? "]}\n" : "");
-  return out.good() ? 0 : 1;
+  return out.good() && !beyond ? 0 : 1;
 }
 
 const BatchRegistration kSearch{BatchCommand<SearchOptions>{

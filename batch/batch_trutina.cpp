@@ -11,6 +11,7 @@
 #include "platform/backend.h"
 #include "platform/files/cp866.h"
 #include "settings/settings.h"
+#include "shell/database/record_line.h"
 #include "techniques/trutina.h"
 
 namespace nv::shell {
@@ -67,9 +68,19 @@ int RunTrutina(const BatchCommonOptions& common, const TrutinaBatchOptions&, std
            Degrees(record->latitude) + "  longitude " + Degrees(record->longitude) + "\n" +
            "   moment (UT)          Trutina        orb  conception (UT)\n";
   const auto moments = techniques::TrutinaTableMoments(record->T);
+  if (!InRecordYears(moments.front()) || !InRecordYears(moments.back())) {
+    err << "nuvestra: the table's moments 20 minutes either side of the record lead past the years "
+        << kRecordYearMin << ".." << kRecordYearMax << "\n";
+    return 1;
+  }
   for (int i = 1; i <= techniques::kTrutinaTableRows; ++i) {
     const double T = moments[static_cast<std::size_t>(i - 1)];
     const techniques::TrutinaResult r = techniques::TrutinaHermetis(T, record->latitude, record->longitude, ellipsoid);
+    if (r.holds && !InRecordYears(r.conception)) {
+      err << "nuvestra: the conception of the row " << IsoMomentText(T) << " lies before the years " << kRecordYearMin
+          << ".." << kRecordYearMax << "\n";
+      return 1;
+    }
     if (json)
       text += (i > 1 ? "," : "") + JsonRow(T, r);
     else

@@ -4,7 +4,6 @@
 #include <array>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
 
 #include "batch/batch_output.h"
@@ -57,16 +56,14 @@ std::optional<std::string> ReadTarget(UnfoldOptions& o, const std::string& v) {
 }
 
 // The target moment of the options; the complaint about it when it cannot be read.
-std::optional<BatchRecord> ReadTargetMoment(const UnfoldOptions& o, std::ostream& err) {
-  return ReadBatchRecord("target " + o.target, err);
+std::optional<double> ReadTargetMoment(const UnfoldOptions& o, std::ostream& err) {
+  return ReadBatchMomentOption("--to", o.target, err);
 }
 
 std::optional<std::string> CheckUnfold(const BatchCommonOptions& common, const UnfoldOptions& o) {
   if (common.format == BatchFormat::Csv) return "--unfold writes text or --json";
   if (o.kind == 0 || o.target.empty()) return "--unfold needs --kind KIND and --to MOMENT (e.g. 1.3.2026.12:0000)";
-  std::ostringstream why;
-  if (!ReadTargetMoment(o, why)) return "--to needs a moment day.month.year.hh:mmss (Greenwich), e.g. 1.3.2026.12:0000";
-  return std::nullopt;
+  return MomentOptionProblem("--to", o.target);
 }
 
 std::string KindText(int kind, double target) {
@@ -84,7 +81,7 @@ std::string KindJson(int kind, double target) {
 int RunUnfold(const BatchCommonOptions& common, const UnfoldOptions& o, std::ostream& out, std::ostream& err) {
   std::optional<BatchRecord> record = ReadBatchRecord(common.record, err);
   if (!record) return plat::kExitUsage;
-  const std::optional<BatchRecord> target = ReadTargetMoment(o, err);
+  const std::optional<double> target = ReadTargetMoment(o, err);
   if (!target) return plat::kExitUsage;
   WarnOfPolarHouses(record->latitude, err);
   // The radix with every object, so that each kind finds what it moves.
@@ -97,15 +94,15 @@ int RunUnfold(const BatchCommonOptions& common, const UnfoldOptions& o, std::ost
   techniques::UnfoldingBuffer buffer;
   const auto& objects = common.objects ? *common.objects : UnfoldPresets(o.kind);
   const techniques::UnfoldingResult r =
-      techniques::ComputeUnfolding(o.kind, target->T, {record->latitude, record->longitude}, objects,
+      techniques::ComputeUnfolding(o.kind, *target, {record->latitude, record->longitude}, objects,
                                    ChartOptionsOf(TheSettings()), buffer);
   if (r.status != techniques::UnfoldingStatus::Ok) {
-    err << "nuvestra: the progressed moment for " << IsoMomentText(target->T) << " could not be found\n";
+    err << "nuvestra: the progressed moment for " << IsoMomentText(*target) << " could not be found\n";
     return 1;
   }
   // A mirrored kind may lead far before the birth: a chart outside the calendar's years is refused.
   if (!InRecordYears(r.chartT)) {
-    err << "nuvestra: the chart of this kind for " << IsoMomentText(target->T) << " lies outside the years "
+    err << "nuvestra: the chart of this kind for " << IsoMomentText(*target) << " lies outside the years "
         << kRecordYearMin << ".." << kRecordYearMax << "\n";
     return plat::kExitUsage;
   }
@@ -116,9 +113,9 @@ int RunUnfold(const BatchCommonOptions& common, const UnfoldOptions& o, std::ost
       if (objects[i] == kOff) derived.Position[i] = NotComputed;
   }
   if (common.format == BatchFormat::Json)
-    out << "{" << KindJson(o.kind, target->T) << ChartJson(kDerivedSlot).substr(1);
+    out << "{" << KindJson(o.kind, *target) << ChartJson(kDerivedSlot).substr(1);
   else
-    out << KindText(o.kind, target->T) << ChartText(kDerivedSlot);
+    out << KindText(o.kind, *target) << ChartText(kDerivedSlot);
   return out.good() ? 0 : 1;
 }
 

@@ -284,17 +284,23 @@ ChartOutcome ComputeGeocentricPositions(ChartSlot& s, const ChartOptions& option
   return ComputeChart(s, options, false, ChartDetail::PositionsOnly);
 }
 
-ChartSlot ChartAt(double T, GeoPlace place, const std::array<std::uint8_t, kObjectCount>& on,
-                  const ChartOptions& options) {
-  ChartSlot s;
+ComputedChart ComputeChartAt(double T, GeoPlace place, const std::array<std::uint8_t, kObjectCount>& on,
+                             const ChartOptions& options) {
+  ComputedChart c;
+  ChartSlot& s = c.chart;
   s.EpochT = T;
   s.Latitude = place.latitude;
   s.Longitude = place.longitude;
   CalendarFromCenturies(T, s.Year, s.Month, s.Day, s.TimeUT);
   s.ObjectOn = on;
   ClearPositions(s);
-  ComputeChartObjects(s, options);
-  return s;
+  c.outcome = ComputeChartObjects(s, options);
+  return c;
+}
+
+ChartSlot ChartAt(double T, GeoPlace place, const std::array<std::uint8_t, kObjectCount>& on,
+                  const ChartOptions& options) {
+  return ComputeChartAt(T, place, on, options).chart;
 }
 
 }  // namespace nv::engine

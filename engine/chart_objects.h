@@ -62,7 +62,15 @@ ChartOutcome ComputeChartObjects(ChartSlot& s, const ChartOptions& options);
 // options.detail say: what an evaluation of one object at a moment needs.
 ChartOutcome ComputeGeocentricPositions(ChartSlot& s, const ChartOptions& options);
 
-// A fresh chart of the objects `on` at moment T and the place, its time of day taken from T.
+// A fresh chart of the objects `on` at moment T (Julian centuries, Greenwich time) and the
+// place, its time of day taken from T; with what its computation could not do.
+struct ComputedChart {
+  ChartSlot chart;
+  ChartOutcome outcome;
+};
+ComputedChart ComputeChartAt(double T, GeoPlace place, const std::array<std::uint8_t, kObjectCount>& on,
+                             const ChartOptions& options);
+// The chart alone.
 ChartSlot ChartAt(double T, GeoPlace place, const std::array<std::uint8_t, kObjectCount>& on,
                   const ChartOptions& options);
 

@@ -10,7 +10,8 @@ namespace nv::inline engine {
 // What the planets of one moment need: the mean elements and the Sun of T. The perturbation
 // arguments of a planet read the mean anomalies of the others from `elements`; a chart stores
 // each planet's perturbed elements back there (PlanetPosition::elements), so that the planets
-// after it in the same chart see them, as the charts have always been computed.
+// after it in the same chart see them: a later planet's perturbations take the earlier planets'
+// perturbed mean anomalies, which the stored charts and the frozen positions were made with.
 struct PlanetMoment {
   double T = 0;           // Julian centuries from 1900 January 0.5, Greenwich time
   ElementSet elements{};  // ComputeMeanElements(T), perturbed as described above

@@ -14,7 +14,8 @@ using Real6Bytes = std::array<std::uint8_t, 6>;
 double Real6ToDouble(const Real6Bytes& bytes);
 // The six bytes of a value, its mantissa rounded to 40 significant bits (halves away from
 // zero); values below the range store as 0. Nothing for values too large for the exponent
-// byte (and for NaN and infinities): the original stopped with a floating-point overflow.
+// byte (and for NaN and infinities): the 6-byte format cannot hold them, so the caller must refuse
+// the value rather than store a wrong one.
 std::optional<Real6Bytes> DoubleToReal6(double value);
 // The value as the 6-byte real holds it (rounded), or the value itself when it cannot be held.
 double RoundToReal6(double value);

@@ -14,6 +14,7 @@
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/files/checked_output.h"
+#include "platform/process_signals.h"
 #include "shell/command_line.h"
 #include "shell/main_loop.h"
 
@@ -54,6 +55,7 @@ int RunBatchCommand(const std::vector<std::string>& args) {
 }  // namespace
 
 int RunNuvestra(std::vector<std::string> args) {
+  plat::FailWritesPastFileSizeLimit();
   if (IsBatchCommand(args)) return RunBatchCommand(args);  // no screen at all
   plat::FrontEndOptions fe;
   if (auto err = plat::TakeFrontEndOptions(args, fe)) {

@@ -13,6 +13,7 @@
 #include "platform/console.h"
 #include "platform/files/cp866.h"
 #include "platform/keys.h"
+#include "platform/process_signals.h"
 #include "platform/text_screen.h"
 #include "platform/widgets/pulldown_menu.h"
 #include "platform/window/window_close.h"
@@ -87,6 +88,7 @@ void DrawMenuScreen(const std::string& notice) {
 }  // namespace
 
 int RunOrbedit(std::vector<std::string> args) {
+  plat::FailWritesPastFileSizeLimit();
   plat::FrontEndOptions fe;
   if (auto err = plat::TakeFrontEndOptions(args, fe)) {
     std::fprintf(stderr, "orbedit: %s\n", err->c_str());

@@ -28,7 +28,8 @@ class Backend {
   // The program waits for a key: give the processor back for up to ms milliseconds (return
   // early when input arrives).
   virtual void WaitForInput(int ms) = 0;
-  // A plain pause of ms milliseconds (the delays of the original).
+  // A plain pause of ms milliseconds that input does not cut short (the pauses between the
+  // parts of a print job, the length of a tone).
   virtual void Pause(int ms) = 0;
   virtual void Tone(int hz, int ms) = 0;
   // Whether this front end can show the graphics screen at all.

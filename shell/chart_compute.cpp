@@ -16,8 +16,10 @@ std::function<void(std::string_view)> theNotice;
 bool thePreciseMissingTold = false;
 }  // namespace
 
-ChartOutcome ComputeSlotWith(int slot, const ChartOptions& options) {
-  const ChartOutcome outcome = ComputeChartObjects(ChartSlots()[slot], options);
+namespace {
+
+// Keeps the house status of the slot's computation and tells what the user must know.
+void NoteOutcome(int slot, const ChartOutcome& outcome) {
   theHouseStatus[static_cast<std::size_t>(slot - 1)] = outcome.houses;
   if (outcome.plutoTableMissing) {
     TheSettings().PlutoFromFile = false;  // stays off until the settings switch it on again
@@ -28,7 +30,20 @@ ChartOutcome ComputeSlotWith(int slot, const ChartOptions& options) {
     thePreciseMissingTold = true;
     theNotice(PreciseMissingText());
   }
+}
+
+}  // namespace
+
+ChartOutcome ComputeSlotWith(int slot, const ChartOptions& options) {
+  const ChartOutcome outcome = ComputeChartObjects(ChartSlots()[slot], options);
+  NoteOutcome(slot, outcome);
   return outcome;
+}
+
+ChartOutcome PutComputedChart(int slot, ComputedChart computed) {
+  ChartSlots()[slot] = std::move(computed.chart);
+  NoteOutcome(slot, computed.outcome);
+  return computed.outcome;
 }
 
 ChartOutcome ComputeSlot(int slot, ChartDetail detail) { return ComputeSlotWith(slot, ChartOptionsOf(TheSettings(), detail)); }

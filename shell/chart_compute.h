@@ -15,6 +15,9 @@ namespace nv::shell {
 ChartOutcome ComputeSlot(int slot, ChartDetail detail = ChartDetail::Full);
 // The same with options of the caller's (the heliocentric view).
 ChartOutcome ComputeSlotWith(int slot, const ChartOptions& options);
+// A chart computed elsewhere (ComputeChartAt) put into the slot, its outcome told as
+// ComputeSlot tells it.
+ChartOutcome PutComputedChart(int slot, ComputedChart computed);
 // What the last computation of the slot could do with its houses.
 HouseStatus HouseStatusOfSlot(int slot);
 

@@ -199,17 +199,27 @@ std::filesystem::path ConfigurationPath() {
   return kConfigName;
 }
 
-bool LoadConfiguration() {
+ConfigurationRead ReadConfigurationFile() {
   std::filesystem::path path = ConfigurationPath();
   std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return false;  // a missing file is no error
+  if (!std::filesystem::exists(path, ec)) return {};  // a missing file is no error
   auto record = ReadRecord(path);
-  if (!record) {
+  if (!record) return {.applied = false, .damaged = true, .problems = {}};
+  return {.applied = true, .damaged = false, .problems = ApplyConfiguration(*record)};
+}
+
+void ReportConfigurationProblems(const ConfigurationRead& read) {
+  if (read.damaged) {
     MessageBox("Ошибка в файле конфигурации Nuvestra.cfg"_cp, 15, 10, 0x4E, 0x4E, "");
-    return false;
+    return;
   }
-  ShowFileProblems("Файл Nuvestra.cfg: недопустимые значения"_cp, ApplyConfiguration(*record));
-  return true;
+  ShowFileProblems("Файл Nuvestra.cfg: недопустимые значения"_cp, read.problems);
+}
+
+bool LoadConfiguration() {
+  const ConfigurationRead read = ReadConfigurationFile();
+  ReportConfigurationProblems(read);
+  return read.applied;
 }
 
 void ShowFileProblems(std::string_view head, const std::vector<std::string>& problems) {

@@ -30,8 +30,19 @@ std::vector<std::string> ApplyConfiguration(const ConfigRecord& record);
 // The configuration file of the current directory (its name matched without regard to case).
 std::filesystem::path ConfigurationPath();
 
-// Reads Nuvestra.cfg when it exists; a damaged file is reported and changes nothing. True when
-// a record was read and applied.
+// What reading Nuvestra.cfg gave: a damaged file changes nothing; the values of a sound file
+// that the program could not take are described (CP866).
+struct ConfigurationRead {
+  bool applied = false;  // a record was read and applied
+  bool damaged = false;
+  std::vector<std::string> problems;
+};
+// Reads Nuvestra.cfg into slots 1 and 2 and the settings when it exists (a missing file is no
+// error); tells nobody.
+ConfigurationRead ReadConfigurationFile();
+// The messages of a ConfigurationRead, on the screen.
+void ReportConfigurationProblems(const ConfigurationRead& read);
+// Both: the file read and what went wrong shown. True when a record was read and applied.
 bool LoadConfiguration();
 // F8: writes Nuvestra.cfg and Nuvestra.ini; a failure is reported with a message.
 void SaveConfiguration();

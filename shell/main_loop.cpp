@@ -43,7 +43,7 @@ namespace nv::shell {
 
 namespace {
 
-constexpr long long kFreeMemoryMaxKb = 999999;  // what 6 columns hold
+constexpr long long kFreeMemoryMaxDigits = 999;  // three digits and the unit's letter
 
 // Letter keys of the main screen, Latin or on the same key of the Russian layout.
 constexpr std::uint16_t kHoursKeys[] = {key::Typed(U'h'), key::Typed(U'H'), key::Typed(U'р'), key::Typed(U'Р')};
@@ -96,9 +96,12 @@ void EndProgramScreen() {
 }  // namespace
 
 std::string FreeMemoryText(long long freeBytes) {
-  long long kb = std::clamp(freeBytes / 1024, 0LL, kFreeMemoryMaxKb);
+  // Kilobytes, megabytes or gigabytes, whichever first fits three digits, with its letter.
+  long long amount = std::max(freeBytes, 0LL) / 1024;
+  const char* unit = "KMG";
+  while (amount > kFreeMemoryMaxDigits && unit[1] != '\0') amount = (amount + 512) / 1024, ++unit;
   char buf[16];
-  std::snprintf(buf, sizeof buf, "%6lld", kb);
+  std::snprintf(buf, sizeof buf, "%3lld%c", std::min(amount, kFreeMemoryMaxDigits), *unit);
   return buf;
 }
 
@@ -156,13 +159,10 @@ void StartUp(const std::vector<std::string>& args) {
   L.ViewSlot = 1;
   L.AnalysisChoice = 0;
   L.TransitChoice = L.HoffChoice = L.ParsChoice = L.HarmonicChoice = 1;
-  // The slots, tables and glyphs of a fresh start, then the saved settings.
-  // Nuvestra.ini first: the command line overrides it.
-  const std::vector<std::string> settingsProblems = LoadSettingsFile(TheSettings());
-  InitialiseState(args);
-  // Without a saved configuration the zone correction is the system zone's at this moment.
-  if (!LoadConfiguration()) TheSettings().ZoneHours = plat::SystemZoneHours();
-  ReportSettingsFileProblems(settingsProblems);
+  // The saved settings, the slots, tables and glyphs of a fresh start.
+  const StartUpProblems problems = InitialiseState(args);
+  ReportConfigurationProblems(problems.configuration);
+  ReportSettingsFileProblems(problems.settingsFile);
   ResolveEphemerisSource(TheSettings());
   // The scan moves the second chart a day at a time.
   L.TransitStep = OneDay;

@@ -20,50 +20,19 @@
 
 namespace nv::shell {
 
-namespace {
-
-// The slot keeps Greenwich time, which the machine's clock counts (ZoneHours plays no part).
-void SetMomentFromClock(ChartSlot& s) {
-  const plat::DateTime now = plat::UtcNow();
-  const double hours = now.hour + now.minute / 60.0 + now.second / 3600.0;
-  s.EpochT = JulianCenturies(now.year, now.month, now.day, hours);
-  CalendarFromCenturies(s.EpochT, s.Year, s.Month, s.Day, s.TimeUT);
-}
-
-}  // namespace
-
-void InitialiseState(const std::vector<std::string>& args) {
-  // The command line.
-  ReadCommandLine(args);
-  // The tables forget what they loaded; their notice and the solver's progress use the screen.
-  ResetEphemerisTables();
-  InstallPlutoNotice();
-  InstallSolverProgressWindows();
-  // No aspect list; the aspecting switches.
-  ReleaseAspectList();
-  Settings& set = TheSettings();
-  set.TransitTransit = true;
-  set.RadixRadix = false;
-  set.TransitRadix = true;
-  ChartSlot& radix = ChartSlots()[1];
-  radix.Tag = 0;
-  // The radix at the clock's moment at the default place.
-  radix.Name = std::string("NonName"_cp);
-  radix.Latitude = kDefaultLatitude;
-  radix.Longitude = kDefaultLongitude;
-  radix.ObjectOn = ObjectPresetRow(kPresetAllPlanetsHousesPartsNodes);
-  SetMomentFromClock(radix);
-  // The second chart: a copy with the planets only, at the clock's moment.
-  ChartSlot& second = ChartSlots()[2];
-  second = radix;
-  second.ObjectOn = ObjectPresetRow(kPresetAllPlanets);
-  SetMomentFromClock(second);
-  // The orb table, the graphics and the glyphs.
-  LoadOrbTable();
-  InitGraphics();
-  LoadGlyphs();
-  // No positions computed yet in the slots.
-  for (int slot = 1; slot <= 5; ++slot) ClearPositions(slot);
+StartUpProblems InitialiseState(const std::vector<std::string>& args) {
+  return StartProgramState({
+      .commandLine = [&args](Settings&) { ReadCommandLine(args); },
+      .beforeConfiguration =
+          [](const StartUpProblems& sofar) {
+            // The tables' notice and the solver's progress use the screen.
+            InstallPlutoNotice();
+            InstallSolverProgressWindows();
+            if (sofar.orbFileUnreadable) ShowOrbFileMessage();
+            InitGraphics();
+            LoadGlyphs();
+          },
+  });
 }
 
 bool HousesAvailable(int slot) {

@@ -5,15 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "shell/program_start.h"
+
 namespace nv::shell {
 
 // The default place of a fresh start (Moscow): latitude north, longitude east, in degrees.
 inline constexpr double kDefaultLatitude = 55.5;
 inline constexpr double kDefaultLongitude = 37.3;
 
-// Sets up slots 1 and 2 from the clock at the default place, the aspecting switches, the
-// orb table and the graphics; reads the command line first.
-void InitialiseState(const std::vector<std::string>& args);
+// The screens' start-up step (StartProgramState): Nuvestra.ini, the command line, slots 1 and 2
+// from the clock at the default place, the aspecting switches, the orb table (its message in a
+// box), the graphics and the glyphs, Nuvestra.cfg. The problems of the two settings files are
+// returned for the caller to show once the screen is up.
+StartUpProblems InitialiseState(const std::vector<std::string>& args);
 
 // Whether every house cusp (class 2 object) is switched on in the slot.
 bool HousesAvailable(int slot);

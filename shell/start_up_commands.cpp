@@ -42,8 +42,6 @@ void LoadGlyphs() {
   if (!notices.empty()) NoticeInMessageBox("Сообщение"_cp, notices);
 }
 
-void LoadOrbTable() {
-  if (!nv::LoadOrbTable(TheSettings().OrbFileSwitch, TheSettings().TableDir)) MessageBox(OrbFileMessage(), 15, 10, 0x4E, 0x4E, "ОШИБКА"_cp);
-}
+void ShowOrbFileMessage() { MessageBox(OrbFileMessage(), 15, 10, 0x4E, 0x4E, "ОШИБКА"_cp); }
 
 }  // namespace nv::shell

@@ -9,8 +9,7 @@ namespace nv::shell {
 void InitGraphics();
 // The glyph pictures; back to text mode after, and what could not be read is told.
 void LoadGlyphs();
-// The orb table: 3.0° everywhere, then Orb.dat when OrbFileSwitch is on; a file that cannot be
-// opened is told.
-void LoadOrbTable();
+// The message that Orb.dat could not be opened and 3° orbs stand.
+void ShowOrbFileMessage();
 
 }  // namespace nv::shell

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+
+#include <unistd.h>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -250,7 +252,8 @@ namespace {
 TEST(BatchChart, WithoutTheDataFilesPlutoFallsBackAndChironIsNull) {
   const char* kept = std::getenv("NUVESTRA_DATA");
   const std::string keptValue = kept ? kept : "";
-  const std::string empty = std::string(NV_BINARY_DIR) + "/batch_no_data";
+  const std::string empty =
+      (std::filesystem::temp_directory_path() / ("nv_batch_no_data_" + std::to_string(::getpid()))).string();
   std::filesystem::create_directories(empty);
   setenv("NUVESTRA_DATA", empty.c_str(), 1);
   BatchRun r = Batch({"--chart", "X 10.4.1960.06:00(55.45,37.35)", "--json", "--pluto-table", "--table-dir", empty});
@@ -261,6 +264,7 @@ TEST(BatchChart, WithoutTheDataFilesPlutoFallsBackAndChironIsNull) {
   ASSERT_EQ(positions.size(), 31u);
   EXPECT_NE(positions[9], "null");
   EXPECT_EQ(positions[27], "null");
+  std::filesystem::remove_all(empty);
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ TEST(BatchPlace, WhatCannotBeResolvedIsSaidWithExitTwo) {
       {{"--chart", "--place", "Springfield", "--local", "1.1.2000.12:00"}, "8 places"},
       {{"--chart", "--place", "Москва", "--local", "31.3.1985.2:30"}, "does not exist"},
       {{"--chart", "--place", "Москва", "--local", "29.9.1985.2:30"}, "happened twice"},
-      {{"--chart", "--place", "Москва", "--local", "32.3.1985.2:30"}, "is not a date and time"},
+      {{"--chart", "--place", "Москва", "--local", "32.3.1985.2:30"}, "--local \"32.3.1985.2:30\" cannot be used: its date"},
       {{"--chart", "--zone", "Mars/Base", "--local", "1.1.2000.12:00", "X"}, "unknown option"},
       {{"--chart", "X", "--zone", "Mars/Base", "--local", "1.1.2000.12:00"}, "not in the system's time-zone database"},
       {{"--chart", "X", "--local", "1.1.2000.12:00"}, "needs --place or --zone"},

@@ -82,8 +82,11 @@ TEST(BatchTrutina, JsonHas22RowsAndTheUsageErrorsExitWith2) {
       {{"--rectify", kRecord}, "needs --event"},
       {{"--rectify", kRecord, "--event", kEvent, "--window", "-1"}, "0 to 720"},
       {{"--rectify", kRecord, "--event", kEvent, "--window", "abc"}, "0 to 720"},
-      {{"--rectify", kRecord, "--event", "32.1.1997"}, "--event needs a moment"},
-      {{"--rectify", kRecord, "--event", "tomorrow"}, "--event needs a moment"},
+      {{"--rectify", kRecord, "--event", "32.1.1997"}, "--event \"32.1.1997\" cannot be used: its date"},
+      {{"--rectify", kRecord, "--event", "tomorrow"}, "--event \"tomorrow\" cannot be used"},
+      // once "age -10.00 years" and candidates for an event before the birth
+      {{"--rectify", kRecord, "--event", "1.3.1963.12:00"}, "--event 1963-03-01 12:00:00 UT lies before the birth 1973-03-12"},
+      {{"--rectify", kRecord, "--event", "12.3.1973.18:00"}, "lies before the birth"},
       {{"--rectify", kRecord, "--event", kEvent, "--house-system", "1"}, "topocentric"},
       {{"--rectify", kRecord, "--event", kEvent, "--objects", "1111111111111111000000000000000"}, "needs the houses"},
   };

@@ -45,6 +45,29 @@ std::vector<double> PositionsAt(const std::string& utc) {
   return p;
 }
 
+TEST(BatchYears, ResultsPastTheRecordYearsAndAnEmptyObjectRowAreRefused) {
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    const char* error;
+  } cases[] = {
+      // The Sun's next 0° Aries from June 9999 lies in March 10000.
+      {{"--search", "X 1.6.9999.12:00(55.45,37.35)", "--objects-pair", "0", "--degree", "0"}, 1,
+       "cycle 1 leads past the years -4712..9999"},
+      {{"--search", "X 1.6.9999.12:00(55.45,37.35)", "--objects-pair", "0", "--degree", "0", "--json"}, 1,
+       "cycle 1 leads past the years -4712..9999"},
+      {{"--trutina", "X 31.12.9999.23:55(55.45,37.35)"}, 1, "lead past the years -4712..9999"},
+      {{"--ephemeris", "X 1.1.2000", "--step", "1", "--count", "2", "--objects", std::string(31, '0')}, 2,
+       "needs at least one object"},
+  };
+  for (const Case& c : cases) {
+    const BatchRun r = Batch(c.args);
+    EXPECT_EQ(r.code, c.code) << c.args[0] << ": " << r.err;
+    EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
+    EXPECT_EQ(r.out.find("10000-"), std::string::npos) << r.out;
+  }
+}
+
 TEST(BatchSearch, TheMoonPassesADegreeAboutEvery27Days) {
   const BatchRun r = Batch({"--search", kMoscow, "--objects-pair", "1", "--degree", "100", "--cycles", "5", "--json"});
   ASSERT_EQ(r.code, 0) << r.err;

@@ -47,7 +47,7 @@ TEST(BatchUnfold, RefusesWhatItCannotUse) {
       {{"--unfold", kRecord, "--kind", "1"}, "needs --kind KIND and --to MOMENT"},
       {{"--unfold", kRecord, "--kind", "9", "--to", "1.3.2026"}, "--kind needs 1..8"},
       {{"--unfold", kRecord, "--kind", "sideways", "--to", "1.3.2026"}, "--kind needs 1..8"},
-      {{"--unfold", kRecord, "--kind", "1", "--to", "1.3.2026.25:0000"}, "--to needs a moment"},
+      {{"--unfold", kRecord, "--kind", "1", "--to", "1.3.2026.25:0000"}, "--to \"1.3.2026.25:0000\" cannot be used: its time"},
       {{"--unfold", kRecord, "--kind", "1", "--to", "1.3.2026", "--format", "csv"}, "text or --json"},
       {{"--unfold", "Test 1.13.1975", "--kind", "1", "--to", "1.3.2026"}, "cannot be used"},
       // mirrored before a birth of 1975, a target of 9999 lies before the calendar's first year

@@ -214,6 +214,9 @@ class PrinterTest : public ListingTest {
            ("nv_print_test_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
+    // The page picture of a command or device printer goes to the working directory.
+    old_ = std::filesystem::current_path();
+    std::filesystem::current_path(dir_);
     plat::Graphics().Resize(640, 350);
     plat::Graphics().Set(10, 10, 15);
     SetNoticeHandler(NoticeWithoutKey);  // where the print went: no key to wait for
@@ -221,6 +224,7 @@ class PrinterTest : public ListingTest {
   void TearDown() override {
     SetNoticeHandler(nullptr);
     plat::ResetPrinterDestination();
+    std::filesystem::current_path(old_);
     std::filesystem::remove_all(dir_);
   }
   static bool Ready() {
@@ -230,7 +234,7 @@ class PrinterTest : public ListingTest {
     std::ifstream in(p, std::ios::binary);
     return PrinterBytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
-  std::filesystem::path dir_;
+  std::filesystem::path dir_, old_;
 };
 
 TEST_F(PrinterTest, ModesChooseThePartsAndThePageIsDrawn) {

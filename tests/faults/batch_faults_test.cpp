@@ -44,8 +44,8 @@ TEST(BatchFaults, AnOutputThatCannotBeWrittenEndsWithStatusOneAndAMessage) {
     const Shell full = RunShell("\"$NV\" " + c + " >/dev/full");
     EXPECT_EQ(full.status, 1) << c;
     EXPECT_EQ(full.errors, "nuvestra: cannot write the output: No space left on device\n") << c;
-    // A disk that fills up after 512 bytes of the file.
-    const Shell limited = RunShell("trap '' XFSZ; ulimit -f 1; \"$NV\" " + c + " >out.txt");
+    // A disk that fills up after 512 bytes of the file (SIGXFSZ at its default).
+    const Shell limited = RunShell("ulimit -f 1; \"$NV\" " + c + " >out.txt");
     EXPECT_EQ(limited.status, 1) << c;
     EXPECT_EQ(limited.errors, "nuvestra: cannot write the output: File too large\n") << c;
   }

@@ -45,12 +45,14 @@ TEST(MainScreen, StartsWithTheNoticeThenShowsTheStatusLinesAndTheClock) {
   EXPECT_TRUE(run.AttrRun("main", 4, 3, 77, 0x4F));  // the cursor on entry 1
   EXPECT_TRUE(run.AttrRun("main", 5, 3, 77, 0x1E));
   EXPECT_EQ(run.Text("main", 4, 80, 1), "▓");
-  // After a key: the free memory in kilobytes, right-aligned at row 25 from column 75.
-  const std::string figure = run.Text("after_key", 25, 75, 6);
-  ASSERT_EQ(figure.size(), 6u);
-  EXPECT_NE(figure.back(), ' ');
-  EXPECT_EQ(figure.find_first_not_of(" 0123456789"), std::string::npos) << figure;
-  EXPECT_TRUE(run.AttrRun("after_key", 25, 75, 6, 0x1F));
+  // After a key: the free memory with its unit in the four columns after "Alt-X-Выход",
+  // which stays whole.
+  EXPECT_EQ(run.Text("after_key", 25, 66, 11), "Alt-X-Выход");
+  const std::string figure = run.Text("after_key", 25, 77, 4);
+  ASSERT_EQ(figure.size(), 4u);
+  EXPECT_NE(std::string("KMG").find(figure.back()), std::string::npos) << figure;
+  EXPECT_EQ(figure.substr(0, 3).find_first_not_of(" 0123456789"), std::string::npos) << figure;
+  EXPECT_TRUE(run.AttrRun("after_key", 25, 77, 4, 0x1F));
 }
 
 TEST(MainScreen, TheClockRunsOnAndTheScreenBlanksAfterAHundredSeconds) {

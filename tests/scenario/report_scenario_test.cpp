@@ -1,7 +1,11 @@
 // Scenarios of the Hoff table screen and of Shift-F3: what a user sees and the file written.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "run_script.h"
 
@@ -57,6 +61,54 @@ TEST(ReportScenario, ChartNameWithDirectoriesStaysInTheReportDirectory) {
   EXPECT_TRUE(std::filesystem::exists(run.dir / "a/b/rep/x.inf"));
   EXPECT_FALSE(std::filesystem::exists(run.dir / "a/x.inf"));
   EXPECT_FALSE(std::filesystem::exists(run.dir / "x.inf"));
+}
+
+// Seeded records over the years of the database, every longitude and the latitudes where every
+// house system works: "R07_4711 d.m.y.h:mmss(lat,lon)", the names apart in their first 8 letters.
+std::vector<std::string> SeededRecords(int count) {
+  std::mt19937 rng(20270102);
+  const auto in = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  const auto packed = [](int degrees, int minutes) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%s%d.%02d", degrees < 0 ? "-" : "", std::abs(degrees), minutes);
+    return std::string(buf);
+  };
+  std::vector<std::string> records;
+  for (int n = 0; n < count; ++n) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "R%02d_%04d %d.%d.%d.%d:%02d%02d(%s,%s)", n, in(0, 9999), in(1, 28), in(1, 12),
+                  in(1800, 2100), in(0, 23), in(0, 59), in(0, 59), packed(in(-65, 65), in(0, 59)).c_str(),
+                  packed(in(-179, 179), in(0, 59)).c_str());
+    records.push_back(buf);
+  }
+  return records;
+}
+
+// The batch's report of a record and the file Shift-F3 writes for it on a fresh start with the
+// shipped data files are the same bytes: the two read the same settings files and orb table
+// and report the same objects.
+TEST(ReportScenario, BatchReportIsTheFileShiftF3Writes) {
+  const std::vector<std::string> records = SeededRecords(40);
+  RunOptions options;
+  for (const std::string& r : records) options.files["DATES.DDD"] += r + "\r\n";
+  options.directories = {"rep", "batch"};
+  options.args = {"/B", "rep"};
+  // The pick list keeps its place: the first record, then one down each time.
+  std::string script = "Enter\n";
+  for (std::size_t k = 0; k < records.size(); ++k)
+    script += std::string(k == 0 ? "F7\n" : "F7\nDown\n") + "Enter\nEnter\nShift-F3\nEsc\n";
+  ScriptRun run = RunScript(NV_NUVESTRA_EXE, script + "Alt-X\n", options);
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  for (const std::string& r : records) {
+    const std::string name = r.substr(0, r.find(' '));
+    const std::string cmd = "cd " + ShellQuote(run.dir.string()) + " && " + ShellQuote(NV_NUVESTRA_EXE) +
+                            " --report " + ShellQuote(r) + " -o batch/" + name + ".inf 2>>batch-errors.txt";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << r << run.ReadFile("batch-errors.txt");
+    const std::string screen = run.ReadFile("rep/" + name + ".inf");
+    ASSERT_FALSE(screen.empty()) << r;
+    EXPECT_EQ(run.ReadFile("batch/" + name + ".inf"), screen) << r;
+  }
+  EXPECT_EQ(run.ReadFile("batch-errors.txt"), "");
 }
 
 }  // namespace

@@ -16,11 +16,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,7 +38,9 @@ struct RunOptions {
   std::map<std::string, std::string> files;    // name → bytes, written before the run
   std::vector<std::string> directories;        // made before the run
   std::map<std::string, std::string> env;      // environment variables of the run
-  long fileSizeLimit = 0;  // bytes (a multiple of 512): longer files fail to grow, as on a full disk
+  // Bytes (a multiple of 512): longer files fail to grow, as on a full disk (SIGXFSZ at its
+  // default disposition).
+  std::optional<long> fileSizeLimit;
 };
 
 class ScriptRun {
@@ -125,14 +129,18 @@ inline ScriptRun RunScript(const std::string& exe, const std::string& script, co
   for (const auto& [name, bytes] : options.files) std::ofstream(run.dir / name, std::ios::binary) << bytes;
   std::ofstream(run.dir / "script.keys", std::ios::binary) << script;
   std::string cmd = "cd " + ShellQuote(run.dir.string()) + " && ";
-  if (options.fileSizeLimit > 0) cmd += "trap '' XFSZ && ulimit -f " + std::to_string(options.fileSizeLimit / 512) + " && ";
+  // The program itself must turn a write past the limit into an error: SIGXFSZ is left at its
+  // default, which ends a program that does not.
+  if (options.fileSizeLimit) cmd += "ulimit -f " + std::to_string(*options.fileSizeLimit / 512) + " && ";
   cmd += "TZ=" + ShellQuote(options.tz) + " ";
   for (const auto& [name, value] : options.env) cmd += name + "=" + ShellQuote(value) + " ";
   cmd += ShellQuote(exe) + " --backend headless --script script.keys --out .";
   if (!options.clock.empty()) cmd += " --clock " + ShellQuote(options.clock);
   for (const auto& a : options.args) cmd += " " + ShellQuote(a);
   cmd += " >stdout.txt 2>stderr.txt";
+  const auto fileSizeSignal = std::signal(SIGXFSZ, SIG_DFL);
   int status = std::system(cmd.c_str());
+  std::signal(SIGXFSZ, fileSizeSignal);
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   run.errors = run.ReadFile("stderr.txt");
   run.output = run.ReadFile("stdout.txt");

@@ -298,12 +298,12 @@ TEST_F(MainLoopTest, HoursAndLunarDaysNeedAPlaceInTheRecord) {
   }
 }
 
-TEST(FreeMemoryText, KilobytesInSixColumns) {
+TEST(FreeMemoryText, FourColumnsWithTheUnit) {
   struct Case {
     long long bytes;
     const char* text;
-  } cases[] = {{0, "     0"}, {1023, "     0"}, {2048, "     2"}, {-5, "     0"},
-               {999999LL * 1024, "999999"}, {1LL << 50, "999999"}};
+  } cases[] = {{0, "  0K"}, {1023, "  0K"}, {2048, "  2K"}, {-5, "  0K"}, {999LL * 1024, "999K"},
+               {1000LL * 1024, "  1M"}, {1500LL << 20, "  1G"}, {24LL << 30, " 24G"}, {1LL << 50, "999G"}};
   for (const auto& c : cases) EXPECT_EQ(FreeMemoryText(c.bytes), c.text) << c.bytes;
 }
 

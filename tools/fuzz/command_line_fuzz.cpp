@@ -35,7 +35,7 @@ NV_FUZZ_TARGET(command_line) {
     NV_FUZZ_CHECK(batch.command != nullptr && shell::IsBatchCommand(args));
     const shell::BatchCommonOptions& c = batch.common;
     NV_FUZZ_CHECK(!c.houseSystem || (*c.houseSystem >= 0 && *c.houseSystem <= 7));
-    NV_FUZZ_CHECK(c.nodePlanet == 0 || (c.nodePlanet >= 2 && c.nodePlanet <= 9));
+    NV_FUZZ_CHECK(!c.nodePlanet || *c.nodePlanet == 0 || (*c.nodePlanet >= 2 && *c.nodePlanet <= 9));
   }
   ResetSettings();
   return 0;
