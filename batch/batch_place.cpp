@@ -49,7 +49,7 @@ std::string JsonText(const std::string& s) {
 }
 
 std::string PlaceText(const AtlasPlace& p) {
-  std::string s(p.ShownName());
+  std::string s = p.ListedName();
   const std::string_view region = p.RegionRu.empty() ? p.Region : p.RegionRu;
   const std::string_view country = p.CountryRu.empty() ? p.Country : p.CountryRu;
   if (!region.empty() && region != p.ShownName()) s += ", " + std::string(region);
@@ -78,21 +78,32 @@ std::optional<std::string> FindPlace(const std::string& typed, const AtlasPlace*
   std::vector<std::size_t> candidates;
   for (std::size_t i : loaded.atlas.Exact(name))
     if (qualifies(i)) candidates.push_back(i);
-  if (candidates.empty())
+  const bool exact = !candidates.empty();
+  if (!exact)
     for (std::size_t i : loaded.atlas.Match(name, 1000))
       if (qualifies(i)) candidates.push_back(i);
+  // A former name and the town's own name are one town, listed once.
+  std::vector<std::size_t> towns;
+  for (std::size_t i : candidates) {
+    const auto same = [&](std::size_t t) { return loaded.atlas[t].SameTown(loaded.atlas[i]); };
+    if (std::none_of(towns.begin(), towns.end(), same)) towns.push_back(i);
+  }
+  candidates = std::move(towns);
   if (candidates.empty()) return "no place of the atlas is called \"" + typed + "\"";
-  // One place, or one that dwarfs the others of its name (Moscow, not Moscow in Idaho).
+  // One place; or, of the places of exactly that name, one that dwarfs the others (Moscow, not
+  // Moscow in Idaho). A name matched only by its beginning is taken only when one town begins so.
   if (candidates.size() == 1 ||
-      loaded.atlas[candidates[0]].Population >= kDwarfing * std::max<std::uint64_t>(1, loaded.atlas[candidates[1]].Population)) {
+      (exact && loaded.atlas[candidates[0]].Population >=
+                    kDwarfing * std::max<std::uint64_t>(1, loaded.atlas[candidates[1]].Population))) {
     found = &loaded.atlas[candidates.front()];
     return std::nullopt;
   }
   const AtlasPlace& first = loaded.atlas[candidates[0]];
   std::string_view hint = first.RegionRu.empty() ? first.Region : first.RegionRu;
   if (hint.empty() || hint == first.ShownName()) hint = first.CountryRu.empty() ? first.Country : first.CountryRu;
-  std::string text = "\"" + typed + "\" is " + std::to_string(candidates.size()) +
-                     " places; name one with its region or country after a comma, e.g. --place \"" +
+  std::string text = "\"" + typed + "\" " + (exact ? "is " : "begins the names of ") + std::to_string(candidates.size()) +
+                     " places; name one " + (exact ? "" : "in full or ") +
+                     "with its region or country after a comma, e.g. --place \"" +
                      std::string(first.ShownName()) + ", " + std::string(hint) + "\":";
   for (std::size_t k = 0; k < candidates.size() && k < kCandidatesShown; ++k)
     text += "\n    " + PlaceText(loaded.atlas[candidates[k]]);
@@ -140,7 +151,7 @@ std::optional<std::string> ResolveBatchPlace(BatchCommonOptions& common) {
   std::string note, json;
   if (place) {
     note = "place " + PlaceText(*place);
-    json = "\"name\":" + JsonText(std::string(place->ShownName())) + ",\"latitude\":" + Fixed("%.6f", latitude) +
+    json = "\"name\":" + JsonText(place->ListedName()) + ",\"latitude\":" + Fixed("%.6f", latitude) +
            ",\"longitude\":" + Fixed("%.6f", longitude);
   }
   if (common.local) {

@@ -142,10 +142,30 @@ void Solar(double sun, HouseCusps& out) {
 
 std::optional<double> PlacidusSemiArc(double x0, double R, double f, double K) {
   auto P = [&](double x) { return CosDeg(x) + K * SinDeg(R + f * x); };
-  double x = x0, s = 1.0, p = 1;
-  double a = P(x);  // P at the left end of the bracket, carried from step to step
-  while (p > 0 || s > kSemiArcFinestStep) {
+  // The whole-degree steps: cos x and sin(R + f·x) are turned on by 1° and f° at each step by
+  // the addition theorem instead of being computed anew. Their rounding grows by a few units
+  // of 10⁻¹⁶ a step; where that could decide the sign, P is computed directly, so that the
+  // steps find the same bracket as direct values would.
+  const double slack = 1e-10 * (1 + std::fabs(K));
+  const double cos1 = CosDeg(1), sin1 = SinDeg(1), cosF = CosDeg(f), sinF = SinDeg(f);
+  double cx = CosDeg(x0), sx = SinDeg(x0);
+  double cr = CosDeg(R + f * x0), sr = SinDeg(R + f * x0);
+  double x = x0, a = P(x);  // P at the left end of the bracket, carried from step to step
+  for (;;) {
     if (x > x0 + kSemiArcRange) return std::nullopt;  // no root within a whole turn
+    const double cxNext = cx * cos1 - sx * sin1, sxNext = sx * cos1 + cx * sin1;
+    const double crNext = cr * cosF - sr * sinF, srNext = sr * cosF + cr * sinF;
+    cx = cxNext, sx = sxNext, cr = crNext, sr = srNext;
+    double b = cx + K * sr;
+    if (std::fabs(b) < slack) b = P(x + 1);
+    if (a * b < 0) break;
+    x += 1;
+    a = b;
+  }
+  // The root lies in [x, x + 1]: halve the step until it is below the finest.
+  double s = 0.5, p = -1;
+  while (p > 0 || s > kSemiArcFinestStep) {
+    if (x > x0 + kSemiArcRange) return std::nullopt;
     const double b = P(x + s);
     p = a * b;
     x += s;

@@ -52,8 +52,9 @@ HouseCusps ComputeHouseCusps(double T, double hours, GeoPlace place, double sunL
 // over time needs.
 HouseCusps HouseCuspsForMoment(double T, GeoPlace place, const HouseOptions& options);
 
-// The first root x ≥ x0 of cos x + K·sin(R + f·x) by stepping and halving (degrees); nothing
-// when there is none up to x0 + 360°.
+// The first root x ≥ x0 of cos x + K·sin(R + f·x) by stepping and halving (degrees): the
+// first whole-degree step from x0 over which the sign changes, halved down to 1/1024°; x is
+// the left end of the last bracket. Nothing when there is none up to x0 + 360°.
 std::optional<double> PlacidusSemiArc(double x0, double R, double f, double K);
 
 // The house 1..12 of longitude x among the cusps stored in the slot (a body within

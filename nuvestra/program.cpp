@@ -81,7 +81,7 @@ int RunNuvestra(std::vector<std::string> args) {
   auto backend = plat::CreateBackend(fe, error);
   if (!backend) {
     std::fprintf(stderr, "nuvestra: %s\n", error.c_str());
-    return 1;
+    return plat::kExitNoFrontEnd;
   }
   plat::InstallBackend(std::move(backend));
   StartUp(args);  // the remaining arguments are the program's own options

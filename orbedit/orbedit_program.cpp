@@ -110,7 +110,7 @@ int RunOrbedit(std::vector<std::string> args) {
   auto backend = plat::CreateBackend(fe, error);
   if (!backend) {
     std::fprintf(stderr, "orbedit: %s\n", error.c_str());
-    return 1;
+    return plat::kExitNoFrontEnd;
   }
   // Closing the window ends the editor without writing: F3 in the grid, Esc out of an entry
   // or from the menu into the grid.

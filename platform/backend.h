@@ -41,6 +41,9 @@ class Backend {
 
 // Exit status when a headless key script ran out while the program waited for a key.
 inline constexpr int kExitScriptEnded = 3;
+// Exit status when the front end cannot start, or has no way to get a key at all (no terminal,
+// no window and no key script).
+inline constexpr int kExitNoFrontEnd = 1;
 // Exit status when the command line was wrong.
 inline constexpr int kExitUsage = 2;
 

@@ -12,6 +12,8 @@
 namespace nv::plat {
 
 namespace {
+constexpr int kKeyWaitMs = 1000;  // the longest sleep of a screen waiting for a key
+
 struct ConsoleState {
   std::unique_ptr<Backend> backend;
   std::deque<std::uint16_t> pushed;
@@ -47,7 +49,9 @@ bool KeyPressed() {
 std::uint16_t ReadKey() {
   while (!KeyPressed()) {
     if (!K().backend) throw NoMoreKeys();
-    K().backend->WaitForInput(10);
+    // Nothing on a screen that only waits for a key changes by itself: the wait ends with the
+    // key (or a resize, a window event), and at the latest after a second.
+    K().backend->WaitForInput(kKeyWaitMs);
   }
   std::uint16_t k = K().pushed.front();
   K().pushed.pop_front();

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <numeric>
+#include <unordered_map>
 
 #include "engine/packed.h"
 #include "platform/files/cp866.h"
@@ -16,6 +18,8 @@ namespace nv::shell {
 namespace {
 
 constexpr std::size_t kAtlasColumns = 11;
+constexpr std::size_t kFormerColumns = 5;  // former name in Russian, in Latin, years, town, country code
+constexpr double kEarthRadiusKm = 6371.0;  // the mean radius
 constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;  // far above the 2.7 MB of the world's towns
 
 // The whole file, or nothing when it cannot be read or is longer than an atlas can be.
@@ -66,11 +70,21 @@ bool ReadPackedAngle(std::string_view s, double limit, double& degrees) {
 }  // namespace
 
 Atlas::Loaded Atlas::Load(const std::optional<std::filesystem::path>& atlasFile,
-                          const std::optional<std::filesystem::path>& ownFile) {
+                          const std::optional<std::filesystem::path>& ownFile,
+                          const std::optional<std::filesystem::path>& formerFile) {
   Loaded out;
   Atlas& a = out.atlas;
 
   auto shipped = atlasFile ? ReadWhole(*atlasFile) : std::nullopt;
+  const bool ownThere = ownFile && std::filesystem::exists(*ownFile);
+  auto own = ownThere ? ReadWhole(*ownFile) : std::nullopt;
+  auto former = formerFile && shipped ? ReadWhole(*formerFile) : std::nullopt;
+  // Room for a place a line of every file at once: the places are the largest part of the atlas
+  // in memory, and a second allocation while the first is full would double it.
+  std::size_t lines = 0;
+  for (const auto* text : {&shipped, &own, &former})
+    if (*text) lines += static_cast<std::size_t>(std::count((*text)->begin(), (*text)->end(), '\n')) + 1;
+  a.places_.reserve(lines);
   if (!shipped) {
     out.AtlasMissing = true;
     out.Problems.push_back(atlasFile ? "the atlas " + atlasFile->string() + " cannot be read"
@@ -105,8 +119,7 @@ Atlas::Loaded Atlas::Load(const std::optional<std::filesystem::path>& atlasFile,
                              " damaged lines, skipped");
   }
 
-  if (ownFile && std::filesystem::exists(*ownFile)) {
-    auto own = ReadWhole(*ownFile);
+  if (ownThere) {
     if (!own) {
       out.Problems.push_back("the places file " + ownFile->string() + " cannot be read");
     } else {
@@ -158,42 +171,159 @@ Atlas::Loaded Atlas::Load(const std::optional<std::filesystem::path>& atlasFile,
     }
   }
 
-  // The search keys, and the order of matches: the user's places first, then by population.
-  std::stable_sort(a.places_.begin(), a.places_.end(), [](const AtlasPlace& x, const AtlasPlace& y) {
-    if (x.Own != y.Own) return x.Own;
-    return x.Population > y.Population;
+  // The former names, each a place of its own beside the town it belongs to.
+  if (formerFile && !a.places_.empty()) {
+    if (!former) {
+      out.Problems.push_back("the former names " + formerFile->string() + " cannot be read");
+    } else {
+      a.text_.push_back(std::make_unique<const std::string>(std::move(*former)));
+      std::string_view all = *a.text_.back();
+      struct Former {
+        std::vector<std::string_view> f;
+        std::size_t town = SIZE_MAX;
+        std::size_t lineNo = 0;
+      };
+      std::vector<Former> names;
+      std::size_t lineNo = 0;
+      for (std::size_t start = 0; start < all.size();) {
+        auto end = all.find('\n', start);
+        if (end == std::string_view::npos) end = all.size();
+        const std::string_view line = Trim(all.substr(start, end - start));
+        start = end + 1;
+        ++lineNo;
+        if (line.empty() || line.front() == '#') continue;
+        auto f = Split(line, '\t');
+        if (f.size() != kFormerColumns || f[0].empty() || f[3].empty() || f[4].empty()) {
+          out.Problems.push_back(formerFile->string() + ", line " + std::to_string(lineNo) +
+                                 ": expected former name, Latin, years, town, country code; skipped");
+          continue;
+        }
+        names.push_back({std::move(f), SIZE_MAX, lineNo});
+      }
+      // The most populous town of the name in the country, found in one pass over the atlas.
+      std::unordered_map<std::string_view, std::vector<std::size_t>> wanted;
+      for (std::size_t k = 0; k < names.size(); ++k) wanted[names[k].f[3]].push_back(k);
+      const std::size_t towns = a.places_.size();
+      for (std::size_t i = 0; i < towns; ++i) {
+        const AtlasPlace& p = a.places_[i];
+        if (p.Own) continue;
+        const auto it = wanted.find(p.Name);
+        if (it == wanted.end()) continue;
+        for (std::size_t k : it->second)
+          if (p.Code == names[k].f[4] &&
+              (names[k].town == SIZE_MAX || a.places_[names[k].town].Population < p.Population))
+            names[k].town = i;
+      }
+      for (const Former& n : names) {
+        if (n.town == SIZE_MAX) {
+          out.Problems.push_back(formerFile->string() + ", line " + std::to_string(n.lineNo) + ": no town \"" +
+                                 std::string(n.f[3]) + "\" in " + std::string(n.f[4]) + " in the atlas; skipped");
+          continue;
+        }
+        AtlasPlace p = a.places_[n.town];
+        p.FormerOf = p.ShownName();
+        p.NameRu = n.f[0];
+        p.Name = n.f[1].empty() ? n.f[0] : n.f[1];
+        p.FormerYears = n.f[2];
+        a.places_.push_back(p);
+      }
+    }
+  }
+
+  // The order of matches: the user's places first, then by population, then as read. Sorted
+  // through the indices and put in place, without a second copy of the places.
+  std::vector<std::uint32_t> order(a.places_.size());
+  std::iota(order.begin(), order.end(), 0u);
+  std::sort(order.begin(), order.end(), [&a](std::uint32_t x, std::uint32_t y) {
+    const AtlasPlace &px = a.places_[x], &py = a.places_[y];
+    if (px.Own != py.Own) return px.Own;
+    if (px.Population != py.Population) return px.Population > py.Population;
+    return x < y;
   });
+  for (std::size_t i = 0; i < order.size(); ++i) {  // follow each cycle of the permutation
+    if (order[i] == i) continue;
+    AtlasPlace held = std::move(a.places_[i]);
+    std::size_t j = i;
+    while (order[j] != i) {
+      a.places_[j] = std::move(a.places_[order[j]]);
+      const std::size_t next = order[j];
+      order[j] = static_cast<std::uint32_t>(j);
+      j = next;
+    }
+    a.places_[j] = std::move(held);
+    order[j] = static_cast<std::uint32_t>(j);
+  }
+
+  // The search keys.
+  std::size_t keyBytes = 0;
+  for (const AtlasPlace& p : a.places_) keyBytes += 3 * p.NameRu.size() / 2 + p.Name.size() + 3;
+  a.folded_.reserve(keyBytes);
   a.foldedAt_.reserve(a.places_.size() + 1);
   for (const AtlasPlace& p : a.places_) {
     a.foldedAt_.push_back(static_cast<std::uint32_t>(a.folded_.size()));
+    const std::string ru = plat::FoldForSearch(p.NameRu);
     a.folded_ += '\n';
-    a.folded_ += plat::FoldForSearch(p.NameRu);
+    a.folded_ += ru;
     a.folded_ += '\n';
     a.folded_ += plat::FoldForSearch(p.Name);
+    a.folded_ += '\n';
+    if (!ru.empty()) a.folded_ += plat::LatinSearchKey(ru);
   }
   a.foldedAt_.push_back(static_cast<std::uint32_t>(a.folded_.size()));
   return out;
 }
 
+namespace {
+
+// A name's search part begins a line of it ("\n" before), or a word of a line (a blank or a hyphen
+// before: "Великий Новгород", "Ростов-на-Дону").
+bool BeginsALine(std::string_view names, std::string_view key) {
+  for (auto p = names.find(key); p != std::string_view::npos; p = names.find(key, p + 1))
+    if (p > 0 && names[p - 1] == '\n') return true;
+  return false;
+}
+bool BeginsAWord(std::string_view names, std::string_view key) {
+  for (auto p = names.find(key); p != std::string_view::npos; p = names.find(key, p + 1))
+    if (p > 0 && (names[p - 1] == ' ' || names[p - 1] == '-')) return true;
+  return false;
+}
+bool IsALine(std::string_view names, std::string_view key) {
+  for (auto p = names.find(key); p != std::string_view::npos; p = names.find(key, p + 1))
+    if (p > 0 && names[p - 1] == '\n' && (p + key.size() == names.size() || names[p + key.size()] == '\n'))
+      return true;
+  return false;
+}
+
+// The typed text folded, and its Latin search key when that differs (for Latin letters only:
+// Cyrillic text is found through the Cyrillic names themselves).
+struct SearchKeys {
+  std::string folded, latin;
+};
+SearchKeys KeysOf(std::string_view typed) {
+  SearchKeys k{plat::FoldForSearch(typed), {}};
+  bool ascii = true;
+  for (unsigned char c : k.folded) ascii = ascii && c < 0x80;
+  if (ascii) {
+    k.latin = plat::LatinSearchKey(k.folded);
+    if (k.latin == k.folded) k.latin.clear();
+  }
+  return k;
+}
+
+}  // namespace
+
 std::vector<std::size_t> Atlas::Match(std::string_view typed, std::size_t limit) const {
-  const std::string key = plat::FoldForSearch(Trim(typed));
+  const SearchKeys key = KeysOf(Trim(typed));
   std::vector<std::size_t> first, words;
-  if (key.empty() || limit == 0) return first;
-  const std::string whole = "\n" + key;
+  if (key.folded.empty() || limit == 0) return first;
   for (std::size_t i = 0; i < places_.size() && first.size() < limit; ++i) {
     const std::string_view names(folded_.data() + foldedAt_[i], foldedAt_[i + 1] - foldedAt_[i]);
-    if (names.find(whole) != std::string_view::npos) {
+    if (BeginsALine(names, key.folded) || (!key.latin.empty() && BeginsALine(names, key.latin))) {
       first.push_back(i);
       continue;
     }
     if (words.size() >= limit) continue;
-    // A later word of the name: after a blank or a hyphen ("Великий Новгород", "Ростов-на-Дону").
-    for (auto p = names.find(key); p != std::string_view::npos; p = names.find(key, p + 1)) {
-      if (p > 0 && (names[p - 1] == ' ' || names[p - 1] == '-')) {
-        words.push_back(i);
-        break;
-      }
-    }
+    if (BeginsAWord(names, key.folded) || (!key.latin.empty() && BeginsAWord(names, key.latin))) words.push_back(i);
   }
   for (std::size_t w : words) {
     if (first.size() >= limit) break;
@@ -203,17 +333,33 @@ std::vector<std::size_t> Atlas::Match(std::string_view typed, std::size_t limit)
 }
 
 std::vector<std::size_t> Atlas::Exact(std::string_view typed) const {
-  const std::string key = plat::FoldForSearch(Trim(typed));
+  const SearchKeys key = KeysOf(Trim(typed));
   std::vector<std::size_t> out;
-  if (key.empty()) return out;
-  const std::string a = "\n" + key + "\n", b = "\n" + key;
+  if (key.folded.empty()) return out;
   for (std::size_t i = 0; i < places_.size(); ++i) {
     const std::string_view names(folded_.data() + foldedAt_[i], foldedAt_[i + 1] - foldedAt_[i]);
-    // The Russian name is followed by "\n", the Latin one ends the part.
-    if (names.find(a) != std::string_view::npos ||
-        (names.size() >= b.size() && names.substr(names.size() - b.size()) == b))
-      out.push_back(i);
+    if (IsALine(names, key.folded) || (!key.latin.empty() && IsALine(names, key.latin))) out.push_back(i);
   }
+  return out;
+}
+
+std::vector<NearbyTown> Atlas::Near(double latitude, double longitude, double radiusKm) const {
+  constexpr double kRad = 3.14159265358979323846 / 180.0;
+  const double phi = latitude * kRad, cosPhi = std::cos(phi);
+  std::vector<NearbyTown> out;
+  NearbyTown nearest{SIZE_MAX, 0};
+  for (std::size_t i = 0; i < places_.size(); ++i) {
+    const AtlasPlace& p = places_[i];
+    if (p.Own || !p.FormerOf.empty()) continue;
+    // The haversine formula, good at every distance.
+    const double dPhi = (p.Latitude - latitude) * kRad, dLambda = (p.Longitude - longitude) * kRad;
+    const double h = std::pow(std::sin(dPhi / 2), 2) + cosPhi * std::cos(p.Latitude * kRad) * std::pow(std::sin(dLambda / 2), 2);
+    const double km = 2 * kEarthRadiusKm * std::asin(std::min(1.0, std::sqrt(h)));
+    if (km <= radiusKm) out.push_back({i, km});
+    if (nearest.index == SIZE_MAX || km < nearest.Km) nearest = {i, km};
+  }
+  std::sort(out.begin(), out.end(), [](const NearbyTown& x, const NearbyTown& y) { return x.Km < y.Km; });
+  if (out.empty() && nearest.index != SIZE_MAX) out.push_back(nearest);
   return out;
 }
 

@@ -72,10 +72,15 @@ std::string ShortRegion(std::string_view region) {
 
 void DrawRow(const AtlasPlace& p, int row, std::uint8_t attr) {
   plat::FillRect(kLeft + 1, row, kRight - 1, row, ' ', attr);
-  plat::FastWrite(Cut(p.ShownName(), kNameWidth), row, kNameCol, attr);
-  std::string_view region = Either(p.RegionRu, p.Region);
-  if (region == p.ShownName()) region = {};
-  plat::FastWrite(Cut(p.Own ? std::string("свое место") : ShortRegion(region), kRegionWidth), row, kRegionCol, attr);
+  if (!p.FormerOf.empty()) {
+    // A former name with the town's name now, over the region's column: "Ленинград (Санкт-Петербург)".
+    plat::FastWrite(Cut(p.ListedName(), kRegionCol + kRegionWidth - kNameCol), row, kNameCol, attr);
+  } else {
+    plat::FastWrite(Cut(p.ShownName(), kNameWidth), row, kNameCol, attr);
+    std::string_view region = Either(p.RegionRu, p.Region);
+    if (region == p.ShownName()) region = {};
+    plat::FastWrite(Cut(p.Own ? std::string("свое место") : ShortRegion(region), kRegionWidth), row, kRegionCol, attr);
+  }
   plat::FastWrite(Cut(Either(p.CountryRu, p.Country), kCountryWidth), row, kCountryCol, attr);
   plat::FastWrite(Coordinate(p.Latitude, 'N', 'S'), row, kLatCol, attr);
   plat::FastWrite(Coordinate(p.Longitude, 'E', 'W'), row, kLonCol, attr);
@@ -113,7 +118,8 @@ bool Typeable(std::uint8_t c) { return c >= 0x20 && c != 0x7F && !(c >= 0xB0 && 
 }  // namespace
 
 const Atlas::Loaded& TheAtlas() {
-  static const Atlas::Loaded loaded = Atlas::Load(plat::FindDataFile(kAtlasFile), plat::FindDataFile(kOwnPlacesFile));
+  static const Atlas::Loaded loaded = Atlas::Load(plat::FindDataFile(kAtlasFile), plat::FindDataFile(kOwnPlacesFile),
+                                                  plat::FindDataFile(kFormerNamesFile));
   return loaded;
 }
 

@@ -1,6 +1,8 @@
 // Folding letters to their base letter, for the screen and for searching.
 #include "platform/files/text_fold.h"
 
+#include <utility>
+
 #include "platform/files/cp866.h"
 
 namespace nv::plat {
@@ -67,6 +69,52 @@ std::string FoldForSearch(std::string_view utf8) {
     cp866::AppendUtf8(out, c);
   }
   return out;
+}
+
+std::string LatinSearchKey(std::string_view folded) {
+  // The Russian letters а..я (U+0430..U+044F) in the scheme of the published transliteration
+  // of Russian names (BGN/PCGN without its marks for the soft and hard signs).
+  static constexpr std::string_view kRussian[32] = {
+      "a", "b", "v", "g", "d", "e", "zh", "z", "i", "y", "k", "l", "m", "n", "o", "p",
+      "r", "s", "t", "u", "f", "kh", "ts", "ch", "sh", "shch", "", "y", "", "e", "yu", "ya"};
+  std::string latin;
+  latin.reserve(folded.size());
+  for (std::size_t i = 0; i < folded.size();) {
+    const char32_t c = cp866::DecodeUtf8(folded, i);
+    if (c >= 0x0430 && c <= 0x044F) latin += kRussian[c - 0x0430];
+    else if (c == 0x0451) latin += 'e';          // ё
+    else if (c == 0x0456) latin += 'i';          // і
+    else if (c == 0x0457) latin += "yi";         // ї
+    else if (c == 0x0454) latin += "ye";         // є
+    else if (c == '\'' || c == '`') continue;   // the soft sign as some write it
+    else if (c == 'j') latin += 'y';             // "Nizhnij", "Jaroslavl"
+    else if (c == 'w') latin += 'v';             // "Moskwa"
+    else cp866::AppendUtf8(latin, c);
+  }
+  // Spellings that transliterations disagree on: "iy"/"yy" endings, "ye" and "yo" for е and ё,
+  // "kh" and "h" for х.
+  static constexpr std::pair<std::string_view, std::string_view> kOne[] = {
+      {"iy", "y"}, {"yy", "y"}, {"ye", "e"}, {"yo", "e"}, {"kh", "h"}};
+  // Made one until nothing changes: "naberezhnyye" → "naberezhnye" → "naberezhne".
+  for (bool changed = true; changed;) {
+    changed = false;
+    std::string out;
+    out.reserve(latin.size());
+    for (std::size_t i = 0; i < latin.size();) {
+      bool replaced = false;
+      for (const auto& [two, one] : kOne) {
+        if (latin.compare(i, two.size(), two) == 0) {
+          out += one;
+          i += two.size();
+          replaced = changed = true;
+          break;
+        }
+      }
+      if (!replaced) out += latin[i++];
+    }
+    latin = std::move(out);
+  }
+  return latin;
 }
 
 }  // namespace nv::plat

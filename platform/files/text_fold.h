@@ -19,4 +19,10 @@ std::string NearestCp866(std::string_view utf8);
 // UTF-8 text folded for searching, as UTF-8: lower case, accents dropped, ё as е.
 std::string FoldForSearch(std::string_view utf8);
 
+// Text folded for searching, spelt in Latin letters as a Russian name is transliterated, with
+// the spellings that transliterations disagree on made one: "Нижний Новгород", "Nizhniy
+// Novgorod", "Nizhny Novgorod" and "Nizhnij Novgorod" all give "nizhny novgorod"; "Москва" and
+// "Moskva" give "moskva". Latin text comes out with the same spellings made one.
+std::string LatinSearchKey(std::string_view folded);
+
 }  // namespace nv::plat

@@ -1,4 +1,5 @@
 // The headless front end: keys from a script, screens to files, the clock virtual.
+#include <algorithm>
 #include <cerrno>  // program_invocation_short_name: the messages name the program that runs
 #include <cstdio>
 #include <filesystem>
@@ -42,16 +43,19 @@ class HeadlessBackend : public Backend {
   void WaitForInput(int ms) override {
     if (idleLeftMs_ <= 0 && next_ >= items_.size()) {
       DumpScreen(outDir_, "final");
-      if (hasScript_)
-        std::fprintf(stderr, "%s: the key script ended while the program waited for a key\n",
-                     program_invocation_short_name);
-      else
+      if (!hasScript_) {
         std::fprintf(stderr, "%s: no terminal, no window and no key script (--script FILE): no keys to read\n",
                      program_invocation_short_name);
+        ExitProgram(kExitNoFrontEnd);
+      }
+      std::fprintf(stderr, "%s: the key script ended while the program waited for a key\n",
+                   program_invocation_short_name);
       ExitProgram(kExitScriptEnded);
     }
-    AdvanceClock(ms);
-    idleLeftMs_ -= ms;
+    // The clock runs on as far as the wait asked, never past the end of the script's idle time.
+    const std::int64_t step = std::min<std::int64_t>(ms, idleLeftMs_);
+    AdvanceClock(static_cast<int>(step));
+    idleLeftMs_ -= step;
   }
 
   void Pause(int ms) override { AdvanceClock(ms); }

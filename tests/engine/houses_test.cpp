@@ -203,6 +203,47 @@ TEST(PlacidusSemiArc, FindsTheFirstRootOrNothing) {
   EXPECT_FALSE(PlacidusSemiArc(0, 90, 0, 2.5));
 }
 
+// The semi-arc search walks its whole-degree steps by rotation; it must land on the very
+// bracket that direct values of cos x + K·sin(R + f·x) give, at every latitude and cusp.
+std::optional<double> DirectSemiArc(double R, double f, double K) {
+  auto P = [&](double v) { return CosDeg(v) + K * SinDeg(R + f * v); };
+  double x = 0, s = 1, p = 1, a = P(0);
+  while (p > 0 || s > 0.0005) {
+    if (x > 360) return std::nullopt;
+    const double b = P(x + s);
+    p = a * b;
+    x += s;
+    if (p < 0) {
+      x -= s;
+      s /= 2;
+    } else {
+      a = b;
+    }
+  }
+  return x;
+}
+
+TEST(PlacidusSemiArc, LandsOnTheBracketOfDirectValues) {
+  struct Case { double latitude, R; };
+  const Case cases[] = {{0, 0},      {12.5, 33.3},  {-33.92, 187.4}, {51.5, 359.9},
+                        {55.75, 90}, {64.1, 271.2}, {-66.0, 123.4},  {70.2, 10.7}};
+  const double tanEps = std::tan(23.44 * kRadPerDeg);
+  int found = 0;
+  for (const Case& c : cases) {
+    const double K = std::tan(c.latitude * kRadPerDeg) * tanEps;
+    for (double f : {-1.0, -2.0 / 3, -1.0 / 3, 1.0 / 3, 2.0 / 3})
+      for (double turn = 0; turn < 360; turn += 45) {
+        const double R = c.R + turn;
+        const std::optional<double> want = DirectSemiArc(R, f, K), got = PlacidusSemiArc(0, R, f, K);
+        ASSERT_EQ(got.has_value(), want.has_value()) << c.latitude << " " << R << " " << f;
+        if (!want) continue;
+        EXPECT_EQ(*got, *want) << c.latitude << " " << R << " " << f;
+        ++found;
+      }
+  }
+  EXPECT_GT(found, 200);  // most of them have a semi-arc
+}
+
 class HouseOfPositionTest : public ::testing::Test {
  protected:
   static constexpr double kNext = 5.0;  // the usual nearness to the next cusp

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -78,6 +79,36 @@ TEST(FileHead, ReadsAtMostTheLimitAndTellsWhetherThereWasMore) {
   }
   fs::remove(p);
   EXPECT_FALSE(plat::ReadFileHead(p, 4).read);
+}
+
+// A generous limit costs nothing: the buffer holds what the file holds, whether the file says
+// its length (a regular file) or not (a /proc file says 0 and has more).
+TEST(FileHead, TheBufferIsSizedToTheFileNotToTheLimit) {
+  const fs::path p = fs::temp_directory_path() / ("nv_file_head_sized_" + std::to_string(::getpid()));
+  constexpr std::size_t kLimit = std::size_t{64} << 20;
+  struct Case {
+    std::size_t length;
+    std::size_t limit;
+  } cases[] = {{0, kLimit}, {23, kLimit}, {200000, kLimit}, {200000, 100000}};
+  for (const Case& c : cases) {
+    std::string bytes(c.length, 'x');
+    for (std::size_t i = 0; i < bytes.size(); i += 97) bytes[i] = '\n';
+    std::ofstream(p, std::ios::binary) << bytes;
+    const plat::FileHead h = plat::ReadFileHead(p, c.limit);
+    ASSERT_TRUE(h.read);
+    EXPECT_EQ(h.bytes, bytes.substr(0, c.limit)) << c.length;
+    EXPECT_EQ(h.cut, c.length > c.limit) << c.length;
+    EXPECT_LE(h.bytes.capacity(), std::max<std::size_t>(std::min(c.length, c.limit) + 1, 32)) << c.length;
+  }
+  fs::remove(p);
+  const plat::FileHead proc = plat::ReadFileHead("/proc/self/status", kLimit);
+  ASSERT_TRUE(proc.read);
+  EXPECT_NE(proc.bytes.find("VmPeak"), std::string::npos);
+  EXPECT_FALSE(proc.cut);
+  EXPECT_LT(proc.bytes.capacity(), std::size_t{1} << 20);
+  const plat::FileHead procCut = plat::ReadFileHead("/proc/self/status", 10);
+  EXPECT_EQ(procCut.bytes.size(), 10u);
+  EXPECT_TRUE(procCut.cut);
 }
 
 TEST_F(DataFileFaults, AGlyphFileIsReadOnlyForItsRecords) {

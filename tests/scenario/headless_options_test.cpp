@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "platform/backend.h"
 #include "run_script.h"
 
 namespace nv::test {
@@ -54,12 +56,16 @@ TEST(HeadlessOptions, TheEndOfTheKeysIsToldByTheProgramThatRan) {
     EXPECT_EQ(scripted.exitCode, 3) << c.exe;
     EXPECT_EQ(scripted.errors.rfind(c.name, 0), 0u) << scripted.errors;
     EXPECT_NE(scripted.errors.find("the key script ended"), std::string::npos) << scripted.errors;
-    // Without a terminal and without --script there are no keys at all: say so.
-    ScriptRun bare = RunPlain(c.exe, {"--backend", "headless"});
-    EXPECT_EQ(bare.exitCode, 3) << c.exe;
-    EXPECT_EQ(bare.errors.rfind(c.name, 0), 0u) << bare.errors;
-    EXPECT_NE(bare.errors.find("no key script"), std::string::npos) << bare.errors;
-    EXPECT_TRUE(bare.HasDump("final")) << c.exe;
+    // Without a terminal and without --script there are no keys at all: say so, with the
+    // status of a front end that cannot start, whether headless was asked for or chosen.
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--backend", "headless"},
+                                                 std::vector<std::string>{}}) {
+      ScriptRun bare = RunPlain(c.exe, args);
+      EXPECT_EQ(bare.exitCode, plat::kExitNoFrontEnd) << c.exe << " " << args.size();
+      EXPECT_EQ(bare.errors.rfind(c.name, 0), 0u) << bare.errors;
+      EXPECT_NE(bare.errors.find("no key script"), std::string::npos) << bare.errors;
+      EXPECT_TRUE(bare.HasDump("final")) << c.exe;
+    }
   }
 }
 

@@ -61,6 +61,7 @@ class PtyRun {
   }
 
   bool Started() const { return pid_ > 0 && master_ >= 0; }
+  pid_t Pid() const { return pid_; }
   void Type(const std::string& bytes) {
     if (write(master_, bytes.data(), bytes.size()) < 0) return;
   }

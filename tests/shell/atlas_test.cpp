@@ -15,6 +15,7 @@ namespace nv::shell {
 namespace {
 
 const std::filesystem::path kShipped = std::filesystem::path(NV_SOURCE_DIR) / "data" / "atlas.tsv";
+const std::filesystem::path kFormer = std::filesystem::path(NV_SOURCE_DIR) / "data" / "former_names.tsv";
 
 // A directory of this test process alone: test programs of other builds may run at the same time.
 std::filesystem::path ScratchDir(const std::string& name) {
@@ -59,6 +60,103 @@ TEST(Atlas, TypedLettersFindTheTownWhateverTheirCaseAndAccents) {
   EXPECT_TRUE(World().Match("Qqqxz", 20).empty());
   EXPECT_TRUE(World().Match("", 20).empty());
   EXPECT_LE(World().Match("а", 30).size(), 30u);
+}
+
+// Russian towns typed as Latin transliterations spell them: the search key of the Russian name
+// finds them whatever the scheme ("iy", "yy", "ij"; "ye" or "e"; "kh" or "h"; a soft sign as
+// an apostrophe or nothing), also where the atlas's Latin name is an English one.
+TEST(Atlas, RussianTownsAreFoundByTheirLatinTransliteration) {
+  struct Typed {
+    const char* typed;
+    const char* first;  // Latin name of the first match
+  };
+  const Typed cases[] = {
+      {"Moskva", "Moscow"},
+      {"moskwa", "Moscow"},
+      {"Nizhniy Novgorod", "Nizhny Novgorod"},
+      {"Nizhnij Novgorod", "Nizhny Novgorod"},
+      {"Nizhny Novgorod", "Nizhny Novgorod"},
+      {"Sankt-Peterburg", "Saint Petersburg"},
+      {"Rostov-na-Donu", "Rostov-on-Don"},
+      {"Orel", "Oryol"},
+      {"Habarovsk", "Khabarovsk"},
+      {"Ekaterinburg", "Yekaterinburg"},
+      {"Naberezhnyye Chelny", "Naberezhnye Chelny"},
+      {"Tol'yatti", "Tolyatti"},
+      {"Jaroslavl", "Yaroslavl"},
+      {"Kazan", "Kazan’"},
+      {"Nalchik", "Nal'chik"},
+      {"Velikiy Novgorod", "Veliky Novgorod"},
+      {"Petropavlovsk-Kamchatskij", "Petropavlovsk-Kamchatskiy"},
+      {"Shchyolkovo", "Shchelkovo"},
+      {"Novgorod", "Nizhny Novgorod"},  // a later word, transliterated too
+  };
+  for (const Typed& t : cases) {
+    const auto m = World().Match(t.typed, 20);
+    ASSERT_FALSE(m.empty()) << t.typed;
+    EXPECT_EQ(World()[m.front()].Name, t.first) << t.typed;
+  }
+  // The whole transliterated name is an exact name, as the batch needs it.
+  const auto moskva = World().Exact("Moskva");
+  ASSERT_FALSE(moskva.empty());
+  EXPECT_EQ(World()[moskva.front()].Name, "Moscow");
+  EXPECT_TRUE(World().Exact("Moskv").empty());
+}
+
+TEST(TextFold, LatinSearchKeysOfOneNameAgree) {
+  struct Spelling {
+    const char* folded;
+    const char* key;
+  };
+  const Spelling cases[] = {
+      {"нижний новгород", "nizhny novgorod"}, {"nizhniy novgorod", "nizhny novgorod"},
+      {"nizhnij novgorod", "nizhny novgorod"}, {"набережные челны", "naberezhne chelny"},
+      {"naberezhnyye chelny", "naberezhne chelny"}, {"щелково", "shchelkovo"},
+      {"хабаровск", "habarovsk"}, {"тольятти", "tolyatti"}, {"tol'yatti", "tolyatti"},
+      {"москва", "moskva"}, {"paris", "paris"},
+  };
+  for (const Spelling& c : cases) EXPECT_EQ(plat::LatinSearchKey(c.folded), c.key) << c.folded;
+}
+
+// The former names of towns find the towns: a place of its own in the list, with the town's
+// coordinates and zone, and the town's name now beside it.
+TEST(Atlas, FormerNamesAreListedWithTheTownsNameNow) {
+  const auto loaded = Atlas::Load(kShipped, std::nullopt, kFormer);
+  EXPECT_TRUE(loaded.Problems.empty()) << loaded.Problems.front();
+  const auto m = loaded.atlas.Match("Ленинг", 10);
+  ASSERT_GE(m.size(), 2u);
+  const AtlasPlace& leningrad = loaded.atlas[m.front()];
+  EXPECT_EQ(leningrad.ListedName(), "Ленинград (Санкт-Петербург)");
+  EXPECT_EQ(leningrad.Zone, "Europe/Moscow");
+  EXPECT_NEAR(leningrad.Latitude, 59.9386, 1e-4);
+  const auto peter = loaded.atlas.Exact("Saint Petersburg");
+  ASSERT_EQ(peter.size(), 1u);
+  EXPECT_TRUE(loaded.atlas[peter.front()].SameTown(leningrad));
+  EXPECT_EQ(loaded.atlas[peter.front()].ListedName(), "Санкт-Петербург");
+  // The Latin former name too, and no former name among the towns near a point.
+  ASSERT_FALSE(loaded.atlas.Exact("Leningrad").empty());
+  for (const NearbyTown& t : loaded.atlas.Near(59.9386, 30.3141, 30)) EXPECT_TRUE(loaded.atlas[t.index].FormerOf.empty());
+}
+
+TEST(Atlas, AFormerNameOfNoTownIsNamed) {
+  const auto dir = ScratchDir("former");
+  std::filesystem::create_directories(dir);
+  const auto former = dir / "former_names.tsv";
+  std::ofstream(former, std::ios::binary) << "# test\n"
+                                             "Ленинград\tLeningrad\t1924–1991\tSaint Petersburg\tRU\n"
+                                             "Нигде\tNowhere\t1900\tAtlantis\tRU\n"
+                                             "Сталино\tStalino\t1924–1961\tDonetsk\tUA\n"
+                                             "two columns\tonly\n";
+  const auto loaded = Atlas::Load(kShipped, std::nullopt, former);
+  ASSERT_EQ(loaded.Problems.size(), 2u) << ::testing::PrintToString(loaded.Problems);
+  EXPECT_NE(loaded.Problems[0].find("line 5"), std::string::npos) << loaded.Problems[0];
+  EXPECT_NE(loaded.Problems[1].find("line 3: no town \"Atlantis\""), std::string::npos) << loaded.Problems[1];
+  // Donetsk of the country named, not the town of that name in Rostov oblast.
+  const auto stalino = loaded.atlas.Exact("Сталино");
+  ASSERT_EQ(stalino.size(), 1u);
+  EXPECT_EQ(loaded.atlas[stalino.front()].Code, "UA");
+  EXPECT_EQ(loaded.atlas.size(), World().size() + 2);
+  std::filesystem::remove_all(dir);
 }
 
 TEST(Atlas, ExactNameListsEveryPlaceOfThatName) {
