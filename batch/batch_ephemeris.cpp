@@ -1,6 +1,7 @@
 // `nuvestra --ephemeris "RECORD" --step DAYS --count N`: the longitudes of the chosen objects
 // from the record's moment on, one row per step, as text, CSV or JSON.
 #include <algorithm>
+#include <atomic>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/chart_slot.h"
 #include "platform/backend.h"
 #include "platform/parallel_parts.h"
+#include "settings/settings.h"
 #include "shell/chart_compute.h"
 #include "shell/database/record_line.h"
 
@@ -23,7 +25,7 @@ namespace {
 
 constexpr long kMaxEphemerisRows = 1000000;
 
-constexpr long kMinRowsPerPart = 200;     // fewer rows are not worth a process of their own
+constexpr long kMinRowsPerPart = 200;     // fewer rows are not worth a thread of their own
 constexpr long kMaxRowsPerPart = 10000;   // a part's text is held whole until it is written
 constexpr long kMaxJobs = 64;
 
@@ -34,20 +36,34 @@ struct EphemerisOptions {
   bool haveStep = false, haveCount = false;
 };
 
+// What every row of one run shares.
+struct EphemerisRun {
+  double T0 = 0;         // the first row's moment
+  double stepDays = 1;
+  GeoPlace place;
+  ObjectRow objectOn{};
+  ChartOptions options;  // the rows show longitudes only
+  BatchFormat format = BatchFormat::Text;
+  std::vector<int> objects;  // the columns
+};
+
 std::optional<std::string> ReadJobs(EphemerisOptions& o, const std::string& v) {
   if (!ReadBatchWhole(v, o.jobs) || o.jobs < 1 || o.jobs > kMaxJobs)
     return "--jobs needs a whole number from 1 to " + std::to_string(kMaxJobs);
   return std::nullopt;
 }
 
-// The rows [first, end) of the ephemeris as they are written.
-std::string Rows(long first, long end, double T0, double stepDays, BatchFormat format, const std::vector<int>& objects) {
+// The rows [first, end) of the ephemeris as they are written: each a chart of its own, so that
+// parts of the rows can be computed on several threads at once. `plutoTableMissing` is set
+// when a chart wanted Pl.dat, which is missing.
+std::string Rows(long first, long end, const EphemerisRun& run, std::atomic<bool>& plutoTableMissing) {
   std::string block;
-  block.reserve(static_cast<std::size_t>(end - first) * (24 + 11 * objects.size()));
+  block.reserve(static_cast<std::size_t>(end - first) * (24 + 11 * run.objects.size()));
   for (long k = first; k < end; ++k) {
-    MoveBatchSlotTo(T0 + static_cast<double>(k) * stepDays * OneDay);
-    ComputeSlot(kBatchSlot, ChartDetail::PositionsOnly);  // the rows show longitudes only
-    AppendEphemerisRow(block, format, kBatchSlot, objects, k == 0);
+    const ComputedChart c = ComputeChartAt(run.T0 + static_cast<double>(k) * run.stepDays * OneDay, run.place,
+                                           run.objectOn, run.options);
+    if (c.outcome.plutoTableMissing) plutoTableMissing = true;
+    AppendEphemerisRow(block, run.format, c.chart, run.objects, k == 0);
   }
   return block;
 }
@@ -85,26 +101,35 @@ int RunEphemeris(const BatchCommonOptions& common, const EphemerisOptions& o, st
     return plat::kExitUsage;
   }
 
-  std::vector<int> objects;
+  EphemerisRun run;
   for (int i = 0; i < kObjectCount; ++i)
-    if (slot.ObjectOn[static_cast<std::size_t>(i)] != 0) objects.push_back(i);
-  out << EphemerisHeader(common.format, objects);
-  // Many rows are computed side by side, each process a run of consecutive rows; the parts are
-  // written in order, so the output is that of one process. The first chart is computed here
-  // first, so that every process starts with the tables read and the notices given.
+    if (slot.ObjectOn[static_cast<std::size_t>(i)] != 0) run.objects.push_back(i);
+  out << EphemerisHeader(common.format, run.objects);
+  // The first chart is computed here first, so that the tables are read and the notices given
+  // before the rows; the rows are computed under the options that leaves.
   MoveBatchSlotTo(T0);
   ComputeSlot(kBatchSlot, ChartDetail::PositionsOnly);
+  run.T0 = T0;
+  run.stepDays = o.stepDays;
+  run.place = GeoPlace{slot.Latitude, slot.Longitude};
+  run.objectOn = slot.ObjectOn;
+  run.options = ChartOptionsOf(TheSettings(), ChartDetail::PositionsOnly);
+  run.format = common.format;
+  // Many rows are computed side by side, each thread a run of consecutive rows; the parts are
+  // written in order, so the output is that of one thread.
   const long jobs = std::min<long>(o.jobs > 0 ? o.jobs : plat::ProcessorCount(), kMaxJobs);
   const long perPart = std::clamp((o.count + jobs - 1) / jobs, kMinRowsPerPart, kMaxRowsPerPart);
   const long parts = (o.count + perPart - 1) / perPart;
+  std::atomic<bool> plutoTableMissing = false;
   const auto part = [&](long p) {
-    return Rows(p * perPart, std::min(o.count, (p + 1) * perPart), T0, o.stepDays, common.format, objects);
+    return Rows(p * perPart, std::min(o.count, (p + 1) * perPart), run, plutoTableMissing);
   };
-  out.flush();  // nothing buffered may be copied into the processes of the parts
   plat::RunPartsInOrder(parts, static_cast<int>(jobs), part, [&out](const std::string& text) {
     out << text;
     return out.good();  // an output that fails ends the rows
   });
+  // A row that wanted the missing Pl.dat is told as a chart of the slot tells it, once.
+  if (plutoTableMissing) PutComputedChart(kBatchSlot, {.chart = slot, .outcome = {.plutoTableMissing = true}});
   out << EphemerisTrailer(common.format);
   return out.good() ? 0 : 1;
 }
@@ -114,7 +139,7 @@ const BatchRegistration kEphemeris{BatchCommand<EphemerisOptions>{
     .options = {{"--step", "DAYS", ReadStep}, {"--count", "N", ReadCount}, {"--jobs", "N", ReadJobs}},
     .usage = "  nuvestra --ephemeris \"RECORD\" --step DAYS --count N [--format text|csv|json] [--jobs N]\n"
              "      the longitudes of the chosen objects from the record's moment on, one row per step;\n"
-             "      many rows are computed on all processors (--jobs N: at most N processes, 1 for one)\n",
+             "      many rows are computed on all processors (--jobs N: at most N threads, 1 for one)\n",
     .check = CheckEphemeris,
     .run = RunEphemeris}};
 

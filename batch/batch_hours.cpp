@@ -1,9 +1,11 @@
 // `nuvestra --hours "RECORD" [--json]`: the planetary hours of the day that holds the record's
-// moment at its place, as the H screen shows them (times in UT here).
+// moment at its place, as the H screen shows them (times in UT, or in the local civil time of
+// the zone --place, --zone or --local give).
 #include <optional>
 #include <ostream>
 #include <string>
 
+#include "batch/batch_local_time.h"
 #include "batch/batch_output.h"
 #include "batch/batch_record.h"
 #include "batch/batch_registry.h"
@@ -35,37 +37,42 @@ std::optional<std::string> CheckHours(const BatchCommonOptions& common, const Ho
   return std::nullopt;
 }
 
-std::string HoursText(const BatchRecord& r, const techniques::PlanetaryHourTable& t) {
+std::string HoursText(const BatchRecord& r, const techniques::PlanetaryHourTable& t,
+                      const std::optional<BatchCommonOptions::Zone>& zone) {
+  const auto when = [&](double T) { return TableMomentText(zone, T); };
+  const std::string scale = TableTimeScale(zone);
   std::string out = cp866::TextToUtf8(r.name) + "  " + IsoMomentText(r.T) + " UT  latitude " + std::to_string(r.latitude) +
                     "  longitude " + std::to_string(r.longitude) + "\n";
-  out += "sunrise " + IsoMomentText(t.sunrise) + "  sunset " + IsoMomentText(t.sunset) + "  next sunrise " +
-         IsoMomentText(t.nextSunrise) + " (UT)\n";
+  out += "sunrise " + when(t.sunrise) + "  sunset " + when(t.sunset) + "  next sunrise " + when(t.nextSunrise) + " (" +
+         scale + ")\n";
   out += std::string("day: ") + kWeekdays[t.weekday] + ", ruled by " + Name(t.hours[0].ruler) + "   current hour: " +
          (t.current ? std::to_string(t.current) + " (" + Name(t.hours[static_cast<std::size_t>(t.current - 1)].ruler) + ")"
                     : std::string("none"));
-  out += "\n hour  ruler       start (UT)\n";
+  out += "\n hour  ruler       start (" + scale + ")\n";
   for (int n = 1; n <= techniques::kPlanetaryHours; ++n) {
     const techniques::PlanetaryHour& h = t.hours[static_cast<std::size_t>(n - 1)];
     const std::string name = Name(h.ruler);
     const std::size_t width = cp866::FromUtf8(name).size();  // characters, not bytes
     std::string row = (n < 10 ? "    " : "   ") + std::to_string(n) + "  " + name;
     row.append(width < kNameWidth ? kNameWidth - width : 1, ' ');
-    out += row + IsoMomentText(h.start) + (n == t.current ? "  <" : "") + "\n";
+    out += row + when(h.start) + (n == t.current ? "  <" : "") + "\n";
   }
   return out;
 }
 
-std::string HoursJson(const BatchRecord& r, const techniques::PlanetaryHourTable& t) {
+std::string HoursJson(const BatchRecord& r, const techniques::PlanetaryHourTable& t,
+                      const std::optional<BatchCommonOptions::Zone>& zone) {
   std::string out = "{\"name\":" + JsonString(cp866::TextToUtf8(r.name)) + ",\"utc\":" + JsonString(IsoMomentText(r.T));
   out += ",\"latitude\":" + std::to_string(r.latitude) + ",\"longitude\":" + std::to_string(r.longitude);
-  out += ",\"sunrise\":" + JsonString(IsoMomentText(t.sunrise)) + ",\"sunset\":" + JsonString(IsoMomentText(t.sunset)) +
-         ",\"next_sunrise\":" + JsonString(IsoMomentText(t.nextSunrise));
+  if (zone) out += ",\"zone\":" + JsonString(ZoneShownName(*zone));
+  out += "," + JsonMomentMembers("sunrise", t.sunrise, zone) + "," + JsonMomentMembers("sunset", t.sunset, zone) + "," +
+         JsonMomentMembers("next_sunrise", t.nextSunrise, zone);
   out += ",\"weekday\":" + std::to_string(t.weekday) + ",\"day_ruler\":" + std::to_string(t.hours[0].ruler);
   out += ",\"current\":" + (t.current ? std::to_string(t.current) : std::string("null")) + ",\"hours\":[";
   for (int n = 0; n < techniques::kPlanetaryHours; ++n) {
     const techniques::PlanetaryHour& h = t.hours[static_cast<std::size_t>(n)];
     out += std::string(n ? "," : "") + "{\"hour\":" + std::to_string(n + 1) + ",\"ruler\":" + std::to_string(h.ruler) +
-           ",\"ruler_name\":" + JsonString(Name(h.ruler)) + ",\"start\":" + JsonString(IsoMomentText(h.start)) + "}";
+           ",\"ruler_name\":" + JsonString(Name(h.ruler)) + "," + JsonMomentMembers("start", h.start, zone) + "}";
   }
   return out + "]}\n";
 }
@@ -80,7 +87,8 @@ int RunHours(const BatchCommonOptions& common, const HoursOptions&, std::ostream
         << "\n";
     return 1;
   }
-  out << (common.format == BatchFormat::Json ? HoursJson(*record, t) : HoursText(*record, t));
+  out << (common.format == BatchFormat::Json ? HoursJson(*record, t, common.localZone)
+                                             : HoursText(*record, t, common.localZone));
   return out.good() ? 0 : 1;
 }
 
@@ -88,7 +96,8 @@ const BatchRegistration kHours{BatchCommand<HoursOptions>{
     .name = "--hours",
     .usage = "  nuvestra --hours \"RECORD\" [--json]\n"
              "      the planetary hours of the record's day at its place: sunrise, sunset, the ruler of the\n"
-             "      day and the 24 unequal hours with their rulers (UT); exit 1 where the Sun does not rise or set\n",
+             "      day and the 24 unequal hours with their rulers (UT; in local civil time with the zone named\n"
+             "      when --place, --zone or --local give it); exit 1 where the Sun does not rise or set\n",
     .check = CheckHours,
     .run = RunHours}};
 

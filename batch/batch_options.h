@@ -32,6 +32,14 @@ struct BatchCommonOptions {
   std::optional<std::string> place;  // --place NAME: the place from the atlas (UTF-8)
   std::optional<std::string> local;  // --local D.M.Y.hh:mmss: the moment in local civil time
   std::optional<std::string> zone;   // --zone AREA/CITY: the time zone of --local
+  // The time zone --place, --zone or --local gave (set when they are resolved), in which the
+  // tables of --hours and --lunar-days are written.
+  struct Zone {
+    std::string name;                 // IANA name, or empty with fixedHours
+    std::optional<double> fixedHours; // a user's place with a fixed offset
+    double longitude = 0;             // of the place, for the years of local mean time
+  };
+  std::optional<Zone> localZone;
   std::string placeNote;             // how the atlas options were resolved, for the error stream
   std::string placeJson;             // the same as a JSON object, for --json output
 };

@@ -242,8 +242,8 @@ std::string EphemerisHeader(BatchFormat format, const std::vector<int>& objects)
   return out + "\n";
 }
 
-void AppendEphemerisRow(std::string& out, BatchFormat format, int slot, const std::vector<int>& objects, bool first) {
-  const ChartSlot& s = ChartSlots()[slot];
+void AppendEphemerisRow(std::string& out, BatchFormat format, const ChartSlot& s, const std::vector<int>& objects,
+                        bool first) {
   switch (format) {
     case BatchFormat::Text:
       AppendIsoMoment(out, s.EpochT);
@@ -286,9 +286,9 @@ void AppendEphemerisRow(std::string& out, BatchFormat format, int slot, const st
   out += '\n';
 }
 
-std::string EphemerisRow(BatchFormat format, int slot, const std::vector<int>& objects, bool first) {
+std::string EphemerisRow(BatchFormat format, const ChartSlot& chart, const std::vector<int>& objects, bool first) {
   std::string out;
-  AppendEphemerisRow(out, format, slot, objects, first);
+  AppendEphemerisRow(out, format, chart, objects, first);
   return out;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "batch/batch_options.h"
+#include "engine/chart_slot.h"
 
 namespace nv::shell {
 
@@ -22,12 +23,13 @@ void AppendIsoMoment(std::string& out, double T);
 std::string ChartText(int slot);
 std::string ChartJson(int slot);
 
-// An ephemeris: the header before the first row, one row per computed moment of slot `slot`,
-// the trailer after the last row. `objects` are the object indices shown, in order.
+// An ephemeris: the header before the first row, one row per computed chart, the trailer after
+// the last row. `objects` are the object indices shown, in order.
 std::string EphemerisHeader(BatchFormat format, const std::vector<int>& objects);
-std::string EphemerisRow(BatchFormat format, int slot, const std::vector<int>& objects, bool first);
+std::string EphemerisRow(BatchFormat format, const ChartSlot& chart, const std::vector<int>& objects, bool first);
 // The same row appended to `out` (the ephemeris reuses one buffer for all its rows).
-void AppendEphemerisRow(std::string& out, BatchFormat format, int slot, const std::vector<int>& objects, bool first);
+void AppendEphemerisRow(std::string& out, BatchFormat format, const ChartSlot& chart, const std::vector<int>& objects,
+                        bool first);
 std::string EphemerisTrailer(BatchFormat format);
 
 }  // namespace nv::shell

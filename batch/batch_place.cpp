@@ -148,6 +148,9 @@ std::optional<std::string> ResolveBatchPlace(BatchCommonOptions& common) {
     return "the time zone \"" + *common.zone + "\" is not in the system's time-zone database (" +
            plat::ZoneDatabaseDir() + "); name it as Area/City, e.g. Europe/Moscow";
 
+  if (common.zone || place) {
+    common.localZone = BatchCommonOptions::Zone{zoneName, common.zone || !place ? std::nullopt : place->FixedHours, longitude};
+  }
   std::string note, json;
   if (place) {
     note = "place " + PlaceText(*place);

@@ -5,6 +5,7 @@
 
 #include "chart/aspects.h"
 #include "chart/chart_screen_layout.h"
+#include "chart/chart_picture_file.h"
 #include "chart/chart_texts.h"
 #include "chart/print_chart.h"
 #include "engine/angles.h"
@@ -102,6 +103,8 @@ bool IsWindowKey(std::uint16_t k) {
 }
 
 bool IsOverlayKey(std::uint16_t k) { return key::CharOf(k) == 'P' || key::CharOf(k) == 'p'; }
+// S: the picture files of the chart.
+bool IsPictureKey(std::uint16_t k) { return key::CharOf(k) == 'S' || key::CharOf(k) == 's'; }
 
 // One key of the chart screen's loop; true when it was handled here.
 bool HandleScreenKey(int slot, int chartType, std::uint16_t k, const ChartScreenSettings& set) {
@@ -131,11 +134,8 @@ double ComputeRotation(bool orientOnAsc) {
   return a + 180.0;
 }
 
-void ChartScreen(int slot, bool elementHighlight, const ChartScreenSettings& set) {
-  const auto savedText = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
+void DrawChartScreenPicture(int slot, bool elementHighlight, const ChartScreenSettings& set) {
   ReleaseAspectList();
-
-  gr::SetGraphMode();
   gr::SetWriteMode(kAspectsOnOverlay);
   WriteHeader(slot, set);
 
@@ -161,9 +161,15 @@ void ChartScreen(int slot, bool elementHighlight, const ChartScreenSettings& set
     DrawMatrixAspectLines(slot, st.Rotation, m, kAspectsOnOverlay, set.FirstColourScheme);
   }
 
-  ResetWindows();
   gr::SetColor(kLayout.textColour);
   if (set.SphericAspects) gr::OutTextXY(kLayout.spheric.x, kLayout.spheric.y, "Spheric");
+}
+
+void ChartScreen(int slot, bool elementHighlight, const ChartScreenSettings& set) {
+  const auto savedText = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
+  gr::SetGraphMode();
+  DrawChartScreenPicture(slot, elementHighlight, set);
+  ResetWindows();
 
   for (;;) {
     const std::uint16_t k = plat::ReadKey();
@@ -171,7 +177,10 @@ void ChartScreen(int slot, bool elementHighlight, const ChartScreenSettings& set
       CloseAllWindows(slot, 1, TheAspectMatrix(), set);
       break;
     }
-    HandleScreenKey(slot, 1, k, set);
+    if (IsPictureKey(k))
+      SaveChartPictures(slot, elementHighlight, set);
+    else
+      HandleScreenKey(slot, 1, k, set);
   }
 
   gr::RestoreCrtMode();

@@ -1,6 +1,6 @@
 // The chart screen: the wheel of one chart (slot 1 or 4) or of the radix with the second chart
 // around it (slot 2), its header, the aspect lines, and the key loop with the text windows
-// (F1–F4), the node overlay (P) and printing (F5). The scanning mode of the predictive
+// (F1–F4), the node overlay (P), printing (F5) and the picture files (S). The scanning mode of the predictive
 // techniques draws its frames with ScanScreenFirst and ScanScreen.
 #pragma once
 
@@ -36,6 +36,9 @@ double ComputeRotation(bool orientOnAsc);
 // The whole screen for slot 1, 2 or 4; returns after Esc. The sign sectors are filled with the
 // patterns of their elements when elementHighlight is on and the slot is the radix.
 void ChartScreen(int slot, bool elementHighlight, const ChartScreenSettings& settings);
+// What ChartScreen draws before its key loop (header, wheel, objects, aspect lines), on the
+// started graphics page; the aspect matrix or list of the slot is made afresh.
+void DrawChartScreenPicture(int slot, bool elementHighlight, const ChartScreenSettings& settings);
 // The background of a scan: header and the ring with the signs (no element fills).
 void ScanScreenFirst(const ChartScreenSettings& settings);
 // One frame of the scan: kind 2 draws slot 1 and slot 2 and waits for a key (returned); kind 3

@@ -18,13 +18,6 @@ namespace nv::inline chart {
 namespace {
 
 constexpr int kNotReadyHz = 1000, kNotReadyMs = 1000;  // the beep of a printer that is not ready
-constexpr std::size_t kMessageWidth = 66;              // characters of one line of the message
-
-// A path or a reason (UTF-8) as lines of the message box (CP866), a long one over several.
-void AddShown(std::vector<std::string>& lines, const std::string& utf8) {
-  const std::string cp = cp866::FromUtf8(utf8);
-  for (std::size_t at = 0; at < cp.size(); at += kMessageWidth) lines.push_back(cp.substr(at, kMessageWidth));
-}
 
 // The message over the graphics screen, which comes back after the key.
 void Tell(const PrintOutcome& o, plat::PrinterKind kind) {
@@ -32,26 +25,16 @@ void Tell(const PrintOutcome& o, plat::PrinterKind kind) {
   if (o.printed) {
     lines.push_back(std::string(kind == plat::PrinterKind::Command ? "Печать передана команде:"_cp
                                                                    : "Печать записана в"_cp));
-    AddShown(lines, o.destination);
+    AddNoticeText(lines, o.destination);
   } else {
     lines.push_back(std::string("Печать не удалась:"_cp));
-    AddShown(lines, o.error);
+    AddNoticeText(lines, o.error);
   }
   if (!o.pagePath.empty()) {
     lines.push_back(std::string("Картинка страницы:"_cp));
-    AddShown(lines, o.pagePath);
+    AddNoticeText(lines, o.pagePath);
   }
-  const plat::DisplayMode mode = plat::CurrentMode();
-  plat::SetDisplayMode(plat::DisplayMode::Text);
-  ShowNotice(o.printed ? "Сообщение"_cp : "ОШИБКА"_cp, lines);
-  plat::SetDisplayMode(mode);
-}
-
-// A file's full name, so that the user finds it whatever the current directory.
-std::string FullName(const std::filesystem::path& p) {
-  std::error_code ec;
-  const std::filesystem::path full = std::filesystem::absolute(p, ec);
-  return (ec ? p : full.lexically_normal()).string();
+  ShowNoticeOverGraphics(o.printed ? "Сообщение"_cp : "ОШИБКА"_cp, lines);
 }
 
 }  // namespace
@@ -61,7 +44,7 @@ PrintOutcome PrintChartScreen(int shownSlot, const ChartScreenSettings& settings
   const std::filesystem::path reportDir = plat::DirectoryPath(print.ReportDir);
   const plat::PrinterDestination dest = plat::ResolvePrinterDestination(plat::ChosenPrinterDestination(), reportDir);
   PrintOutcome o;
-  o.destination = dest.kind == plat::PrinterKind::Command ? dest.target : FullName(dest.target);
+  o.destination = dest.kind == plat::PrinterKind::Command ? dest.target : plat::FullPathName(dest.target);
   if (print.CheckReady && !plat::PrinterReady(dest)) {
     o.notReady = true;
     plat::Tone(kNotReadyHz, kNotReadyMs);
@@ -84,7 +67,7 @@ PrintOutcome PrintChartScreen(int shownSlot, const ChartScreenSettings& settings
   const PrintJob job = BuildPrintJob(plat::Graphics(), listedSlot, *matrix, print, settings.Options);
   o.printed = plat::SendToPrinter(dest, job.bytes, job.pauses, kPrintPauseMs, o.error);
   const std::filesystem::path page = plat::PrinterPagePath(dest, reportDir);
-  if (plat::WritePrinterPagePng(page.string(), plat::RenderPrinterPage(job.bytes))) o.pagePath = FullName(page);
+  if (plat::WritePrinterPagePng(page.string(), plat::RenderPrinterPage(job.bytes))) o.pagePath = plat::FullPathName(page);
   plat::FlushKeys();
   Tell(o, dest.kind);
   return o;

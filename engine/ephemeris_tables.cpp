@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <fstream>
+#include <mutex>
 
 #include "engine/angles.h"
 #include "engine/calendar.h"
@@ -29,7 +31,14 @@ EphemerisTables& TheEphemerisTables() {
   return tables;
 }
 
-void ResetEphemerisTables() { TheEphemerisTables() = EphemerisTables{}; }
+namespace {
+std::atomic<bool> theChironLoaded = false;  // see ChironFromTable
+}  // namespace
+
+void ResetEphemerisTables() {
+  TheEphemerisTables() = EphemerisTables{};
+  theChironLoaded = false;
+}
 
 TableValue PlutoFromTable(double T, std::string_view tableDir) {
   TableValue out;
@@ -89,14 +98,28 @@ bool LoadChironTable(std::string_view name, std::string_view tableDir) {
   return true;
 }
 
+namespace {
+// The memory copy is loaded once, by the first chart that needs it, whichever thread computes
+// it; after that it is only read until the tables are reset.
+std::mutex theChironLoad;
+
+bool ChironLoaded(std::string_view name, std::string_view tableDir) {
+  if (theChironLoaded.load(std::memory_order_acquire)) return true;
+  std::lock_guard lock(theChironLoad);
+  if (TheEphemerisTables().chironName.empty() && !LoadChironTable(name, tableDir)) return false;
+  theChironLoaded.store(true, std::memory_order_release);
+  return true;
+}
+}  // namespace
+
 TableValue ChironFromTable(std::string_view name, double T, std::string_view tableDir) {
   TableValue out;
   if (!std::isfinite(T)) return out;
-  EphemerisTables& tables = TheEphemerisTables();
-  if (tables.chironName.empty() && !LoadChironTable(name, tableDir)) {
+  if (!ChironLoaded(name, tableDir)) {
     out.status = TableLookup::FileMissing;
     return out;
   }
+  const EphemerisTables& tables = TheEphemerisTables();
   const std::vector<std::uint16_t>& words = tables.chironWords;
 
   const int firstYear = words[0];

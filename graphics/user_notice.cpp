@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/console.h"
+#include "platform/files/cp866.h"
 #include "platform/graph/framebuffer.h"
 #include "platform/text_screen.h"
 #include "state/program_reset.h"
@@ -42,6 +43,19 @@ void ShowNotice(std::string_view title, const std::vector<std::string>& lines) {
     Handler()(title, lines);
   else
     PlainNotice(title, lines);
+}
+
+void ShowNoticeOverGraphics(std::string_view title, const std::vector<std::string>& lines) {
+  const plat::DisplayMode mode = plat::CurrentMode();
+  plat::SetDisplayMode(plat::DisplayMode::Text);
+  ShowNotice(title, lines);
+  plat::SetDisplayMode(mode);
+}
+
+void AddNoticeText(std::vector<std::string>& lines, const std::string& utf8) {
+  constexpr std::size_t kLineWidth = 66;  // characters of one line of a notice
+  const std::string cp = cp866::FromUtf8(utf8);
+  for (std::size_t at = 0; at < cp.size(); at += kLineWidth) lines.push_back(cp.substr(at, kLineWidth));
 }
 
 namespace {

@@ -13,5 +13,9 @@ using NoticeHandler = void (*)(std::string_view title, const std::vector<std::st
 void SetNoticeHandler(NoticeHandler handler);
 // Shows the lines (CP866) under the title and waits for a key.
 void ShowNotice(std::string_view title, const std::vector<std::string>& lines);
+// The same over the graphics screen, which comes back after the key.
+void ShowNoticeOverGraphics(std::string_view title, const std::vector<std::string>& lines);
+// A path or a reason (UTF-8) as lines of a notice (CP866), a long one over several.
+void AddNoticeText(std::vector<std::string>& lines, const std::string& utf8);
 
 }  // namespace nv::gfx

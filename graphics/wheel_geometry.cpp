@@ -21,6 +21,11 @@ WheelGeometry& TheWheelGeometry() {
 
 bool TryInitGraphics(bool vgaScreen) {
   if (gr::InitGraph(vgaScreen) != gr::grOk) return false;
+  SetUpWheelGeometry(vgaScreen);
+  return true;
+}
+
+void SetUpWheelGeometry(bool vgaScreen) {
   WheelGeometry& g = TheWheelGeometry();
   g.ScreenFactor = vgaScreen ? 1.0 : 0.93;
   int xasp = 0, yasp = 0;
@@ -29,7 +34,6 @@ bool TryInitGraphics(bool vgaScreen) {
   g.VirtualHeight = static_cast<int>(std::lround(yasp * gr::GetMaxY() / (xasp * g.ScreenFactor)));
   g.CX = static_cast<int>(std::lround(gr::GetMaxX() / 2.0));
   g.CY = static_cast<int>(std::lround(g.VirtualHeight / 2.0)) + 4;  // a little below the middle
-  return true;
 }
 
 void InitGraphics(bool vgaScreen) {

@@ -18,6 +18,8 @@ WheelGeometry& TheWheelGeometry();
 void InitGraphics(bool vgaScreen);
 // The same without the message and the exit: false when the graphics cannot start.
 bool TryInitGraphics(bool vgaScreen);
+// Asp, VirtualHeight, CX and CY of the started graphics (the screen or a picture's page).
+void SetUpWheelGeometry(bool vgaScreen);
 
 struct ScreenPoint {
   int x, y;

@@ -1,67 +1,92 @@
-// Child processes for the parts, one pipe each: a child computes its whole text, writes it and
-// ends without running the program's exit handlers; the parent reads the pipes in order.
+// A small pool of threads over the parts: each thread takes the next part not yet started while
+// the window of texts waiting for the sink has room; the calling thread hands the texts on.
 #include "platform/parallel_parts.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <deque>
+#include <algorithm>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <optional>
 #include <thread>
+#include <vector>
 
 namespace nv::plat {
 
 namespace {
 
-struct Child {
-  pid_t pid = -1;
-  int fd = -1;
+class OrderedParts {
+ public:
+  OrderedParts(long parts, int workers, const std::function<std::string(long)>& part)
+      : parts_(parts), window_(2L * workers), part_(part), texts_(static_cast<std::size_t>(parts)) {}
+
+  // A worker thread: parts until none is left or the run stops.
+  void Work() {
+    for (;;) {
+      long k = 0;
+      {
+        std::unique_lock lock(mutex_);
+        room_.wait(lock, [&] { return stop_ || next_ >= parts_ || next_ < handedOn_ + window_; });
+        if (stop_ || next_ >= parts_) return;
+        k = next_++;
+      }
+      std::optional<std::string> text;
+      std::exception_ptr failure;
+      try {
+        text = part_(k);
+      } catch (...) {
+        failure = std::current_exception();
+      }
+      std::lock_guard lock(mutex_);
+      if (failure) {
+        if (!failure_) failure_ = failure;
+        stop_ = true;
+        room_.notify_all();
+      } else {
+        texts_[static_cast<std::size_t>(k)] = std::move(text);
+      }
+      ready_.notify_all();
+    }
+  }
+
+  // The calling thread: the texts in order into the sink.
+  bool HandOn(const std::function<bool(const std::string&)>& sink) {
+    for (long k = 0; k < parts_; ++k) {
+      std::string text;
+      {
+        std::unique_lock lock(mutex_);
+        ready_.wait(lock, [&] { return failure_ || texts_[static_cast<std::size_t>(k)].has_value(); });
+        if (failure_) return false;
+        text = std::move(*texts_[static_cast<std::size_t>(k)]);
+        texts_[static_cast<std::size_t>(k)].reset();
+        handedOn_ = k + 1;
+        room_.notify_all();
+      }
+      if (!sink(text)) {
+        Stop();
+        return false;
+      }
+    }
+    return true;
+  }
+
+  void Stop() {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+    room_.notify_all();
+  }
+
+  std::exception_ptr Failure() const { return failure_; }
+
+ private:
+  const long parts_, window_;
+  const std::function<std::string(long)>& part_;
+  std::mutex mutex_;
+  std::condition_variable room_, ready_;
+  std::vector<std::optional<std::string>> texts_;
+  long next_ = 0, handedOn_ = 0;
+  bool stop_ = false;
+  std::exception_ptr failure_;
 };
-
-bool WriteAll(int fd, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-// Everything the child wrote, and whether it ended with status 0.
-bool ReadChild(const Child& c, std::string& text) {
-  char buf[1 << 16];
-  for (;;) {
-    const ssize_t n = ::read(c.fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    text.append(buf, static_cast<std::size_t>(n));
-  }
-  ::close(c.fd);
-  int status = 0;
-  while (::waitpid(c.pid, &status, 0) < 0)
-    if (errno != EINTR) return false;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-Child Start(long k, const std::function<std::string(long)>& part) {
-  int fds[2];
-  if (::pipe(fds) != 0) return {};
-  const pid_t pid = ::fork();
-  if (pid < 0) {
-    ::close(fds[0]);
-    ::close(fds[1]);
-    return {};
-  }
-  if (pid == 0) {  // the child: its part, then out without flushing what the parent buffered
-    ::close(fds[0]);
-    const bool ok = WriteAll(fds[1], part(k));
-    ::_exit(ok ? 0 : 1);
-  }
-  ::close(fds[1]);
-  return {pid, fds[0]};
-}
 
 }  // namespace
 
@@ -72,31 +97,21 @@ int ProcessorCount() {
 
 bool RunPartsInOrder(long parts, int workers, const std::function<std::string(long)>& part,
                      const std::function<bool(const std::string&)>& sink) {
-  bool go = true;
   if (workers <= 1 || parts <= 1) {
-    for (long k = 0; k < parts && go; ++k) go = sink(part(k));
-    return go;
+    for (long k = 0; k < parts; ++k)
+      if (!sink(part(k))) return false;
+    return true;
   }
-  // This process computes part 0 while children compute the next ones; then a window of
-  // running children: part k is read while the parts after it run, workers processes in all.
-  std::deque<Child> running;
-  long next = 1;
-  auto startMore = [&] {
-    while (go && next < parts && static_cast<long>(running.size()) < workers - 1) running.push_back(Start(next++, part));
-  };
-  startMore();
-  go = sink(part(0));
-  for (long k = 1; k < parts; ++k) {
-    startMore();
-    const Child c = running.front();
-    running.pop_front();
-    std::string text;
-    const bool clean = c.pid > 0 && ReadChild(c, text);
-    if (!go) continue;  // the children started are reaped all the same
-    if (!clean) text = part(k);
-    go = sink(text);
-  }
-  return go;
+  const int threads = static_cast<int>(std::min<long>(workers, parts));
+  OrderedParts run(parts, threads, part);
+  std::vector<std::thread> pool;
+  pool.reserve(static_cast<std::size_t>(threads));
+  for (int t = 0; t < threads; ++t) pool.emplace_back([&run] { run.Work(); });
+  const bool done = run.HandOn(sink);
+  run.Stop();
+  for (std::thread& t : pool) t.join();
+  if (run.Failure()) std::rethrow_exception(run.Failure());
+  return done;
 }
 
 }  // namespace nv::plat

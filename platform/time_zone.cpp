@@ -52,6 +52,20 @@ ZoneOffset ZoneOffsetAtLocal(std::string_view zone, int year, int month, int day
   return out;
 }
 
+ZoneOffset ZoneOffsetAtUtc(std::string_view zone, int year, int month, int day, double UtHours) {
+  ZoneOffset out;
+  const date::time_zone* tz = Locate(zone);
+  if (!tz) return out;
+  const int proleptic = year < 0 ? year + 1 : year;
+  const auto seconds = std::chrono::seconds{static_cast<long long>(std::floor(UtHours * 3600.0 + 0.5))};
+  const date::sys_seconds when = date::sys_days{date::year{proleptic} / month / day} + seconds;
+  const date::sys_info info = tz->get_info(when);
+  out.Hours = OffsetHours(info.offset);
+  out.Abbrev = info.abbrev;
+  out.answer = out.Abbrev == "LMT" ? ZoneAnswer::LocalMeanTime : ZoneAnswer::Unique;
+  return out;
+}
+
 bool ZoneKnown(std::string_view zone) { return Locate(zone) != nullptr; }
 
 std::string ZoneDatabaseDir() {

@@ -27,6 +27,10 @@ struct ZoneOffset {
 // historical numbering, no year 0; LocalHours 0..24).
 ZoneOffset ZoneOffsetAtLocal(std::string_view zone, int year, int month, int day, double LocalHours);
 
+// The offset of zone at a Greenwich date and time (the same calendar; UtHours 0..24): Unique,
+// LocalMeanTime or UnknownZone.
+ZoneOffset ZoneOffsetAtUtc(std::string_view zone, int year, int month, int day, double UtHours);
+
 // Whether the database knows the zone.
 bool ZoneKnown(std::string_view zone);
 

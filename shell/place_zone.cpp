@@ -19,4 +19,18 @@ PlaceCorrection CorrectionAt(const AtlasPlace& place, int year, int month, int d
   return out;
 }
 
+PlaceCorrection CorrectionAtUtc(const AtlasPlace& place, int year, int month, int day, double UtHours) {
+  PlaceCorrection out;
+  if (place.FixedHours) {
+    out.answer = plat::ZoneAnswer::Unique;
+    out.ZoneHours = *place.FixedHours;
+    return out;
+  }
+  const plat::ZoneOffset z = plat::ZoneOffsetAtUtc(place.Zone, year, month, day, UtHours);
+  out.answer = z.answer;
+  out.ZoneHours = z.answer == plat::ZoneAnswer::LocalMeanTime ? place.Longitude / 15.0 : z.Hours;
+  out.Abbrev = z.Abbrev;
+  return out;
+}
+
 }  // namespace nv::shell

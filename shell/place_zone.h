@@ -20,5 +20,7 @@ struct PlaceCorrection {
 // The correction for the place at the local date and time (year in the historical numbering,
 // LocalHours 0..24). With LocalMeanTime the correction is the place's longitude / 15.
 PlaceCorrection CorrectionAt(const AtlasPlace& place, int year, int month, int day, double LocalHours);
+// The same at a Greenwich date and time (UtHours 0..24): never Skipped or Repeated.
+PlaceCorrection CorrectionAtUtc(const AtlasPlace& place, int year, int month, int day, double UtHours);
 
 }  // namespace nv::shell

@@ -12,7 +12,6 @@ namespace nv::techniques {
 
 namespace {
 
-constexpr double kNextSunriseDays = 1.3;  // past the next sunrise, before the one after it
 constexpr int kDayHours = 12;
 
 // 0 Sunday .. 6 Saturday of the date that moment T has in the mean time of `longitude`.
@@ -32,25 +31,24 @@ int ChaldeanIndex(int planet) {
 
 PlanetaryHourTable ComputePlanetaryHours(double T, double latitude, double longitude, const ChartOptions& options) {
   PlanetaryHourTable table;
-  // This sunrise and sunset, and the next sunrise.
-  const RiseSetResult today = RiseSet(T, latitude, longitude, Sun, options);
-  if (today.status != RiseSetStatus::Ok) {
-    table.status = today.status;
-    table.statusMoment = T;
-    return table;
-  }
-  const double after = today.rise + kNextSunriseDays * OneDay;
-  const RiseSetResult next = RiseSet(after, latitude, longitude, Sun, options);
+  // The three events the hours need, each on its own: the sunrise at or before the moment, the
+  // sunset after it and the next sunrise after that. Only one that does not exist ends the table.
+  using enum HorizonCrossing;
+  const CrossingResult sunrise = LastCrossingAtOrBefore(T, latitude, longitude, Sun, Rising, options);
+  const CrossingResult sunset =
+      sunrise.status == RiseSetStatus::Ok ? FirstCrossingAfter(sunrise.T, latitude, longitude, Sun, Setting, options) : sunrise;
+  const CrossingResult next =
+      sunset.status == RiseSetStatus::Ok ? FirstCrossingAfter(sunset.T, latitude, longitude, Sun, Rising, options) : sunset;
   if (next.status != RiseSetStatus::Ok) {
     table.status = next.status;
-    table.statusMoment = after;
+    table.statusMoment = next.T;
     return table;
   }
-  table.sunrise = today.rise;
-  table.sunset = today.set;
-  table.nextSunrise = next.rise;
+  table.sunrise = sunrise.T;
+  table.sunset = sunset.T;
+  table.nextSunrise = next.T;
   // The weekday and its ruler, then the hours.
-  table.weekday = LocalWeekday(today.rise, longitude);
+  table.weekday = LocalWeekday(sunrise.T, longitude);
   const int first = ChaldeanIndex(kDayRulers[static_cast<std::size_t>(table.weekday)]);
   const double dayHour = (table.sunset - table.sunrise) / kDayHours;
   const double nightHour = (table.nextSunrise - table.sunset) / kDayHours;

@@ -60,6 +60,15 @@ EquatorialAt BodyAt(double T, int object, const ChartOptions& options) {
 
 double Hours24(double h) { return h - 24.0 * std::floor(h / 24.0); }
 
+// A crossing near moment T: each pass takes the body where the last one found the crossing and
+// puts the crossing of that hour in the day before T (at or before it) or after it. Near the
+// polar circles the horizon hour angle changes fast with the declination, and two passes can
+// leave the crossing a minute off: the passes go on until it moves by less than a second.
+constexpr int kCrossingPassesMax = 8;
+constexpr double kCrossingSettled = OneDay / 86400;  // one second
+CrossingResult Crossing(double T, bool after, double latitude, double longitude, int object, HorizonCrossing kind,
+                        const ChartOptions& options);
+
 }  // namespace
 
 double SiderealBaseHours(double T) { return 24.0 * (0.276919389 + 100.0021359 * T + 0.000001075 * T * T); }
@@ -91,6 +100,47 @@ RiseSetResult RiseSet(double T, double latitude, double longitude, int object, c
     r.declination = atSet.eq.declination;
   }
   return r;
+}
+
+namespace {
+
+CrossingResult Crossing(double T, bool after, double latitude, double longitude, int object, HorizonCrossing kind,
+                        const ChartOptions& options) {
+  const CalendarMoment day = CalendarFromCenturies(T);
+  const double T0 = JulianCenturies(day.year, day.month, day.day, 0);
+  const double lonHours = longitude / 15.0, side = kind == HorizonCrossing::Rising ? -1.0 : 1.0;
+  CrossingResult r{RiseSetStatus::Ok, T, 0};
+  for (int pass = 0; pass < kCrossingPassesMax; ++pass) {
+    const EquatorialAt at = BodyAt(r.T, object, options);
+    if (!at.computed) return {RiseSetStatus::NotComputed, r.T, 0};
+    const HorizonAngle h = HorizonHourAngle(latitude, at.eq.declination, at.horizonAltitude);
+    if (h.status != RiseSetStatus::Ok) return {h.status, r.T, at.eq.declination};
+    const double hour = Hours24(at.eq.rightAscension / 15 - SiderealBaseHours(r.T) - lonHours + side * h.degrees / 15);
+    double crossing = T0 + hour / 24 * OneDay;
+    if (after) {
+      while (crossing <= T) crossing += OneDay;
+      while (crossing - OneDay > T) crossing -= OneDay;
+    } else if (crossing > T) {
+      crossing -= OneDay;
+    }
+    const bool settled = pass + 1 >= kPasses && std::abs(crossing - r.T) < kCrossingSettled;
+    r.T = crossing;
+    r.declination = at.eq.declination;
+    if (settled) break;
+  }
+  return r;
+}
+
+}  // namespace
+
+CrossingResult LastCrossingAtOrBefore(double T, double latitude, double longitude, int object, HorizonCrossing kind,
+                                      const ChartOptions& options) {
+  return Crossing(T, false, latitude, longitude, object, kind, options);
+}
+
+CrossingResult FirstCrossingAfter(double T, double latitude, double longitude, int object, HorizonCrossing kind,
+                                  const ChartOptions& options) {
+  return Crossing(T, true, latitude, longitude, object, kind, options);
 }
 
 }  // namespace nv::techniques

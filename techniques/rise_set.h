@@ -26,6 +26,22 @@ struct RiseSetResult {
 // gets NeverRises or NeverSets and no times.
 RiseSetResult RiseSet(double T, double latitude, double longitude, int object, const ChartOptions& options);
 
+// One crossing of the horizon alone, for what needs a rising without the setting of the same
+// day (near the polar circles a day can have a sunset and the next sunrise 20 minutes later, and
+// the following day no sunset at all). The same horizon and passes as RiseSet.
+enum class HorizonCrossing { Rising, Setting };
+struct CrossingResult {
+  RiseSetStatus status = RiseSetStatus::Ok;  // not Ok: the body does not cross there then
+  double T = 0;            // the moment of the crossing; on failure the moment whose pass failed
+  double declination = 0;  // of the body at the crossing (or at the pass that failed)
+};
+// The last crossing at or before moment T (within the day before it).
+CrossingResult LastCrossingAtOrBefore(double T, double latitude, double longitude, int object, HorizonCrossing kind,
+                                      const ChartOptions& options);
+// The first crossing after moment T (within the day after it).
+CrossingResult FirstCrossingAfter(double T, double latitude, double longitude, int object, HorizonCrossing kind,
+                                  const ChartOptions& options);
+
 // Greenwich sidereal time at 0 h of the day of T, in hours, not reduced: the base the rising
 // formula counts its hours from.
 double SiderealBaseHours(double T);

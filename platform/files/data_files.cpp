@@ -36,6 +36,12 @@ fs::path DirectoryPath(std::string_view dir) {
   return fs::path(s);
 }
 
+std::string FullPathName(const fs::path& p) {
+  std::error_code ec;
+  const fs::path full = fs::absolute(p, ec);
+  return (ec ? p : full.lexically_normal()).string();
+}
+
 std::optional<fs::path> FindInDirectory(const fs::path& dir, std::string_view name) {
   std::error_code ec;
   fs::path exact = dir / fs::path(std::string(name));

@@ -13,6 +13,8 @@ namespace nv::plat {
 
 // A directory value as the user typed it (CP866, DOS separators allowed) as a path.
 std::filesystem::path DirectoryPath(std::string_view dir);
+// A file's full name (UTF-8), so that the user finds it whatever the current directory.
+std::string FullPathName(const std::filesystem::path& p);
 // The entry of dir whose name equals name without regard to letter case (exact match first).
 std::optional<std::filesystem::path> FindInDirectory(const std::filesystem::path& dir, std::string_view name);
 // The data file `name`: current directory, then tableDir (when not empty), then the shipped data

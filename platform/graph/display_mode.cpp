@@ -1,4 +1,4 @@
-// The graphics screen and the text/graphics switch.
+// The graphics screen, the page the driver draws on, and the text/graphics switch.
 #include "platform/graph/framebuffer.h"
 
 #include "state/program_reset.h"
@@ -10,19 +10,28 @@ DisplayMode& Mode() {
   static DisplayMode mode = DisplayMode::Text;
   return mode;
 }
-}  // namespace
 
-Framebuffer& Graphics() {
+Framebuffer& ScreenPage() {
   static Framebuffer fb;
   return fb;
 }
+
+Framebuffer*& ActivePage() {
+  static Framebuffer* page = nullptr;
+  return page;
+}
+}  // namespace
+
+Framebuffer& Graphics() { return ActivePage() != nullptr ? *ActivePage() : ScreenPage(); }
+void SetActivePage(Framebuffer* page) { ActivePage() = page; }
 DisplayMode CurrentMode() { return Mode(); }
 void SetDisplayMode(DisplayMode mode) { Mode() = mode; }
 
 namespace {
 const state::ResetRegistration kStateReset{"display mode and graphics screen", [] {
   Mode() = DisplayMode::Text;
-  Graphics() = Framebuffer{};
+  ActivePage() = nullptr;
+  ScreenPage() = Framebuffer{};
 }};
 }  // namespace
 

@@ -38,8 +38,11 @@ struct Framebuffer {
   }
 };
 
-// The one graphics screen of the program.
+// The page the graphics driver draws on: the one graphics screen of the program, or while a
+// picture is drawn off the screen (graph_capture.h) that picture's page.
 Framebuffer& Graphics();
+// Draws on `page` from now on; null: on the screen again.
+void SetActivePage(Framebuffer* page);
 
 enum class DisplayMode { Text, Graphics };
 DisplayMode CurrentMode();

@@ -34,6 +34,12 @@ void Bar(int x1, int y1, int x2, int y2) {
   Framebuffer& fb = Graphics();
   for (int y = y1; y <= y2; ++y)
     for (int x = x1; x <= x2; ++x) Plot(fb, x, y, PatternColour(x, y), CopyPut);
+  if (Recording()) {
+    std::vector<PixelRun> runs;
+    for (int y = std::max(y1, 0); y <= std::min(y2, fb.height - 1); ++y)
+      runs.push_back({y, std::max(x1, 0), std::min(x2, fb.width - 1)});
+    RecordFill(std::move(runs), State().fillColour, State().fillPattern);
+  }
 }
 
 void FloodFill(int x, int y, int border) {
@@ -47,9 +53,7 @@ void FloodFill(int x, int y, int border) {
   std::vector<std::uint8_t> inArea(fb.pixels.size(), 0);
   auto index = [&](int px, int py) { return static_cast<std::size_t>(py * fb.width + px); };
   auto open = [&](int px, int py) { return fb.Get(px, py) != border && !inArea[index(px, py)]; };
-  struct Run {
-    int y, left, right;
-  };
+  using Run = PixelRun;
   std::vector<Run> runs;
   std::vector<std::pair<int, int>> seeds{{x, y}};
   while (!seeds.empty()) {
@@ -73,6 +77,7 @@ void FloodFill(int x, int y, int border) {
   }
   for (const Run& r : runs)
     for (int px = r.left; px <= r.right; ++px) Plot(fb, px, r.y, PatternColour(px, r.y), CopyPut);
+  if (Recording()) RecordFill(runs, State().fillColour, State().fillPattern);
   const GraphState& s = State();
   const bool hatched = std::any_of(s.fillPattern.begin(), s.fillPattern.end(), [](std::uint8_t row) { return row != 0xFF; }) &&
                        std::any_of(s.fillPattern.begin(), s.fillPattern.end(), [](std::uint8_t row) { return row != 0; });

@@ -31,6 +31,7 @@ Image GetImage(int x1, int y1, int x2, int y2) {
 void PutImage(int x, int y, const Image& image, int op) {
   if (!NeedGraphics()) return;
   Framebuffer& fb = Graphics();
+  RecordImage(x, y, image, op);
   GraphMark mark;
   mark.x = x;
   mark.y = y;

@@ -36,12 +36,17 @@ void Line(int x1, int y1, int x2, int y2) {
   if (!NeedGraphics()) return;
   int bit = 0;
   PatternLine(x1, y1, x2, y2, State().linePattern, bit);
+  RecordLine(x1, y1, x2, y2);
 }
 
 void Rectangle(int x1, int y1, int x2, int y2) {
   if (!NeedGraphics()) return;
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
+  RecordLine(x1, y1, x2, y1);
+  if (y2 != y1) RecordLine(x1, y2, x2, y2);
+  if (y2 - y1 >= 2) RecordLine(x1, y1 + 1, x1, y2 - 1);
+  if (y2 - y1 >= 2 && x2 != x1) RecordLine(x2, y1 + 1, x2, y2 - 1);
   const std::uint16_t p = State().linePattern;
   int bit = 0;
   PatternLine(x1, y1, x2, y1, p, bit);
@@ -60,6 +65,7 @@ void Ellipse(int x, int y, int xRadius, int yRadius) {
   if (!NeedGraphics()) return;
   Framebuffer& fb = Graphics();
   const int c = State().colour;
+  RecordEllipse(x, y, xRadius, yRadius);
   const long a = std::abs(xRadius), b = std::abs(yRadius);
   auto plot4 = [&](long px, long py) {
     const int ix = static_cast<int>(px), iy = static_cast<int>(py);

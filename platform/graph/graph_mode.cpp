@@ -82,6 +82,7 @@ void ClearDevice() {
   Framebuffer& fb = Graphics();
   std::fill(fb.pixels.begin(), fb.pixels.end(), std::uint8_t{0});
   fb.record.Clear();
+  if (Recording()) State().recording->shapes.clear();
 }
 
 void SetColor(int colour) { State().colour = colour & 15; }
@@ -102,6 +103,7 @@ void SetLineStyle(LineStyle style, std::uint16_t userPattern) {
 void PutPixel(int x, int y, int colour) {
   if (!NeedGraphics()) return;
   Plot(Graphics(), x, y, colour, CopyPut);
+  if (Recording()) RecordFill({{y, x, x}}, colour, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
 }
 
 int GetPixel(int x, int y) { return Graphics().Get(x, y); }

@@ -6,6 +6,7 @@
 
 #include "platform/graph/framebuffer.h"
 #include "platform/graph/graph.h"
+#include "platform/graph/vector_picture.h"
 
 namespace nv::plat::gr {
 
@@ -19,6 +20,7 @@ struct GraphState {
   FillPattern fillPattern{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
   int fillColour = 15;
   int textSize = 1;
+  VectorPicture* recording = nullptr;  // where the shapes drawn are kept, while a capture records
 };
 GraphState& State();
 
@@ -40,6 +42,17 @@ inline void Plot(Framebuffer& fb, int x, int y, int colour, int mode) {
 // exclusive-or drawing that erased a mark of the same place takes that mark away instead.
 // `before` is the colour each of those pixels had before the drawing.
 void RecordMark(GraphMark mark, const std::vector<std::uint8_t>& before, int mode);
+
+// The shapes of a capture that records (graph_capture.h); each takes the current colour.
+void RecordLine(int x1, int y1, int x2, int y2);
+void RecordEllipse(int x, int y, int xRadius, int yRadius);
+// A filled area of pixel runs in a fill pattern (tiled from (0, 0)) and colour.
+void RecordFill(std::vector<PixelRun> runs, int colour, const FillPattern& pattern);
+// The non-zero pixels of an image put at (x, y), one shape per colour; an exclusive-or image
+// over the same image at the same place takes that one away instead.
+void RecordImage(int x, int y, const Image& image, int op);
+void RecordText(int x, int y, std::u32string text);
+inline bool Recording() { return State().recording != nullptr; }
 
 // Marks an operation made before start-up.
 inline bool NeedGraphics() {

@@ -38,6 +38,7 @@ void OutTextXY(int x, int y, std::string_view text) {
             }
     x += kGlyphWidth * n;
   }
+  RecordText(mark.x, mark.y, mark.text);
   RecordMark(std::move(mark), before, s.writeMode);
 }
 

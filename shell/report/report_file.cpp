@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdint>
 
+#include "chart/report_name.h"
 #include "platform/console.h"
 #include "platform/files/cp866.h"
 #include "platform/files/data_files.h"
@@ -12,7 +13,6 @@
 #include "platform/widgets/message_box.h"
 #include "settings/ephemeris_mark.h"
 #include "settings/settings.h"
-#include "shell/report/report_name.h"
 #include "shell/report/report_text.h"
 
 namespace nv::shell {

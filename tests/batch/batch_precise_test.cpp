@@ -33,8 +33,9 @@ TEST(BatchPrecise, TheChartOf2026NamesItsSourceAndHasPlutoAsSwetest) {
   EXPECT_GT(std::abs(PlutoOfChartText(theory.out) - kSwetestPluto), 0.5);
 }
 
-TEST(BatchPrecise, TheEphemerisOnSeveralProcessesIsThatOfOne) {
-  // The processes of the parts read the same ephemeris files: each must read them on its own.
+TEST(BatchPrecise, TheEphemerisOnSeveralThreadsIsThatOfOne) {
+  // The threads of the parts read the same ephemeris files: each keeps the library's state of
+  // its own.
   if (!plat::PreciseEphemerisOnce().ephemeris) GTEST_SKIP() << plat::PreciseEphemerisOnce().error;
   auto rows = [](const char* jobs) {
     return Batch({"--ephemeris", "X 1.1.1900.0:00(0,0)", "--step", "5", "--count", "2000", "--objects",
@@ -44,7 +45,7 @@ TEST(BatchPrecise, TheEphemerisOnSeveralProcessesIsThatOfOne) {
   ASSERT_EQ(one.code, 0) << one.err;
   ASSERT_EQ(several.code, 0) << several.err;
   EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 2001);
-  EXPECT_TRUE(one.out == several.out) << "the rows of several processes differ from those of one";
+  EXPECT_TRUE(one.out == several.out) << "the rows of several threads differ from those of one";
 }
 
 TEST(BatchPrecise, TheReportHasTheSourcesLineOnlyUnderThePreciseSource) {

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <regex>
 #include <sstream>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -183,7 +185,7 @@ TEST(BatchHelp, ListsTheTechniques) {
 namespace nv::shell {
 namespace {
 
-TEST(BatchEphemerisParallel, OneProcessAndManyWriteTheSameBytes) {
+TEST(BatchEphemerisParallel, OneThreadAndManyWriteTheSameBytes) {
   for (const char* format : {"text", "csv", "json"}) {
     for (const char* count : {"199", "201", "3600", "9000"}) {
       const std::vector<std::string> args = {"--ephemeris", "1.1.1950.0:00(55,37)", "--step", "0.7", "--count", count, "--format", format};
@@ -197,6 +199,30 @@ TEST(BatchEphemerisParallel, OneProcessAndManyWriteTheSameBytes) {
     }
   }
   EXPECT_EQ(Batch({"--ephemeris", kMoscow, "--step", "1", "--count", "5", "--jobs", "0"}).code, 2);
+}
+
+TEST(BatchEphemerisParallel, AMissingPlutoTableIsToldOnceWhateverTheThreads) {
+  // The first row lies before the table's months, so that the rows of the threads are the
+  // first to look for the missing file.
+  const char* kept = std::getenv("NUVESTRA_DATA");
+  const std::string keptValue = kept ? kept : "";
+  const std::string empty = std::string(NV_BINARY_DIR) + "/batch_no_pluto_table";
+  std::filesystem::create_directories(empty);
+  setenv("NUVESTRA_DATA", empty.c_str(), 1);
+  const std::string notice = "Не могу найти файл Pl.dat ! Положение ПЛУТОНА вычисляю сама.";
+  std::vector<BatchRun> runs;
+  for (const char* jobs : {"1", "6"})
+    runs.push_back(Batch({"--ephemeris", "X 1.1.1890.0:00(55,37)", "--step", "10", "--count", "2400", "--pluto-table",
+                          "--table-dir", empty, "--format", "csv", "--jobs", jobs}));
+  if (kept) setenv("NUVESTRA_DATA", keptValue.c_str(), 1); else unsetenv("NUVESTRA_DATA");
+  for (const BatchRun& r : runs) {
+    EXPECT_EQ(r.code, 0) << r.err;
+    const std::size_t at = r.err.find(notice);
+    ASSERT_NE(at, std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find(notice, at + 1), std::string::npos) << r.err;
+  }
+  EXPECT_EQ(runs[0].out, runs[1].out);
+  EXPECT_EQ(runs[0].err, runs[1].err);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "chart/report_name.h"
 #include "engine/angles.h"
 #include "engine/calendar.h"
 #include "engine/chart_slot.h"
@@ -18,7 +19,6 @@
 #include "shell/loop_state.h"
 #include "shell/object_presets.h"
 #include "shell/program_state.h"
-#include "shell/report/report_name.h"
 #include "shell/status_lines.h"
 #include "shell_fixture.h"
 

@@ -1,12 +1,15 @@
 // Planetary hours and lunar days: the rulers by weekday and Chaldean order, unequal hours, the
 // weekday of places east and west, a moment just before sunrise, bodies that do not rise or
-// set; the lunar days between two new moons, a moment at a new moon, the mansions.
+// set, a day near the polar circle with a night of 20 minutes; the lunar days between two new
+// moons, a moment at a new moon, the mansions.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "engine/angles.h"
 #include "engine/calendar.h"
 #include "engine/chart_slot.h"
+#include "engine/object_at.h"
 #include "settings/settings.h"
 #include "techniques/lunar_days.h"
 #include "techniques/new_moon.h"
@@ -101,6 +104,68 @@ TEST(PlanetaryHours, NoHoursWhereTheSunDoesNotRiseOrSet) {
   }
   // At the pole itself the horizon formula divides by zero: still an answer, never a time.
   EXPECT_EQ(RiseSet(JulianCenturies(2026, 12, 21, 12), 90, 0, Sun, kOptions).status, RiseSetStatus::NeverRises);
+}
+
+// The altitude of the Sun's centre (degrees) at moment T at a place, from the Greenwich mean
+// sidereal time of the IAU 1982 expression: a check on the crossings independent of their search.
+double SunAltitude(double T, double latitude, double longitude) {
+  const EclipticPosition p = ObjectPositionAt(T, GeoPlace{}, Sun, kOptions);
+  const Equatorial eq = EclipticToEquatorial(p.longitude, p.latitude, T);
+  const double jd = 2415020.0 + T * 36525.0;
+  const double lst = 280.46061837 + 360.98564736629 * (jd - 2451545.0) + longitude;
+  const double rad = 3.14159265358979323846 / 180;
+  return std::asin(std::sin(latitude * rad) * std::sin(eq.declination * rad) +
+                   std::cos(latitude * rad) * std::cos(eq.declination * rad) * std::cos((lst - eq.rightAscension) * rad)) /
+         rad;
+}
+
+// Near the polar circle a day can have a sunrise, a sunset and a next sunrise 20 minutes after
+// it while the day after has no sunset: the hours need only the three (once the next day's
+// missing sunset refused Tromsø on 21 May 2026). Each event found is a real crossing of the
+// horizon, and the table is refused only where one of them does not exist.
+TEST(PlanetaryHours, TheHoursNeedOnlyTheirThreeEvents) {
+  struct Case {
+    const char* place;
+    double T, latitude, longitude;
+    RiseSetStatus status;
+    double sunrise, sunset, nextSunrise;  // published figures (UT), within a minute and a half
+  };
+  const double kTromsoLat = 69 + 39 / 60.0, kTromsoLon = 18 + 57 / 60.0;
+  const Case cases[] = {
+      {"Tromsø, 21 May", JulianCenturies(2026, 5, 21, 12), kTromsoLat, kTromsoLon, RiseSetStatus::Ok,
+       JulianCenturies(2026, 5, 20, 23 + 15 / 60.0 + 30 / 3600.0), JulianCenturies(2026, 5, 21, 22 + 30 / 60.0 + 23 / 3600.0),
+       JulianCenturies(2026, 5, 21, 22 + 50 / 60.0 + 30 / 3600.0)},
+      {"Tromsø, 20 May", JulianCenturies(2026, 5, 20, 12), kTromsoLat, kTromsoLon, RiseSetStatus::Ok, 0, 0, 0},
+      {"Tromsø, 1 June", JulianCenturies(2026, 6, 1, 12), kTromsoLat, kTromsoLon, RiseSetStatus::NeverSets, 0, 0, 0},
+      {"Tromsø, 15 December", JulianCenturies(2026, 12, 15, 12), kTromsoLat, kTromsoLon, RiseSetStatus::NeverRises, 0, 0, 0},
+      {"Moscow, 21 June", LocalNoon(2026, 6, 21, 37.6), 55.75, 37.6, RiseSetStatus::Ok, 0, 0, 0},
+      {"Ushuaia, 21 December", LocalNoon(2026, 12, 21, -68.3), -54.8, -68.3, RiseSetStatus::Ok, 0, 0, 0},
+  };
+  constexpr double kFigures = 1.5 * OneMinute, kOnTheHorizon = 1.0 / 60;  // one minute of arc
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.place);
+    const PlanetaryHourTable t = ComputePlanetaryHours(c.T, c.latitude, c.longitude, kOptions);
+    ASSERT_EQ(t.status, c.status);
+    if (c.status != RiseSetStatus::Ok) {
+      EXPECT_EQ(t.current, 0);
+      continue;
+    }
+    EXPECT_LE(t.sunrise, c.T);
+    EXPECT_LT(t.sunrise, t.sunset);
+    EXPECT_LT(t.sunset, t.nextSunrise);
+    EXPECT_LT(c.T, t.nextSunrise);
+    EXPECT_GE(t.current, 1);
+    for (double event : {t.sunrise, t.sunset, t.nextSunrise})
+      EXPECT_NEAR(SunAltitude(event, c.latitude, c.longitude), 0, kOnTheHorizon) << event;
+    // Rising and setting, not the same crossing twice: the Sun climbs after a sunrise.
+    EXPECT_GT(SunAltitude(t.sunrise + 10 * OneMinute, c.latitude, c.longitude), SunAltitude(t.sunrise, c.latitude, c.longitude));
+    EXPECT_LT(SunAltitude(t.sunset + 5 * OneMinute, c.latitude, c.longitude), SunAltitude(t.sunset, c.latitude, c.longitude));
+    if (c.sunrise != 0) {
+      EXPECT_NEAR(t.sunrise, c.sunrise, kFigures);
+      EXPECT_NEAR(t.sunset, c.sunset, kFigures);
+      EXPECT_NEAR(t.nextSunrise, c.nextSunrise, kFigures);
+    }
+  }
 }
 
 TEST(LunarDays, DaysRunFromNewMoonToNewMoonAtMoonrises) {

@@ -1,9 +1,9 @@
 // The 8.3 cut of a chart name and the file name of its report.
-#include "shell/report/report_name.h"
+#include "chart/report_name.h"
 
 #include <algorithm>
 
-namespace nv::shell {
+namespace nv::inline chart {
 
 namespace {
 constexpr std::size_t kBaseMax = 8;       // characters before the dot
@@ -25,10 +25,16 @@ std::string DosName(std::string_view leaf) {
   return std::string(leaf.substr(0, std::min(dot, kBaseMax))) + std::string(leaf.substr(dot, kExtensionMax));
 }
 
-std::optional<std::string> ReportFileName(std::string_view name) {
+std::optional<std::string> ChartFileStem(std::string_view name) {
   const std::string cut = DosName(LeafName(name));
   if (std::all_of(cut.begin(), cut.end(), [](char c) { return c == '.'; })) return std::nullopt;
-  return cut + ".inf";
+  return cut;
 }
 
-}  // namespace nv::shell
+std::optional<std::string> ReportFileName(std::string_view name) {
+  const auto stem = ChartFileStem(name);
+  if (!stem) return std::nullopt;
+  return *stem + ".inf";
+}
+
+}  // namespace nv::chart
