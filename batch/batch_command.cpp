@@ -99,6 +99,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     PreciseMissingTold();
   }
   if (!line.common.placeNote.empty()) err << "nuvestra: " << line.common.placeNote << "\n";
+  if (!line.common.placeWarning.empty()) err << "nuvestra: warning: " << line.common.placeWarning << "\n";
   TableNoticesToStream notices(err);
   return line.reader.run(line.common, out, err);
 }

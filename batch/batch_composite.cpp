@@ -78,15 +78,13 @@ int RunComposite(const BatchCommonOptions& common, const CompositeOptions& o, st
   std::vector<std::optional<double>> moments;
   for (int n : wanted) {
     const std::string line = n <= db.Count() ? db.Line(n, kEntryTextLimit) : std::string();
-    int year = 0, month = 0, day = 0;
-    double hours = 0, latitude = 0, longitude = 0;
-    const bool read = !Blank(line) && ParseRecordLine(RecordMoment(line), year, month, day, hours, latitude, longitude);
+    const RecordLineRead read = Blank(line) ? RecordLineRead{.fault = RecordLineFault::Date} : ParseRecordLine(RecordMoment(line));
     if (!read) {
       err << "nuvestra: line " << n << " of \"" << file << "\" is no record that can be read"
           << (n > db.Count() ? " (the file has " + std::to_string(db.Count()) + " lines)" : std::string()) << "\n";
       return plat::kExitUsage;
     }
-    moments.push_back(JulianCenturies(year, month, day, hours));
+    moments.push_back(JulianCenturies(read.year, read.month, read.day, read.hours));
   }
   const techniques::CompositeMoment m = techniques::MeanMoment(moments);
   if (m.status != techniques::CompositeStatus::Ok) {

@@ -5,7 +5,6 @@
 #include <ostream>
 #include <string>
 
-#include "batch/batch_numbers.h"
 #include "batch/batch_output.h"
 #include "batch/batch_record.h"
 #include "batch/batch_registry.h"
@@ -15,6 +14,7 @@
 #include "platform/backend.h"
 #include "platform/files/cp866.h"
 #include "shell/chart_compute.h"
+#include "shell/number_text.h"
 #include "shell/techniques/midpoints_screen.h"
 #include "techniques/midpoints.h"
 

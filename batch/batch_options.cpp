@@ -21,7 +21,7 @@ constexpr CommonOptionName kCommonOptions[] = {
     {"--json", false},        {"--format", true},     {"--house-system", true}, {"--ellipsoid", false},
     {"--parallax", false},    {"--pluto-table", false}, {"--node-planet", true}, {"--objects", true},
     {"--table-dir", true},    {"/O", true},           {"/o", true},           {"--place", true},
-    {"--local", true},        {"--zone", true},       {"--ephemeris-source", true},
+    {"--local", true},        {"--zone", true},       {"--ephemeris-source", true}, {"--at", true},
 };
 
 const CommonOptionName* FindCommon(const std::string& word) {
@@ -109,6 +109,9 @@ CommonOptionRead ReadCommonOption(const std::vector<std::string>& args, std::siz
   } else if (a == "--local") {
     if (!value(v) || v.empty()) return wrong("--local needs a local date and time, e.g. --local 12.3.1973.21:4324");
     out.local = v;
+  } else if (a == "--at") {
+    if (!value(v) || v.empty()) return wrong("--at needs a latitude and longitude, e.g. --at 59.57,30.19");
+    out.at = v;
   } else if (a == "--zone") {
     if (!value(v) || v.empty()) return wrong("--zone needs a time zone, e.g. --zone Europe/Moscow");
     out.zone = v;
@@ -141,7 +144,11 @@ std::string CommonOptionsHelp() {
          "                          Russian or Latin letters; replaces the record's place\n"
          "    --local D.M.Y.hh:mmss the moment in the local civil time of the place's time zone,\n"
          "                          summer time included (then RECORD may be left out)\n"
-         "    --zone AREA/CITY      the time zone of --local (default: that of --place)\n";
+         "    --at LAT,LON          the place by its coordinates (d.mmss, north and east +) instead\n"
+         "                          of --place; --local then takes the zone of the nearest town of\n"
+         "                          the atlas (said with its distance; a warning when towns within\n"
+         "                          100 km keep other zones)\n"
+         "    --zone AREA/CITY      the time zone of --local (default: that of --place or --at)\n";
 }
 
 }  // namespace nv::shell

@@ -32,6 +32,7 @@ struct BatchCommonOptions {
   std::optional<std::string> place;  // --place NAME: the place from the atlas (UTF-8)
   std::optional<std::string> local;  // --local D.M.Y.hh:mmss: the moment in local civil time
   std::optional<std::string> zone;   // --zone AREA/CITY: the time zone of --local
+  std::optional<std::string> at;     // --at LAT,LON: a place by its coordinates (packed degrees)
   // The time zone --place, --zone or --local gave (set when they are resolved), in which the
   // tables of --hours and --lunar-days are written.
   struct Zone {
@@ -42,6 +43,7 @@ struct BatchCommonOptions {
   std::optional<Zone> localZone;
   std::string placeNote;             // how the atlas options were resolved, for the error stream
   std::string placeJson;             // the same as a JSON object, for --json output
+  std::string placeWarning;          // what the user should check (towns of other zones near --at)
 };
 
 // What the shared parser made of the word at an index.

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "batch/batch_numbers.h"
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
 #include "engine/chart_slot.h"
@@ -14,6 +13,7 @@
 #include "platform/files/cp866.h"
 #include "settings/settings.h"
 #include "shell/chart_compute.h"
+#include "shell/number_text.h"
 
 namespace nv::shell {
 
@@ -52,12 +52,6 @@ std::string HouseStatusNote(HouseStatus s) {
     case HouseStatus::Ok: break;
   }
   return {};
-}
-
-std::string Format(const char* fmt, double v) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, fmt, v);
-  return buf;
 }
 
 
@@ -102,8 +96,8 @@ bool CuspsComputed(const ChartSlot& s) {
 }  // namespace
 
 // A value or null in JSON.
-std::string JsonNumber(double v, const char* fmt) {
-  return v == NotComputed || !std::isfinite(v) ? "null" : Format(fmt, v);
+std::string JsonNumber(double v, int precision) {
+  return v == NotComputed || !std::isfinite(v) ? "null" : FixedText(v, 0, precision);
 }
 
 std::string JsonString(const std::string& utf8) {
@@ -150,8 +144,8 @@ std::string ChartText(int slot) {
   const ChartSlot& s = ChartSlots()[slot];
   const bool houses = CuspsComputed(s);
   std::string out = cp866::TextToUtf8(s.Name) + "  " + IsoMomentText(s.EpochT) + " UT" +
-                    Format("  latitude %.4f", s.Latitude) + Format("  longitude %.4f", s.Longitude) +
-                    Format("  T %.10f\n", s.EpochT);
+                    "  latitude " + FixedText(s.Latitude, 0, 4) + "  longitude " + FixedText(s.Longitude, 0, 4) +
+                    "  T " + FixedText(s.EpochT, 0, 10) + "\n";
   out += "houses: " + HouseSystemName(TheSettings().HouseSystem);
   if (houses) out += std::string("   ") + (IsDayChart(ChartSlots()[slot], TheSettings().NextHouseDegrees) ? "day chart" : "night chart");
   out += "\nephemeris: " + EphemerisMarkText(TheSettings()) + "\n";
@@ -162,17 +156,17 @@ std::string ChartText(int slot) {
     const double lon = s.Position[i];
     char head[16];
     std::snprintf(head, sizeof head, "%2d  ", i);
-    out += head + Padded(ObjectNames()[i], 15) + Format("%10.4f  ", lon) + Padded(cp866::FromUtf8(SignText(lon)), 16);
+    out += head + Padded(ObjectNames()[i], 15) + FixedText(lon, 10, 4) + "  " + Padded(cp866::FromUtf8(SignText(lon)), 16);
     if (HasBodyData(s, i)) {
-      out += Format("%10.4f", s.EclLatitude[i]);
-      out += HasEquatorial(s, i) ? Format("%12.4f", s.RightAscension[i]) + Format("%13.4f", s.Declination[i])
+      out += FixedText(s.EclLatitude[i], 10, 4);
+      out += HasEquatorial(s, i) ? FixedText(s.RightAscension[i], 12, 4) + FixedText(s.Declination[i], 13, 4)
                                  : std::string(25, ' ');
-      out += Format("%12.6f", s.Distance[i]);
+      out += FixedText(s.Distance[i], 12, 6);
     } else {
       out += std::string(47, ' ');
     }
     const int house = houses ? HouseOfPosition(ChartSlots()[slot], lon, TheSettings().NextHouseDegrees) : 0;
-    if (house) out += Format("%7.0f", house);
+    if (house) out += FixedText(house, 7, 0);
     // Trailing blanks off.
     out.erase(out.find_last_not_of(' ') + 1);
     out += "\n";
@@ -180,7 +174,7 @@ std::string ChartText(int slot) {
   out += "cusps:";
   for (int h = 1; h <= 12; ++h) {
     const double c = s.Position[CuspObject(h)];
-    out += c == NotComputed ? std::string(" -") : Format(" %.4f", c);
+    out += c == NotComputed ? std::string(" -") : " " + FixedText(c, 0, 4);
   }
   return out + "\n";
 }
@@ -194,7 +188,7 @@ std::string ChartJson(int slot) {
     return out + "]";
   };
   std::string out = "{";
-  out += "\"T\":" + Format("%.12f", s.EpochT);
+  out += "\"T\":" + FixedText(s.EpochT, 0, 12);
   out += ",\"positions\":" + list(kObjectCount, [&](int i) { return JsonNumber(s.Position[i]); });
   out += ",\"latitudes\":" + list(kBodyCount, [&](int i) {
            return HasBodyData(s, i) ? JsonNumber(s.EclLatitude[i]) : std::string("null"); });
@@ -203,7 +197,7 @@ std::string ChartJson(int slot) {
   out += ",\"dec\":" + list(kBodyCount, [&](int i) {
            return HasEquatorial(s, i) ? JsonNumber(s.Declination[i]) : std::string("null"); });
   out += ",\"distances\":" + list(kBodyCount, [&](int i) {
-           return HasBodyData(s, i) ? JsonNumber(s.Distance[i], "%.9f") : std::string("null"); });
+           return HasBodyData(s, i) ? JsonNumber(s.Distance[i], 9) : std::string("null"); });
   out += ",\"cusps\":" + list(12, [&](int h) { return JsonNumber(s.Position[CuspObject(h + 1)]); });
   out += ",\"houses\":" + list(kObjectCount, [&](int i) {
            const int house = houses && Computed(s, i) ? HouseOfPosition(s, s.Position[i], TheSettings().NextHouseDegrees) : 0;
@@ -212,7 +206,7 @@ std::string ChartJson(int slot) {
   out += ",\"ephemeris\":" + JsonString(EphemerisMarkText(TheSettings()));
   out += ",\"name\":" + JsonString(cp866::TextToUtf8(s.Name));
   out += ",\"utc\":" + JsonString(IsoMomentText(s.EpochT));
-  out += ",\"latitude\":" + Format("%.6f", s.Latitude) + ",\"longitude\":" + Format("%.6f", s.Longitude);
+  out += ",\"latitude\":" + FixedText(s.Latitude, 0, 6) + ",\"longitude\":" + FixedText(s.Longitude, 0, 6);
   out += ",\"house_system\":" + std::to_string(TheSettings().HouseSystem);
   out += std::string(",\"house_status\":\"") + HouseStatusKey(HouseStatusOfSlot(slot)) + "\"";
   return out + "}\n";

@@ -11,7 +11,7 @@
 namespace nv::shell {
 
 // A number in JSON (null for NotComputed and for what is not finite).
-std::string JsonNumber(double v, const char* fmt = "%.6f");
+std::string JsonNumber(double v, int precision = 6);
 // A UTF-8 text as a JSON string, quotes included.
 std::string JsonString(const std::string& utf8);
 

@@ -9,12 +9,14 @@
 #include "batch/batch_record.h"
 #include "engine/calendar.h"
 #include "engine/chart_slot.h"
+#include "engine/packed.h"
 #include "platform/files/cp866.h"
 #include "platform/files/data_files.h"
 #include "platform/files/text_fold.h"
 #include "platform/time_zone.h"
 #include "shell/atlas.h"
 #include "shell/atlas_pick.h"
+#include "shell/coordinate_zone.h"
 #include "shell/database/record_line.h"
 #include "shell/place_zone.h"
 
@@ -111,20 +113,44 @@ std::optional<std::string> FindPlace(const std::string& typed, const AtlasPlace*
   return text;
 }
 
+// A packed angle d.mmss within ±limit degrees whose minutes and seconds are below 60.
+bool ReadPackedDegrees(const std::string& text, double limit, double& decimal) {
+  double packed = 0;
+  if (!ReadBatchNumber(text, packed)) return false;
+  const double a = std::abs(packed);
+  const double mmss = std::round((a - std::floor(a)) * 1e6) / 1e2;  // 59.5730 → 5730
+  if (std::floor(mmss / 100) >= 60 || std::fmod(mmss, 100) >= 60) return false;
+  decimal = PackedToDecimal(packed);
+  return std::abs(decimal) <= limit;
+}
+
+std::optional<std::string> ReadAt(const std::string& at, double& latitude, double& longitude) {
+  const auto comma = at.find(',');
+  if (comma == std::string::npos || !ReadPackedDegrees(at.substr(0, comma), 90, latitude) ||
+      !ReadPackedDegrees(at.substr(comma + 1), 180, longitude))
+    return "--at \"" + at + "\" is not a latitude and longitude LAT,LON in packed degrees d.mmss (north and east +), "
+           "e.g. --at 59.57,30.19";
+  return std::nullopt;
+}
+
+std::string KmText(double km) { return Fixed(km < 10 ? "%.1f km" : "%.0f km", km); }
+
 }  // namespace
 
 std::optional<std::string> ResolveBatchPlace(BatchCommonOptions& common) {
-  if (!common.place && !common.local && !common.zone) return std::nullopt;
+  if (common.at && common.place) return "give the place either by its name (--place) or by its coordinates (--at), not both";
+  if (!common.place && !common.local && !common.zone && !common.at) return std::nullopt;
   if (common.zone && !common.local) return "--zone is the time zone of --local: give --local D.M.Y.hh:mmss too";
 
   // What the record gives: a name, a Greenwich moment, a place.
   std::string name = "NonName";
-  int year = 0, month = 0, day = 0;
-  double hours = 12, latitude = 0, longitude = 0;
   const std::string record = cp866::FromUtf8(common.record);
-  const bool momentInRecord = !record.empty() && ParseRecordLine(RecordMoment(record).empty() ? RecordName(record)
-                                                                                              : RecordMoment(record),
-                                                                 year, month, day, hours, latitude, longitude);
+  const RecordLineRead read = record.empty() ? RecordLineRead{.fault = RecordLineFault::Date}
+                                             : ParseRecordLine(RecordMoment(record).empty() ? RecordName(record)
+                                                                                            : RecordMoment(record));
+  const bool momentInRecord = read.ok();
+  int year = read.year, month = read.month, day = read.day;
+  double hours = read.hours, latitude = read.latitude, longitude = read.longitude;
   if (!record.empty()) {
     if (!RecordMoment(record).empty() || momentInRecord) {
       if (!momentInRecord) return std::nullopt;  // the command itself says what is wrong with it
@@ -136,22 +162,39 @@ std::optional<std::string> ResolveBatchPlace(BatchCommonOptions& common) {
       name = record;  // a bare name beside --local
     }
   } else if (!common.local) {
-    return "give RECORD (a Greenwich moment) or --local D.M.Y.hh:mmss with --place";
+    return std::string("give RECORD (a Greenwich moment) or --local D.M.Y.hh:mmss with ") + (common.at ? "--at" : "--place");
   }
 
   const AtlasPlace* place = nullptr;
   if (common.place)
     if (auto problem = FindPlace(*common.place, place)) return problem;
   if (place) latitude = place->Latitude, longitude = place->Longitude;
-  std::string zoneName = common.zone ? *common.zone : place ? std::string(place->Zone) : std::string();
+  // Coordinates: the zone of the nearest town of the atlas, when --local needs one.
+  std::string note, json;
+  std::optional<CoordinateZone> nearby;
+  if (common.at) {
+    if (auto problem = ReadAt(*common.at, latitude, longitude)) return problem;
+    note = "coordinates " + Fixed("(%.4f", latitude) + Fixed(", %.4f)", longitude);
+    json = "\"latitude\":" + Fixed("%.6f", latitude) + ",\"longitude\":" + Fixed("%.6f", longitude);
+    if (common.local && !common.zone) {
+      const Atlas::Loaded& loaded = TheAtlas();
+      nearby = ZoneOfCoordinates(loaded.atlas, latitude, longitude);
+      if (!nearby->found)
+        return "no atlas to find the zone of the coordinates in; name the zone with --zone" +
+               (loaded.Problems.empty() ? std::string() : ": " + loaded.Problems.front());
+    }
+  }
+  std::string zoneName = common.zone ? *common.zone
+                         : place     ? std::string(place->Zone)
+                         : nearby    ? std::string(nearby->nearest.place->Zone)
+                                     : std::string();
   if (common.zone && !plat::ZoneKnown(*common.zone))
     return "the time zone \"" + *common.zone + "\" is not in the system's time-zone database (" +
            plat::ZoneDatabaseDir() + "); name it as Area/City, e.g. Europe/Moscow";
 
-  if (common.zone || place) {
+  if (common.zone || place || nearby) {
     common.localZone = BatchCommonOptions::Zone{zoneName, common.zone || !place ? std::nullopt : place->FixedHours, longitude};
   }
-  std::string note, json;
   if (place) {
     note = "place " + PlaceText(*place);
     json = "\"name\":" + JsonText(place->ListedName()) + ",\"latitude\":" + Fixed("%.6f", latitude) +
@@ -162,8 +205,25 @@ std::optional<std::string> ResolveBatchPlace(BatchCommonOptions& common) {
     if (!typed.moment) return MomentOptionProblem("--local", *common.local);
     year = typed.moment->year, month = typed.moment->month, day = typed.moment->day;
     const double localHours = typed.moment->hours;
-    if (!place && !common.zone) return "--local needs --place or --zone to know the time zone";
+    if (!place && !common.zone && !nearby) return "--local needs --place, --at or --zone to know the time zone";
     PlaceCorrection c;
+    if (nearby) {
+      const CoordinateZone::Town& town = nearby->nearest;
+      note += "; the zone of the nearest town " + std::string(town.place->ShownName()) + " (" + KmText(town.Km) + ")";
+      json += ",\"nearest_town\":" + JsonText(std::string(town.place->ShownName())) +
+              ",\"nearest_km\":" + Fixed("%.1f", town.Km) + ",\"zones_within_100_km\":[";
+      for (std::size_t k = 0; k < nearby->zones.size(); ++k)
+        json += (k ? "," : "") + JsonText(std::string(nearby->zones[k].place->Zone));
+      json += "]";
+      if (nearby->Mixed()) {
+        std::string towns;
+        for (const CoordinateZone::Town& z : nearby->zones)
+          towns += (towns.empty() ? "" : ", ") + std::string(z.place->Zone) + " (" + std::string(z.place->ShownName()) +
+                   ", " + KmText(z.Km) + ")";
+        common.placeWarning = "the towns within 100 km of the coordinates keep different time zones: " + towns +
+                              "; the nearest one's is taken, name another with --zone";
+      }
+    }
     if (common.zone || !place) {
       AtlasPlace zoneOnly;
       zoneOnly.Zone = zoneName;

@@ -89,12 +89,13 @@ std::optional<std::string> MissingTime(int minutes, int seconds, std::string_vie
 
 BatchMomentReading ReadBatchMoment(std::string_view momentCp866) {
   BatchMomentReading out;
-  BatchMoment m;
-  RecordLineFault fault = RecordLineFault::None;
-  if (!ParseRecordLine(momentCp866, m.year, m.month, m.day, m.hours, m.latitude, m.longitude, &fault)) {
-    out.problem = FaultText(fault);
+  const RecordLineRead read = ParseRecordLine(momentCp866);
+  if (!read) {
+    out.problem = FaultText(read.fault);
     return out;
   }
+  BatchMoment m{.year = read.year, .month = read.month, .day = read.day, .hours = read.hours,
+                .latitude = read.latitude, .longitude = read.longitude, .hasPlace = false};
   if (auto digits = TimeDigits(momentCp866))
     if (auto missing = MissingTime(digits->minutes, digits->seconds, cp866::TextToUtf8(digits->shown))) {
       out.problem = *missing;

@@ -85,7 +85,7 @@ std::string CandidateJson(const tq::Candidate& c) {
   const bool found = r.trutina.outcome == SolveOutcome::Found;
   const CriteriaTexts t = CriteriaTextsOf(r);
   return std::string("{\"birth\":") + JsonString(IsoMomentText(c.birthMoment)) + ",\"T\":" +
-         JsonNumber(c.birthMoment, "%.12f") + ",\"angle\":" + JsonString(AngleName(c.situation)) +
+         JsonNumber(c.birthMoment, 12) + ",\"angle\":" + JsonString(AngleName(c.situation)) +
          ",\"aspect\":" + std::to_string(c.situation.Aspect) + ",\"aspectName\":" + JsonString(AspectName(c.situation)) +
          ",\"object\":" + std::to_string(c.situation.Object) + ",\"objectName\":" + JsonString(ObjectName(c.situation)) +
          ",\"trutina\":{\"found\":" + (found ? "true" : "false") + ",\"holds\":" + (r.trutina.holds ? "true" : "false") +
@@ -123,7 +123,7 @@ int RunRectify(const BatchCommonOptions& common, const RectifyBatchOptions& o, s
   if (common.format == BatchFormat::Json) {
     text = "{\"name\":" + JsonString(cp866::TextToUtf8(record->name)) + ",\"birth\":" +
            JsonString(IsoMomentText(record->T)) + ",\"event\":" + JsonString(IsoMomentText(*eventT)) +
-           ",\"age\":" + JsonNumber(found.age) + ",\"window\":" + JsonNumber(o.window, "%g") + ",\"candidates\":[";
+           ",\"age\":" + JsonNumber(found.age) + ",\"window\":" + Fixed("%g", o.window) + ",\"candidates\":[";
     for (std::size_t i = 0; i < found.candidates.size(); ++i) text += (i ? "," : "") + CandidateJson(found.candidates[i]);
     text += "]}\n";
   } else {

@@ -7,7 +7,6 @@
 #include <ostream>
 #include <string>
 
-#include "batch/batch_numbers.h"
 #include "batch/batch_output.h"
 #include "batch/batch_record.h"
 #include "batch/batch_registry.h"
@@ -19,6 +18,7 @@
 #include "settings/settings.h"
 #include "shell/chart_compute.h"
 #include "shell/database/record_line.h"
+#include "shell/number_text.h"
 #include "techniques/configuration_search.h"
 
 namespace nv::shell {

@@ -49,7 +49,7 @@ std::string TextRow(int i, double T, const techniques::TrutinaResult& r) {
 
 std::string JsonRow(double T, const techniques::TrutinaResult& r) {
   const bool found = r.outcome == SolveOutcome::Found;
-  return std::string("{\"moment\":") + JsonString(IsoMomentText(T)) + ",\"T\":" + JsonNumber(T, "%.12f") +
+  return std::string("{\"moment\":") + JsonString(IsoMomentText(T)) + ",\"T\":" + JsonNumber(T, 12) +
          ",\"found\":" + (found ? "true" : "false") + ",\"holds\":" + (r.holds ? "true" : "false") +
          ",\"orb\":" + (found ? JsonNumber(r.orb) : "null") +
          ",\"conception\":" + (r.holds ? JsonString(IsoMomentText(r.conception)) : "null") + "}";

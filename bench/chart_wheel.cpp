@@ -42,9 +42,9 @@ void BM_FullChartWheel(benchmark::State& state) {
     DrawZodiacRing(rotation, p);
     DrawSignGlyphs(rotation, p, true);
     gr::SetWriteMode(gr::OrPut);
-    DrawChartObjects(1, 0, rotation, p, 3.0);
+    DrawChartObjects(&ChartSlots()[1], nullptr, rotation, p, 3.0);
     BuildAspectMatrix(1, TheAspectMatrix(), TheSettings().AspectSet);
-    DrawMatrixAspectLines(1, rotation, TheAspectMatrix(), gr::OrPut, TheSettings().AspectColourScheme == 1);
+    DrawMatrixAspectLines(ChartSlots()[1], rotation, TheAspectMatrix(), gr::OrPut, TheSettings().AspectColourScheme == 1);
     benchmark::DoNotOptimize(plat::Graphics().pixels.data());
   }
   for (int q = 0; q < kObjectCount; ++q)

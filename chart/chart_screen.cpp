@@ -109,7 +109,7 @@ bool IsPictureKey(std::uint16_t k) { return key::CharOf(k) == 'S' || key::CharOf
 // One key of the chart screen's loop; true when it was handled here.
 bool HandleScreenKey(int slot, int chartType, std::uint16_t k, const ChartScreenSettings& set) {
   if (IsOverlayKey(k)) {
-    DrawPlanetOverlay(TheChartScreenState().Rotation, TheWheelParams());
+    DrawPlanetOverlay(ChartSlots()[1].EpochT, TheChartScreenState().Rotation, TheWheelParams());
   } else if (IsWindowKey(k)) {
     HandleWindowKey(slot, chartType, TheAspectMatrix(), k, set);
   } else if (k == key::F5) {
@@ -146,9 +146,9 @@ void DrawChartScreenPicture(int slot, bool elementHighlight, const ChartScreenSe
   DrawSignGlyphs(st.Rotation, params, elementHighlight && slot == 1);
   gr::SetWriteMode(kAspectsOnOverlay);
   if (slot == 2)
-    DrawChartObjects(1, 2, st.Rotation, params, set.SpreadStep);
+    DrawChartObjects(&ChartSlots()[1], &ChartSlots()[2], st.Rotation, params, set.SpreadStep);
   else
-    DrawChartObjects(slot, 0, st.Rotation, params, set.SpreadStep);
+    DrawChartObjects(&ChartSlots()[slot], nullptr, st.Rotation, params, set.SpreadStep);
 
   if (slot == 2) {
     DrawTwoChartAspects(2, st.Rotation, set);
@@ -158,7 +158,7 @@ void DrawChartScreenPicture(int slot, bool elementHighlight, const ChartScreenSe
       BuildSphericAspectMatrix(slot, m, set.AspectSet);
     else
       BuildAspectMatrix(slot, m, set.AspectSet);
-    DrawMatrixAspectLines(slot, st.Rotation, m, kAspectsOnOverlay, set.FirstColourScheme);
+    DrawMatrixAspectLines(ChartSlots()[slot], st.Rotation, m, kAspectsOnOverlay, set.FirstColourScheme);
   }
 
   gr::SetColor(kLayout.textColour);
@@ -218,7 +218,7 @@ std::uint16_t ScanScreen(int frameKind, int chartType, const ChartScreenSettings
   gr::SetWriteMode(gr::XorPut);
   ChartScreenState& st = TheChartScreenState();
   st.Rotation = ComputeRotation(set.OrientOnAsc);
-  DrawChartObjects(1, frameKind, st.Rotation, TheWheelParams(), set.SpreadStep);
+  DrawChartObjects(&ChartSlots()[1], &ChartSlots()[frameKind], st.Rotation, TheWheelParams(), set.SpreadStep);
   DrawTwoChartAspects(frameKind, st.Rotation, set);
   ResetWindows();
 

@@ -115,10 +115,10 @@ void ParsGraphic(const ChartScreenSettings& settings) {
   DrawZodiacRing(ps.rotation, params);
   DrawSignGlyphs(ps.rotation, params, false);
   gr::SetWriteMode(gr::XorPut);
-  DrawChartObjects(1, 0, ps.rotation, params, settings.SpreadStep);
+  DrawChartObjects(&ChartSlots()[1], nullptr, ps.rotation, params, settings.SpreadStep);
   AspectMatrix& m = TheAspectMatrix();
   BuildAspectMatrix(1, m, settings.AspectSet);
-  DrawMatrixAspectLines(1, ps.rotation, m, gr::XorPut, ps.firstScheme);
+  DrawMatrixAspectLines(ChartSlots()[1], ps.rotation, m, gr::XorPut, ps.firstScheme);
 
   int q = 0;
   DrawPart(ps, q, true);
@@ -136,7 +136,7 @@ void ParsGraphic(const ChartScreenSettings& settings) {
       ToggleAspectFlag(ps);
       DrawPart(ps, 0, true);
     } else if (k == key::Del) {
-      DrawMatrixAspectLines(1, ps.rotation, m, gr::XorPut, ps.firstScheme);
+      DrawMatrixAspectLines(ChartSlots()[1], ps.rotation, m, gr::XorPut, ps.firstScheme);
     }
   }
   gr::RestoreCrtMode();

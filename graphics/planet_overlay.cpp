@@ -56,8 +56,8 @@ PlanetNodes PlanetNodesAt(double T) {
   return nodes;
 }
 
-void DrawPlanetOverlay(double rotation, const WheelParams&) {
-  DrawPlanetNodes(rotation, PlanetNodesAt(ChartSlots()[1].EpochT));
+void DrawPlanetOverlay(double T, double rotation, const WheelParams&) {
+  DrawPlanetNodes(rotation, PlanetNodesAt(T));
 }
 
 }  // namespace nv::gfx

@@ -27,13 +27,12 @@ bool IsCusp(int object) { return CuspHouse(object) != 0; }
 
 void PutGlyph(const gr::Image& glyph, ScreenPoint at, int op) { gr::PutImage(at.x, at.y, glyph, op); }
 
-void DrawSlotObjects(int slot, double rotation, const WheelParams& params, double step) {
-  const ChartSlot& s = ChartSlots()[slot];
+void DrawSlotObjects(const ChartSlot& s, double rotation, const WheelParams& params, double step) {
   const ObjectRadii& radii = s.Tag == 1 ? InnerObjectRadii() : OuterObjectRadii();
   for (int i = 0; i < kObjectCount; ++i) {
     const auto idx = static_cast<std::size_t>(i);
     if (s.ObjectOn[idx] == 0 || s.Position[idx] == NotComputed) continue;
-    const int n = SpreadCount(slot, i, radii, step);
+    const int n = SpreadCount(s, i, radii, step);
     const double R = radii[idx];
     const double theta = s.Position[idx] - rotation;
     PutGlyph(ObjectGlyph(i), GlyphCorner(R, theta + n * step), gr::XorPut);
@@ -92,8 +91,7 @@ void DrawSignGlyphs(double rotation, const WheelParams& p, bool elementHighlight
   }
 }
 
-int SpreadCount(int slot, int c, const ObjectRadii& radii, double step) {
-  const ChartSlot& s = ChartSlots()[slot];
+int SpreadCount(const ChartSlot& s, int c, const ObjectRadii& radii, double step) {
   const auto ci = static_cast<std::size_t>(c);
   int n = 0;
   for (std::size_t j = 0; j < kObjectCount; ++j) {
@@ -104,10 +102,11 @@ int SpreadCount(int slot, int c, const ObjectRadii& radii, double step) {
   return n;
 }
 
-void DrawChartObjects(int slotA, int slotB, double rotation, const WheelParams& params, double spreadStep) {
+void DrawChartObjects(const ChartSlot* a, const ChartSlot* b, double rotation, const WheelParams& params,
+                      double spreadStep) {
   gr::SetLineStyle(gr::LineStyle::Solid);
-  for (int slot : {slotA, slotB})
-    if (slot != 0) DrawSlotObjects(slot, rotation, params, spreadStep);
+  for (const ChartSlot* chart : {a, b})
+    if (chart) DrawSlotObjects(*chart, rotation, params, spreadStep);
 }
 
 void DrawAspectLine(double r1, double r2, double theta1, double theta2, int colour, int kind) {
@@ -118,10 +117,10 @@ void DrawAspectLine(double r1, double r2, double theta1, double theta2, int colo
   gr::Line(a.x, a.y, b.x, b.y);
 }
 
-void DrawMatrixAspectLines(int slot, double rotation, const AspectMatrix& m, int writeMode, bool firstColourScheme) {
+void DrawMatrixAspectLines(const ChartSlot& s, double rotation, const AspectMatrix& m, int writeMode,
+                           bool firstColourScheme) {
   gr::SetWriteMode(writeMode);
   gr::SetLineStyle(gr::LineStyle::Solid);
-  const ChartSlot& s = ChartSlots()[slot];
   const double r = TheWheelParams().InnerRadius - 10;
   for (std::size_t p = 0; p + 1 < kObjectCount; ++p)
     for (std::size_t q = p + 1; q < kObjectCount; ++q)

@@ -21,21 +21,25 @@ void DrawZodiacRing(double rotation, const WheelParams& params);
 // The twelve sign glyphs in the middle of their sectors, each sector first filled with the
 // pattern of its element when elementHighlight is on.
 void DrawSignGlyphs(double rotation, const WheelParams& params, bool elementHighlight);
-// The objects of slot a and then of slot b (0 = none): glyphs exclusive-or, moved apart by
+// The objects of chart a and then of chart b (null: none), each on the inner ring when it is
+// drawn as the radix (Tag 1), else on the outer one: glyphs exclusive-or, moved apart by
 // SpreadCount steps of spreadStep degrees, and a pointer line at each true position.
-void DrawChartObjects(int slotA, int slotB, double rotation, const WheelParams& params, double spreadStep);
-// How many steps (negative: clockwise) the glyph of object c of the slot is moved: one step
+void DrawChartObjects(const ChartSlot* a, const ChartSlot* b, double rotation, const WheelParams& params,
+                      double spreadStep);
+// How many steps (negative: clockwise) the glyph of object c of the chart is moved: one step
 // per object on the same ring (radii within 5) closer than spreadStep degrees, the object
 // itself included; lower longitudes push it counter-clockwise, equal and higher ones clockwise.
-int SpreadCount(int slot, int c, const ObjectRadii& radii, double spreadStep);
+int SpreadCount(const ChartSlot& chart, int c, const ObjectRadii& radii, double spreadStep);
 // A straight aspect line between (r1, θ1) and (r2, θ2), solid or dotted by kind; a conjunction
 // (kind 1) draws nothing.
 void DrawAspectLine(double r1, double r2, double theta1, double theta2, int colour, int kind);
-// The lines of the upper half of the matrix on radius InnerRadius − 10 in write mode w, in the
-// colours of the first aspect colour scheme or of the other one.
-void DrawMatrixAspectLines(int slot, double rotation, const AspectMatrix& matrix, int writeMode, bool firstColourScheme);
-// The orbital nodes of Mercury .. Neptune at slot 1's moment, exclusive-or: a second call
-// removes them.
-void DrawPlanetOverlay(double rotation, const WheelParams& params);
+// The lines of the upper half of the matrix between the chart's objects on radius
+// InnerRadius − 10 in write mode w, in the colours of the first aspect colour scheme or of the
+// other one.
+void DrawMatrixAspectLines(const ChartSlot& chart, double rotation, const AspectMatrix& matrix, int writeMode,
+                           bool firstColourScheme);
+// The orbital nodes of Mercury .. Neptune at moment T (Julian centuries, Greenwich time; the
+// radix's), exclusive-or: a second call removes them.
+void DrawPlanetOverlay(double T, double rotation, const WheelParams& params);
 
 }  // namespace nv::gfx

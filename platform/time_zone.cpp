@@ -1,80 +1,51 @@
-// Time-zone offsets from the system's tzdata through the date library.
+// The zone operations through the time-zone module, loaded at the first question about a zone.
 #include "platform/time_zone.h"
 
-#include <date/tz.h>
+#include <string>
 
-#include <chrono>
-#include <cmath>
-#include <exception>
+#include "platform/module_file.h"
+#include "platform/time_zone_module.h"
 
 namespace nv::plat {
 
 namespace {
 
-const date::time_zone* Locate(std::string_view zone) {
-  if (zone.empty()) return nullptr;
-  try {
-    return date::locate_zone(zone);
-  } catch (const std::exception&) {  // unknown name, or no database on this machine
-    return nullptr;
-  }
-}
+struct ZoneModule {
+  const ZoneTable* table = nullptr;  // null: the module is missing, for the reason in failure
+  std::string failure;
+};
 
-double OffsetHours(std::chrono::seconds s) { return static_cast<double>(s.count()) / 3600.0; }
+// Loaded once for the whole run, by whichever thread asks first.
+const ZoneModule& Module() {
+  static const ZoneModule module = [] {
+    ZoneModule m;
+    auto entry = reinterpret_cast<ZoneTableEntry>(OpenModuleSymbol(kZoneModuleName, kZoneTableName, m.failure));
+    if (entry) m.table = entry();
+    return m;
+  }();
+  return module;
+}
 
 }  // namespace
 
 ZoneOffset ZoneOffsetAtLocal(std::string_view zone, int year, int month, int day, double LocalHours) {
-  ZoneOffset out;
-  const date::time_zone* tz = Locate(zone);
-  if (!tz) return out;
-  // The historical numbering has no year 0: 1 BC is the proleptic year 0.
-  const int proleptic = year < 0 ? year + 1 : year;
-  const auto seconds = std::chrono::seconds{static_cast<long long>(std::floor(LocalHours * 3600.0 + 0.5))};
-  const date::local_seconds when =
-      date::local_days{date::year{proleptic} / month / day} + seconds;
-  const date::local_info info = tz->get_info(when);
-  out.Hours = OffsetHours(info.first.offset);
-  out.Abbrev = info.first.abbrev;
-  switch (info.result) {
-    case date::local_info::unique:
-      out.answer = out.Abbrev == "LMT" ? ZoneAnswer::LocalMeanTime : ZoneAnswer::Unique;
-      break;
-    case date::local_info::nonexistent:
-      out.answer = ZoneAnswer::Skipped;
-      out.OtherHours = OffsetHours(info.second.offset);
-      break;
-    case date::local_info::ambiguous:
-      out.answer = ZoneAnswer::Repeated;
-      out.OtherHours = OffsetHours(info.second.offset);
-      break;
-  }
-  return out;
+  const ZoneTable* t = Module().table;
+  return t ? t->offsetAtLocal(zone, year, month, day, LocalHours) : ZoneOffset{};
 }
 
 ZoneOffset ZoneOffsetAtUtc(std::string_view zone, int year, int month, int day, double UtHours) {
-  ZoneOffset out;
-  const date::time_zone* tz = Locate(zone);
-  if (!tz) return out;
-  const int proleptic = year < 0 ? year + 1 : year;
-  const auto seconds = std::chrono::seconds{static_cast<long long>(std::floor(UtHours * 3600.0 + 0.5))};
-  const date::sys_seconds when = date::sys_days{date::year{proleptic} / month / day} + seconds;
-  const date::sys_info info = tz->get_info(when);
-  out.Hours = OffsetHours(info.offset);
-  out.Abbrev = info.abbrev;
-  out.answer = out.Abbrev == "LMT" ? ZoneAnswer::LocalMeanTime : ZoneAnswer::Unique;
-  return out;
+  const ZoneTable* t = Module().table;
+  return t ? t->offsetAtUtc(zone, year, month, day, UtHours) : ZoneOffset{};
 }
 
-bool ZoneKnown(std::string_view zone) { return Locate(zone) != nullptr; }
+bool ZoneKnown(std::string_view zone) {
+  const ZoneTable* t = Module().table;
+  return t && t->known(zone);
+}
 
 std::string ZoneDatabaseDir() {
-  std::string version;
-  try {
-    version = date::get_tzdb().version;
-  } catch (const std::exception&) {
-  }
-  return version.empty() || version == "unknown" ? "/usr/share/zoneinfo" : "/usr/share/zoneinfo, tzdata " + version;
+  const ZoneModule& m = Module();
+  return m.table ? m.table->databaseDir() : "no time-zone module " + std::string(kZoneModuleName) + ": " + m.failure;
 }
 
 }  // namespace nv::plat

@@ -1,6 +1,8 @@
 // The historical offsets of the world's time zones, from the system's time-zone database
-// (tzdata, /usr/share/zoneinfo), read through the date library's tz support. No zone rule is
-// written in this program: a zone is named by its IANA name ("Europe/Moscow").
+// (tzdata, /usr/share/zoneinfo), read through the date library's tz support in the module
+// nv_zones.so, loaded at the first of these calls (thread-safe). No zone rule is written in
+// this program: a zone is named by its IANA name ("Europe/Moscow"). Without the module every
+// zone is unknown and ZoneDatabaseDir says why.
 #pragma once
 
 #include <string>

@@ -107,18 +107,17 @@ std::string FreeMemoryText(long long freeBytes) {
 
 void HoursOrLunarDays(std::string_view record, bool hours) {
   if (record.empty()) return;
-  int year = 0, month = 0, day = 0;
-  double h = 0, latitude = 0, longitude = 0;
-  if (!ParseRecordLine(RecordMoment(record), year, month, day, h, latitude, longitude)) return;
-  if (latitude == 0 && longitude == 0) {
+  const RecordLineRead read = ParseRecordLine(RecordMoment(record));
+  if (!read) return;
+  if (read.latitude == 0 && read.longitude == 0) {
     MessageBox("Необходимо задать координаты места !"_cp, 25, 10, 0x4F, 0x4F, "");
     return;
   }
-  const double T = JulianCenturies(year, month, day, h);
+  const double T = JulianCenturies(read.year, read.month, read.day, read.hours);
   if (hours)
-    PlanetaryHours(T, latitude, longitude);
+    PlanetaryHours(T, read.latitude, read.longitude);
   else
-    LunarDays(T, latitude, longitude);
+    LunarDays(T, read.latitude, read.longitude);
 }
 
 void ClearWorkArea(std::uint8_t fill) {

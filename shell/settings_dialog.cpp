@@ -9,6 +9,7 @@
 #include "platform/widgets/entry_form.h"
 #include "settings/settings.h"
 #include "shell/command_line.h"
+#include "shell/ephemeris_choice.h"
 
 namespace nv::shell {
 
@@ -17,9 +18,10 @@ namespace {
 constexpr std::uint8_t kBackground = 0x12, kTitleAttr = 0x30, kHeadingAttr = 0x3F;
 constexpr plat::EntryColours kColours{0x70, 0x1E, 0x5E};
 constexpr int kPromptCol = 4;
+constexpr int kEphemerisTextWidth = 12;  // up to "Ecs-Выход" on the same row
 
 // Field numbers of the choice fields, which Enter steps.
-constexpr int kPrintField = 3, kOrientField = 7, kColourField = 8, kHouseField = 10;
+constexpr int kPrintField = 3, kOrientField = 7, kColourField = 8, kHouseField = 10, kEphemerisField = 17;
 
 constexpr std::array<std::string_view, 3> kPrintModes = {"ТОЛЬКО КРУГ"_cp, "КРУГ И АСПЕКТЫ"_cp,
                                                          "ТОЛЬКО АСПЕКТЫ"_cp};
@@ -58,6 +60,8 @@ void BuildFields(plat::EntryForm& form, Settings& s) {
   AddYesNoField(form, "Прогрессивный формат таблицы."_cp, 21, kPromptCol, 33, s.ProgressiveTable);
   AddYesNoField(form, " Учет эллипсоидности Земли..."_cp, 22, kPromptCol, 33, s.EarthEllipsoid);
   AddYesNoField(form, " Учет параллакса для Планет.."_cp, 23, kPromptCol, 33, s.PlanetParallax);
+  AddChoiceField(form, " Эфемериды..................."_cp, 24, kPromptCol, 33, kEphemerisTextWidth,
+                 EphemerisSourceText(s.Ephemeris));
 }
 
 // Enter on a choice field: the next value (wrapping round) and its text. False for the
@@ -80,6 +84,10 @@ bool StepChoice(int field, Settings& s, std::string& text) {
       s.HouseSystem = s.HouseSystem >= 7 ? 0 : static_cast<std::uint8_t>(s.HouseSystem + 1);
       text = std::string(HouseSystemText(s.HouseSystem));
       return true;
+    case kEphemerisField:
+      s.Ephemeris = s.Ephemeris == EphemerisSource::Precise ? EphemerisSource::Theory : EphemerisSource::Precise;
+      text = std::string(EphemerisSourceText(s.Ephemeris));
+      return true;
     default:
       return false;
   }
@@ -92,6 +100,9 @@ std::string_view PrintModeText(int mode) {
 }
 std::string_view OrientationText(bool onAsc) { return onAsc ? " ASC"_cp : " 0 ГР. ОВНА"_cp; }
 std::string_view ColourSchemeText(int scheme) { return scheme == 1 ? "ТИП 1"_cp : "ТИП 2"_cp; }
+std::string_view EphemerisSourceText(EphemerisSource source) {
+  return source == EphemerisSource::Precise ? "SWISSEPH"_cp : "ТЕОРИЯ"_cp;
+}
 std::string_view HouseSystemText(int system) {
   return system >= 0 && system < 8 ? kHouseSystems[static_cast<std::size_t>(system)] : std::string_view("?");
 }
@@ -123,6 +134,9 @@ void SettingsDialog() {
   plat::SetTextAttr(oldAttr);
   s.TableDir = DirectoryWithSeparator(s.TableDir);
   s.BufferDir = DirectoryWithSeparator(s.BufferDir);
+  // The module of the precise source is loaded when it is chosen; where it cannot run, the next
+  // chart says so once and is computed with the theory.
+  ResolveEphemerisSource(s);
 }
 
 }  // namespace nv::shell

@@ -1,8 +1,10 @@
 // F6: the full-screen form of the program-wide settings. Every field writes straight into its
-// setting; the four choice fields step through their values with Enter.
+// setting; the choice fields step through their values with Enter.
 #pragma once
 
 #include <string_view>
+
+#include "engine/ephemeris_source.h"
 
 namespace nv::shell {
 
@@ -13,5 +15,6 @@ std::string_view PrintModeText(int mode);
 std::string_view OrientationText(bool onAsc);
 std::string_view ColourSchemeText(int scheme);
 std::string_view HouseSystemText(int system);
+std::string_view EphemerisSourceText(EphemerisSource source);
 
 }  // namespace nv::shell

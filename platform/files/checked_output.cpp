@@ -8,8 +8,9 @@
 
 namespace nv::plat {
 
-CheckedOutput::CheckedOutput(int fd, std::size_t bufferSize) : fd_(fd), buffer_(bufferSize) {
-  setp(buffer_.data(), buffer_.data() + buffer_.size());
+CheckedOutput::CheckedOutput(int fd, std::size_t bufferSize)
+    : fd_(fd), buffer_(new char[bufferSize == 0 ? 1 : bufferSize]), size_(bufferSize == 0 ? 1 : bufferSize) {
+  setp(buffer_.get(), buffer_.get() + size_);
 }
 
 CheckedOutput::~CheckedOutput() { Finish(); }
@@ -24,7 +25,7 @@ bool CheckedOutput::Drain() {
     else if (n == 0) error_ = ENOSPC;
     else at += n;
   }
-  setp(buffer_.data(), buffer_.data() + buffer_.size());
+  setp(buffer_.get(), buffer_.get() + size_);
   return error_ == 0;
 }
 

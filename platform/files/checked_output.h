@@ -4,8 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <streambuf>
-#include <vector>
 
 namespace nv::plat {
 
@@ -33,7 +33,9 @@ class CheckedOutput : public std::streambuf {
   int fd_;
   int error_ = 0;
   bool finished_ = false;
-  std::vector<char> buffer_;
+  // Left uninitialised: the pages of a large buffer cost nothing until output reaches them.
+  std::unique_ptr<char[]> buffer_;
+  std::size_t size_;
 };
 
 }  // namespace nv::plat

@@ -75,13 +75,12 @@ void TakeDatabaseRecord() {
   int lineNo = TheRecordList().FilePickPosition;
   std::string line = lines.Line(lineNo, kEntryTextLimit);
   std::string utf8 = lines.Utf8Line(lineNo, kEntryTextLimit);
-  int year, month, day;
-  double hours, latitude, longitude;
-  RecordLineFault fault = RecordLineFault::None;
-  if (!ParseRecordLine(RecordMoment(line), year, month, day, hours, latitude, longitude, &fault)) {
+  const RecordLineRead read = ParseRecordLine(RecordMoment(line));
+  if (!read) {
     // The slot keeps its chart; the user learns which file line to mend.
-    return ReportBadDatabaseLine(name, lineNo, fault);
+    return ReportBadDatabaseLine(name, lineNo, read.fault);
   }
+  const auto [fault, year, month, day, hours, latitude, longitude] = read;
   ChartSlot& slot = ChartSlots()[n];
   SetSlotName(slot, RecordName(line), utf8.empty() ? std::string() : RecordName(utf8));
   slot.Year = year, slot.Month = month, slot.Day = day, slot.TimeUT = hours;

@@ -39,11 +39,7 @@ std::string FaultText(RecordLineFault fault) {
 }
 
 RecordLineFault FaultOf(std::string_view line) {
-  int y, m, d;
-  double h, lat, lon;
-  RecordLineFault fault = RecordLineFault::None;
-  ParseRecordLine(RecordMoment(line), y, m, d, h, lat, lon, &fault);
-  return fault;
+  return ParseRecordLine(RecordMoment(line)).fault;
 }
 
 }  // namespace

@@ -91,11 +91,6 @@ std::string PackedField(double decimal) {
 constexpr int kMonthMin = 1, kMonthMax = 12, kDayMin = 1, kDayMax = 31;
 constexpr double kHoursLimit = 24.0, kLatitudeLimit = 90.0, kLongitudeLimit = 180.0;
 
-bool Fail(RecordLineFault* fault, RecordLineFault what) {
-  if (fault) *fault = what;
-  return false;
-}
-
 }  // namespace
 
 std::string FormatRecordLine(const ChartSlot& slot) {
@@ -112,49 +107,47 @@ std::string FormatRecordLine(const ChartSlot& slot) {
 
 std::string FormatRecordLine(int slot) { return FormatRecordLine(ChartSlots()[slot]); }
 
-bool ParseRecordLine(std::string_view text, int& year, int& month, int& day, double& hours,
-                     double& latitude, double& longitude, RecordLineFault* fault) {
-  if (fault) *fault = RecordLineFault::None;
-  latitude = 0;
-  longitude = 0;
+RecordLineRead ParseRecordLine(std::string_view text) {
+  RecordLineRead r;
+  const auto fail = [&r](RecordLineFault f) {
+    r.fault = f;
+    return r;
+  };
 
   // The moment: everything before the first "(", at most 50 characters.
   std::string_view a = text.substr(0, text.find('('));
   if (a.size() > kRecordMomentLimit) a = a.substr(0, kRecordMomentLimit);
   auto parts = Words(a, ".");
-  if (parts.size() < 3) return Fail(fault, RecordLineFault::Date);
-  if (!ReadInteger(parts[0], day) || !ReadInteger(parts[1], month) ||
-      !ReadInteger(parts[2], year))
-    return Fail(fault, RecordLineFault::Date);
-  if (month < kMonthMin || month > kMonthMax || day < kDayMin || day > kDayMax || year < kRecordYearMin ||
-      year > kRecordYearMax)
-    return Fail(fault, RecordLineFault::Date);
+  if (parts.size() < 3) return fail(RecordLineFault::Date);
+  if (!ReadInteger(parts[0], r.day) || !ReadInteger(parts[1], r.month) || !ReadInteger(parts[2], r.year))
+    return fail(RecordLineFault::Date);
+  if (r.month < kMonthMin || r.month > kMonthMax || r.day < kDayMin || r.day > kDayMax || r.year < kRecordYearMin ||
+      r.year > kRecordYearMax)
+    return fail(RecordLineFault::Date);
 
   // The time: noon when the line has none; "21:4324" is 21 h 43 min 24 s.
-  hours = 12.0;
   if (parts.size() >= 4) {
     std::string t(parts[3]);
     if (auto colon = t.find(':'); colon != std::string::npos) t[colon] = '.';
     double packed = 0;
-    if (!ReadReal(t, packed)) return Fail(fault, RecordLineFault::Time);
-    hours = PackedToDecimal(packed);
-    if (!(hours >= 0 && hours <= kHoursLimit)) return Fail(fault, RecordLineFault::Time);  // a time of day
+    if (!ReadReal(t, packed)) return fail(RecordLineFault::Time);
+    r.hours = PackedToDecimal(packed);
+    if (!(r.hours >= 0 && r.hours <= kHoursLimit)) return fail(RecordLineFault::Time);  // a time of day
   }
 
   // The place: the second word of the text split at "(" and ")".
   auto pieces = Words(text, "()");
-  if (pieces.size() < 2) return true;
+  if (pieces.size() < 2) return r;
   auto coordinates = Words(pieces[1], ",");
   double lat = 0, lon = 0;
   if (coordinates.size() < 2 || !ReadReal(coordinates[0], lat) || !ReadReal(coordinates[1], lon))
-    return Fail(fault, RecordLineFault::Place);
+    return fail(RecordLineFault::Place);
   lat = PackedToDecimal(lat);
   lon = PackedToDecimal(lon);
-  if (std::fabs(lat) > kLatitudeLimit || std::fabs(lon) > kLongitudeLimit)
-    return Fail(fault, RecordLineFault::Place);
-  latitude = lat;
-  longitude = lon;
-  return true;
+  if (std::fabs(lat) > kLatitudeLimit || std::fabs(lon) > kLongitudeLimit) return fail(RecordLineFault::Place);
+  r.latitude = lat;
+  r.longitude = lon;
+  return r;
 }
 
 std::string RecordName(std::string_view line) {

@@ -30,12 +30,19 @@ enum class RecordLineFault {
 std::string FormatRecordLine(const ChartSlot& slot);
 std::string FormatRecordLine(int slot);
 
-// Reads the part of a line after the name. Hours, latitude and longitude come out decimal.
-// No time means noon; no place means latitude and longitude 0. On failure the outputs hold
-// whatever was read before the fault (latitude and longitude are 0 unless the place was read),
-// and fault (when given) says which part was wrong.
-bool ParseRecordLine(std::string_view text, int& year, int& month, int& day, double& hours,
-                     double& latitude, double& longitude, RecordLineFault* fault = nullptr);
+// The moment and place of a line as read: day.month.year, the Greenwich time of day in decimal
+// hours (noon when the line has none), the place in decimal degrees (0, 0 when it has none).
+struct RecordLineRead {
+  RecordLineFault fault = RecordLineFault::None;  // which part was wrong; None: the line was read
+  int year = 0, month = 0, day = 0;
+  double hours = 12.0;
+  double latitude = 0, longitude = 0;  // 0 unless the place was read
+  bool ok() const { return fault == RecordLineFault::None; }
+  explicit operator bool() const { return ok(); }
+};
+// Reads the part of a line after the name. After a fault the fields hold what was read before
+// it.
+RecordLineRead ParseRecordLine(std::string_view text);
 
 // The name of a record line (its first word) and the rest (its second word), split at blanks.
 std::string RecordName(std::string_view line);

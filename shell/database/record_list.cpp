@@ -50,8 +50,10 @@ bool ParseEntry(int entry, EntryMoment& m) {
   const std::string& text = L()[entry].text;
   m.name = RecordName(text);
   m.nameUtf8 = L()[entry].utf8.empty() ? std::string() : RecordName(L()[entry].utf8);
-  return ParseRecordLine(RecordMoment(text), m.year, m.month, m.day, m.hours, m.latitude,
-                         m.longitude);
+  const RecordLineRead read = ParseRecordLine(RecordMoment(text));
+  m.year = read.year, m.month = read.month, m.day = read.day;
+  m.hours = read.hours, m.latitude = read.latitude, m.longitude = read.longitude;
+  return read.ok();
 }
 
 void WriteRow(int row, std::string text, bool cursor, bool marked) {

@@ -22,12 +22,6 @@ std::string AngleName(int kind) {
 }
 }  // namespace
 
-std::string FixedText(double x, int width, int decimals) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%*.*f", width, decimals, x);
-  return buf;
-}
-
 std::string ArcMinutesText(double degrees) {
   return FixedText(RoundPackedToMinutes(DecimalToPacked(degrees)), kArcField, kArcDecimals);
 }

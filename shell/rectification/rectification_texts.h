@@ -5,14 +5,13 @@
 #include <string>
 
 #include "engine/chart_slot.h"
+#include "shell/number_text.h"
 #include "shell/rectification/rectification_state.h"
 #include "techniques/directed_situations.h"
 #include "techniques/rectification_criteria.h"
 
 namespace nv::shell {
 
-// x with `decimals` decimals, right-aligned in a field of `width` (wider when it needs more).
-std::string FixedText(double x, int width, int decimals);
 // An arc in degrees as degrees.minutes rounded to the minute, in a field of 6: " 1.30" for 1°30'.
 std::string ArcMinutesText(double degrees);
 // s padded with blanks (or cut) to n characters.

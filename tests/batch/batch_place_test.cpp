@@ -179,6 +179,68 @@ TEST(BatchPlace, ANameMatchedByItsBeginningIsTakenOnlyWhenOneTownBeginsSo) {
   }
 }
 
+// A place not in the atlas, given by its coordinates: --local takes the zone of the nearest town,
+// says which with its distance, and warns where towns within 100 km keep other zones.
+TEST(BatchPlace, CoordinatesTakeTheZoneOfTheNearestTown) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string utc, nearest;
+    std::vector<std::string> errParts;
+    bool warns;
+  };
+  const Case cases[] = {
+      {{"--chart", "--at", "59.57,30.19", "--local", "1.7.1985.12:00", "--json"}, "\"1985-07-01 08:00:00\"",
+       "\"Санкт-Петербург\"", {"coordinates (59.9500, 30.3167)", "the zone of the nearest town Санкт-Петербург (1.3 km)",
+       "zone Europe/Moscow +4 h (MSD)"}, false},
+      // Between Vyborg and Lappeenranta: the border of two zones
+      {{"--chart", "--at", "60.50,28.30", "--local", "1.1.2000.12:00", "--json"}, "\"2000-01-01 09:00:00\"",
+       "\"Выборг\"", {"Europe/Moscow (Выборг, 20 km)", "Europe/Helsinki (Лаппеэнранта, 30 km)", "name another with --zone"},
+       true},
+      // --zone names the zone instead
+      {{"--chart", "--at", "60.50,28.30", "--zone", "Europe/Helsinki", "--local", "1.1.2000.12:00", "--json"},
+       "\"2000-01-01 10:00:00\"", "", {"coordinates (60.8333, 28.5000)", "zone Europe/Helsinki +2 h"}, false},
+      // Far from every town: the distance says so
+      {{"--chart", "--at", "64.42,177.18", "--local", "1.7.2000.12:00", "--json"}, "\"2000-07-01 00:00:00\"",  // +12, summer
+       "\"Магадан\"", {"the zone of the nearest town Магадан (1477 km)"}, false},
+      // A Greenwich record with --at: only the place is replaced, no zone is needed
+      {{"--chart", "Ivan 1.7.1985.9:00", "--at", "59.57,-30.19", "--json"}, "\"1985-07-01 09:00:00\"", "",
+       {"coordinates (59.9500, -30.3167)"}, false},
+  };
+  for (const Case& c : cases) {
+    const BatchRun r = Batch(c.args);
+    ASSERT_EQ(r.code, 0) << c.args[2] << ": " << r.err;
+    EXPECT_EQ(JsonMember(r.out, "utc"), c.utc) << c.args[2];
+    EXPECT_EQ(JsonMember(r.out, "nearest_town"), c.nearest) << c.args[2];
+    for (const std::string& part : c.errParts) EXPECT_NE(r.err.find(part), std::string::npos) << part << " not in: " << r.err;
+    EXPECT_EQ(r.err.find("warning: the towns within 100 km") != std::string::npos, c.warns) << r.err;
+  }
+  // The chart stands at the coordinates typed, not at the town's.
+  const BatchRun at = Batch({"--chart", "--at", "60.50,28.30", "--local", "1.1.2000.12:00", "--json"});
+  const BatchRun record = Batch({"--chart", "X 1.1.2000.9:00(60.50,28.30)", "--json"});
+  EXPECT_EQ(JsonMember(at.out, "positions"), JsonMember(record.out, "positions"));
+  EXPECT_EQ(JsonMember(at.out, "zones_within_100_km"), "[\"Europe/Moscow\",\"Europe/Helsinki\"]");
+
+  struct Wrong {
+    std::vector<std::string> args;
+    std::string errPart;
+  };
+  const Wrong wrong[] = {
+      {{"--chart", "--at", "59.75,30.19", "--local", "1.1.2000.12:00"}, "is not a latitude and longitude"},
+      {{"--chart", "--at", "95.00,30.19", "--local", "1.1.2000.12:00"}, "is not a latitude and longitude"},
+      {{"--chart", "--at", "59.57,181.00", "--local", "1.1.2000.12:00"}, "is not a latitude and longitude"},
+      {{"--chart", "--at", "59.57", "--local", "1.1.2000.12:00"}, "is not a latitude and longitude"},
+      {{"--chart", "--at", "north,east", "--local", "1.1.2000.12:00"}, "is not a latitude and longitude"},
+      {{"--chart", "--at", "59.57,30.19", "--place", "Москва", "--local", "1.1.2000.12:00"}, "not both"},
+      {{"--chart", "X", "--at", "59.57,30.19"}, "\"X\" has no moment"},
+  };
+  for (const Wrong& w : wrong) {
+    const BatchRun r = Batch(w.args);
+    EXPECT_EQ(r.code, 2) << w.args[2] << ": " << r.err;
+    EXPECT_NE(r.err.find(w.errPart), std::string::npos) << w.errPart << " not in: " << r.err;
+    EXPECT_TRUE(r.out.empty()) << w.args[2];
+  }
+}
+
 TEST(BatchPlace, WhatCannotBeResolvedIsSaidWithExitTwo) {
   struct Case {
     std::vector<std::string> args;
@@ -192,7 +254,7 @@ TEST(BatchPlace, WhatCannotBeResolvedIsSaidWithExitTwo) {
       {{"--chart", "--place", "Москва", "--local", "32.3.1985.2:30"}, "--local \"32.3.1985.2:30\" cannot be used: its date"},
       {{"--chart", "--zone", "Mars/Base", "--local", "1.1.2000.12:00", "X"}, "unknown option"},
       {{"--chart", "X", "--zone", "Mars/Base", "--local", "1.1.2000.12:00"}, "not in the system's time-zone database"},
-      {{"--chart", "X", "--local", "1.1.2000.12:00"}, "needs --place or --zone"},
+      {{"--chart", "X", "--local", "1.1.2000.12:00"}, "needs --place, --at or --zone"},
       {{"--chart", "X 1.1.2000.9:00", "--place", "Москва", "--local", "1.1.2000.12:00"}, "not both"},
       {{"--chart", "X 1.1.2000.9:00", "--zone", "Europe/Moscow"}, "give --local"},
       {{"--chart", "--place", "Москва"}, "needs a record"},

@@ -124,12 +124,12 @@ TEST(BatchRecord, TheIsoFormOfFromRefusesImpossibleTimesAndDays) {
 
 // The database's lines and the entry form take 12:61 on as 13:01, as they always did.
 TEST(BatchRecord, TheDatabaseReadingStillCarriesSixtyMinutesOn) {
-  int year = 0, month = 0, day = 0;
-  double hours = 0, latitude = 0, longitude = 0;
-  ASSERT_TRUE(ParseRecordLine("1.4.2000.12:61(55.45,37.37)", year, month, day, hours, latitude, longitude));
-  EXPECT_NEAR(hours, 13 + 1 / 60.0, 1e-9);
-  ASSERT_TRUE(ParseRecordLine("31.4.2000.12:00", year, month, day, hours, latitude, longitude));
-  EXPECT_EQ(day, 31);
+  const RecordLineRead carried = ParseRecordLine("1.4.2000.12:61(55.45,37.37)");
+  ASSERT_TRUE(carried.ok());
+  EXPECT_NEAR(carried.hours, 13 + 1 / 60.0, 1e-9);
+  const RecordLineRead beyond = ParseRecordLine("31.4.2000.12:00");
+  ASSERT_TRUE(beyond.ok());
+  EXPECT_EQ(beyond.day, 31);
 }
 
 TEST(BatchRecord, ARecordWithoutAPlaceIsComputedAtZeroZeroAndSaysSo) {

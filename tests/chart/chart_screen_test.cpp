@@ -300,7 +300,7 @@ TEST_F(ChartScreenTest, TwoChartScreenDrawsTheSecondChartOutsideAndIgnoresF3) {
   EXPECT_EQ(withF3, plain);
   // The second chart's Sun sits on the outer planet ring (210), the radix's on the inner (181).
   const double theta = 50 - ComputeRotation(TheSettings().OrientOnAsc);
-  const int n = SpreadCount(2, Sun, OuterObjectRadii(), TheSettings().SpreadStep);
+  const int n = SpreadCount(ChartSlots()[2], Sun, OuterObjectRadii(), TheSettings().SpreadStep);
   const ScreenPoint at = GlyphCorner(210, theta + n * TheSettings().SpreadStep);
   int lit = 0;
   for (int y = 0; y < 16; ++y)

@@ -68,7 +68,10 @@ TEST(FileHead, ReadsAtMostTheLimitAndTellsWhetherThereWasMore) {
     std::size_t limit;
     std::string head;
     bool cut;
-  } cases[] = {{"", 4, "", false}, {"abc", 4, "abc", false}, {"abcd", 4, "abcd", false}, {"abcde", 4, "abcd", true}};
+  } cases[] = {{"", 4, "", false}, {"abc", 4, "abc", false}, {"abcd", 4, "abcd", false}, {"abcde", 4, "abcd", true},
+               {"abc", std::size_t{1} << 30, "abc", false},  // the buffer follows the file, not the limit
+               {std::string(100000, 'x'), 150000, std::string(100000, 'x'), false},
+               {std::string(200000, 'y'), 150000, std::string(150000, 'y'), true}};
   for (const Case& c : cases) {
     std::ofstream(p, std::ios::binary) << c.bytes;
     const plat::FileHead h = plat::ReadFileHead(p, c.limit);
@@ -79,6 +82,12 @@ TEST(FileHead, ReadsAtMostTheLimitAndTellsWhetherThereWasMore) {
   }
   fs::remove(p);
   EXPECT_FALSE(plat::ReadFileHead(p, 4).read);
+  // A file whose length the system gives as 0 is read on to its end all the same.
+  const plat::FileHead proc = plat::ReadFileHead("/proc/self/status", 1 << 20);
+  ASSERT_TRUE(proc.read);
+  EXPECT_GT(proc.bytes.size(), 100u);
+  EXPECT_EQ(proc.bytes.back(), '\n');
+  EXPECT_FALSE(proc.cut);
 }
 
 // A generous limit costs nothing: the buffer holds what the file holds, whether the file says

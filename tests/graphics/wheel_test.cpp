@@ -46,7 +46,7 @@ TEST_F(WheelTest, RadiiTablesFollowTheRingsOfTheTwoCharts) {
 TEST_F(WheelTest, AscendantPointerLiesHorizontallyAtTheLeft) {
   PlaceObjects(1, 1, {{Ascendant, 123.4}});
   const double rotation = 123.4 + 180;  // the radix ascendant at the left
-  DrawChartObjects(1, 0, rotation, TheWheelParams(), kStep);
+  DrawChartObjects(&ChartSlots()[1], nullptr, rotation, TheWheelParams(), kStep);
   const ScreenPoint inner = WheelPoint(210, 180), outer = WheelPoint(260, 180);
   ASSERT_EQ(inner.y, outer.y);
   for (int x = outer.x; x <= inner.x; ++x) EXPECT_EQ(plat::Graphics().Get(x, inner.y), 14) << x;
@@ -135,14 +135,14 @@ TEST_F(WheelTest, SpreadCountsFollowTheNeighboursOnTheSameRing) {
   };
   for (const Case& c : cases) {
     PlaceObjects(1, 1, c.objects);
-    EXPECT_EQ(SpreadCount(1, c.object, InnerObjectRadii(), c.step), c.expected) << c.what;
+    EXPECT_EQ(SpreadCount(ChartSlots()[1], c.object, InnerObjectRadii(), c.step), c.expected) << c.what;
   }
 }
 
 TEST_F(WheelTest, TwoPlanetsOneDegreeApartAreDrawnApartWithPointersInPlace) {
   const double rotation = 180;
   PlaceObjects(1, 1, {{Sun, 100}, {Moon, 101}});
-  DrawChartObjects(1, 0, rotation, TheWheelParams(), kStep);
+  DrawChartObjects(&ChartSlots()[1], nullptr, rotation, TheWheelParams(), kStep);
   const auto drawn = plat::Graphics().pixels;
   // The same picture made by hand: the Sun's glyph two steps clockwise, the Moon's in place.
   gr::ClearDevice();
@@ -159,11 +159,11 @@ TEST_F(WheelTest, TwoPlanetsOneDegreeApartAreDrawnApartWithPointersInPlace) {
 TEST_F(WheelTest, ObjectsNotComputedAreLeftOut) {
   PlaceObjects(1, 1, {{Sun, 100}});
   ChartSlots()[1].ObjectOn[Moon] = 1;  // on, but without a position
-  DrawChartObjects(1, 0, 180, TheWheelParams(), kStep);
+  DrawChartObjects(&ChartSlots()[1], nullptr, 180, TheWheelParams(), kStep);
   const auto withMoon = plat::Graphics().pixels;
   gr::ClearDevice();
   PlaceObjects(1, 1, {{Sun, 100}});
-  DrawChartObjects(1, 0, 180, TheWheelParams(), kStep);
+  DrawChartObjects(&ChartSlots()[1], nullptr, 180, TheWheelParams(), kStep);
   EXPECT_EQ(plat::Graphics().pixels, withMoon);
 }
 
@@ -171,12 +171,12 @@ TEST_F(WheelTest, ConjunctionDrawsNoLineAndASemisquareADottedOne) {
   PlaceObjects(1, 1, {{Sun, 10}, {Moon, 10.5}, {Mars, 55}, {Jupiter, 190}});
   AspectMatrix m{};
   m[Sun][Moon] = m[Moon][Sun] = 1;
-  DrawMatrixAspectLines(1, 180, m, gr::OrPut, TheSettings().AspectColourScheme == 1);
+  DrawMatrixAspectLines(ChartSlots()[1], 180, m, gr::OrPut, TheSettings().AspectColourScheme == 1);
   EXPECT_EQ(Count(0), static_cast<int>(plat::Graphics().pixels.size()));
 
   m[Sun][Mars] = 8;       // 45°: dotted
   m[Jupiter][Mars] = 5;   // the lower half of the matrix is not read
-  DrawMatrixAspectLines(1, 180, m, gr::OrPut, TheSettings().AspectColourScheme == 1);
+  DrawMatrixAspectLines(ChartSlots()[1], 180, m, gr::OrPut, TheSettings().AspectColourScheme == 1);
   const int colour = AspectColour(8, TheSettings().AspectColourScheme == 1);
   const ScreenPoint a = WheelPoint(155, 10 - 180.0), b = WheelPoint(155, 55 - 180.0);
   const int length = std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)) + 1;
@@ -187,7 +187,7 @@ TEST_F(WheelTest, ConjunctionDrawsNoLineAndASemisquareADottedOne) {
   gr::ClearDevice();
   m = {};
   m[Sun][Jupiter] = 5;  // an opposition: solid, through the centre
-  DrawMatrixAspectLines(1, 180, m, gr::OrPut, TheSettings().AspectColourScheme == 1);
+  DrawMatrixAspectLines(ChartSlots()[1], 180, m, gr::OrPut, TheSettings().AspectColourScheme == 1);
   const ScreenPoint c = WheelPoint(155, 10 - 180.0), d = WheelPoint(155, 190 - 180.0);
   EXPECT_EQ(Count(AspectColour(5, TheSettings().AspectColourScheme == 1)), std::max(std::abs(c.x - d.x), std::abs(c.y - d.y)) + 1);
 }
@@ -197,7 +197,7 @@ TEST_F(WheelTest, NodeOverlayTwiceLeavesThePictureUnchanged) {
   DrawZodiacRing(200, p);
   DrawSignGlyphs(200, p, true);
   PlaceObjects(1, 1, {{Sun, 48}, {Mercury, 50}, {Ascendant, 20}});
-  DrawChartObjects(1, 0, 200, p, kStep);
+  DrawChartObjects(&ChartSlots()[1], nullptr, 200, p, kStep);
   const auto before = plat::Graphics().pixels;
   PlanetNodes nodes{};
   nodes.fill(NotComputed);

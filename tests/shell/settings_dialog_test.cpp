@@ -1,10 +1,12 @@
 // The settings form of F6: the choice fields step and wrap with Enter, the other fields write
-// straight into their settings, and the directories get their separator.
+// straight into their settings, and the directories get their separator; the ephemeris source
+// is one of the choices and its module is loaded when it is chosen.
 #include <gtest/gtest.h>
 
 #include "platform/console.h"
 #include "platform/files/cp866.h"
 #include "platform/text_screen.h"
+#include "precise/precise_module.h"
 #include "settings/settings.h"
 #include "shell/settings_dialog.h"
 #include "tests/shell/scripted_front_end.h"
@@ -74,9 +76,27 @@ TEST_F(SettingsDialogTest, TheOtherChoicesStepAndEscOnAChoiceChangesNothing) {
   EXPECT_EQ(TheSettings().AspectColourScheme, 1);
 }
 
+TEST_F(SettingsDialogTest, TheEphemerisSourceIsTheLastChoice) {
+  // PgDn: the last field, at row 24; Enter steps theory → precise → theory → precise.
+  Run(Keys()(key::PgDn)(key::Enter)(key::Enter)(key::Enter)(key::Esc));
+  EXPECT_EQ(test::TextAt(log.screens.at(0), 24, 4, 41), " Эфемериды...................ТЕОРИЯ      ");
+  const char* shown[] = {"SWISSEPH    ", "ТЕОРИЯ      ", "SWISSEPH    "};
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(test::TextAt(log.screens.at(2 + i), 24, 33, 12), shown[i]) << i;
+  EXPECT_EQ(test::TextAt(log.screens.back(), 24, 48, 9), "Ecs-Выход");
+  EXPECT_EQ(TheSettings().Ephemeris, EphemerisSource::Precise);
+  // Chosen in the form, the module is loaded for the charts that follow (null where it is missing).
+  EXPECT_EQ(TheSettings().PreciseModule, plat::PreciseEphemerisOnce().ephemeris);
+
+  ResetSettings();
+  log = {};
+  Run(Keys()(key::PgDn)(key::Esc));  // standing on it and leaving changes nothing
+  EXPECT_EQ(TheSettings().Ephemeris, EphemerisSource::Theory);
+  EXPECT_EQ(TheSettings().PreciseModule, nullptr);
+}
+
 TEST_F(SettingsDialogTest, FieldsWriteIntoTheirSettings) {
   Run(Keys()("c:\\tmp")(key::Enter)(key::Space)(key::Down)("ANN.DDD")(key::Down)(key::Down)(key::Space)
-          (key::Down)("4.5")(key::Down)(key::PgDn)(key::Up)(key::Up)(key::Up)(key::Up)("0")("7")
+          (key::Down)("4.5")(key::Down)(key::PgDn)(key::Up)(key::Up)(key::Up)(key::Up)(key::Up)("0")("7")
           (key::Down)(key::Space)(key::Esc));
   const Settings& s = TheSettings();
   EXPECT_EQ(s.BufferDir, "c:\\tmp\\");  // the separator is added when the form ends

@@ -21,9 +21,9 @@ void CheckParsed(int year, int month, int day, double hours, double latitude, do
   slot.Year = year, slot.Month = month, slot.Day = day, slot.TimeUT = hours;
   slot.Latitude = latitude, slot.Longitude = longitude;
   std::string again = shell::FormatRecordLine(slot);
-  int y2 = 0, m2 = 0, d2 = 0;
-  double h2 = 0, lat2 = 0, lon2 = 0;
-  NV_FUZZ_CHECK(shell::ParseRecordLine(again, y2, m2, d2, h2, lat2, lon2));
+  const shell::RecordLineRead reread = shell::ParseRecordLine(again);
+  NV_FUZZ_CHECK(reread.ok());
+  const auto [fault2, y2, m2, d2, h2, lat2, lon2] = reread;
   constexpr double kSecond = 1.0 / 3600.0 + 1e-9;
   NV_FUZZ_CHECK(y2 == year && m2 == month && d2 == day);
   NV_FUZZ_CHECK(std::fabs(h2 - hours) <= kSecond);
@@ -46,12 +46,8 @@ NV_FUZZ_TARGET(record_line) {
   std::string moment = shell::RecordMoment(text);
   NV_FUZZ_CHECK(name.find(' ') == std::string::npos && moment.find(' ') == std::string::npos);
   for (std::string_view part : {std::string_view(moment), text}) {
-    int year = 0, month = 0, day = 0;
-    double hours = 0, latitude = 0, longitude = 0;
-    shell::RecordLineFault fault = shell::RecordLineFault::None;
-    bool ok = shell::ParseRecordLine(part, year, month, day, hours, latitude, longitude, &fault);
-    NV_FUZZ_CHECK(ok == (fault == shell::RecordLineFault::None));
-    if (ok) fuzz::record_line::CheckParsed(year, month, day, hours, latitude, longitude);
+    const shell::RecordLineRead r = shell::ParseRecordLine(part);
+    if (r.ok()) fuzz::record_line::CheckParsed(r.year, r.month, r.day, r.hours, r.latitude, r.longitude);
   }
   return 0;
 }

@@ -89,12 +89,10 @@ TEST(RecordLine, ParseReadsGoodLinesAndRefusesBadOnes) {
       {"12.3.1973(55.00,190.00)", false, F::Place, 0, 0, 0, 0, 0, 0},
   };
   for (const auto& c : cases) {
-    int y = -1, m = -1, d = -1;
-    double h = -1, lat = -1, lon = -1;
-    RecordLineFault fault = F::None;
     std::string text = cp866::FromUtf8(c.text);
-    bool ok = ParseRecordLine(text, y, m, d, h, lat, lon, &fault);
-    ASSERT_EQ(ok, c.ok) << c.text;
+    const RecordLineRead read = ParseRecordLine(text);
+    const auto [fault, y, m, d, h, lat, lon] = read;
+    ASSERT_EQ(read.ok(), c.ok) << c.text;
     EXPECT_EQ(fault, c.fault) << c.text;
     if (!c.ok) {
       if (c.fault != F::Place) {
@@ -115,10 +113,10 @@ TEST(RecordLine, WrittenLinesReadBackToTheSecond) {
   const ChartSlot slots[] = {SlotAt(31, 12, 1999, 23 + 59 / 60.0 + 59 / 3600.0, 66.125, -0.5),
                              SlotAt(1, 1, -3000, 0.25, -90, 180), SlotAt(29, 2, 2024, 7.1, 0, 30)};
   for (const auto& s : slots) {
-    int y, m, d;
-    double h, lat, lon;
     std::string line = FormatRecordLine(s);
-    ASSERT_TRUE(ParseRecordLine(line, y, m, d, h, lat, lon)) << line;
+    const RecordLineRead read = ParseRecordLine(line);
+    ASSERT_TRUE(read.ok()) << line;
+    const auto [fault, y, m, d, h, lat, lon] = read;
     EXPECT_EQ(y, s.Year);
     EXPECT_EQ(m, s.Month);
     EXPECT_EQ(d, s.Day);
@@ -138,9 +136,9 @@ TEST(RecordLine, RandomLinesAreRefusedOrReadIntoRange) {
   for (int n = 0; n < 20000; ++n) {
     std::string text(next() % 70, ' ');
     for (auto& c : text) c = alphabet[next() % alphabet.size()];
-    int y, m, d;
-    double h, lat, lon;
-    if (!ParseRecordLine(text, y, m, d, h, lat, lon)) continue;
+    const RecordLineRead read = ParseRecordLine(text);
+    if (!read) continue;
+    const auto [fault, y, m, d, h, lat, lon] = read;
     ++accepted;
     EXPECT_TRUE(m >= 1 && m <= 12 && d >= 1 && d <= 31) << text;
     EXPECT_LE(std::fabs(h), 24.0) << text;

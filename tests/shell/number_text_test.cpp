@@ -1,6 +1,6 @@
 // The batch output's number writer against printf, whose forms the ephemeris files have always
 // had: the same digits for every value, including the exact halves where rounding could differ.
-#include "batch/batch_numbers.h"
+#include "shell/number_text.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +36,7 @@ TEST(BatchNumbers, FixedDigitsAreThoseOfPrintf) {
     std::string out = "x";
     AppendFixed(out, c.x, c.width, c.precision);
     EXPECT_EQ(out, "x" + Printf(c.x, c.width, c.precision)) << c.x << " width " << c.width;
+    EXPECT_EQ(FixedText(c.x, c.width, c.precision), Printf(c.x, c.width, c.precision)) << c.x << " width " << c.width;
   }
   // Many values, half of them exact halves at the last digit (multiples of 1/128 or 1/1024).
   std::mt19937_64 g(7);

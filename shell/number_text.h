@@ -11,6 +11,8 @@ namespace nv::shell {
 void AppendFixed(std::string& out, double x, int precision);
 // The same right-aligned in `width` characters, as "%*.*f".
 void AppendFixed(std::string& out, double x, int width, int precision);
+// The same as a text of its own, as "%*.*f" (width 0: no padding).
+std::string FixedText(double x, int width, int precision);
 // n in decimal with at least `digits` digits (zeros in front), as "%0*ld" for n ≥ 0.
 void AppendInteger(std::string& out, long n, int digits = 1);
 

@@ -1,6 +1,6 @@
 // Decimal numbers for the batch output, rounded exactly as printf rounds them: fixed notation
 // from the exact binary value scaled to an integer, std::to_chars where that does not fit.
-#include "batch/batch_numbers.h"
+#include "shell/number_text.h"
 
 #include <bit>
 #include <charconv>
@@ -67,6 +67,12 @@ void AppendFixed(std::string& out, double x, int width, int precision) {
   const auto length = static_cast<int>(end - buf);
   if (length < width) out.append(static_cast<std::size_t>(width - length), ' ');
   out.append(buf, end);
+}
+
+std::string FixedText(double x, int width, int precision) {
+  std::string out;
+  AppendFixed(out, x, width, precision);
+  return out;
 }
 
 void AppendInteger(std::string& out, long n, int digits) {
