@@ -68,11 +68,12 @@ CommonOptionRead ReadCommonOption(const std::vector<std::string>& args, std::siz
   if (a == "--json") {
     out.format = BatchFormat::Json;
   } else if (a == "--format") {
-    if (!value(v)) return wrong("--format needs text, csv or json");
+    if (!value(v)) return wrong("--format needs text, csv, json or ics");
     if (v == "text") out.format = BatchFormat::Text;
     else if (v == "csv") out.format = BatchFormat::Csv;
     else if (v == "json") out.format = BatchFormat::Json;
-    else return wrong("--format takes text, csv or json, not \"" + v + "\"");
+    else if (v == "ics") out.format = BatchFormat::Ics;
+    else return wrong("--format takes text, csv, json or ics, not \"" + v + "\"");
   } else if (a == "--house-system") {
     long n = 0;
     if (!value(v) || !ReadBatchWhole(v, n) || n < 0 || n > 7)

@@ -14,7 +14,7 @@
 
 namespace nv::shell {
 
-enum class BatchFormat { Text, Csv, Json };
+enum class BatchFormat { Text, Csv, Json, Ics };  // Ics: an iCalendar file, for the commands that list events
 
 struct BatchCommonOptions {
   std::string record;               // the birth record line as typed (UTF-8)

@@ -215,6 +215,7 @@ std::string ChartJson(int slot) {
 std::string EphemerisHeader(BatchFormat format, const std::vector<int>& objects) {
   std::string out;
   switch (format) {
+    case BatchFormat::Ics:  // the registry refuses it to the ephemeris before any run
     case BatchFormat::Text:
       out = "ephemeris: " + EphemerisMarkText(TheSettings()) + "\ndate       time    ";
       for (int o : objects) out += Padded(" " + ObjectShortNames()[static_cast<std::size_t>(o)], 10);
@@ -239,6 +240,7 @@ std::string EphemerisHeader(BatchFormat format, const std::vector<int>& objects)
 void AppendEphemerisRow(std::string& out, BatchFormat format, const ChartSlot& s, const std::vector<int>& objects,
                         bool first) {
   switch (format) {
+    case BatchFormat::Ics:  // the registry refuses it to the ephemeris before any run
     case BatchFormat::Text:
       AppendIsoMoment(out, s.EpochT);
       for (int o : objects) {

@@ -117,8 +117,9 @@ int RunRectify(const BatchCommonOptions& common, const RectifyBatchOptions& o, s
     return plat::kExitUsage;
   }
   WarnOfPolarHouses(record->latitude, err);
-  const tq::CandidateSearch found = tq::RectificationCandidates(
-      kBatchSlot, *eventT, o.window, tq::SituationFilters{}, TheSettings().AspectSet, options);
+  const tq::CandidateSearch found = tq::RectificationCandidates(ChartSlots()[kBatchSlot], *eventT, o.window,
+                                                               tq::SituationFilters{}, TheSettings().AspectSet, options,
+                                                               TheOrbTable());
   std::string text;
   if (common.format == BatchFormat::Json) {
     text = "{\"name\":" + JsonString(cp866::TextToUtf8(record->name)) + ",\"birth\":" +

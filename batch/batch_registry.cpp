@@ -134,6 +134,13 @@ BatchLine ReadBatchLine(const std::vector<std::string>& args) {
         return line;
       }
       named = c;
+      if (!c->modeWords.empty()) {
+        if (i + 1 >= args.size()) {
+          line.error = a + " needs " + c->modeWords + " and a record";
+          return line;
+        }
+        if ((line.error = line.reader.mode(args[++i]))) return line;
+      }
       if (c->takesRecord) {
         // With --local (and --place), or the option that stands for the record, the record
         // may be left out: the next word is an option.
@@ -181,6 +188,13 @@ BatchLine ReadBatchLine(const std::vector<std::string>& args) {
   // A command whose word is not a record (a database file) has no place to replace.
   if (!chosen->recordWord.empty() && (line.common.place || line.common.local || line.common.zone)) {
     line.error = chosen->name + " takes no --place, --local or --zone: its charts have no place";
+    return line;
+  }
+  if (line.common.format == BatchFormat::Ics && !chosen->writesCalendar) {
+    std::vector<std::string> writers;
+    for (const BatchEntry* c : BatchCommands())
+      if (c->writesCalendar) writers.push_back(c->name);
+    line.error = "--format ics is written by " + JoinedNames(writers) + " only";
     return line;
   }
   if ((line.error = ResolveBatchPlace(line.common))) return line;

@@ -48,6 +48,7 @@ namespace nv::shell {
 // the check of the whole line, then the run.
 struct BatchReader {
   std::function<std::optional<std::string>(std::size_t option, const std::string& value)> take;
+  std::function<std::optional<std::string>(const std::string& word)> mode;  // the word before the record
   std::function<std::optional<std::string>(const BatchCommonOptions&)> check;
   std::function<int(const BatchCommonOptions&, std::ostream& out, std::ostream& err)> run;
 };
@@ -63,6 +64,8 @@ struct BatchEntry {
   bool takesRecord = true;   // the next word is the record
   std::string recordWord;    // what that word is, when not a record: "a database file"
   std::string recordInstead; // an own option that may stand for the record ("--database")
+  bool writesCalendar = false;  // --format ics is the command's
+  std::string modeWords;        // not empty: a word of these ("solar|lunar") comes before the record
   std::vector<BatchOptionName> options;
   std::string usage;         // the lines of --help, each ending in '\n'
   std::function<BatchReader()> start;
@@ -87,6 +90,9 @@ struct BatchCommand {
   bool takesRecord = true;
   std::string recordWord{};  // names the next word in the message when it is missing (default: a record)
   std::string recordInstead{};
+  bool writesCalendar = false;  // it writes --format ics; every other command is refused it
+  std::string modeWords{};      // "solar|lunar": the word before the record, read by `mode`
+  std::optional<std::string> (*mode)(Own& own, const std::string& word) = nullptr;
   std::vector<BatchOption<Own>> options{};
   std::string usage{};
   std::optional<std::string> (*check)(const BatchCommonOptions& common, const Own& own) = nullptr;
@@ -108,6 +114,8 @@ class BatchRegistration {
     e.takesRecord = command.takesRecord;
     e.recordWord = command.recordWord;
     e.recordInstead = command.recordInstead;
+    e.writesCalendar = command.writesCalendar;
+    e.modeWords = command.modeWords;
     for (const auto& o : command.options) e.options.push_back({o.name, o.value[0] != '\0'});
     e.usage = command.usage;
     e.start = [command] {
@@ -115,6 +123,9 @@ class BatchRegistration {
       BatchReader r;
       r.take = [own, command](std::size_t option, const std::string& value) {
         return command.options[option].read(*own, value);
+      };
+      r.mode = [own, command](const std::string& word) -> std::optional<std::string> {
+        return command.mode ? command.mode(*own, word) : std::nullopt;
       };
       r.check = [own, command](const BatchCommonOptions& common) -> std::optional<std::string> {
         return command.check ? command.check(common, *own) : std::nullopt;

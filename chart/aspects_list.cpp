@@ -76,7 +76,7 @@ void SearchOneChart(int x, std::uint32_t aspectSet) {
     for (int q = p + 1; q < kObjectCount; ++q) {
       if (c.ObjectOn[q] != kOn) continue;
       int s = FirstPassingKind(c.Position[p], c.Position[q], aspectSet,
-                               [&](int kind) { return x == kRadixSlot ? PairOrb(kind, p, q) : kCrossOrb; });
+                               [&](int kind) { return x == kRadixSlot ? PairOrb(TheOrbTable(), kind, p, q) : kCrossOrb; });
       if (s != 0) Record(x, x, p, q, s);
     }
   }

@@ -30,7 +30,7 @@ void BuildMatrix(int slotNumber, AspectMatrix& m, Geometry geometry, std::uint32
       for (int s = 1; s <= kAspectKinds; ++s) {
         if (!searched[static_cast<std::size_t>(s)]) continue;
         const AspectKind& kind = AspectKindOf(s);
-        double orb = PairOrb(s, q, r);
+        double orb = PairOrb(TheOrbTable(), s, q, r);
         bool holds = spheric ? TestSphericAspect(kind.Angle, orb, slot.Position[q], slot.EclLatitude[q],
                                                  slot.Position[r], slot.EclLatitude[r])
                              : TestAspect(kind.Angle, orb, slot.Position[q], slot.Position[r]);

@@ -9,17 +9,13 @@
 namespace nv::inline chart {
 
 namespace {
-bool ValidPair(int slotA, int objA, int slotB, int objB) {
-  auto slotOk = [](int s) { return s >= 1 && s <= kSlotCount; };
-  auto objOk = [](int o) { return o >= 0 && o < kObjectCount; };
-  return slotOk(slotA) && slotOk(slotB) && objOk(objA) && objOk(objB);
-}
+bool ValidObject(int o) { return o >= 0 && o < kObjectCount; }
 
 template <typename OrbOf>
-int FirstKind(int slotA, int objA, int slotB, int objB, std::uint32_t aspectSet, OrbOf orbOf) {
-  if (!ValidPair(slotA, objA, slotB, objB)) return 0;
-  double lonA = ChartSlots()[slotA].Position[objA];
-  double lonB = ChartSlots()[slotB].Position[objB];
+int FirstKind(const ChartSlot& a, int objA, const ChartSlot& b, int objB, std::uint32_t aspectSet, OrbOf orbOf) {
+  if (!ValidObject(objA) || !ValidObject(objB)) return 0;
+  const double lonA = a.Position[static_cast<std::size_t>(objA)];
+  const double lonB = b.Position[static_cast<std::size_t>(objB)];
   for (int s = 1; s <= kAspectKinds; ++s)
     if (InAspectSet(aspectSet, s) && TestAspect(AspectKindOf(s).Angle, orbOf(s), lonA, lonB)) return s;
   return 0;
@@ -32,12 +28,13 @@ int FindAspectBetween(double lonA, double lonB, double orb, std::uint32_t aspect
   return 0;
 }
 
-int FindAspect(int slotA, int objA, int slotB, int objB, double orb, std::uint32_t aspectSet) {
-  return FirstKind(slotA, objA, slotB, objB, aspectSet, [orb](int) { return orb; });
+int FindAspect(const ChartSlot& a, int objA, const ChartSlot& b, int objB, double orb, std::uint32_t aspectSet) {
+  return FirstKind(a, objA, b, objB, aspectSet, [orb](int) { return orb; });
 }
 
-int FindAspectByTable(int slotA, int objA, int slotB, int objB, std::uint32_t aspectSet) {
-  return FirstKind(slotA, objA, slotB, objB, aspectSet, [=](int kind) { return PairOrb(kind, objA, objB); });
+int FindAspectByTable(const ChartSlot& a, int objA, const ChartSlot& b, int objB, const OrbTable& orbs,
+                      std::uint32_t aspectSet) {
+  return FirstKind(a, objA, b, objB, aspectSet, [&](int kind) { return PairOrb(orbs, kind, objA, objB); });
 }
 
 }  // namespace nv::chart

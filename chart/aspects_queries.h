@@ -3,6 +3,9 @@
 
 #include <cstdint>
 
+#include "chart/orb_table.h"
+#include "engine/chart_slot.h"
+
 namespace nv::inline chart {
 
 // The first kind, in catalogue order, that is in aspectSet and holds within `orb` between two
@@ -10,9 +13,12 @@ namespace nv::inline chart {
 int FindAspectBetween(double lonA, double lonB, double orb, std::uint32_t aspectSet);
 
 // The first kind, in catalogue order, that is in aspectSet and holds within `orb` between
-// object objA of slotA (first) and object objB of slotB; 0 when none.
-int FindAspect(int slotA, int objA, int slotB, int objB, double orb, std::uint32_t aspectSet);
-// The same with each kind's orb from the orb table, PairOrb(kind, objA, objB), whatever the slots.
-int FindAspectByTable(int slotA, int objA, int slotB, int objB, std::uint32_t aspectSet);
+// object objA of chart a (first) and object objB of chart b; 0 when none (or for an object
+// index outside 0..30).
+int FindAspect(const ChartSlot& a, int objA, const ChartSlot& b, int objB, double orb, std::uint32_t aspectSet);
+// The same with each kind's orb from the orb table, PairOrb(orbs, kind, objA, objB), whatever
+// the charts.
+int FindAspectByTable(const ChartSlot& a, int objA, const ChartSlot& b, int objB, const OrbTable& orbs,
+                      std::uint32_t aspectSet);
 
 }  // namespace nv::chart

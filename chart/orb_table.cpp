@@ -31,9 +31,15 @@ void SetOrbTableFromBytes(OrbTable& table, std::span<const std::uint8_t> bytes) 
 }
 
 bool LoadOrbTable(bool readFile, std::string_view tableDir) {
-  OrbTable& table = TheOrbTable();
+  if (!readFile) {
+    FillOrbTable(TheOrbTable(), kDefaultOrbTenths);
+    return true;
+  }
+  return ReadOrbTable(TheOrbTable(), tableDir);
+}
+
+bool ReadOrbTable(OrbTable& table, std::string_view tableDir) {
   FillOrbTable(table, kDefaultOrbTenths);
-  if (!readFile) return true;
   auto path = plat::FindDataFile(kOrbFileName, tableDir);
   if (!path) return false;
   std::ifstream in(*path, std::ios::binary);
@@ -51,11 +57,11 @@ std::string OrbFileMessage() {
          std::string(" орбисы устанавливаются в 3 гр"_cp);
 }
 
-double PairOrb(int kind, int objA, int objB) {
+double PairOrb(const OrbTable& orbs, int kind, int objA, int objB) {
   if (kind < 1 || kind > kAspectKinds || objA < 0 || objA >= kObjectCount || objB < 0 || objB >= kObjectCount)
     return 0.0;
   const AspectKind& k = AspectKindOf(kind);
-  return TheOrbTable()(objA, objB, k.OrbColumn) * k.OrbFactor / 10.0;
+  return orbs(objA, objB, k.OrbColumn) * k.OrbFactor / 10.0;
 }
 
 namespace {

@@ -39,11 +39,14 @@ void SetOrbTableFromBytes(OrbTable& table, std::span<const std::uint8_t> bytes);
 // into the table. Returns false when readFile is on and the file cannot be opened: the caller
 // then shows OrbFileMessage() and the defaults stand. A short file is not reported.
 bool LoadOrbTable(bool readFile, std::string_view tableDir);
+// The same into a table of the caller's: 3.0° everywhere, then Orb.dat when it can be read
+// (false when it cannot).
+bool ReadOrbTable(OrbTable& table, std::string_view tableDir);
 // "Ошибка в файле Orb.dat орбисы устанавливаются в 3 гр" (CP866).
 std::string OrbFileMessage();
 
-// The orb of a kind for an ordered pair: the cell [objA, objB, OrbColumn of the kind] × the
-// kind's OrbFactor / 10, in degrees.
-double PairOrb(int kind, int objA, int objB);
+// The orb of a kind for an ordered pair: the cell [objA, objB, OrbColumn of the kind] of the
+// table × the kind's OrbFactor / 10, in degrees.
+double PairOrb(const OrbTable& orbs, int kind, int objA, int objB);
 
 }  // namespace nv::chart

@@ -66,7 +66,7 @@ void DrawPart(const PartsScreen& ps, int q, bool showing) {
     for (int c = 0; c < kObjectCount; ++c) {
       if (radix.ObjectOn[static_cast<std::size_t>(c)] == 0 || c == PlanetNode) continue;
       if (radix.Position[static_cast<std::size_t>(c)] == NotComputed) continue;
-      if (const int kind = FindAspect(1, c, 1, PlanetNode, 1.0, ps.aspectSet); kind != 0)
+      if (const int kind = FindAspect(radix, c, radix, PlanetNode, 1.0, ps.aspectSet); kind != 0)
         DrawAspectLine(r, r, radix.Position[static_cast<std::size_t>(c)] - ps.rotation, entry->Longitude - ps.rotation,
                        AspectColour(kind, ps.firstScheme), kind);
     }

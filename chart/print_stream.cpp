@@ -152,7 +152,7 @@ std::vector<ListedObject> CollectListing(int slot, const AspectMatrix& matrix, c
       const AspectPhaseResult phase = AspectPhase(s, i, j, angle, options);
       a.phaseKnown = phase.moving;
       a.applying = phase.applying;
-      a.exactness = AspectExactness(o.longitude, s.Position[static_cast<std::size_t>(j)], angle, PairOrb(kind, i, j));
+      a.exactness = AspectExactness(o.longitude, s.Position[static_cast<std::size_t>(j)], angle, PairOrb(TheOrbTable(), kind, i, j));
       o.aspects.push_back(a);
     }
     listing.push_back(std::move(o));

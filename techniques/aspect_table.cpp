@@ -20,10 +20,9 @@ constexpr std::array<std::uint8_t, 22> kCellColours = {
 
 }  // namespace
 
-AspectTableCells BuildAspectTable(int slotA, int slotB, std::uint32_t aspectSet) {
+AspectTableCells BuildAspectTable(const ChartSlot& a, const ChartSlot& b, const OrbTable& orbs, std::uint32_t aspectSet) {
   AspectTableCells table;
-  const ChartSlot& a = ChartSlots()[slotA];
-  const ChartSlot& b = ChartSlots()[slotB];
+  const bool oneChart = &a == &b;
   for (int i = 0; i < kObjectCount; ++i)
     for (int j = 0; j < kObjectCount; ++j) {
       AspectCell& c = table.cells[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
@@ -32,8 +31,7 @@ AspectTableCells BuildAspectTable(int slotA, int slotB, std::uint32_t aspectSet)
         continue;
       }
       c.angle = Fold(a.Position[static_cast<std::size_t>(i)] - b.Position[static_cast<std::size_t>(j)]);
-      const int kind = slotA == slotB ? FindAspectByTable(slotA, i, slotB, j, aspectSet)
-                                     : FindAspect(slotA, i, slotB, j, kTwoChartOrb, aspectSet);
+      const int kind = oneChart ? FindAspectByTable(a, i, b, j, orbs, aspectSet) : FindAspect(a, i, b, j, kTwoChartOrb, aspectSet);
       c.code = static_cast<std::uint8_t>(kind);
     }
   return table;

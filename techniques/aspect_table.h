@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "chart/orb_table.h"
 #include "engine/chart_slot.h"
 
 namespace nv::techniques {
@@ -23,9 +24,9 @@ struct AspectTableCells {
   const AspectCell& at(int i, int j) const { return cells[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]; }
 };
 
-// The matrix of slots slotA and slotB: the first aspect of aspectSet within the orb table's orbs
-// for a chart with itself, within kTwoChartOrb for two charts.
-AspectTableCells BuildAspectTable(int slotA, int slotB, std::uint32_t aspectSet);
+// The matrix of charts a and b: the first aspect of aspectSet within the orb table's orbs for a
+// chart with itself (a and b the same object), within kTwoChartOrb for two charts.
+AspectTableCells BuildAspectTable(const ChartSlot& a, const ChartSlot& b, const OrbTable& orbs, std::uint32_t aspectSet);
 
 // The text attribute of a cell's aspect code.
 std::uint8_t AspectCellColour(std::uint8_t code);

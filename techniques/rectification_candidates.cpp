@@ -15,13 +15,12 @@ namespace {
 constexpr int kSettlePasses = 8;
 constexpr double kSettledMinutes = 0.1 / 60;  // a tenth of a second
 
-// The slot at moment T: its calendar fields from T, every object computed.
-void MoveSlotTo(int slot, double T, const ChartOptions& options) {
-  ChartSlot& s = ChartSlots()[slot];
+// The chart moved to moment T: its calendar fields from T, every object computed.
+void MoveChartTo(ChartSlot& s, double T, const ChartOptions& options) {
   s.EpochT = T;
   const CalendarMoment c = CalendarFromCenturies(T);
   s.Year = c.year, s.Month = c.month, s.Day = c.day, s.TimeUT = c.hours;
-  ClearPositions(slot);
+  ClearPositions(s);
   ComputeChartObjects(s, options);
 }
 
@@ -29,12 +28,12 @@ void MoveSlotTo(int slot, double T, const ChartOptions& options) {
 // found the object stands a little elsewhere (the Moon most). Searching again from there
 // until the moment settles gives the birth at which the aspect is exact with the object of
 // that birth itself.
-BirthTimeResult SettledBirthTime(int slot, const Situation& s, double mc, double asc, double eventT,
+BirthTimeResult SettledBirthTime(ChartSlot& work, const Situation& s, double mc, double asc, double eventT,
                                  const ChartOptions& options, BirthTimeResult found) {
   for (int pass = 0; pass < kSettlePasses && found.found(); ++pass) {
     const double before = found.birthMoment;
-    MoveSlotTo(slot, before, options);
-    found = SearchBirthTime(ChartSlots()[slot], s, mc, asc, eventT, options.houses);
+    MoveChartTo(work, before, options);
+    found = SearchBirthTime(work, s, mc, asc, eventT, options.houses);
     if (found.found() && std::fabs(found.birthMoment - before) <= kSettledMinutes * OneMinute) return found;
   }
   if (found.found()) found.outcome = SolveOutcome::NoConvergence;
@@ -49,17 +48,19 @@ bool Known(const std::vector<Candidate>& list, const Situation& s, double T) {
 }
 }  // namespace
 
-CandidateSearch RectificationCandidates(int slot, double eventT, double windowMinutes, const SituationFilters& filters,
-                                        std::uint32_t aspectSet, const ChartOptions& options) {
+CandidateSearch RectificationCandidates(const ChartSlot& birthChart, double eventT, double windowMinutes,
+                                        const SituationFilters& filters, std::uint32_t aspectSet,
+                                        const ChartOptions& options, const OrbTable& orbs) {
   CandidateSearch out;
-  const double birth = ChartSlots()[slot].EpochT;
+  const double birth = birthChart.EpochT;
+  ChartSlot work = birthChart;
   out.age = AgeYears(birth, eventT);
   const int steps = static_cast<int>(std::floor(windowMinutes / kBirthShiftMinutes));
   HouseRulershipTable table;
   for (int k = -steps; k <= steps && !out.abandoned; ++k) {
     // The birth moved, the directional moment on the event, the aspects of the angles there.
-    MoveSlotTo(slot, birth + k * kBirthShiftMinutes * OneMinute, options);
-    const ChartSlot radix = ChartSlots()[slot];
+    MoveChartTo(work, birth + k * kBirthShiftMinutes * OneMinute, options);
+    const ChartSlot radix = work;
     HouseRulership(radix, options.nextHouseDegrees, table);
     const MomentResult directional = DirectionalMomentOfAge(radix, out.age, options.houses);
     if (!directional.found()) {
@@ -72,7 +73,7 @@ CandidateSearch RectificationCandidates(int slot, double eventT, double windowMi
       const Situation& s = situations.entries[static_cast<std::size_t>(i)];
       if (HouseDependent(s.Object)) continue;
       const BirthTimeResult found =
-          SettledBirthTime(slot, s, d.mc, d.asc, eventT, options, SearchBirthTime(radix, s, d.mc, d.asc, eventT, options.houses));
+          SettledBirthTime(work, s, d.mc, d.asc, eventT, options, SearchBirthTime(radix, s, d.mc, d.asc, eventT, options.houses));
       out.abandoned = found.outcome == SolveOutcome::Abandoned;
       if (!found.found() || std::fabs(found.birthMoment - birth) > windowMinutes * OneMinute ||
           Known(out.candidates, s, found.birthMoment))
@@ -82,12 +83,11 @@ CandidateSearch RectificationCandidates(int slot, double eventT, double windowMi
   }
   // Each moment judged on the chart of that moment.
   for (Candidate& c : out.candidates) {
-    MoveSlotTo(slot, c.birthMoment, options);
-    c.criteria = EvaluateCriteria(slot, options.houses.ellipsoid, aspectSet);
+    MoveChartTo(work, c.birthMoment, options);
+    c.criteria = EvaluateCriteria(work, orbs, options.houses.ellipsoid, aspectSet);
   }
   std::sort(out.candidates.begin(), out.candidates.end(),
             [](const Candidate& a, const Candidate& b) { return a.birthMoment < b.birthMoment; });
-  MoveSlotTo(slot, birth, options);
   return out;
 }
 

@@ -29,11 +29,12 @@ struct CandidateSearch {
   bool abandoned = false;             // Esc during a search: the list holds what was found
 };
 
-// For the chart in `slot` (computed, with its houses) and an event at eventT: the distinct
-// birth moments within windowMinutes of the chart's moment, the charts computed with
-// `options` (whose houses are the rectification's). The slot is computed again at its own
-// moment at the end.
-CandidateSearch RectificationCandidates(int slot, double eventT, double windowMinutes, const SituationFilters& filters,
-                                        std::uint32_t aspectSet, const ChartOptions& options);
+// For the birth chart (computed, with its houses) and an event at eventT (Julian centuries,
+// Greenwich time): the distinct birth moments within windowMinutes of the chart's moment, the
+// charts of other moments computed as copies of it (its place and objects) with `options`
+// (whose houses are the rectification's), their criteria under the orb table's orbs.
+CandidateSearch RectificationCandidates(const ChartSlot& birthChart, double eventT, double windowMinutes,
+                                        const SituationFilters& filters, std::uint32_t aspectSet,
+                                        const ChartOptions& options, const OrbTable& orbs);
 
 }  // namespace nv::techniques

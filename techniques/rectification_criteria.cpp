@@ -25,22 +25,22 @@ int AngleConjunction(const ChartSlot& chart, double x, double orb) {
   return 0;
 }
 
-bool AspectBetweenGroups(int slotA, std::uint32_t objectsA, std::uint32_t kinds, int slotB, std::uint32_t objectsB,
-                         std::uint32_t aspectSet) {
+bool AspectBetweenGroups(const ChartSlot& chartA, std::uint32_t objectsA, std::uint32_t kinds, const ChartSlot& chartB,
+                         std::uint32_t objectsB, const OrbTable& orbs, std::uint32_t aspectSet) {
   for (int a = 0; a < kObjectCount; ++a) {
     if (!(objectsA & Bit(a))) continue;
     std::uint32_t partners = objectsB;
-    if (slotA == slotB) partners &= ~Bit(a);
+    if (&chartA == &chartB) partners &= ~Bit(a);
     for (int b = 0; b < kObjectCount; ++b)
-      if ((partners & Bit(b)) && InAspectSet(kinds, FindAspectByTable(slotA, a, slotB, b, aspectSet))) return true;
+      if ((partners & Bit(b)) && InAspectSet(kinds, FindAspectByTable(chartA, a, chartB, b, orbs, aspectSet)))
+        return true;
   }
   return false;
 }
 
-BonatiResult BonatiTest(int slot, double orb, std::uint32_t aspectSet) {
-  const ChartSlot& chart = ChartSlots()[slot];
+BonatiResult BonatiTest(const ChartSlot& chart, const OrbTable& orbs, double orb, std::uint32_t aspectSet) {
   BonatiResult r;
-  r.midpoint = !AspectBetweenGroups(slot, Bit(Sun), kAfflictingKinds, slot, kMalefics, aspectSet);
+  r.midpoint = !AspectBetweenGroups(chart, Bit(Sun), kAfflictingKinds, chart, kMalefics, orbs, aspectSet);
   for (int i = kFirstPlanet; i <= kLastPlanet; ++i) {
     if (chart.ObjectOn[static_cast<std::size_t>(i)] == kOff) continue;
     const double p = chart.Position[static_cast<std::size_t>(i)];
@@ -74,11 +74,11 @@ GerichResult GerichTest(const ChartSlot& chart, double orb) {
   return r;
 }
 
-CriteriaResult EvaluateCriteria(int slot, bool earthEllipsoid, std::uint32_t aspectSet) {
-  const ChartSlot& chart = ChartSlots()[slot];
+CriteriaResult EvaluateCriteria(const ChartSlot& chart, const OrbTable& orbs, bool earthEllipsoid,
+                                std::uint32_t aspectSet) {
   CriteriaResult r;
   r.trutina = TrutinaHermetis(chart.EpochT, chart.Latitude, chart.Longitude, earthEllipsoid);
-  r.bonati = BonatiTest(slot, kBonatiOrb, aspectSet);
+  r.bonati = BonatiTest(chart, orbs, kBonatiOrb, aspectSet);
   r.gerich = GerichTest(chart, kGerichOrb);
   return r;
 }

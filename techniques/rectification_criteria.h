@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "chart/orb_table.h"
 #include "engine/chart_slot.h"
 #include "techniques/trutina.h"
 
@@ -22,11 +23,11 @@ constexpr std::uint32_t Bit(int n) { return 1u << n; }
 // preference) within orb of longitude x, the bound included; 0 when none.
 int AngleConjunction(const ChartSlot& chart, double x, double orb);
 
-// Whether some object of objectsA in slotA and some object of objectsB in slotB (an object
-// is not paired with itself in one slot) form an aspect in kinds: the first kind of aspectSet
-// that holds within the orb table's orb.
-bool AspectBetweenGroups(int slotA, std::uint32_t objectsA, std::uint32_t kinds, int slotB, std::uint32_t objectsB,
-                         std::uint32_t aspectSet);
+// Whether some object of objectsA in chart a and some object of objectsB in chart b (an object
+// is not paired with itself when a and b are the same chart) form an aspect in kinds: the first
+// kind of aspectSet that holds within the orb table's orb.
+bool AspectBetweenGroups(const ChartSlot& a, std::uint32_t objectsA, std::uint32_t kinds, const ChartSlot& b,
+                         std::uint32_t objectsB, const OrbTable& orbs, std::uint32_t aspectSet);
 
 struct BonatiResult {
   bool holds = false;
@@ -37,7 +38,7 @@ struct BonatiResult {
 // With the Sun afflicted by Mars, Saturn or Uranus (conjunction, square, opposition), a planet
 // on an angle; otherwise the midpoint of the Sun and a planet on an angle. The affliction is
 // looked for among the kinds of aspectSet.
-BonatiResult BonatiTest(int slot, double orb, std::uint32_t aspectSet);
+BonatiResult BonatiTest(const ChartSlot& chart, const OrbTable& orbs, double orb, std::uint32_t aspectSet);
 // "Луна    соед.  АСЦ.   " or "СP. ТЧК Солнце  - Луна    соед.  АСЦ.   " (CP866).
 std::string BonatiText(const BonatiResult& r);
 
@@ -55,6 +56,7 @@ struct CriteriaResult {
   bool any() const { return trutina.holds || bonati.holds || gerich.holds; }
   bool abandoned() const { return trutina.outcome == SolveOutcome::Abandoned; }
 };
-CriteriaResult EvaluateCriteria(int slot, bool earthEllipsoid, std::uint32_t aspectSet);
+// Under the orb table's orbs (Bonati's affliction of the Sun).
+CriteriaResult EvaluateCriteria(const ChartSlot& chart, const OrbTable& orbs, bool earthEllipsoid, std::uint32_t aspectSet);
 
 }  // namespace nv::techniques

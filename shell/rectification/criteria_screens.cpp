@@ -58,7 +58,7 @@ void ShowCriteriaBox(const CriteriaTexts& t) {
 }  // namespace
 
 CriteriaCheck CheckCriteria(bool earthEllipsoid) {
-  const techniques::CriteriaResult r = techniques::EvaluateCriteria(1, earthEllipsoid, TheSettings().AspectSet);
+  const techniques::CriteriaResult r = techniques::EvaluateCriteria(ChartSlots()[1], TheOrbTable(), earthEllipsoid, TheSettings().AspectSet);
   if (r.abandoned()) return CriteriaCheck::Abandoned;
   if (!r.any()) return r.trutina.outcome == SolveOutcome::Found ? CriteriaCheck::NoneHeld : CriteriaCheck::NotFound;
   ShowCriteriaBox(CriteriaTextsOf(r));

@@ -123,7 +123,7 @@ void AspectLines(Lines& out) {
     if (!aspected(p)) continue;
     for (int q = p + 1; q < kObjectCount; ++q) {
       if (!aspected(q)) continue;
-      const int kind = FindAspectByTable(kRadix, p, kRadix, q, TheSettings().AspectSet);
+      const int kind = FindAspectByTable(ChartSlots()[kRadix], p, ChartSlots()[kRadix], q, TheOrbTable(), TheSettings().AspectSet);
       if (kind == 0) continue;
       std::string line = PadRight(ObjectArcText(r, p, q), kAspectPairWidth) + " " + std::string(AspectKindOf(kind).LongName);
       const AspectPhaseResult phase = AspectPhase(r, p, q, AspectKindOf(kind).Angle, ChartOptionsOf(TheSettings()));

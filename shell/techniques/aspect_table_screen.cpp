@@ -83,7 +83,7 @@ void AspectTable(int slotA, int slotB) {
     return;
   }
   // The aspects between every pair of objects of the two charts.
-  const auto table = std::make_unique<techniques::AspectTableCells>(techniques::BuildAspectTable(slotA, slotB, TheSettings().AspectSet));
+  const auto table = std::make_unique<techniques::AspectTableCells>(techniques::BuildAspectTable(ChartSlots()[slotA], ChartSlots()[slotB], TheOrbTable(), TheSettings().AspectSet));
   // The screen, saved to be put back, under the help line.
   auto saved = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
   if (!saved) return;

@@ -60,7 +60,7 @@ TEST(BatchOptions, RefusesWhatItCannotUse) {
       {{"--ephemeris", kRecord, "--count", "5"}, "--step"},
       {{"--ephemeris", kRecord, "--step", "0", "--count", "5"}, "other than 0"},
       {{"--ephemeris", kRecord, "--step", "1", "--count", "0"}, "whole number"},
-      {{"--ephemeris", kRecord, "--step", "1", "--count", "5", "--format", "xml"}, "text, csv or json"},
+      {{"--ephemeris", kRecord, "--step", "1", "--count", "5", "--format", "xml"}, "text, csv, json or ics"},
   };
   for (const auto& c : cases) {
     BatchRun r = Batch(c.args);

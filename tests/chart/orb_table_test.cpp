@@ -29,7 +29,7 @@ TEST_F(OrbFileTest, MissingFileGivesTheMessageAndThreeDegreesEverywhere) {
   EXPECT_TRUE(AllCellsAre(30));
   EXPECT_EQ(OrbFileMessage(), std::string("Ошибка в файле Orb.dat орбисы устанавливаются в 3 гр"_cp));
   for (int k = 1; k <= kAspectKinds; ++k)
-    EXPECT_DOUBLE_EQ(PairOrb(k, Sun, Moon), 3.0 * AspectKindOf(k).OrbFactor) << k;
+    EXPECT_DOUBLE_EQ(PairOrb(TheOrbTable(), k, Sun, Moon), 3.0 * AspectKindOf(k).OrbFactor) << k;
 }
 
 TEST_F(OrbFileTest, CellsFollowTheFileOrder) {

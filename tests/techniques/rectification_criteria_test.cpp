@@ -89,7 +89,7 @@ TEST_F(CriteriaFixture, BonatiWithTheSunAfflictedReportsTheFirstPlanetOnAnAngle)
   Put(Moon, 100.2, kOff);  // on the Ascendant, but switched off
   Put(Venus, 10.8);      // on the Midheaven
   Put(Jupiter, 100.9);   // on the Ascendant, after Venus
-  BonatiResult r = BonatiTest(1, kBonatiOrb, TheSettings().AspectSet);
+  BonatiResult r = BonatiTest(ChartSlots()[1], TheOrbTable(), kBonatiOrb, TheSettings().AspectSet);
   ASSERT_TRUE(r.holds);
   EXPECT_FALSE(r.midpoint);
   EXPECT_EQ(r.planet, Venus);
@@ -100,7 +100,7 @@ TEST_F(CriteriaFixture, BonatiWithTheSunAfflictedReportsTheFirstPlanetOnAnAngle)
   Put(Jupiter, 50);
   Put(Sun, 100);
   Put(Mars, 192);  // square the Sun again, 2° from the lower meridian
-  EXPECT_FALSE(BonatiTest(1, kBonatiOrb, TheSettings().AspectSet).holds);
+  EXPECT_FALSE(BonatiTest(ChartSlots()[1], TheOrbTable(), kBonatiOrb, TheSettings().AspectSet).holds);
 }
 
 TEST_F(CriteriaFixture, BonatiWithoutAfflictionTestsTheMidpointsOfTheSun) {
@@ -109,31 +109,31 @@ TEST_F(CriteriaFixture, BonatiWithoutAfflictionTestsTheMidpointsOfTheSun) {
   Put(Mercury, 70);    // midpoint 50°: on no angle
   Put(Jupiter, 170.6); // midpoint 100.3°: on the Ascendant
   Put(Neptune, 350.5); // midpoint 10.25° (over 0°): on the Midheaven, but after Jupiter
-  BonatiResult r = BonatiTest(1, kBonatiOrb, TheSettings().AspectSet);
+  BonatiResult r = BonatiTest(ChartSlots()[1], TheOrbTable(), kBonatiOrb, TheSettings().AspectSet);
   ASSERT_TRUE(r.holds);
   EXPECT_TRUE(r.midpoint);
   EXPECT_EQ(r.planet, Jupiter);
   EXPECT_EQ(r.angle, Ascendant);
   EXPECT_EQ(Utf8(BonatiText(r)), "СP. ТЧК  СОЛНЦЕ  -  ЮПИТЕР  соед.  АСЦ.   ");
   Put(Jupiter, 200);
-  r = BonatiTest(1, kBonatiOrb, TheSettings().AspectSet);
+  r = BonatiTest(ChartSlots()[1], TheOrbTable(), kBonatiOrb, TheSettings().AspectSet);
   EXPECT_EQ(r.planet, Neptune);
   EXPECT_EQ(r.angle, Zenith);
   Put(Neptune, 300);
-  EXPECT_FALSE(BonatiTest(1, kBonatiOrb, TheSettings().AspectSet).holds);
-  EXPECT_EQ(BonatiText(BonatiTest(1, kBonatiOrb, TheSettings().AspectSet)), "");
+  EXPECT_FALSE(BonatiTest(ChartSlots()[1], TheOrbTable(), kBonatiOrb, TheSettings().AspectSet).holds);
+  EXPECT_EQ(BonatiText(BonatiTest(ChartSlots()[1], TheOrbTable(), kBonatiOrb, TheSettings().AspectSet)), "");
 }
 
 TEST_F(CriteriaFixture, AspectBetweenGroupsUsesTheKindsAndNeverPairsAnObjectWithItself) {
   const std::uint32_t squares = Bit(kSquare);
   Put(Sun, 30);
   Put(Mars, 122);  // a square 2° wide
-  EXPECT_TRUE(AspectBetweenGroups(1, Bit(Sun), squares, 1, Bit(Mars) | Bit(Saturn), TheSettings().AspectSet));
-  EXPECT_FALSE(AspectBetweenGroups(1, Bit(Sun), Bit(kOpposition), 1, Bit(Mars), TheSettings().AspectSet));
-  EXPECT_FALSE(AspectBetweenGroups(1, Bit(Sun), Bit(kConjunction), 1, Bit(Sun), TheSettings().AspectSet));
+  EXPECT_TRUE(AspectBetweenGroups(ChartSlots()[1], Bit(Sun), squares, ChartSlots()[1], Bit(Mars) | Bit(Saturn), TheOrbTable(), TheSettings().AspectSet));
+  EXPECT_FALSE(AspectBetweenGroups(ChartSlots()[1], Bit(Sun), Bit(kOpposition), ChartSlots()[1], Bit(Mars), TheOrbTable(), TheSettings().AspectSet));
+  EXPECT_FALSE(AspectBetweenGroups(ChartSlots()[1], Bit(Sun), Bit(kConjunction), ChartSlots()[1], Bit(Sun), TheOrbTable(), TheSettings().AspectSet));
   // The same object in two slots is a pair.
   ChartSlots()[2] = ChartSlots()[1];
-  EXPECT_TRUE(AspectBetweenGroups(1, Bit(Sun), Bit(kConjunction), 2, Bit(Sun), TheSettings().AspectSet));
+  EXPECT_TRUE(AspectBetweenGroups(ChartSlots()[1], Bit(Sun), Bit(kConjunction), ChartSlots()[2], Bit(Sun), TheOrbTable(), TheSettings().AspectSet));
 }
 
 TEST_F(CriteriaFixture, GerichPointTakesTheLongitudesAsPlainNumbers) {

@@ -56,7 +56,7 @@ TEST_F(Fixture, AspectTableIsFullWithItsDiagonalAndOffObjects) {
   Put(1, Sun, 10);
   Put(1, Moon, 102);       // square within 2°
   Put(1, Mars, 200, kOff);
-  const AspectTableCells t = BuildAspectTable(1, 1, TheSettings().AspectSet);
+  const AspectTableCells t = BuildAspectTable(ChartSlots()[1], ChartSlots()[1], TheOrbTable(), TheSettings().AspectSet);
   EXPECT_EQ(t.at(Sun, Sun).code, 1);
   EXPECT_EQ(t.at(Sun, Sun).angle, 0);
   EXPECT_EQ(t.at(Sun, Moon).code, 3);
@@ -72,11 +72,11 @@ TEST_F(Fixture, AspectTableOfTwoChartsUsesTheFixedOrb) {
   Put(1, Sun, 10);
   Put(2, Moon, 100.9);     // 90.9°: within 1°
   Put(2, Mars, 101.5);     // 91.5°: within the table's 3° but not the fixed 1°
-  const AspectTableCells two = BuildAspectTable(1, 2, TheSettings().AspectSet);
+  const AspectTableCells two = BuildAspectTable(ChartSlots()[1], ChartSlots()[2], TheOrbTable(), TheSettings().AspectSet);
   EXPECT_EQ(two.at(Sun, Moon).code, 3);
   EXPECT_EQ(two.at(Sun, Mars).code, 0);
   Put(1, Mars, 101.5);
-  EXPECT_EQ(BuildAspectTable(1, 1, TheSettings().AspectSet).at(Sun, Mars).code, 3);
+  EXPECT_EQ(BuildAspectTable(ChartSlots()[1], ChartSlots()[1], TheOrbTable(), TheSettings().AspectSet).at(Sun, Mars).code, 3);
 }
 
 TEST(AspectTableColours, ByAspectCode) {
