@@ -61,6 +61,11 @@ std::string FoldForSearch(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
+    if (const auto b = static_cast<unsigned char>(utf8[i]); b < 0x80) {  // ASCII: most of the Latin names
+      out.push_back(static_cast<char>(b >= 'A' && b <= 'Z' ? b + ('a' - 'A') : b));
+      ++i;
+      continue;
+    }
     char32_t c = BaseLetter(cp866::DecodeUtf8(utf8, i));
     if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
     else if (c >= 0x0410 && c <= 0x042F) c += 0x20;   // А..Я

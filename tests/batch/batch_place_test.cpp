@@ -221,26 +221,6 @@ TEST(BatchPlace, CoordinatesTakeTheZoneOfTheNearestTown) {
   const BatchRun record = Batch({"--chart", "X 1.1.2000.9:00(60.50,28.30)", "--json"});
   EXPECT_EQ(JsonMember(at.out, "positions"), JsonMember(record.out, "positions"));
   EXPECT_EQ(JsonMember(at.out, "zones_within_100_km"), "[\"Europe/Moscow\",\"Europe/Helsinki\"]");
-
-  struct Wrong {
-    std::vector<std::string> args;
-    std::string errPart;
-  };
-  const Wrong wrong[] = {
-      {{"--chart", "--at", "59.75,30.19", "--local", "1.1.2000.12:00"}, "is not a latitude and longitude"},
-      {{"--chart", "--at", "95.00,30.19", "--local", "1.1.2000.12:00"}, "is not a latitude and longitude"},
-      {{"--chart", "--at", "59.57,181.00", "--local", "1.1.2000.12:00"}, "is not a latitude and longitude"},
-      {{"--chart", "--at", "59.57", "--local", "1.1.2000.12:00"}, "is not a latitude and longitude"},
-      {{"--chart", "--at", "north,east", "--local", "1.1.2000.12:00"}, "is not a latitude and longitude"},
-      {{"--chart", "--at", "59.57,30.19", "--place", "Москва", "--local", "1.1.2000.12:00"}, "not both"},
-      {{"--chart", "X", "--at", "59.57,30.19"}, "\"X\" has no moment"},
-  };
-  for (const Wrong& w : wrong) {
-    const BatchRun r = Batch(w.args);
-    EXPECT_EQ(r.code, 2) << w.args[2] << ": " << r.err;
-    EXPECT_NE(r.err.find(w.errPart), std::string::npos) << w.errPart << " not in: " << r.err;
-    EXPECT_TRUE(r.out.empty()) << w.args[2];
-  }
 }
 
 TEST(BatchPlace, WhatCannotBeResolvedIsSaidWithExitTwo) {
@@ -257,6 +237,14 @@ TEST(BatchPlace, WhatCannotBeResolvedIsSaidWithExitTwo) {
       {{"--chart", "--zone", "Mars/Base", "--local", "1.1.2000.12:00", "X"}, "unknown option"},
       {{"--chart", "X", "--zone", "Mars/Base", "--local", "1.1.2000.12:00"}, "not in the system's time-zone database"},
       {{"--chart", "X", "--local", "1.1.2000.12:00"}, "needs --place, --at or --zone"},
+      // coordinates that are not packed degrees, or beside a place's name
+      {{"--chart", "--at", "59.75,30.19", "--local", "1.1.2000.12:00"}, "is not a latitude and longitude"},
+      {{"--chart", "--at", "95.00,30.19", "--local", "1.1.2000.12:00"}, "is not a latitude and longitude"},
+      {{"--chart", "--at", "59.57,181.00", "--local", "1.1.2000.12:00"}, "is not a latitude and longitude"},
+      {{"--chart", "--at", "59.57", "--local", "1.1.2000.12:00"}, "is not a latitude and longitude"},
+      {{"--chart", "--at", "north,east", "--local", "1.1.2000.12:00"}, "is not a latitude and longitude"},
+      {{"--chart", "--at", "59.57,30.19", "--place", "Москва", "--local", "1.1.2000.12:00"}, "not both"},
+      {{"--chart", "X", "--at", "59.57,30.19"}, "\"X\" has no moment"},
       {{"--chart", "X 1.1.2000.9:00", "--place", "Москва", "--local", "1.1.2000.12:00"}, "not both"},
       {{"--chart", "X 1.1.2000.9:00", "--zone", "Europe/Moscow"}, "give --local"},
       {{"--chart", "--place", "Москва"}, "needs a record"},
