@@ -6,12 +6,12 @@
 
 #include "chart/aspects.h"
 #include "chart/chart_screen.h"
-#include "settings/settings.h"
 #include "graphics/glyph_files.h"
 #include "graphics/wheel_drawing.h"
 #include "graphics/wheel_geometry.h"
-#include "platform/framebuffer.h"
-#include "platform/graph.h"
+#include "platform/graph/framebuffer.h"
+#include "platform/graph/graph.h"
+#include "settings/settings.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include "chart/arabic_parts_formula.h"
 #include "chart/text_words.h"
-#include "platform/data_files.h"
 #include "graphics/user_notice.h"
 #include "platform/console.h"
-#include "platform/cp866.h"
-#include "platform/file_head.h"
+#include "platform/files/cp866.h"
+#include "platform/files/data_files.h"
+#include "platform/files/file_head.h"
 #include "state/program_reset.h"
 
 namespace nv::inline chart {

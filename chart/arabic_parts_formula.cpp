@@ -5,7 +5,7 @@
 #include "chart/rulers.h"
 #include "chart/text_words.h"
 #include "engine/houses.h"
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 
 namespace nv::inline chart {
 

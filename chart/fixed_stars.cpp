@@ -6,7 +6,7 @@
 #include "chart/aspects_geometry.h"
 #include "engine/chart_slot.h"
 #include "engine/real6.h"
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 
 namespace nv::inline chart {
 

@@ -11,8 +11,8 @@
 #include "graphics/wheel_drawing.h"
 #include "graphics/wheel_geometry.h"
 #include "platform/console.h"
-#include "platform/cp866.h"
-#include "platform/graph.h"
+#include "platform/files/cp866.h"
+#include "platform/graph/graph.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
 

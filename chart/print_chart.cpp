@@ -5,13 +5,13 @@
 
 #include "chart/aspects_matrix.h"
 #include "chart/print_stream.h"
-#include "platform/data_files.h"
 #include "graphics/user_notice.h"
 #include "platform/console.h"
-#include "platform/cp866.h"
-#include "platform/framebuffer.h"
-#include "platform/printer.h"
-#include "platform/printer_page.h"
+#include "platform/files/cp866.h"
+#include "platform/files/data_files.h"
+#include "platform/graph/framebuffer.h"
+#include "platform/printer/printer.h"
+#include "platform/printer/printer_page.h"
 
 namespace nv::inline chart {
 

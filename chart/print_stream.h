@@ -10,7 +10,7 @@
 
 #include "chart/aspects_matrix.h"
 #include "chart/chart_screen_settings.h"
-#include "platform/framebuffer.h"
+#include "platform/graph/framebuffer.h"
 
 namespace nv::inline chart {
 

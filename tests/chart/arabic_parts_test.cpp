@@ -8,7 +8,7 @@
 #include "chart/arabic_parts.h"
 #include "chart/arabic_parts_formula.h"
 #include "chart_fixture.h"
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 
 namespace nv {
 namespace {

@@ -13,10 +13,10 @@
 #include "chart/print_chart.h"
 #include "chart/print_glyphs.h"
 #include "chart/print_stream.h"
-#include "settings/settings.h"
 #include "graphics/user_notice.h"
 #include "platform/console.h"
-#include "platform/printer.h"
+#include "platform/printer/printer.h"
+#include "settings/settings.h"
 
 namespace nv {
 namespace {

@@ -5,15 +5,15 @@
 #include "chart/arabic_parts.h"
 #include "chart/aspects.h"
 #include "chart/parts_graphic.h"
-#include "settings/settings.h"
 #include "graphics/glyph_files.h"
 #include "graphics/user_notice.h"
 #include "graphics/wheel_geometry.h"
 #include "platform/console.h"
-#include "platform/cp866.h"
-#include "platform/framebuffer.h"
-#include "platform/graph.h"
+#include "platform/files/cp866.h"
+#include "platform/graph/framebuffer.h"
+#include "platform/graph/graph.h"
 #include "platform/keys.h"
+#include "settings/settings.h"
 
 namespace nv {
 namespace {

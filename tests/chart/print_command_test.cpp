@@ -13,10 +13,10 @@
 #include "chart_fixture.h"
 #include "graphics/user_notice.h"
 #include "platform/console.h"
-#include "platform/cp866.h"
-#include "platform/framebuffer.h"
+#include "platform/files/cp866.h"
+#include "platform/graph/framebuffer.h"
 #include "platform/keys.h"
-#include "platform/printer.h"
+#include "platform/printer/printer.h"
 #include "print_escp_decoder.h"
 #include "print_front_end.h"
 

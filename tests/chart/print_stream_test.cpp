@@ -12,9 +12,9 @@
 #include "chart_fixture.h"
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
-#include "settings/settings.h"
-#include "platform/framebuffer.h"
+#include "platform/graph/framebuffer.h"
 #include "print_escp_decoder.h"
+#include "settings/settings.h"
 
 namespace nv {
 namespace {

@@ -12,17 +12,17 @@
 #include <string>
 #include <vector>
 
+#include "batch/batch_command.h"
 #include "chart/arabic_parts.h"
 #include "engine/chart_slot.h"
 #include "engine/ephemeris_tables.h"
 #include "graphics/glyph_files.h"
 #include "graphics/user_notice.h"
 #include "graphics/wheel_geometry.h"
-#include "platform/cp866.h"
-#include "platform/file_head.h"
-#include "shell/batch_command.h"
-#include "tests/shell/shell_fixture.h"
+#include "platform/files/cp866.h"
+#include "platform/files/file_head.h"
 #include "settings/settings.h"
+#include "tests/shell/shell_fixture.h"
 
 namespace nv::test {
 namespace {
