@@ -112,7 +112,9 @@ std::string StatusText(techniques::EventStatus s) {
 int RunEvents(const BatchCommonOptions& common, const EventsOptions& o, std::ostream& out, std::ostream& err) {
   std::optional<BatchRecord> record = ReadBatchRecord(common.record, err);
   if (!record) return plat::kExitUsage;
-  const auto from = ReadMoment(o.from, err), to = ReadMoment(o.to, err);
+  // The moments were checked with the line; a moment has no place of its own to warn about.
+  std::ostringstream quiet;
+  const auto from = ReadMoment(o.from, quiet), to = ReadMoment(o.to, quiet);
   if (!from || !to) return plat::kExitUsage;
   WarnOfPolarHouses(record->latitude, err);
   BatchCommonOptions all = common;
