@@ -3,11 +3,13 @@
 #include "platform/file_head.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 
 #include "platform/cp866.h"
+#include "platform/regular_file.h"
 
 namespace nv::plat {
 
@@ -18,8 +20,15 @@ constexpr std::size_t kUnknownLengthStart = std::size_t{64} << 10;
 
 FileHead ReadFileHead(const std::filesystem::path& path, std::size_t limit) {
   FileHead head;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return head;
+  // Only a regular file: a pipe or a device under the name would block or never end.
+  OpenedFile opened = OpenRegularFile(path, kNoSizeLimit);
+  head.refused = opened.refused;
+  if (!opened.Ok()) return head;
+  std::FILE* f = ::fdopen(opened.fd, "rb");
+  if (!f) {
+    ::close(opened.fd);
+    return head;
+  }
   // The length the file says it has; one byte more, so that the end is seen in the first read.
   struct stat st {};
   const bool sized = ::fstat(::fileno(f), &st) == 0 && S_ISREG(st.st_mode);
@@ -42,9 +51,7 @@ FileHead ReadFileHead(const std::filesystem::path& path, std::size_t limit) {
   head.cut = !failed && n == limit && std::fgetc(f) != EOF;
   std::fclose(f);
   if (failed) return FileHead{};
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  head.size = ec ? n : size;
+  head.size = std::max<std::uintmax_t>(opened.size, n);
   head.read = true;
   return head;
 }

@@ -21,6 +21,7 @@ namespace {
 constexpr int kNameAttempts = 64;           // fresh names tried before a save gives up
 constexpr mode_t kNewFileMode = 0666;       // narrowed by the umask, as any new file
 constexpr mode_t kPermissionBits = 07777;
+constexpr const char* kNotRegularReason = "Not a regular file";
 
 FileWriteResult Failure(int error) { return {false, error, std::strerror(error)}; }
 
@@ -111,19 +112,31 @@ FileWriteResult SaveFile(const fs::path& path, std::string_view bytes) {
 
 FileAppend::~FileAppend() { Abandon(); }
 
-FileWriteResult FileAppend::Open(const fs::path& path) {
+FileWriteResult FileAppend::Open(const fs::path& path, Links links) {
   Abandon();
   path_ = path;
   written_ = 0;
   created_ = false;
-  fd_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-  if (fd_ < 0 && errno == ENOENT) {
-    fd_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
-    created_ = fd_ >= 0;
+  const int flags = O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (links == Links::NotFollowed ? O_NOFOLLOW : 0);
+  int fd = ::open(path.c_str(), flags);
+  if (fd < 0 && errno == ENOENT) {
+    fd = ::open(path.c_str(), flags | O_CREAT | O_EXCL, kNewFileMode);
+    created_ = fd >= 0;
   }
-  if (fd_ < 0) return Failure(errno);
+  if (fd < 0) return Failure(errno);
   struct stat st {};
-  if (::fstat(fd_, &st) != 0) return Fail(errno);
+  const bool statted = ::fstat(fd, &st) == 0;
+  if (!statted || !S_ISREG(st.st_mode)) {
+    // Nothing of it was touched: closed as it is, never cut back.
+    const int error = statted ? EINVAL : errno;
+    ::close(fd);
+    created_ = false;
+    FileWriteResult refused = Failure(error);
+    if (error == EINVAL) refused.reason = kNotRegularReason;
+    return refused;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  fd_ = fd;
   oldLength_ = static_cast<std::uint64_t>(st.st_size);
   return {};
 }
@@ -176,9 +189,9 @@ FileWriteResult FileAppend::Fail(int error) {
   return Failure(error);
 }
 
-FileWriteResult AppendToFile(const fs::path& path, std::string_view bytes) {
+FileWriteResult AppendToFile(const fs::path& path, std::string_view bytes, FileAppend::Links links) {
   FileAppend append;
-  if (auto opened = append.Open(path); !opened.ok) return opened;
+  if (auto opened = append.Open(path, links); !opened.ok) return opened;
   if (auto wrote = append.Write(bytes); !wrote.ok) return wrote;
   return append.Finish();
 }

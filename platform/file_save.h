@@ -37,7 +37,12 @@ class FileAppend {
   FileAppend& operator=(const FileAppend&) = delete;
   ~FileAppend();
 
-  FileWriteResult Open(const std::filesystem::path& path);
+  // Only a regular file is appended to (a pipe or a device under the name is refused without
+  // waiting for a reader). With Links::NotFollowed a symbolic link under the name is refused
+  // too: a file the program chose itself in a directory others may write to is never reached
+  // through a link planted there.
+  enum class Links { Followed, NotFollowed };
+  FileWriteResult Open(const std::filesystem::path& path, Links links = Links::Followed);
   FileWriteResult Write(std::span<const std::uint8_t> bytes);
   FileWriteResult Write(std::string_view bytes);
   FileWriteResult Finish();
@@ -58,6 +63,7 @@ class FileAppend {
 };
 
 // Open, Write and Finish in one.
-FileWriteResult AppendToFile(const std::filesystem::path& path, std::string_view bytes);
+FileWriteResult AppendToFile(const std::filesystem::path& path, std::string_view bytes,
+                             FileAppend::Links links = FileAppend::Links::Followed);
 
 }  // namespace nv::plat

@@ -127,7 +127,8 @@ bool Open(const PrinterDestination& d, PrinterStream& s, std::string& error) {
     case PrinterKind::Command: StartCommand(d.target, s); break;
     case PrinterKind::Device: s.f = OpenDevice(d.target); break;
     case PrinterKind::File: {  // prints pile up like paper
-      const FileWriteResult opened = s.file.Open(d.target);
+      const FileWriteResult opened =
+          s.file.Open(d.target, d.defaultFile ? FileAppend::Links::NotFollowed : FileAppend::Links::Followed);
       if (!opened.ok) error = d.target + ": " + opened.reason;
       return opened.ok;
     }
@@ -208,7 +209,7 @@ std::string ChosenPrinterDestination() {
 }
 
 PrinterDestination ResolvePrinterDestination(const std::string& chosen, const fs::path& reportDir) {
-  if (chosen.empty()) return {PrinterKind::File, (reportDir / kDefaultPrintFile).string()};
+  if (chosen.empty()) return {PrinterKind::File, (reportDir / kDefaultPrintFile).string(), true};
   if (chosen.front() == kCommandMark) return {PrinterKind::Command, chosen.substr(1)};
   if (IsCharacterDevice(chosen) || chosen.rfind(kDeviceDirectory, 0) == 0) return {PrinterKind::Device, chosen};
   return {PrinterKind::File, chosen};
@@ -251,8 +252,10 @@ bool SendToPrinter(const PrinterDestination& destination, std::span<const std::u
     if (ok && end > done) ok = WritePiece(destination, s, bytes.subspan(done, end - done), error);
     done = end;
   };
+  // A file gets the whole job in one write after the pauses; a printer each piece before its pause.
+  const bool inOneWrite = destination.kind == PrinterKind::File;
   for (std::size_t at : pauses) {
-    writeUpTo(std::min(at, bytes.size()));
+    if (!inOneWrite) writeUpTo(std::min(at, bytes.size()));
     ok = ok && FlushPieces(destination, s, error);
     if (ok) Delay(pauseMs);
   }

@@ -21,6 +21,9 @@ enum class PrinterKind { File, Device, Command };
 struct PrinterDestination {
   PrinterKind kind = PrinterKind::File;
   std::string target;  // the path of a file or device, or the command line
+  // The default file the program picked itself in the report directory: opened without
+  // following a link planted under its name. A file or device the user names is opened as named.
+  bool defaultFile = false;
 };
 
 // The choice of the command line (--printer); it wins over the environment variable.
@@ -43,9 +46,10 @@ std::filesystem::path PrinterPagePath(const PrinterDestination& destination, con
 // is found (an absolute or relative path that can be run, or a name on $PATH).
 bool PrinterReady(const PrinterDestination& destination);
 
-// Sends the bytes (a file is appended to, and cut back to its old length when any of the job
-// cannot be written); before each offset in pauses (ascending) the output is flushed and the
-// program waits pauseMs (Delay). False with a reason in error when the destination cannot be
+// Sends the bytes: before each offset in pauses (ascending) the output is flushed and the
+// program waits pauseMs (Delay). A file gets the whole job in one write at its end after the
+// pauses, so that a program killed while printing leaves the job whole or not at all; a failed
+// write cuts the file back to its old length. False with a reason in error when the destination cannot be
 // opened, a write fails, or a command ends with a status other than 0.
 bool SendToPrinter(const PrinterDestination& destination, std::span<const std::uint8_t> bytes,
                    std::span<const std::size_t> pauses, int pauseMs, std::string& error);

@@ -2,12 +2,16 @@
 // and names for the file.
 #include "platform/text_encoding.h"
 
+#include <unistd.h>
+
 #include <bit>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "platform/cp866.h"
+#include "platform/regular_file.h"
 #include "platform/text_fold.h"
 
 namespace nv::plat {
@@ -132,8 +136,17 @@ TextForm ScanText(std::string_view bytes) {
 }
 
 std::optional<TextForm> ScanTextFile(const std::filesystem::path& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return std::nullopt;
+  // A pipe or a device under the name would block or never end: only a regular file is read.
+  OpenedFile opened = OpenRegularFile(path, kNoSizeLimit);
+  if (!opened.Ok()) {
+    errno = opened.error ? opened.error : EINVAL;
+    return std::nullopt;
+  }
+  std::FILE* f = ::fdopen(opened.fd, "rb");
+  if (!f) {
+    ::close(opened.fd);
+    return std::nullopt;
+  }
   TextFormScan scan;
   std::vector<char> buf(kReadPiece);
   for (std::size_t n; (n = std::fread(buf.data(), 1, buf.size(), f)) > 0;) scan.Feed({buf.data(), n});

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/calendar.h"
+#include "platform/cp866.h"
 #include "engine/chart_objects.h"
 #include "platform/backend.h"
 #include "platform/cp866.h"
@@ -67,7 +68,9 @@ int RunComposite(const BatchCommonOptions& common, const CompositeOptions& o, st
   const std::string& file = o.database ? *o.database : common.record;
   DatabaseLines db;
   if (!db.Open(std::filesystem::path(file))) {
-    err << "nuvestra: the database file \"" << file << "\" cannot be read\n";
+    err << "nuvestra: the database file \"" << file << "\" cannot be read";
+    if (!db.Refused().empty()) err << ": " << cp866::TextToUtf8(db.Refused());
+    err << "\n";
     return plat::kExitUsage;
   }
   std::vector<int> wanted = o.lines;

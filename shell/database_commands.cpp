@@ -65,7 +65,10 @@ void TakeDatabaseRecord() {
   std::error_code ec;
   if (!fs::exists(path, ec)) return ReportNoDatabaseFile(name);
   DatabaseLines lines;
-  if (!lines.Open(path)) return;
+  if (!lines.Open(path)) {
+    if (!lines.Refused().empty()) ReportRefusedDatabaseFile(name, lines.Refused());
+    return;
+  }
   if (!PickDatabaseRecord(lines)) return;
   int n = MenuBox(
       "ПОМЕСТИЬ ЗАПИСЬ НА 1-Е МЕСТО&ПОМЕСТИЬ ЗАПИСЬ НА 2-Е МЕСТО&ДОБАВИТЬ ЗАПИСЬ@"_cp, "", 15,
@@ -101,6 +104,7 @@ void AddSlotToDatabase() {
   std::string line = radix.Name + " " + FormatRecordLine(radix);
   const RecordAppendResult added = AppendRecordLine(DatabasePath(name), SlotNameUtf8(radix) + " " + FormatRecordLine(radix));
   if (added.missing) return ReportNameNotInEncoding(name, *added.missing);
+  if (!added.refused.empty()) return ReportRefusedDatabaseFile(name, added.refused);
   if (!added.ok) return ReportDatabaseWriteError(name, added.reason);
   MessageBox(line, 5, 10, 0x30, 0x30, " ЗАНЕСЕНА ЗАПИСЬ"_cp);
 }

@@ -1,6 +1,8 @@
 // Birth database files: the line index, reading into the record list, appending a record.
 #include "shell/database_file.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -8,6 +10,7 @@
 
 #include "platform/data_files.h"
 #include "platform/file_save.h"
+#include "platform/regular_file.h"
 #include "platform/text_fold.h"
 #include "shell/record_list.h"
 
@@ -42,11 +45,19 @@ DatabaseLines::~DatabaseLines() {
 
 bool DatabaseLines::Open(const fs::path& path) {
   if (file_) std::fclose(file_);
+  file_ = nullptr;
   starts_.clear();
   size_ = 0;
   form_ = {};
-  file_ = std::fopen(path.c_str(), "rb");
-  if (!file_) return false;
+  refused_.clear();
+  plat::OpenedFile opened = plat::OpenRegularFile(path, kDatabaseFileLimit);
+  refused_ = opened.refused;
+  if (!opened.Ok()) return false;
+  file_ = ::fdopen(opened.fd, "rb");
+  if (!file_) {
+    ::close(opened.fd);
+    return false;
+  }
   // One pass over the file: a line starts at 0 and after every LF that is not the last byte.
   std::vector<char> buf(kChunk);
   std::uint64_t offset = 0;
@@ -121,21 +132,39 @@ RecordAppendResult AppendRecordLine(const fs::path& path, std::string_view lineU
   bool needBreak = false;
   std::error_code ec;
   if (fs::exists(path, ec)) {
-    auto scanned = plat::ScanTextFile(path);
-    if (!scanned) {
+    // Only a regular file of a length a database can have is scanned and added to; the scan and
+    // the look at its last byte read the one file that was opened.
+    plat::OpenedFile opened = plat::OpenRegularFile(path, kDatabaseFileLimit);
+    std::FILE* f = opened.Ok() ? ::fdopen(opened.fd, "rb") : nullptr;
+    if (!f) {
+      if (opened.Ok()) ::close(opened.fd);
       result.ok = false;
-      result.error = errno;
+      result.refused = opened.refused;
+      result.error = opened.refused.empty() ? (opened.error ? opened.error : errno) : 0;
+      if (result.error) result.reason = std::strerror(result.error);
+      return result;
+    }
+    plat::TextFormScan scan;
+    std::vector<char> buf(kChunk);
+    std::uint64_t size = 0;
+    char last = '\n';
+    for (std::size_t n; (n = std::fread(buf.data(), 1, buf.size(), f)) > 0; size += n) {
+      scan.Feed({buf.data(), n});
+      last = buf[n - 1];
+    }
+    const bool failed = std::ferror(f) != 0;
+    const int readError = errno;
+    std::fclose(f);
+    if (failed) {
+      result.ok = false;
+      result.error = readError;
       result.reason = std::strerror(result.error);
       return result;
     }
-    form = *scanned;
+    form = scan.Result();
     // Does the file end in the middle of a line (a byte-order mark alone is no line)?
-    const auto size = fs::file_size(path, ec);
-    const std::uintmax_t empty = form.bom ? plat::kUtf8Bom.size() : 0;
-    if (std::FILE* r = !ec && size > empty ? std::fopen(path.c_str(), "rb") : nullptr) {
-      if (fseeko(r, -1, SEEK_END) == 0) needBreak = std::fgetc(r) != '\n';
-      std::fclose(r);
-    }
+    const std::uint64_t empty = form.bom ? plat::kUtf8Bom.size() : 0;
+    needBreak = size > empty && last != '\n';
   }
   result.encoding = form.encoding;
   plat::EncodedText line = plat::EncodeText(form.encoding, lineUtf8);

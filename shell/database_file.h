@@ -15,6 +15,10 @@
 
 namespace nv::shell {
 
+// The longest database file read or added to: about 200 000 records. A longer file, and any
+// name that is no regular file (a pipe, a device), is refused with the reason.
+inline constexpr std::uintmax_t kDatabaseFileLimit = 16u << 20;
+
 // The file a database name (CP866, as DatabaseFile holds it) stands for: the name itself when
 // it exists, else an entry of its directory equal to it without regard to letter case.
 std::filesystem::path DatabasePath(std::string_view name);
@@ -29,8 +33,10 @@ class DatabaseLines {
   DatabaseLines& operator=(const DatabaseLines&) = delete;
   ~DatabaseLines();
 
-  // Opens and indexes the file; false when it cannot be read.
+  // Opens and indexes the file; false when it cannot be read, with the reason in Refused()
+  // when the name is no regular file or the file is longer than kDatabaseFileLimit.
   bool Open(const std::filesystem::path& path);
+  const std::string& Refused() const { return refused_; }
   // The number of lines; an empty file has one empty line.
   int Count() const;
   // Line n without its line break, cut to maxChars characters, in the screen's CP866; ""
@@ -46,6 +52,7 @@ class DatabaseLines {
   std::string Raw(int n, std::size_t maxBytes) const;
 
   plat::TextForm form_;
+  std::string refused_;
   std::FILE* file_ = nullptr;
   std::vector<std::uint64_t> starts_;  // the position of each line
   std::uint64_t size_ = 0;
@@ -59,6 +66,7 @@ void LoadWholeDatabase(std::string_view fileName);
 // line that the file's encoding lacks (nothing written).
 struct RecordAppendResult : plat::FileWriteResult {
   std::optional<char32_t> missing;
+  std::string refused;  // the file is not added to: why (CP866), as DatabaseLines::Refused
   plat::TextEncoding encoding = plat::TextEncoding::Cp866;  // the file's
 };
 

@@ -2,6 +2,7 @@
 #include "shell/database_messages.h"
 
 #include "platform/cp866.h"
+#include "platform/regular_file.h"
 #include "platform/text_encoding.h"
 #include "platform/text_fold.h"
 #include "shell/message_box.h"
@@ -65,6 +66,10 @@ void ReportDatabaseWriteError(std::string_view fileName, std::string_view reason
   MessageBox(std::string("Ошибка записи в файл - "_cp) + std::string(fileName) + "\r\n" + std::string(reason) +
                  std::string("\r\nЗапись не добавлена, файл остался прежним"_cp),
              20, 10, 0x4E, 0x4E, "ОШИБКА"_cp);
+}
+
+void ReportRefusedDatabaseFile(std::string_view fileName, std::string_view refused) {
+  MessageBox(plat::RefusedFileText(fileName, refused), 10, 10, 0x4E, 0x4E, "ОШИБКА"_cp);
 }
 
 void ReportNameNotInEncoding(std::string_view fileName, char32_t missing) {

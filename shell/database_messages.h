@@ -17,6 +17,8 @@ void ReportNoDatabaseFile(std::string_view fileName);
 void ReportBadDatabaseLine(std::string_view fileName, int line, RecordLineFault fault);
 void ReportBadRecord(const RecordEntry& entry, int index);
 void ReportDatabaseWriteError(std::string_view fileName, std::string_view reason);
+// The database file is no regular file or too long to read (refused: the reason, CP866).
+void ReportRefusedDatabaseFile(std::string_view fileName, std::string_view refused);
 // The radix's name holds a character the CP866 file cannot hold; nothing was written.
 void ReportNameNotInEncoding(std::string_view fileName, char32_t missing);
 

@@ -4,6 +4,7 @@
 #include "platform/cp866.h"
 #include "platform/data_files.h"
 #include "platform/file_head.h"
+#include "platform/regular_file.h"
 #include "platform/file_save.h"
 #include "shell/config_file.h"
 #include "shell/ephemeris_choice.h"
@@ -71,9 +72,13 @@ std::filesystem::path SettingsFilePath() {
 
 std::vector<std::string> LoadSettingsFile(Settings& s) {
   const plat::FileHead head = plat::ReadFileHead(SettingsFilePath(), kFileLimit);
+  if (!head.refused.empty()) return {plat::RefusedFileText(kSettingsFileName, head.refused)};
   if (!head.read) return {};  // a missing file is no error
-  std::vector<std::string> problems = ApplySettingsFileText(head.bytes, s);
-  if (head.cut) problems.push_back(plat::CutFileText(kSettingsFileName, head.size, kFileLimit));
+  // Of a file cut at the limit only its whole lines are taken: the cut line is no fault of its own.
+  std::string_view text = head.bytes;
+  if (head.cut) text = text.substr(0, text.rfind('\n') == std::string_view::npos ? 0 : text.rfind('\n') + 1);
+  std::vector<std::string> problems = ApplySettingsFileText(text, s);
+  if (head.cut) problems.push_back(plat::CutFileText(kSettingsFileName, head.size, text.size()));
   return problems;
 }
 

@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -38,6 +39,9 @@ struct RunOptions {
   std::map<std::string, std::string> files;    // name → bytes, written before the run
   std::vector<std::string> directories;        // made before the run
   std::map<std::string, std::string> env;      // environment variables of the run
+  // Called with the directory after the files are written (links, pipes, devices).
+  std::function<void(const std::filesystem::path&)> prepare;
+  int timeoutSeconds = 0;  // > 0: the run is killed after so long (a program that hangs)
   // Bytes (a multiple of 512): longer files fail to grow, as on a full disk (SIGXFSZ at its
   // default disposition).
   std::optional<long> fileSizeLimit;
@@ -128,12 +132,14 @@ inline ScriptRun RunScript(const std::string& exe, const std::string& script, co
   for (const auto& name : options.directories) std::filesystem::create_directories(run.dir / name);
   for (const auto& [name, bytes] : options.files) std::ofstream(run.dir / name, std::ios::binary) << bytes;
   std::ofstream(run.dir / "script.keys", std::ios::binary) << script;
+  if (options.prepare) options.prepare(run.dir);
   std::string cmd = "cd " + ShellQuote(run.dir.string()) + " && ";
   // The program itself must turn a write past the limit into an error: SIGXFSZ is left at its
   // default, which ends a program that does not.
   if (options.fileSizeLimit) cmd += "ulimit -f " + std::to_string(*options.fileSizeLimit / 512) + " && ";
   cmd += "TZ=" + ShellQuote(options.tz) + " ";
   for (const auto& [name, value] : options.env) cmd += name + "=" + ShellQuote(value) + " ";
+  if (options.timeoutSeconds > 0) cmd += "timeout -s KILL " + std::to_string(options.timeoutSeconds) + " ";
   cmd += ShellQuote(exe) + " --backend headless --script script.keys --out .";
   if (!options.clock.empty()) cmd += " --clock " + ShellQuote(options.clock);
   for (const auto& a : options.args) cmd += " " + ShellQuote(a);
