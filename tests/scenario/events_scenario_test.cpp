@@ -7,7 +7,7 @@
 #include <regex>
 #include <sstream>
 
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 #include "run_script.h"
 
 namespace nv::test {
