@@ -8,10 +8,10 @@
 #include "orbedit/orb_file.h"
 #include "orbedit/orb_names.h"
 #include "platform/console.h"
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 #include "platform/keys.h"
-#include "platform/real_entry.h"
 #include "platform/text_screen.h"
+#include "platform/widgets/real_entry.h"
 
 namespace nv::orbedit {
 

@@ -9,10 +9,10 @@
 #include <unordered_map>
 
 #include "engine/packed.h"
-#include "platform/cp866.h"
-#include "platform/file_head.h"
-#include "platform/text_encoding.h"
-#include "platform/text_fold.h"
+#include "platform/files/cp866.h"
+#include "platform/files/file_head.h"
+#include "platform/files/text_encoding.h"
+#include "platform/files/text_fold.h"
 
 namespace nv::shell {
 

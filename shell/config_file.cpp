@@ -8,12 +8,12 @@
 #include <system_error>
 
 #include "engine/chart_slot.h"
-#include "platform/data_files.h"
 #include "engine/real6.h"
+#include "platform/files/cp866.h"
+#include "platform/files/data_files.h"
+#include "platform/files/file_save.h"
+#include "platform/widgets/message_box.h"
 #include "settings/settings.h"
-#include "platform/cp866.h"
-#include "platform/file_save.h"
-#include "shell/message_box.h"
 #include "shell/settings_file.h"
 #include "state/program_reset.h"
 

@@ -7,16 +7,16 @@
 
 #include "chart/aspects.h"
 #include "chart/chart_screen.h"
-#include "settings/settings.h"
 #include "graphics/glyph_files.h"
 #include "graphics/user_notice.h"
-#include "platform/cp866.h"
 #include "graphics/wheel_geometry.h"
 #include "platform/console.h"
-#include "platform/framebuffer.h"
-#include "platform/graph.h"
+#include "platform/files/cp866.h"
+#include "platform/graph/framebuffer.h"
+#include "platform/graph/graph.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
+#include "settings/settings.h"
 
 namespace nv {
 namespace {
@@ -269,7 +269,7 @@ TEST_F(ChartScreenTest, ListWindowPagesTheTwoChartAspects) {
     ChartSlots()[2].Position[static_cast<std::size_t>(i)] = 30.0 * i + 1.5;
   }
   TheSettings().AspectSet = 1u << 1 | 1u << 2;  // conjunctions and sextiles
-  ASSERT_TRUE(BuildAspectList(1, 2, false, true, true, TheSettings().AspectSet));
+  ASSERT_TRUE(BuildAspectList(ChartSlots(), TheOrbTable(), 1, 2, false, true, true, TheSettings().AspectSet));
   const int records = AspectCount();
   ASSERT_GT(records, 32);
   ASSERT_LT(records, 48);

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "settings/settings.h"
 #include "orbedit/orb_file.h"
-#include "platform/file_save.h"
+#include "platform/files/file_save.h"
+#include "settings/settings.h"
 #include "shell/config_file.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/child_process.h"

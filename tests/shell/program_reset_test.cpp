@@ -24,22 +24,22 @@
 #include "graphics/wheel_params.h"
 #include "platform/clock.h"
 #include "platform/console.h"
-#include "platform/framebuffer.h"
-#include "platform/graph.h"
-#include "platform/graph_state.h"
+#include "platform/graph/framebuffer.h"
+#include "platform/graph/graph.h"
+#include "platform/graph/graph_state.h"
 #include "platform/keys.h"
-#include "platform/printer.h"
+#include "platform/printer/printer.h"
 #include "platform/text_screen.h"
 #include "settings/settings.h"
 #include "shell/aspect_set_list.h"
 #include "shell/atlas_pick.h"
 #include "shell/chart_compute.h"
 #include "shell/config_file.h"
+#include "shell/database/record_list.h"
 #include "shell/loop_state.h"
 #include "shell/object_presets.h"
 #include "shell/program_state.h"
-#include "shell/record_list.h"
-#include "shell/rectification_state.h"
+#include "shell/rectification/rectification_state.h"
 #include "state/program_reset.h"
 
 namespace nv::shell {
@@ -98,7 +98,7 @@ const StateCase kStates[] = {
     {"aspect matrix", [] { TheAspectMatrix()[1][2] = 4; }, [] { return TheAspectMatrix()[1][2] == 0; }},
     {"aspect list", [] { SimulateAspectListFailure(true); },
      [] {
-       const bool built = BuildAspectList(1, 1, true, false, false, TheSettings().AspectSet);
+       const bool built = BuildAspectList(ChartSlots(), TheOrbTable(), 1, 1, true, false, false, TheSettings().AspectSet);
        ReleaseAspectList();
        return built;
      }},
