@@ -40,8 +40,10 @@ void BM_DynamicsPage(benchmark::State& state) {
       state.range(0) == 0 ? nv::techniques::DynamicsPair{1, 1, nv::Sun, nv::Moon} : nv::techniques::DynamicsPair{1, 2, nv::Venus, nv::Zenith};
   long n = 0;
   for (auto _ : state) {
-    nv::techniques::PrepareDynamicsSlot(pair);
-    benchmark::DoNotOptimize(nv::techniques::ComputeDynamicsPage(pair, kT0 + static_cast<double>(n++ % 100) * nv::OneDay, nv::OneDay, kOptions));
+    const nv::ChartSlot moving = nv::techniques::DynamicsChart(pair, nv::ChartSlots()[pair.slotB]);
+    benchmark::DoNotOptimize(nv::techniques::ComputeDynamicsPage(pair, nv::ChartSlots()[pair.slotA], moving,
+                                                                 kT0 + static_cast<double>(n++ % 100) * nv::OneDay,
+                                                                 nv::OneDay, kOptions));
   }
 }
 BENCHMARK(BM_DynamicsPage)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

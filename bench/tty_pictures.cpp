@@ -21,7 +21,7 @@ using namespace nv::plat;
 
 // A 16×16 glyph standing for a symbol.
 gr::Image Glyph(const std::u32string& symbol, std::uint8_t colour) {
-  gr::Image img{16, 16, std::vector<std::uint8_t>(256, 0), symbol};
+  gr::Image img{16, 16, std::vector<std::uint8_t>(256, 0), symbol, {}};
   for (int k = 2; k < 14; ++k) {
     img.pixels[static_cast<std::size_t>(k * 16 + 8)] = colour;
     img.pixels[static_cast<std::size_t>(8 * 16 + k)] = colour;

@@ -43,7 +43,7 @@ void SetUpScan() {
 
 void Derive(int kind, techniques::UnfoldingBuffer& buffer) {
   ChartSlot& s = ChartSlots()[2];
-  techniques::ComputeUnfolding(kind, s.EpochT, {s.Latitude, s.Longitude}, shell::UnfoldPresets(kind),
+  techniques::ComputeUnfolding(ChartSlots()[1], kind, s.EpochT, {s.Latitude, s.Longitude}, shell::UnfoldPresets(kind),
                               ChartOptionsOf(TheSettings()), buffer);
   s.Position = buffer[kind];
   s.ObjectOn = shell::UnfoldPresets(kind);

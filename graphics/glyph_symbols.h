@@ -1,6 +1,7 @@
-// The Unicode symbols of the glyphs, for screens shown as terminal text: the planets, nodes
-// and Chiron by their astronomical symbols, the signs ♈..♓, the angles and cusps by letters
-// and numbers as the glyphs show them, the aspects by their symbols or a letter of their name.
+// The Unicode symbols of the glyphs, for screens shown as terminal text: the planets and nodes
+// by their astronomical symbols, the signs ♈..♓, the angles and cusps by letters and numbers
+// as the glyphs show them, the other points and the aspects by a symbol the usual fonts have
+// or letters of their name; each one different from every other.
 #pragma once
 
 #include <string>

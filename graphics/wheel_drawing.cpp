@@ -1,7 +1,9 @@
 // The drawing of the chart wheel: ring, sign glyphs, objects, aspect lines.
 #include "graphics/wheel_drawing.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <cstdio>
 #include <cstdlib>
 
@@ -27,6 +29,16 @@ bool IsCusp(int object) { return CuspHouse(object) != 0; }
 
 void PutGlyph(const gr::Image& glyph, ScreenPoint at, int op) { gr::PutImage(at.x, at.y, glyph, op); }
 
+// The whole degrees of a longitude in its sign in superscript digits, as the note beside the
+// object's symbol ("♄¹⁴"; a cusp's number and its degree stay apart: "12¹⁰").
+std::u32string DegreeInSign(double longitude) {
+  static constexpr char32_t kSuperscript[10] = {U'⁰', U'¹', U'²', U'³', U'⁴', U'⁵', U'⁶', U'⁷', U'⁸', U'⁹'};
+  const int degree = static_cast<int>(std::floor(longitude - 30.0 * std::floor(longitude / 30.0)));
+  std::u32string note;
+  for (char c : std::to_string(std::clamp(degree, 0, 29))) note += kSuperscript[c - '0'];
+  return note;
+}
+
 void DrawSlotObjects(const ChartSlot& s, double rotation, const WheelParams& params, double step) {
   const ObjectRadii& radii = s.Tag == 1 ? InnerObjectRadii() : OuterObjectRadii();
   for (int i = 0; i < kObjectCount; ++i) {
@@ -35,7 +47,9 @@ void DrawSlotObjects(const ChartSlot& s, double rotation, const WheelParams& par
     const int n = SpreadCount(s, i, radii, step);
     const double R = radii[idx];
     const double theta = s.Position[idx] - rotation;
-    PutGlyph(ObjectGlyph(i), GlyphCorner(R, theta + n * step), gr::XorPut);
+    gr::Image glyph = ObjectGlyph(i);
+    glyph.note = DegreeInSign(s.Position[idx]);
+    PutGlyph(glyph, GlyphCorner(R, theta + n * step), gr::XorPut);
     if (IsCusp(i))
       WheelLine(params.OuterRadius - 15, params.OuterRadius + 35, theta, 14);
     else

@@ -85,6 +85,9 @@ struct Image {
   // sign's glyph; empty for other pictures. Putting an image with a symbol leaves a mark in the
   // framebuffer's record.
   std::u32string symbol;
+  // What a terminal's text picture writes beside the symbol where the cells allow (an
+  // object's degree in its sign); it leaves no pixels.
+  std::u32string note;
 };
 // The bytes the driver needs to keep an image of the rectangle (4 bit planes of whole bytes
 // per row, and a small header).

@@ -50,6 +50,7 @@ void PutImage(int x, int y, const Image& image, int op) {
     }
   if (image.symbol.empty()) return;
   mark.text = image.symbol;
+  mark.note = image.note;
   RecordMark(std::move(mark), before, op);
 }
 

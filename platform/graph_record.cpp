@@ -20,6 +20,15 @@ bool MarkShown(const GraphMark& mark, const std::vector<std::uint8_t>& pixels) {
   return !mark.inkAt.empty();
 }
 
+bool MarkMostlyShown(const GraphMark& mark, const std::vector<std::uint8_t>& pixels) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < mark.inkAt.size(); ++i) {
+    const std::uint32_t at = mark.inkAt[i];
+    kept += at < pixels.size() && pixels[at] == mark.inkColour[i];
+  }
+  return !mark.inkAt.empty() && 2 * kept >= mark.inkAt.size();
+}
+
 std::uint8_t MarkColour(const GraphMark& mark) {
   std::array<int, 16> count{};
   for (auto c : mark.inkColour) ++count[c & 15];

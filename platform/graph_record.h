@@ -22,6 +22,7 @@ struct GraphMark {
   bool area = false;
   std::uint8_t areaColour = 0;
   std::u32string text;        // the characters as Unicode
+  std::u32string note;        // a glyph's words beside it (an object's degree in its sign)
   std::vector<std::uint32_t> inkAt;     // framebuffer offsets of the pixels the mark set
   std::vector<std::uint8_t> inkColour;  // their colours right after drawing
 };
@@ -47,6 +48,8 @@ class GraphRecord {
 
 // Whether every pixel the mark set still has the colour it was given.
 bool MarkShown(const GraphMark& mark, const std::vector<std::uint8_t>& pixels);
+// Whether at least half of them do: a glyph that lines were drawn across is still there.
+bool MarkMostlyShown(const GraphMark& mark, const std::vector<std::uint8_t>& pixels);
 // The colour most of the mark's pixels have (the text's or the glyph's colour).
 std::uint8_t MarkColour(const GraphMark& mark);
 

@@ -49,7 +49,8 @@ class Painter {
         }
         continue;
       }
-      if (MarkShown(m, fb_.pixels)) {
+      // A glyph that lines were drawn across still stands; a text must be whole.
+      if (m.symbol ? MarkMostlyShown(m, fb_.pixels) : MarkShown(m, fb_.pixels)) {
         shown.push_back(&m);
         for (auto at : m.inkAt) consumed_[at] = 1;
       }
@@ -59,7 +60,14 @@ class Painter {
     background_ = static_cast<std::uint8_t>(Majority(all));
     for (int r = 0; r < rows_; ++r)
       for (int c = 0; c < cols_; ++c) PaintCell(r, c);
-    for (const GraphMark* m : shown) PutMark(*m);
+    // Texts stand where they were written; then the glyphs, each moved to free cells nearby
+    // when another took its place; then the glyphs' notes where cells are left.
+    for (const GraphMark* m : shown)
+      if (!m->symbol) PutText(*m);
+    std::vector<Placed> placed;
+    for (const GraphMark* m : shown)
+      if (m->symbol) PutSymbol(*m, placed);
+    for (const Placed& p : placed) PutNote(p);
     return grid_;
   }
 
@@ -169,19 +177,72 @@ class Painter {
     if (wide) grid_.at(r, c + 1) = {kWideTail, fg, bg};
   }
 
-  void PutMark(const GraphMark& m) {
+  int ColOf(int x) const { return std::clamp(x, 0, fb_.width - 1) * cols_ / fb_.width; }
+  int RowOf(int y) const { return std::clamp(y, 0, fb_.height - 1) * rows_ / fb_.height; }
+  bool Taken(int r, int c) const { return taken_[static_cast<std::size_t>(r * cols_ + c)] != 0; }
+  void Take(int r, int c, int n) {
+    for (int k = 0; k < n; ++k)
+      if (c + k >= 0 && c + k < cols_) taken_[static_cast<std::size_t>(r * cols_ + c + k)] = 1;
+  }
+  // Whether n cells from (r, c) are on the grid and free of other marks.
+  bool Free(int r, int c, int n) const {
+    if (r < 0 || r >= rows_ || c < 0 || c + n > cols_) return false;
+    for (int k = 0; k < n; ++k)
+      if (Taken(r, c + k)) return false;
+    return true;
+  }
+
+  struct Placed {
+    const GraphMark* mark;
+    int row, noteCol, noteCells;  // where the note goes (noteCol −1: nowhere)
+    std::uint8_t fg;
+  };
+
+  // The symbol's cells centred on the glyph's middle with its note right or left of it; when
+  // other marks hold those cells, the nearest free ones along the row, then on the rows above
+  // and below; when none are free near, the symbol alone in the nearest free cells.
+  void PutSymbol(const GraphMark& m, std::vector<Placed>& placed) {
     const std::uint8_t fg = MarkColour(m);
-    auto colOf = [&](int x) { return std::clamp(x, 0, fb_.width - 1) * cols_ / fb_.width; };
-    auto rowOf = [&](int y) { return std::clamp(y, 0, fb_.height - 1) * rows_ / fb_.height; };
-    if (m.symbol) {
-      // The symbol's cells centred on the glyph's middle.
-      const int cellW = fb_.width / cols_;
-      const int cells = m.text.size() == 1 && WideInTerminal(m.text[0]) ? 2 : static_cast<int>(m.text.size());
-      const int r = rowOf(m.y + m.height / 2), c = colOf(m.x + m.width / 2 - (cells - 1) * cellW / 2);
-      if (fg == cellBg_[static_cast<std::size_t>(r * cols_ + c)]) return;
-      for (std::size_t i = 0; i < m.text.size(); ++i) Put(r, c + static_cast<int>(i), m.text[i], fg);
-      return;
+    const int cellW = fb_.width / cols_;
+    const int cells = m.text.size() == 1 && WideInTerminal(m.text[0]) ? 2 : static_cast<int>(m.text.size());
+    const int r = RowOf(m.y + m.height / 2), c = ColOf(m.x + m.width / 2 - (cells - 1) * cellW / 2);
+    if (fg == cellBg_[static_cast<std::size_t>(r * cols_ + c)]) return;
+    static constexpr std::array<std::pair<int, int>, 21> kNear = {
+        {{0, 0}, {0, 1}, {0, -1}, {0, 2}, {0, -2}, {-1, 0}, {1, 0}, {-1, 1}, {1, 1}, {-1, -1}, {1, -1},
+         {0, 3}, {0, -3}, {-1, 2}, {1, 2}, {-1, -2}, {1, -2}, {0, 4}, {0, -4}, {-2, 0}, {2, 0}}};
+    const int n = static_cast<int>(m.note.size());
+    int row = r, col = c, noteCol = -1;
+    bool found = false;
+    for (auto [dr, dc] : kNear) {  // the symbol with its note
+      if (Free(r + dr, c + dc, cells + n)) {
+        row = r + dr, col = c + dc, noteCol = n > 0 ? col + cells : -1, found = true;
+        break;
+      }
+      if (n > 0 && Free(r + dr, c + dc - n, cells + n)) {
+        row = r + dr, col = c + dc, noteCol = col - n, found = true;
+        break;
+      }
     }
+    for (auto [dr, dc] : kNear) {  // the symbol alone
+      if (found) break;
+      if (Free(r + dr, c + dc, cells)) row = r + dr, col = c + dc, found = true;
+    }
+    for (std::size_t i = 0; i < m.text.size(); ++i) Put(row, col + static_cast<int>(i), m.text[i], fg);
+    Take(row, col, cells);
+    if (noteCol >= 0) {
+      Take(row, noteCol, n);
+    }
+    placed.push_back({&m, row, noteCol, n, fg});
+  }
+
+  // The glyph's note in the cells kept for it.
+  void PutNote(const Placed& p) {
+    if (p.noteCol < 0) return;
+    for (int i = 0; i < p.noteCells; ++i) Put(p.row, p.noteCol + i, p.mark->note[static_cast<std::size_t>(i)], p.fg);
+  }
+
+  void PutText(const GraphMark& m) {
+    const std::uint8_t fg = MarkColour(m);
     const int charWidth = kFontWidth * m.size;
     for (std::size_t i = 0; i < m.text.size(); ++i) {
       const char32_t ch = m.text[i];
@@ -189,9 +250,10 @@ class Painter {
       // A magnified character stands in the first cell it covers.
       const int cx = m.x + static_cast<int>(i) * charWidth + kFontWidth / 2, cy = m.y + m.height / 2;
       if (cx < 0 || cx >= fb_.width || cy < 0 || cy >= fb_.height) continue;
-      const int r = rowOf(cy), c = colOf(cx);
+      const int r = RowOf(cy), c = ColOf(cx);
       if (fg == cellBg_[static_cast<std::size_t>(r * cols_ + c)]) continue;  // text drawn to erase
       Put(r, c, ch, fg);
+      Take(r, c, WideInTerminal(ch) ? 2 : 1);
     }
   }
 
@@ -202,6 +264,7 @@ class Painter {
   std::vector<std::uint8_t> areaOf_;    // 1 + the colour of the hatched area a pixel is still part of, 0 for none
   std::vector<std::uint8_t> stroke_;    // whether a hatch stroke was drawn at the pixel, and is still there
   std::vector<std::uint8_t> cellBg_;
+  std::vector<std::uint8_t> taken_ = std::vector<std::uint8_t>(static_cast<std::size_t>(cols_ * rows_), 0);  // cells a mark holds
   std::uint8_t background_ = 0;
 };
 

@@ -81,8 +81,9 @@ void AspectDynamics(int slotA, int slotB, int objectA, int objectB) {
   double start = ChartSlots()[slotB].EpochT;
   double interval = OneDay;
   for (;;) {
-    techniques::PrepareDynamicsSlot(pair);
-    const techniques::DynamicsPage page = techniques::ComputeDynamicsPage(pair, start, interval, ChartOptionsOf(TheSettings()));
+    const ChartSlot moving = techniques::DynamicsChart(pair, ChartSlots()[slotB]);
+    const techniques::DynamicsPage page =
+        techniques::ComputeDynamicsPage(pair, ChartSlots()[slotA], moving, start, interval, ChartOptionsOf(TheSettings()));
     const bool progressive = TheSettings().ProgressiveTable;
     for (int r = 0; r < techniques::kDynamicsRows; ++r)
       plat::FastWrite(DynamicsLine(pair, page[static_cast<std::size_t>(r)], progressive, ChartSlots()[1].EpochT),

@@ -15,6 +15,7 @@
 #include "platform/text_screen.h"
 #include "shell/menu_box.h"
 #include "shell/message_box.h"
+#include "shell/coordinate_zone.h"
 #include "shell/place_zone.h"
 #include "state/program_reset.h"
 
@@ -37,9 +38,47 @@ constexpr std::uint8_t kWindowAttr = 0x70, kFrameAttr = 0x7E, kBarAttr = 0x47, k
 constexpr int kNameCol = 2, kRegionCol = 24, kCountryCol = 43, kLatCol = 55, kLonCol = 62, kZoneCol = 70;
 constexpr int kNameWidth = 21, kRegionWidth = 18, kCountryWidth = 11, kZoneWidth = 10;
 
-std::optional<PickedPlace>& Picked() {
-  static std::optional<PickedPlace> picked;
-  return picked;
+constexpr std::size_t kRememberedPicks = 8;  // more than the charts a user keeps at once
+constexpr std::size_t kNearestShown = 17;     // towns offered around coordinates: the rows but the warning's
+
+struct PickState {
+  std::vector<PickedPlace> picks;        // most recent first
+  std::optional<double> userZoneHours;   // the correction before a pick replaced it
+  bool zoneFromPick = false;             // the correction in force was set by a pick
+};
+
+PickState& Picks() {
+  static PickState state;
+  return state;
+}
+
+// The coordinates compared as the form's fields of four decimals show them, so that a chart
+// stored in decimal degrees and shown again still finds its pick.
+bool SamePlace(const PickedPlace& p, double packedLatitude, double packedLongitude) {
+  return p.PackedLatitude == std::round(packedLatitude * 1e4) / 1e4 &&
+         p.PackedLongitude == std::round(packedLongitude * 1e4) / 1e4;
+}
+
+PickedPlace* FindPick(double packedLatitude, double packedLongitude) {
+  for (PickedPlace& p : Picks().picks)
+    if (SamePlace(p, packedLatitude, packedLongitude)) return &p;
+  return nullptr;
+}
+
+// The correction of a pick put in force, the user's own kept aside.
+void TakePickedZone(double hours, double& ZoneHours) {
+  PickState& state = Picks();
+  if (!state.zoneFromPick) state.userZoneHours = ZoneHours;
+  state.zoneFromPick = true;
+  ZoneHours = hours;
+}
+
+AtlasPlace ZoneOfPick(const PickedPlace& picked) {
+  AtlasPlace place;
+  place.Zone = picked.Zone;
+  place.FixedHours = picked.FixedHours;
+  place.Longitude = picked.Longitude;
+  return place;
 }
 
 std::string Cut(std::string_view utf8, int width) {
@@ -70,9 +109,19 @@ std::string ShortRegion(std::string_view region) {
   return s;
 }
 
-void DrawRow(const AtlasPlace& p, int row, std::uint8_t attr) {
+std::string KmText(double km) {
+  char b[32];
+  std::snprintf(b, sizeof b, km < 10 ? "%.1f км" : "%.0f км", km);
+  return b;  // UTF-8, as the other columns before they are cut
+}
+
+// A row of the list; with km, the distance from the coordinates typed in the region's column.
+void DrawRow(const AtlasPlace& p, int row, std::uint8_t attr, std::optional<double> km = std::nullopt) {
   plat::FillRect(kLeft + 1, row, kRight - 1, row, ' ', attr);
-  if (!p.FormerOf.empty()) {
+  if (km) {
+    plat::FastWrite(Cut(p.ShownName(), kNameWidth), row, kNameCol, attr);
+    plat::FastWrite(Cut(KmText(*km), kRegionWidth), row, kRegionCol, attr);
+  } else if (!p.FormerOf.empty()) {
     // A former name with the town's name now, over the region's column: "Ленинград (Санкт-Петербург)".
     plat::FastWrite(Cut(p.ListedName(), kRegionCol + kRegionWidth - kNameCol), row, kNameCol, attr);
   } else {
@@ -95,13 +144,43 @@ void DrawRow(const AtlasPlace& p, int row, std::uint8_t attr) {
   plat::FastWrite(Cut(zone, kZoneWidth), row, kZoneCol, attr);
 }
 
-void DrawList(const Atlas& atlas, const std::string& typed, const std::vector<std::size_t>& shown, int bar, int top) {
+// The towns offered around coordinates typed, nearest first, and whether they keep more than
+// one zone.
+struct Around {
+  double latitude = 0, longitude = 0;
+  std::vector<NearbyTown> towns;
+  std::vector<std::string_view> zones;  // the zones of the towns within kZoneCheckKm, nearest first
+};
+
+void DrawList(const Atlas& atlas, const std::string& typed, const std::vector<std::size_t>& shown, int bar, int top,
+              const std::optional<Around>& around) {
   plat::FillRect(kLeft + 1, kTypedRow, kRight - 1, kHelpRow, ' ', kWindowAttr);
   plat::FastWrite("Место: "_cp, kTypedRow, kNameCol, kWindowAttr);
   plat::FillRect(kNameCol + 7, kTypedRow, kNameCol + 7 + static_cast<int>(kTypedLimit), kTypedRow, ' ', kTypedAttr);
   plat::FastWrite(typed, kTypedRow, kNameCol + 7, kTypedAttr);
-  plat::FastWrite(" Название             Область            Страна      Широта Долгота Зона      "_cp,
+  const bool nearest = typed.empty() && around;
+  plat::FastWrite(nearest ? " Ближайшие города     Расстояние         Страна      Широта Долгота Зона      "_cp
+                          : " Название             Область            Страна      Широта Долгота Зона      "_cp,
                   kFirstRow - 1, kLeft + 1, kHeadAttr);
+  if (nearest) {
+    const std::string at = "к " + Coordinate(around->latitude, 'N', 'S') + Coordinate(around->longitude, 'E', 'W');
+    plat::FastWrite(cp866::FromUtf8(at), kTypedRow, kNameCol + 9 + static_cast<int>(kTypedLimit), kWindowAttr);
+    for (int r = 0; r < kShownRows && top + r < static_cast<int>(around->towns.size()); ++r) {
+      const NearbyTown& t = around->towns[static_cast<std::size_t>(top + r)];
+      DrawRow(atlas[t.index], kFirstRow + r, top + r == bar ? kBarAttr : kWindowAttr, t.Km);
+    }
+    if (around->zones.size() > 1) {
+      // Towns of more than one zone near the place: the user should know which is right.
+      std::string zones;
+      for (std::string_view z : around->zones) zones += (zones.empty() ? "" : ", ") + std::string(z);
+      const std::string warning = cp866::FromUtf8("Внимание: в 100 км разные зоны: ") + plat::NearestCp866(zones);
+      plat::FillRect(kLeft + 1, kLastRow, kRight - 1, kLastRow, ' ', kMessageAttr);
+      plat::FastWrite(warning.substr(0, kRight - kNameCol - 1), kLastRow, kNameCol, kMessageAttr);
+    }
+    plat::FastWrite(" Enter-город  F2-только зона города (координаты остаются)  Esc-выход"_cp, kHelpRow, kNameCol,
+                    kWindowAttr);
+    return;
+  }
   if (typed.empty()) {
     plat::FastWrite("Наберите первые буквы названия (русскими или латинскими буквами)"_cp, kFirstRow + 1, kNameCol, kWindowAttr);
   } else if (shown.empty()) {
@@ -123,7 +202,7 @@ const Atlas::Loaded& TheAtlas() {
   return loaded;
 }
 
-std::optional<AtlasPlace> PickAtlasPlace() {
+std::optional<AtlasChoice> PickAtlasPlace(std::optional<std::pair<double, double>> aroundPoint) {
   const Atlas::Loaded& loaded = TheAtlas();
   if (!loaded.Problems.empty()) {
     std::string text(loaded.AtlasMissing ? "Атлас мест не найден (atlas.tsv);\r\nкоординаты можно ввести вручную"_cp
@@ -134,6 +213,14 @@ std::optional<AtlasPlace> PickAtlasPlace() {
     if (loaded.atlas.empty()) return std::nullopt;
   }
   const Atlas& atlas = loaded.atlas;
+  std::optional<Around> around;
+  if (aroundPoint) {
+    around = Around{aroundPoint->first, aroundPoint->second, {}, {}};
+    const CoordinateZone zone = ZoneOfCoordinates(atlas, around->latitude, around->longitude);
+    for (const CoordinateZone::Town& z : zone.zones) around->zones.push_back(z.place->Zone);
+    around->towns = atlas.Near(around->latitude, around->longitude, kZoneCheckKm);
+    if (around->towns.size() > kNearestShown) around->towns.resize(kNearestShown);
+  }
   auto saved = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
   if (!saved) return std::nullopt;
   plat::FillRect(kLeft, kTop, kRight, kBottom, ' ', kWindowAttr);
@@ -143,17 +230,22 @@ std::optional<AtlasPlace> PickAtlasPlace() {
   std::string typed;  // CP866
   std::vector<std::size_t> shown;
   int bar = 0, top = 0;
-  std::optional<AtlasPlace> chosen;
+  std::optional<AtlasChoice> chosen;
   for (;;) {
-    bar = std::clamp(bar, 0, std::max(0, static_cast<int>(shown.size()) - 1));
+    const bool nearest = typed.empty() && around;
+    const int rows = static_cast<int>(nearest ? around->towns.size() : shown.size());
+    bar = std::clamp(bar, 0, std::max(0, rows - 1));
     top = std::clamp(top, std::max(0, bar - kShownRows + 1), bar);
-    DrawList(atlas, typed, shown, bar, top);
+    DrawList(atlas, typed, shown, bar, top, around);
     const std::uint16_t k = plat::ReadKey();
     const auto c = static_cast<std::uint8_t>(k & 0xFF);
     if (k == key::Esc) break;
-    if (k == key::Enter) {
-      if (!shown.empty()) chosen = atlas[shown[static_cast<std::size_t>(bar)]];
-      if (chosen) break;
+    if (k == key::Enter || (k == key::F2 && nearest)) {
+      if (rows > 0) {
+        const auto at = static_cast<std::size_t>(bar);
+        chosen = AtlasChoice{atlas[nearest ? around->towns[at].index : shown[at]], k == key::F2};
+        break;
+      }
       continue;
     }
     if (k == key::Up) --bar;
@@ -161,7 +253,7 @@ std::optional<AtlasPlace> PickAtlasPlace() {
     else if (k == key::PgUp) bar -= kShownRows, top -= kShownRows;
     else if (k == key::PgDn) bar += kShownRows, top += kShownRows;
     else if (k == key::Home) bar = 0;
-    else if (k == key::End) bar = static_cast<int>(shown.size()) - 1;
+    else if (k == key::End) bar = rows - 1;
     else if (k == key::Backspace || (c != 0 && Typeable(c))) {
       if (k == key::Backspace) {
         if (!typed.empty()) typed.pop_back();
@@ -176,32 +268,52 @@ std::optional<AtlasPlace> PickAtlasPlace() {
   return chosen;
 }
 
-const std::optional<PickedPlace>& RememberedPlace() { return Picked(); }
-
-void RememberPlace(const AtlasPlace& place, double packedLatitude, double packedLongitude) {
-  Picked() = PickedPlace{std::string(place.Zone), place.FixedHours, packedLatitude, packedLongitude, place.Longitude,
-                         std::nullopt, 0};
+const PickedPlace* PickedPlaceAt(double packedLatitude, double packedLongitude) {
+  return FindPick(packedLatitude, packedLongitude);
 }
 
-void ForgetPlace() { Picked().reset(); }
-void ResetPickedPlace() { Picked().reset(); }
+bool AnyPlacePicked() { return !Picks().picks.empty(); }
+
+void RememberPlace(const AtlasPlace& place, double packedLatitude, double packedLongitude) {
+  PickState& state = Picks();
+  std::erase_if(state.picks, [&](const PickedPlace& p) { return SamePlace(p, packedLatitude, packedLongitude); });
+  state.picks.insert(state.picks.begin(), PickedPlace{std::string(place.Zone), place.FixedHours,
+                                                      RoundToField(packedLatitude), RoundToField(packedLongitude),
+                                                      place.Longitude, std::nullopt, 0});
+  if (state.picks.size() > kRememberedPicks) state.picks.pop_back();
+}
+
+void ForgetPlace(double packedLatitude, double packedLongitude) {
+  PickState& state = Picks();
+  std::erase_if(state.picks, [&](const PickedPlace& p) { return SamePlace(p, packedLatitude, packedLongitude); });
+  state.zoneFromPick = false;  // the correction the user sets is his own
+  state.userZoneHours.reset();
+}
+
+void ResetPickedPlace() { Picks() = PickState{}; }
 const state::ResetRegistration kPickedPlaceReset{"atlas place picked", ResetPickedPlace};
+
+void ZoneOfFormOpening(int year, int month, int day, double UtHours, double packedLatitude, double packedLongitude,
+                       double& ZoneHours) {
+  PickState& state = Picks();
+  if (const PickedPlace* picked = FindPick(packedLatitude, packedLongitude)) {
+    const PlaceCorrection c = CorrectionAtUtc(ZoneOfPick(*picked), year, month, day, UtHours);
+    if (c.answer != plat::ZoneAnswer::UnknownZone) TakePickedZone(c.ZoneHours, ZoneHours);
+  } else if (state.zoneFromPick) {
+    // The correction in force is a picked place's for another chart: this one has the user's.
+    if (state.userZoneHours) ZoneHours = *state.userZoneHours;
+    state.zoneFromPick = false;
+    state.userZoneHours.reset();
+  }
+}
 
 double RoundToField(double packed) { return std::round(packed * 1e4) / 1e4; }
 
 bool FollowPickedZone(int year, int month, int day, double localHours, double packedLatitude,
                       double packedLongitude, double& ZoneHours, bool tellMeanTime) {
-  auto& picked = Picked();
-  if (!picked) return false;
-  if (picked->PackedLatitude != packedLatitude || picked->PackedLongitude != packedLongitude) {
-    picked.reset();  // other coordinates were typed: the place is no longer the one picked
-    return false;
-  }
-  AtlasPlace place;
-  place.Zone = picked->Zone;
-  place.FixedHours = picked->FixedHours;
-  place.Longitude = picked->Longitude;
-  const PlaceCorrection c = CorrectionAt(place, year, month, day, localHours);
+  PickedPlace* picked = FindPick(packedLatitude, packedLongitude);
+  if (!picked) return false;  // other coordinates: no place picked there
+  const PlaceCorrection c = CorrectionAt(ZoneOfPick(*picked), year, month, day, localHours);
   using plat::ZoneAnswer;
   switch (c.answer) {
     case ZoneAnswer::UnknownZone:
@@ -226,17 +338,17 @@ bool FollowPickedZone(int year, int month, int day, double localHours, double pa
         picked->AskedMoment = moment;
         picked->ChosenHours = choice == 2 ? c.OtherHours : c.ZoneHours;
       }
-      ZoneHours = picked->ChosenHours;
+      TakePickedZone(picked->ChosenHours, ZoneHours);
       return true;
     }
     case ZoneAnswer::LocalMeanTime:
       if (tellMeanTime)
         MessageBox("В это время место жило по своему среднему\r\nвремени: поправка взята по долготе"_cp, 20, 10,
                    kMessageAttr, kMessageTitleAttr, "Сообщение"_cp);
-      ZoneHours = c.ZoneHours;
+      TakePickedZone(c.ZoneHours, ZoneHours);
       return true;
     case ZoneAnswer::Unique:
-      ZoneHours = c.ZoneHours;
+      TakePickedZone(c.ZoneHours, ZoneHours);
       return true;
   }
   return false;

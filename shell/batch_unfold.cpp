@@ -94,12 +94,13 @@ int RunUnfold(const BatchCommonOptions& common, const UnfoldOptions& o, std::ost
   techniques::UnfoldingBuffer buffer;
   const auto& objects = common.objects ? *common.objects : UnfoldPresets(o.kind);
   const techniques::UnfoldingResult r =
-      techniques::ComputeUnfolding(o.kind, *target, {record->latitude, record->longitude}, objects,
+      techniques::ComputeUnfolding(ChartSlots()[kBatchSlot], o.kind, *target, {record->latitude, record->longitude}, objects,
                                    ChartOptionsOf(TheSettings()), buffer);
   if (r.status != techniques::UnfoldingStatus::Ok) {
     err << "nuvestra: the progressed moment for " << IsoMomentText(*target) << " could not be found\n";
     return 1;
   }
+  ChartSlots()[kDerivedSlot] = r.chart;
   // A mirrored kind may lead far before the birth: a chart outside the calendar's years is refused.
   if (!InRecordYears(r.chartT)) {
     err << "nuvestra: the chart of this kind for " << IsoMomentText(*target) << " lies outside the years "

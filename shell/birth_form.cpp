@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "engine/calendar.h"
 #include "engine/packed.h"
@@ -116,11 +117,16 @@ BirthData EditBirthData(const BirthFormView& view, BirthData data) {
   const std::uint8_t oldAttr = plat::TextAttr();
   plat::SetTextAttr(kFormBackground);
 
-  // What the fields show: local time, packed hours and coordinates, the angle in parts.
-  if (showHour) GreenwichToLocal(year, month, day, hours);
-  double packedHours = showHour ? DecimalToPacked(hours) : hours;
+  // What the fields show: local time, packed hours and coordinates, the angle in parts. At a
+  // picked place the correction is that place's for this chart's own moment.
   double packedLatitude = DecimalToPacked(data.latitude);
   double packedLongitude = DecimalToPacked(data.longitude);
+  const bool showPlace = showLatitude && showLongitude;
+  if (showHour && showPlace)
+    ZoneOfFormOpening(year, month, day, hours, RoundToField(packedLatitude), RoundToField(packedLongitude),
+                      TheSettings().ZoneHours);
+  if (showHour) GreenwichToLocal(year, month, day, hours);
+  double packedHours = showHour ? DecimalToPacked(hours) : hours;
   std::int32_t degrees = 0, minutes = 0, seconds = 0;
   if (showAngle) {
     // Whole seconds of arc, rounded: cutting them, as the parts were once taken, shows an angle
@@ -136,7 +142,6 @@ BirthData EditBirthData(const BirthFormView& view, BirthData data) {
   plat::EntryForm form;
   form.colours = kFormColours;
   form.exitKeys = {key::F2, key::F3};
-  const bool showPlace = showLatitude && showLongitude;
   if (showPlace) form.exitKeys.push_back(key::F4);  // the atlas
   int row = y + 1;
   if (showName) plat::AddTextField(form, " Имя......."_cp, row++, x + 1, x + 12, 54, name, 255);
@@ -184,20 +189,30 @@ BirthData EditBirthData(const BirthFormView& view, BirthData data) {
     start = exit.field;
     bool again = exit.key == key::F2 || exit.key == key::F3 || exit.key == key::F4;
     if (exit.key == key::F2 && showHour) {
-      ForgetPlace();  // the user sets the correction
+      ForgetPlace(packedLatitude, packedLongitude);  // the user sets the correction
       EnterZoneCorrection();
       drawFrame();
     }
     if (exit.key == key::F3 && showHour) {
-      ForgetPlace();
+      ForgetPlace(packedLatitude, packedLongitude);
       TheSettings().ZoneHours = PackedToDecimal(packedLongitude) / 15.0;  // local mean time
       drawFrame();
     }
     if (exit.key == key::F4 && showPlace) {
-      if (auto place = PickAtlasPlace()) {
-        packedLatitude = RoundToField(DecimalToPacked(place->Latitude));
-        packedLongitude = RoundToField(DecimalToPacked(place->Longitude));
-        RememberPlace(*place, packedLatitude, packedLongitude);
+      // Coordinates typed that are no picked place's: the towns near them are offered first.
+      std::optional<std::pair<double, double>> around;
+      if ((packedLatitude != 0 || packedLongitude != 0) && !PickedPlaceAt(packedLatitude, packedLongitude))
+        around = std::make_pair(PackedToDecimal(packedLatitude), PackedToDecimal(packedLongitude));
+      if (auto choice = PickAtlasPlace(around)) {
+        AtlasPlace place = choice->place;
+        if (choice->zoneOnly) {
+          // The town's zone at the coordinates typed: their own mean time where no zone was kept.
+          place.Longitude = PackedToDecimal(packedLongitude);
+        } else {
+          packedLatitude = RoundToField(DecimalToPacked(place.Latitude));
+          packedLongitude = RoundToField(DecimalToPacked(place.Longitude));
+        }
+        RememberPlace(place, packedLatitude, packedLongitude);
         followPickedZone(true);
       }
       drawFrame();

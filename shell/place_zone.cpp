@@ -3,34 +3,34 @@
 
 namespace nv::shell {
 
-PlaceCorrection CorrectionAt(const AtlasPlace& place, int year, int month, int day, double LocalHours) {
+namespace {
+
+// The correction the zone's answer gives the place; a user's place with a fixed offset has no zone.
+PlaceCorrection FromZone(const AtlasPlace& place, const plat::ZoneOffset& z) {
   PlaceCorrection out;
-  if (place.FixedHours) {
-    out.answer = plat::ZoneAnswer::Unique;
-    out.ZoneHours = *place.FixedHours;
-    return out;
-  }
-  const plat::ZoneOffset z = plat::ZoneOffsetAtLocal(place.Zone, year, month, day, LocalHours);
   out.answer = z.answer;
-  out.ZoneHours = z.Hours;
+  out.ZoneHours = z.answer == plat::ZoneAnswer::LocalMeanTime ? place.Longitude / 15.0 : z.Hours;  // its own mean time
   out.OtherHours = z.OtherHours;
   out.Abbrev = z.Abbrev;
-  if (z.answer == plat::ZoneAnswer::LocalMeanTime) out.ZoneHours = place.Longitude / 15.0;  // the place's own mean time
+  return out;
+}
+PlaceCorrection Fixed(double hours) {
+  PlaceCorrection out;
+  out.answer = plat::ZoneAnswer::Unique;
+  out.ZoneHours = hours;
   return out;
 }
 
+}  // namespace
+
+PlaceCorrection CorrectionAt(const AtlasPlace& place, int year, int month, int day, double LocalHours) {
+  if (place.FixedHours) return Fixed(*place.FixedHours);
+  return FromZone(place, plat::ZoneOffsetAtLocal(place.Zone, year, month, day, LocalHours));
+}
+
 PlaceCorrection CorrectionAtUtc(const AtlasPlace& place, int year, int month, int day, double UtHours) {
-  PlaceCorrection out;
-  if (place.FixedHours) {
-    out.answer = plat::ZoneAnswer::Unique;
-    out.ZoneHours = *place.FixedHours;
-    return out;
-  }
-  const plat::ZoneOffset z = plat::ZoneOffsetAtUtc(place.Zone, year, month, day, UtHours);
-  out.answer = z.answer;
-  out.ZoneHours = z.answer == plat::ZoneAnswer::LocalMeanTime ? place.Longitude / 15.0 : z.Hours;
-  out.Abbrev = z.Abbrev;
-  return out;
+  if (place.FixedHours) return Fixed(*place.FixedHours);
+  return FromZone(place, plat::ZoneOffsetAtUtc(place.Zone, year, month, day, UtHours));
 }
 
 }  // namespace nv::shell

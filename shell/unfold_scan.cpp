@@ -29,6 +29,7 @@ namespace {
 
 namespace gr = plat::gr;
 
+constexpr int kDerivationSlot = 5;  // the last derived chart, as the unfolding screens leave it
 constexpr int kSecondFrame = 2, kPreviousFrame = 3;  // ScanScreen: slot 2 awaiting a key / slot 3
 // The radix moment after Right and Left, top right of the picture.
 constexpr int kRadixBoxX1 = 440, kRadixBoxY1 = 0, kRadixBoxX2 = 638, kRadixBoxY2 = 10;
@@ -42,7 +43,7 @@ constexpr int kFailureX = 15, kFailureY = 10;
 bool Derive(int kind, techniques::UnfoldingBuffer& buffer) {
   ChartSlot& second = ChartSlots()[2];
   const techniques::UnfoldingResult r =
-      techniques::ComputeUnfolding(kind, second.EpochT, {second.Latitude, second.Longitude}, UnfoldPresets(kind),
+      techniques::ComputeUnfolding(ChartSlots()[1], kind, second.EpochT, {second.Latitude, second.Longitude}, UnfoldPresets(kind),
                                    ChartOptionsOf(TheSettings()), buffer);
   if (r.status != techniques::UnfoldingStatus::Ok) {
     const bool graphics = plat::CurrentMode() == plat::DisplayMode::Graphics;
@@ -52,6 +53,7 @@ bool Derive(int kind, techniques::UnfoldingBuffer& buffer) {
     if (graphics) plat::SetDisplayMode(plat::DisplayMode::Graphics);
     return false;
   }
+  ChartSlots()[kDerivationSlot] = r.chart;
   second.Position = buffer[kind];
   return true;
 }

@@ -1,5 +1,5 @@
-// One page of the dynamics: the work slot moved to each moment and its one or two objects
-// computed there.
+// One page of the dynamics: a copy of the moving chart taken to each moment and its one or two
+// objects computed there.
 #include "techniques/aspect_dynamics.h"
 
 #include "engine/angles.h"
@@ -10,23 +10,23 @@
 
 namespace nv::techniques {
 
-void PrepareDynamicsSlot(const DynamicsPair& pair) {
-  ChartSlotTable& slots = ChartSlots();
-  ChartSlot& work = slots[kDynamicsWorkSlot];
-  work = slots[pair.slotB];
+ChartSlot DynamicsChart(const DynamicsPair& pair, const ChartSlot& chartB) {
+  ChartSlot work = chartB;
   work.ObjectOn.fill(kOff);
   work.ObjectOn[static_cast<std::size_t>(pair.objectB)] = kOn;
   if (pair.OneChart()) work.ObjectOn[static_cast<std::size_t>(pair.objectA)] = kOn;
   const bool needsPlace = IsPlaceDependent(pair.objectB) || (pair.OneChart() && IsPlaceDependent(pair.objectA));
   if (needsPlace) work.ObjectOn[Ascendant] = kOn;
+  return work;
 }
 
-DynamicsPage ComputeDynamicsPage(const DynamicsPair& pair, double start, double interval, const ChartOptions& options) {
+DynamicsPage ComputeDynamicsPage(const DynamicsPair& pair, const ChartSlot& chartA, const ChartSlot& moving,
+                                 double start, double interval, const ChartOptions& options) {
   ChartOptions positions = options;
   positions.detail = ChartDetail::PositionsOnly;
   DynamicsPage page;
-  ChartSlot& work = ChartSlots()[kDynamicsWorkSlot];
-  const double fixedA = ChartSlots()[pair.slotA].Position[static_cast<std::size_t>(pair.objectA)];
+  ChartSlot work = moving;
+  const double fixedA = chartA.Position[static_cast<std::size_t>(pair.objectA)];
   for (int r = 0; r < kDynamicsRows; ++r) {
     DynamicsRow& row = page[static_cast<std::size_t>(r)];
     row.T = start + r * interval;

@@ -1,5 +1,5 @@
 // The dynamics of an aspect: the angle between two objects (or the position of one) at a row of
-// moments a fixed interval apart, computed in the work slot.
+// moments a fixed interval apart, computed in a copy of the moving chart.
 #pragma once
 
 #include <array>
@@ -8,7 +8,6 @@
 
 namespace nv::techniques {
 
-inline constexpr int kDynamicsWorkSlot = 5;
 inline constexpr int kDynamicsRows = 21;
 
 struct DynamicsPair {
@@ -25,12 +24,15 @@ struct DynamicsRow {
 };
 using DynamicsPage = std::array<DynamicsRow, kDynamicsRows>;
 
-// The work slot := chart slotB with only the objects the pair needs (for one chart both, for
-// two charts B alone; the Ascendant too when one of them needs the place and the time of day).
-void PrepareDynamicsSlot(const DynamicsPair& pair);
-// Rows r = 0..20 at start + r × interval (T units), after PrepareDynamicsSlot; the positions
-// computed with `options` (their detail is taken as positions only).
-DynamicsPage ComputeDynamicsPage(const DynamicsPair& pair, double start, double interval, const ChartOptions& options);
+// The chart the page moves: chartB (the chart of pair.slotB) with only the objects the pair
+// needs (for one chart both, for two charts B alone; the Ascendant too when one of them needs
+// the place and the time of day).
+ChartSlot DynamicsChart(const DynamicsPair& pair, const ChartSlot& chartB);
+// Rows r = 0..20 at start + r × interval (T units): `moving` (a DynamicsChart) computed at each
+// moment with `options` (their detail taken as positions only); for two charts object A stays
+// where it stands in chartA (the chart of pair.slotA).
+DynamicsPage ComputeDynamicsPage(const DynamicsPair& pair, const ChartSlot& chartA, const ChartSlot& moving,
+                                 double start, double interval, const ChartOptions& options);
 // The moment that moment t stands for when one day counts for a year from the radix moment.
 double YearForDayMoment(double radixT, double t);
 

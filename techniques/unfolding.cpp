@@ -56,10 +56,9 @@ double MovedLongitude(int kind, double lambda, double ageYears) {
   }
 }
 
-UnfoldingResult ComputeUnfolding(int kind, double T2, GeoPlace place2,
+UnfoldingResult ComputeUnfolding(const ChartSlot& radix, int kind, double T2, GeoPlace place2,
                                  const std::array<std::uint8_t, kObjectCount>& kindObjects,
                                  const ChartOptions& options, UnfoldingBuffer& buffer) {
-  const ChartSlot& radix = ChartSlots()[1];
   const double T1 = radix.EpochT;
   UnfoldingResult out;
   out.chartT = T1;
@@ -73,7 +72,7 @@ UnfoldingResult ComputeUnfolding(int kind, double T2, GeoPlace place2,
     }
   }
 
-  ChartSlot& work = ChartSlots()[5];
+  ChartSlot& work = out.chart;
   work = radix;
   work.Latitude = place2.latitude;
   work.Longitude = place2.longitude;
@@ -81,7 +80,7 @@ UnfoldingResult ComputeUnfolding(int kind, double T2, GeoPlace place2,
   if (RecomputesChart(kind)) {
     work.EpochT = out.chartT;
     CalendarFromCenturies(out.chartT, work.Year, work.Month, work.Day, work.TimeUT);
-    ClearPositions(5);
+    ClearPositions(work);
     ComputeChartObjects(work, options);
   } else {
     const double age = AgeInYears(T1, T2);

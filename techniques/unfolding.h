@@ -49,14 +49,17 @@ enum class UnfoldingStatus { Ok, ProgressionNotFound };
 struct UnfoldingResult {
   UnfoldingStatus status = UnfoldingStatus::Ok;
   double chartT = 0;  // the moment of the derived chart (the radix moment for kinds 3..5)
+  // The radix with the second chart's place, the kind's object row and the derived positions
+  // (a moved body keeps its latitude and gets the right ascension and declination of its new
+  // longitude); when Ok.
+  ChartSlot chart;
 };
 
-// Derives the chart of the kind for target moment T2 and the place of the second chart from the
-// radix in slot 1, computing with the options given: slot 5 receives the radix with that place, the kind's object row and the
-// derived positions (a moved body keeps its latitude and gets the right ascension and
-// declination of its new longitude), and row `kind` of the buffer its 31 longitudes. When the progressed moment
-// cannot be found, slot 5 and the buffer are left as they were.
-UnfoldingResult ComputeUnfolding(int kind, double T2, GeoPlace place2,
+// Derives the chart of the kind for target moment T2 (Julian centuries, Greenwich time) and the
+// place of the second chart from the computed radix, computing with the options given: the
+// result holds the derived chart, and row `kind` of the buffer its 31 longitudes. When the
+// progressed moment cannot be found, the buffer is left as it was.
+UnfoldingResult ComputeUnfolding(const ChartSlot& radix, int kind, double T2, GeoPlace place2,
                                  const std::array<std::uint8_t, kObjectCount>& kindObjects,
                                  const ChartOptions& options, UnfoldingBuffer& buffer);
 

@@ -23,16 +23,20 @@ const date::time_zone* Locate(std::string_view zone) {
 
 double OffsetHours(std::chrono::seconds s) { return static_cast<double>(s.count()) / 3600.0; }
 
+// The seconds from 1970-01-01 0 h of a date and decimal hours, on the clock they are read on.
+// The historical numbering has no year 0: 1 BC is the proleptic year 0.
+std::chrono::seconds SinceEpoch(int year, int month, int day, double hours) {
+  const int proleptic = year < 0 ? year + 1 : year;
+  const date::sys_days days{date::year{proleptic} / month / day};
+  return std::chrono::duration_cast<std::chrono::seconds>(days.time_since_epoch()) +
+         std::chrono::seconds{static_cast<long long>(std::floor(hours * 3600.0 + 0.5))};
+}
+
 ZoneOffset OffsetAtLocal(std::string_view zone, int year, int month, int day, double LocalHours) {
   ZoneOffset out;
   const date::time_zone* tz = Locate(zone);
   if (!tz) return out;
-  // The historical numbering has no year 0: 1 BC is the proleptic year 0.
-  const int proleptic = year < 0 ? year + 1 : year;
-  const auto seconds = std::chrono::seconds{static_cast<long long>(std::floor(LocalHours * 3600.0 + 0.5))};
-  const date::local_seconds when =
-      date::local_days{date::year{proleptic} / month / day} + seconds;
-  const date::local_info info = tz->get_info(when);
+  const date::local_info info = tz->get_info(date::local_seconds{SinceEpoch(year, month, day, LocalHours)});
   out.Hours = OffsetHours(info.first.offset);
   out.Abbrev = info.first.abbrev;
   switch (info.result) {
@@ -55,10 +59,7 @@ ZoneOffset OffsetAtUtc(std::string_view zone, int year, int month, int day, doub
   ZoneOffset out;
   const date::time_zone* tz = Locate(zone);
   if (!tz) return out;
-  const int proleptic = year < 0 ? year + 1 : year;
-  const auto seconds = std::chrono::seconds{static_cast<long long>(std::floor(UtHours * 3600.0 + 0.5))};
-  const date::sys_seconds when = date::sys_days{date::year{proleptic} / month / day} + seconds;
-  const date::sys_info info = tz->get_info(when);
+  const date::sys_info info = tz->get_info(date::sys_seconds{SinceEpoch(year, month, day, UtHours)});
   out.Hours = OffsetHours(info.offset);
   out.Abbrev = info.abbrev;
   out.answer = out.Abbrev == "LMT" ? ZoneAnswer::LocalMeanTime : ZoneAnswer::Unique;

@@ -78,8 +78,8 @@ TEST(ParallelParts, PartsRunSideBySideInThisProcessWithinTheWindow) {
   const int workers = 3;
   std::string got;
   EXPECT_TRUE(RunPartsInOrder(30, workers, part, [&](const std::string& t) {
-    got += t;
     ++handedOn;
+    got += t;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return true;
   }));
@@ -88,7 +88,8 @@ TEST(ParallelParts, PartsRunSideBySideInThisProcessWithinTheWindow) {
   EXPECT_LE(most.load(), workers);
   EXPECT_LE(threads.size(), static_cast<std::size_t>(workers));
   EXPECT_FALSE(threads.contains(std::this_thread::get_id()));  // the calling thread hands on
-  EXPECT_LE(furthestAhead.load(), 2 * workers);
+  // The window, and the text in the sink's hands, which the runner no longer counts.
+  EXPECT_LE(furthestAhead.load(), 2 * workers + 1);
 }
 
 TEST(ParallelParts, ASinkThatRefusesStopsTheHandOver) {

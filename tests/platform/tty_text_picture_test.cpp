@@ -41,7 +41,7 @@ class TextPictureTest : public ::testing::Test {
   }
   // A 16×16 glyph picture: a filled box in the colour, standing for the symbol.
   static Image Glyph(std::u32string symbol, std::uint8_t colour) {
-    Image img{16, 16, std::vector<std::uint8_t>(256, 0), std::move(symbol)};
+    Image img{16, 16, std::vector<std::uint8_t>(256, 0), std::move(symbol), {}};
     for (int y = 3; y < 13; ++y)
       for (int x = 3; x < 13; ++x) img.pixels[static_cast<std::size_t>(y * 16 + x)] = colour;
     return img;
@@ -99,6 +99,43 @@ TEST_F(TextPictureTest, AMarkShowsWhileItsPixelsAreOnTheScreen) {
   EXPECT_EQ(Row(Picture(), 2, 2, 5), U"     ");
   ClearDevice();
   EXPECT_TRUE(Graphics().record.Marks().empty());
+}
+
+TEST_F(TextPictureTest, NoGlyphIsLostToTheLinesOverItOrToAnotherGlyphInItsCell) {
+  // The glyph's box is 10×10 pixels at (203..212, 43..52): cell row 3, columns 25..26.
+  PutImage(200, 40, Glyph(U"♇", 12), XorPut);
+  SetColor(11);
+  Line(150, 47, 260, 47);  // a line right through it, drawn afterwards
+  Line(207, 0, 207, 100);
+  TermGrid g = Picture();
+  EXPECT_EQ(Row(g, 3, 22, 8).find(U'♇') != std::u32string::npos, true) << "the symbol under the lines";
+  // Three glyphs whose middles fall into the same cell: each stands in a cell of its own.
+  struct Case {
+    std::u32string symbol;
+    int row;  // the one row of the glyph's picture, apart from the others'
+    int x;
+  };
+  for (const Case& c : {Case{U"Pr", 1, 201}, Case{U"○", 14, 202}}) {
+    Image thin{16, 16, std::vector<std::uint8_t>(256, 0), c.symbol, {}};
+    for (int x = 2; x < 14; ++x) thin.pixels[static_cast<std::size_t>(c.row * 16 + x)] = 14;
+    PutImage(c.x, 40, thin, XorPut);
+  }
+  g = Picture();
+  std::u32string near;
+  for (int r = 1; r <= 5; ++r) near += Row(g, r, 18, 16);
+  for (const char32_t* symbol : {U"♇", U"Pr", U"○"}) EXPECT_NE(near.find(symbol), std::u32string::npos) << static_cast<unsigned>(symbol[0]);
+}
+
+TEST_F(TextPictureTest, AGlyphsNoteStandsBesideItsSymbolWhereCellsAreFree) {
+  Image saturn = Glyph(U"♄", 15);
+  saturn.note = U"¹⁴";
+  PutImage(200, 40, saturn, XorPut);
+  EXPECT_EQ(Row(Picture(), 3, 26, 3), U"♄¹⁴");
+  // a text right of it: the note goes to the left
+  SetColor(10);
+  OutTextXY(27 * kCellW, 3 * kCellH, "TEXT");
+  EXPECT_EQ(Row(Picture(), 3, 24, 7), U"¹⁴♄TEXT");
+  EXPECT_EQ(Picture().at(3, 24).fg, 15);
 }
 
 TEST_F(TextPictureTest, TheRecordStaysBoundedAndKeepsWhatIsShown) {

@@ -175,7 +175,9 @@ TEST(BatchPlace, ANameMatchedByItsBeginningIsTakenOnlyWhenOneTownBeginsSo) {
     const BatchRun r = Batch({"--chart", "--place", c.typed, "--local", "1.1.1980.12:00"});
     EXPECT_EQ(r.code, c.code) << c.typed << ": " << r.err;
     for (const std::string& part : c.errParts) EXPECT_NE(r.err.find(part), std::string::npos) << part << " not in: " << r.err;
-    if (c.code != 0) EXPECT_TRUE(r.out.empty()) << c.typed;
+    if (c.code != 0) {
+      EXPECT_TRUE(r.out.empty()) << c.typed;
+    }
   }
 }
 

@@ -113,7 +113,7 @@ const StateCase kStates[] = {
     {"record list", [] { TheRecordList().FilePickPosition = 9; }, [] { return TheRecordList().FilePickPosition == 1; }},
     {"aspect sets menu", [] { TheAspectListState().LastPreset = 4; }, [] { return TheAspectListState().LastPreset == 1; }},
     {"rectification", [] { TheRectificationState().BankCount = 3; }, [] { return TheRectificationState().BankCount == 0; }},
-    {"atlas place picked", [] { RememberPlace(AtlasPlace{}, 55.45, 37.35); }, [] { return !RememberedPlace().has_value(); }},
+    {"atlas place picked", [] { RememberPlace(AtlasPlace{}, 55.45, 37.35); }, [] { return !AnyPlacePicked(); }},
     {"chart computation", [] { PlutoMissingNotice() = [](std::string_view) {}; }, [] { return !PlutoMissingNotice(); }},
     {"settings", [] { TheSettings().ZoneHours = 5; }, [] { return TheSettings().ZoneHours == Settings{}.ZoneHours; }},
     {"chart slots",

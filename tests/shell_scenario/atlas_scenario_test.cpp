@@ -80,3 +80,54 @@ TEST(AtlasScenario, UsersOwnPlaceIsFoundFirstAndBadLinesAreReported) {
 }
 
 }  // namespace
+
+// Each chart keeps its own zone: a birth picked in Moscow for the summer of 1985 (+4) leaves
+// the transit form of January 2027 at +3, and every form at the picked place computes the
+// correction for its own moment when it opens.
+TEST(AtlasScenario, EachChartKeepsTheZoneOfItsOwnMoment) {
+  Scenario s("atlas_own_zone");
+  const std::string transitForm = "F4\nEnter\nDown\nEnter\n";
+  const int code = s.Run(FormWithMoment("1985", "7", "1", "12.00") + "F4\ntext Москва\nEnter\ndump birth\nEsc\n" +
+                             transitForm + "dump transit\nF4\ntext Москва\nEnter\ndump transit_picked\nEsc\nEsc\nEsc\n" +
+                             "F3\ndump birth_again\nEsc\n" + transitForm + "dump transit_again\nEsc\nEsc\nEsc\n" +
+                             "dump main\nAlt-X\n",
+                         "", "2027-01-15 12:00:00");
+  ASSERT_EQ(code, 0) << s.Read("run.out");
+  EXPECT_TRUE(Has(s.Screen("birth"), "ПОПРАВКА НА ГРИНВИЧ=  4.0000")) << s.Screen("birth");
+  // The transit at the clock's moment, 9:00 UT, at the default place: the user's +3.
+  const std::string transit = s.Screen("transit");
+  EXPECT_TRUE(Has(transit, "Транзитная дата  ПОПРАВКА НА ГРИНВИЧ=  3.0000")) << transit;
+  EXPECT_TRUE(Has(transit, " Час.......  12.0000часов.минут/секунд")) << transit;
+  // Moscow picked for the transit: the correction of January 2027.
+  const std::string picked = s.Screen("transit_picked");
+  EXPECT_TRUE(Has(picked, "ПОПРАВКА НА ГРИНВИЧ=  3.0000")) << picked;
+  EXPECT_TRUE(Has(picked, " Широта....   55.4508 Град.минут/секунд")) << picked;
+  // Both charts at the picked place: each form opens with the correction of its own moment.
+  const std::string birth = s.Screen("birth_again");
+  EXPECT_TRUE(Has(birth, "ПОПРАВКА НА ГРИНВИЧ=  4.0000")) << birth;
+  EXPECT_TRUE(Has(birth, " Час.......  12.0000часов.минут/секунд")) << birth;
+  const std::string again = s.Screen("transit_again");
+  EXPECT_TRUE(Has(again, "ПОПРАВКА НА ГРИНВИЧ=  3.0000")) << again;
+  EXPECT_TRUE(Has(again, " Час.......  12.0000часов.минут/секунд")) << again;
+  EXPECT_TRUE(Has(s.Screen("main"), "R NonName 1.7.1985.8:0000(55.4508,37.3656)")) << s.Screen("main");
+}
+
+// Coordinates typed without a pick: F4 offers the towns nearest to them with their distance,
+// warns where they keep different zones, and F2 takes only the zone of the town chosen.
+TEST(AtlasScenario, TypedCoordinatesAreOfferedTheZonesOfTheNearestTowns) {
+  Scenario s("atlas_nearest");
+  const int code = s.Run(FormWithMoment("2000", "1", "1", "12.00") +
+                         "Down\ntext 60.50\nDown\ntext 28.30\nF4\ndump near\nDown\nF2\ndump form\nEsc\ndump main\nAlt-X\n");
+  ASSERT_EQ(code, 0) << s.Read("run.out");
+  const std::string near = s.Screen("near");
+  EXPECT_TRUE(Has(near, "Ближайшие города")) << near;
+  EXPECT_TRUE(Has(near, "Выборг")) << near;
+  EXPECT_TRUE(Has(near, "20 км")) << near;
+  EXPECT_TRUE(Has(near, "Внимание: в 100 км разные зоны: Europe/Moscow, Europe/Helsinki")) << near;
+  EXPECT_TRUE(Has(near, "F2-только зона")) << near;
+  const std::string form = s.Screen("form");
+  EXPECT_TRUE(Has(form, "ПОПРАВКА НА ГРИНВИЧ=  2.0000")) << form;  // Lappeenranta, Europe/Helsinki
+  EXPECT_TRUE(Has(form, " Широта....   60.5000 Град.минут/секунд")) << form;
+  EXPECT_TRUE(Has(form, " Долгота...   28.3000 Град.минут/секунд")) << form;
+  EXPECT_TRUE(Has(s.Screen("main"), "R NonName 1.1.2000.10:0000(60.5000,28.3000)")) << s.Screen("main");
+}

@@ -178,8 +178,7 @@ TEST_F(Techniques, DynamicsRowsOfOneObjectOnePairAndTwoCharts) {
   const double start = radix.EpochT;
 
   const DynamicsPair sun{1, 1, Sun, Sun};
-  PrepareDynamicsSlot(sun);
-  const DynamicsPage one = ComputeDynamicsPage(sun, start, OneDay, kOptions);
+  const DynamicsPage one = ComputeDynamicsPage(sun, radix, DynamicsChart(sun, radix), start, OneDay, kOptions);
   EXPECT_NEAR(one[0].value, radix.Position[Sun], 1e-9);
   for (int r = 1; r < kDynamicsRows; ++r) {
     EXPECT_NEAR(one[r].T - one[r - 1].T, OneDay, 1e-15);
@@ -187,17 +186,16 @@ TEST_F(Techniques, DynamicsRowsOfOneObjectOnePairAndTwoCharts) {
   }
 
   const DynamicsPair pair{1, 1, Sun, Moon};
-  PrepareDynamicsSlot(pair);
-  const DynamicsPage angles = ComputeDynamicsPage(pair, start, OneDay, kOptions);
+  const DynamicsPage angles = ComputeDynamicsPage(pair, radix, DynamicsChart(pair, radix), start, OneDay, kOptions);
   EXPECT_NEAR(angles[0].value, Fold(radix.Position[Sun] - radix.Position[Moon]), 1e-9);
   EXPECT_NEAR(angles[5].value, Fold(Lon(Sun, start + 5 * OneDay) - Lon(Moon, start + 5 * OneDay)), 1e-9);
 
   ChartSlots()[2] = radix;
   const DynamicsPair two{1, 2, Venus, Zenith};  // the moving Midheaven against the radix Venus
-  PrepareDynamicsSlot(two);
-  EXPECT_EQ(ChartSlots()[kDynamicsWorkSlot].ObjectOn[Ascendant], kOn);
-  EXPECT_EQ(ChartSlots()[kDynamicsWorkSlot].ObjectOn[Venus], kOff);
-  const DynamicsPage cross = ComputeDynamicsPage(two, start, OneDay / 24, kOptions);
+  const ChartSlot moving = DynamicsChart(two, ChartSlots()[2]);
+  EXPECT_EQ(moving.ObjectOn[Ascendant], kOn);
+  EXPECT_EQ(moving.ObjectOn[Venus], kOff);
+  const DynamicsPage cross = ComputeDynamicsPage(two, radix, moving, start, OneDay / 24, kOptions);
   for (const DynamicsRow& row : cross) {
     ASSERT_TRUE(row.computed);
     const double mc = ObjectLongitudeAt(row.T, GeoPlace{radix.Latitude, radix.Longitude}, Zenith, ChartOptionsOf(TheSettings()));

@@ -65,28 +65,28 @@ TEST_F(Unfolding, DirectionsAndProfectionMoveTheRadixLongitudes) {
   };
   for (const auto& c : cases) {
     ChartSlots()[1].Position[Sun] = c.lambda;
-    const UnfoldingResult r = ComputeUnfolding(c.kind, Years(T1, c.years), {10, 20}, kPlanetsAndAngles, Options(), buffer);
+    const UnfoldingResult r = ComputeUnfolding(ChartSlots()[1], c.kind, Years(T1, c.years), {10, 20}, kPlanetsAndAngles, Options(), buffer);
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << " at " << c.lambda);
     EXPECT_EQ(r.status, UnfoldingStatus::Ok);
     EXPECT_EQ(r.chartT, T1);
     EXPECT_NEAR(buffer[c.kind][Sun], c.moved, 1e-7);
-    EXPECT_EQ(ChartSlots()[5].Position[Sun], buffer[c.kind][Sun]);
-    // Slot 5 is the radix with the second chart's place and the kind's objects.
-    EXPECT_EQ(ChartSlots()[5].EpochT, T1);
-    EXPECT_EQ(ChartSlots()[5].Latitude, 10);
-    EXPECT_EQ(ChartSlots()[5].Longitude, 20);
-    EXPECT_EQ(ChartSlots()[5].ObjectOn, kPlanetsAndAngles);
+    EXPECT_EQ(r.chart.Position[Sun], buffer[c.kind][Sun]);
+    // The derived chart is the radix with the second chart's place and the kind's objects.
+    EXPECT_EQ(r.chart.EpochT, T1);
+    EXPECT_EQ(r.chart.Latitude, 10);
+    EXPECT_EQ(r.chart.Longitude, 20);
+    EXPECT_EQ(r.chart.ObjectOn, kPlanetsAndAngles);
     // The moved Sun's equatorial place is that of its new longitude.
     const Equatorial q = EclipticToEquatorial(buffer[c.kind][Sun], ChartSlots()[1].EclLatitude[Sun], T1);
-    EXPECT_NEAR(ChartSlots()[5].RightAscension[Sun], q.rightAscension, 1e-9);
-    EXPECT_NEAR(ChartSlots()[5].Declination[Sun], q.declination, 1e-9);
+    EXPECT_NEAR(r.chart.RightAscension[Sun], q.rightAscension, 1e-9);
+    EXPECT_NEAR(r.chart.Declination[Sun], q.declination, 1e-9);
   }
 }
 
 TEST_F(Unfolding, AtTheRadixMomentEveryKindGivesTheRadix) {
   const ChartSlot radix = ChartSlots()[1];
   for (int kind = 1; kind <= kUnfoldKindCount; ++kind) {
-    const UnfoldingResult r = ComputeUnfolding(kind, T1, {radix.Latitude, radix.Longitude}, kPlanetsAndAngles, Options(), buffer);
+    const UnfoldingResult r = ComputeUnfolding(ChartSlots()[1], kind, T1, {radix.Latitude, radix.Longitude}, kPlanetsAndAngles, Options(), buffer);
     EXPECT_EQ(r.status, UnfoldingStatus::Ok);
     EXPECT_NEAR(r.chartT, T1, 1e-15) << kind;
     // The recomputed angles take the time of day back from the moment: a few 1e-8 degrees.
@@ -110,10 +110,10 @@ TEST_F(Unfolding, TheMomentsOfTheRecomputedKinds) {
       {KindPrimaryDirection, 30, 30 * 4 * kSiderealPerSolarDay / 1440},
   };
   for (const auto& c : cases) {
-    const UnfoldingResult r = ComputeUnfolding(c.kind, Years(T1, c.years), {10, 20}, kPlanets, Options(), buffer);
+    const UnfoldingResult r = ComputeUnfolding(ChartSlots()[1], c.kind, Years(T1, c.years), {10, 20}, kPlanets, Options(), buffer);
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << " years " << c.years);
     EXPECT_NEAR((r.chartT - T1) / OneDay, c.chartDaysAfterBirth, 1e-7);
-    const ChartSlot& work = ChartSlots()[5];
+    const ChartSlot& work = r.chart;
     EXPECT_EQ(work.EpochT, r.chartT);
     EXPECT_NEAR(JulianCenturies(work.Year, work.Month, work.Day, work.TimeUT), r.chartT, 1e-10);
     // Recomputed there: the Sun of that moment.
@@ -129,15 +129,15 @@ TEST_F(Unfolding, PrimaryDirectionTurnsTheMidheavenADegreeAYear) {
   const Row row = RowOf("0000000000100100999900000000000");
   const double mc1 = EclipticToRAOfDate(ChartSlots()[1].Position[Zenith], T1);
   for (double years : {1.0, 10.0, 45.0}) {
-    ComputeUnfolding(KindPrimaryDirection, Years(T1, years), {55.75, 37.6}, row, Options(), buffer);
-    const double t = ChartSlots()[5].EpochT;
+    const double t =
+        ComputeUnfolding(ChartSlots()[1], KindPrimaryDirection, Years(T1, years), {55.75, 37.6}, row, Options(), buffer).chart.EpochT;
     EXPECT_NEAR(SignedArc(mc1, EclipticToRAOfDate(buffer[KindPrimaryDirection][Zenith], t)), years, 0.002 * years) << years;
   }
 }
 
 TEST_F(Unfolding, ProgressionIsTheChartOfTheProgressedMoment) {
   const double T2 = Years(T1, 33);
-  const UnfoldingResult r = ComputeUnfolding(KindProgression, T2, {50, 30}, kPlanets, Options(), buffer);
+  const UnfoldingResult r = ComputeUnfolding(ChartSlots()[1], KindProgression, T2, {50, 30}, kPlanets, Options(), buffer);
   EXPECT_EQ(r.status, UnfoldingStatus::Ok);
   EXPECT_EQ(r.chartT, ProgressedMoment(T1, T2, 30).T);
   EXPECT_NEAR((r.chartT - T1) / OneDay, 33, 0.05);
@@ -146,15 +146,15 @@ TEST_F(Unfolding, ProgressionIsTheChartOfTheProgressedMoment) {
 TEST_F(Unfolding, ObjectsOffInTheKindsRow) {
   const ChartSlot radix = ChartSlots()[1];
   // Moved kinds keep the radix longitude of an object they do not move ...
-  ComputeUnfolding(KindProfection, Years(T1, 2), {10, 20}, kPlanets, Options(), buffer);
+  ComputeUnfolding(ChartSlots()[1], KindProfection, Years(T1, 2), {10, 20}, kPlanets, Options(), buffer);
   EXPECT_EQ(buffer[KindProfection][Ascendant], radix.Position[Ascendant]);
   EXPECT_NEAR(buffer[KindProfection][Moon], NormalizeAngle(radix.Position[Moon] + 60), 1e-9);
   // ... and leave an object the radix has not computed not computed.
   ChartSlots()[1].Position[Zenith] = NotComputed;
-  ComputeUnfolding(KindSymbolicDirection, Years(T1, 2), {10, 20}, kPlanetsAndAngles, Options(), buffer);
+  ComputeUnfolding(ChartSlots()[1], KindSymbolicDirection, Years(T1, 2), {10, 20}, kPlanetsAndAngles, Options(), buffer);
   EXPECT_EQ(buffer[KindSymbolicDirection][Zenith], NotComputed);
   // Recomputed kinds leave what the row switches off not computed.
-  ComputeUnfolding(KindTransit, Years(T1, 2), {10, 20}, kPlanets, Options(), buffer);
+  ComputeUnfolding(ChartSlots()[1], KindTransit, Years(T1, 2), {10, 20}, kPlanets, Options(), buffer);
   EXPECT_EQ(buffer[KindTransit][Ascendant], NotComputed);
   EXPECT_NE(buffer[KindTransit][Sun], NotComputed);
   // Each kind has its own row.
