@@ -24,7 +24,7 @@ void BM_BuildAspectMatrixAllKinds(benchmark::State& state) {
   PutFullCharts();
   nv::AspectMatrix m{};
   for (auto _ : state) {
-    nv::BuildAspectMatrix(1, m, nv::kAllAspectKinds);
+    nv::BuildAspectMatrix(nv::ChartSlots()[1], nv::TheOrbTable(), m, nv::kAllAspectKinds);
     benchmark::DoNotOptimize(m);
   }
 }
@@ -34,7 +34,7 @@ void BM_BuildAspectMatrixDefaultKinds(benchmark::State& state) {
   PutFullCharts();
   nv::AspectMatrix m{};
   for (auto _ : state) {
-    nv::BuildAspectMatrix(1, m, nv::kDefaultAspectSet);
+    nv::BuildAspectMatrix(nv::ChartSlots()[1], nv::TheOrbTable(), m, nv::kDefaultAspectSet);
     benchmark::DoNotOptimize(m);
   }
 }
@@ -44,7 +44,7 @@ void BM_BuildSphericAspectMatrixAllKinds(benchmark::State& state) {
   PutFullCharts();
   nv::AspectMatrix m{};
   for (auto _ : state) {
-    nv::BuildSphericAspectMatrix(1, m, nv::kAllAspectKinds);
+    nv::BuildSphericAspectMatrix(nv::ChartSlots()[1], nv::TheOrbTable(), m, nv::kAllAspectKinds);
     benchmark::DoNotOptimize(m);
   }
 }

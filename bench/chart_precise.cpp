@@ -5,7 +5,7 @@
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
 #include "engine/chart_slot.h"
-#include "platform/precise_module.h"
+#include "precise/precise_module.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 
 #include "chart/aspects.h"
 #include "chart/chart_screen.h"
-#include "settings/settings.h"
 #include "graphics/glyph_files.h"
 #include "graphics/wheel_drawing.h"
 #include "graphics/wheel_geometry.h"
-#include "platform/framebuffer.h"
-#include "platform/graph.h"
+#include "platform/graph/framebuffer.h"
+#include "platform/graph/graph.h"
+#include "settings/settings.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ void BM_FullChartWheel(benchmark::State& state) {
     DrawSignGlyphs(rotation, p, true);
     gr::SetWriteMode(gr::OrPut);
     DrawChartObjects(&ChartSlots()[1], nullptr, rotation, p, 3.0);
-    BuildAspectMatrix(1, TheAspectMatrix(), TheSettings().AspectSet);
+    BuildAspectMatrix(ChartSlots()[1], TheOrbTable(), TheAspectMatrix(), TheSettings().AspectSet);
     DrawMatrixAspectLines(ChartSlots()[1], rotation, TheAspectMatrix(), gr::OrPut, TheSettings().AspectColourScheme == 1);
     benchmark::DoNotOptimize(plat::Graphics().pixels.data());
   }

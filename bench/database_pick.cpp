@@ -11,10 +11,10 @@
 
 #include "platform/console.h"
 #include "platform/keys.h"
-#include "platform/pick_list.h"
 #include "platform/text_screen.h"
-#include "shell/database_commands.h"
-#include "shell/database_file.h"
+#include "platform/widgets/pick_list.h"
+#include "shell/database/database_commands.h"
+#include "shell/database/database_file.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/file_save.h"
+#include "platform/files/file_save.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "chart/chart_screen.h"
 #include "graphics/glyph_files.h"
 #include "graphics/wheel_geometry.h"
-#include "platform/graph_capture.h"
-#include "platform/picture_file.h"
+#include "platform/graph/graph_capture.h"
+#include "platform/graph/picture_file.h"
 #include "settings/settings.h"
 
 namespace {

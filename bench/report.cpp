@@ -11,11 +11,11 @@
 #include "chart/hoff_table.h"
 #include "engine/chart_objects.h"
 #include "engine/chart_slot.h"
-#include "platform/file_save.h"
+#include "platform/files/file_save.h"
 #include "settings/settings.h"
-#include "shell/hoff_command.h"
 #include "shell/program_state.h"
-#include "shell/report_text.h"
+#include "shell/report/report_text.h"
+#include "shell/techniques/hoff_command.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "platform/console.h"
-#include "platform/framebuffer.h"
-#include "platform/graph.h"
-#include "platform/screen_dump.h"
+#include "platform/graph/framebuffer.h"
+#include "platform/graph/graph.h"
+#include "platform/headless/screen_dump.h"
 #include "platform/text_screen.h"
-#include "platform/tty_paint.h"
-#include "platform/tty_picture.h"
-#include "platform/tty_text_picture.h"
+#include "platform/tty/tty_paint.h"
+#include "platform/tty/tty_picture.h"
+#include "platform/tty/tty_text_picture.h"
 
 namespace {
 

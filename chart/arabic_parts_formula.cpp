@@ -5,7 +5,7 @@
 #include "chart/rulers.h"
 #include "chart/text_words.h"
 #include "engine/houses.h"
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 
 namespace nv::inline chart {
 
@@ -100,8 +100,8 @@ PartValue EvaluatePartIn(std::string_view formula, const ChartSlot& radix, bool 
   return {kPartOk, ReduceDegrees(value)};
 }
 
-PartValue EvaluatePart(std::string_view formula, double nextHouseDegrees) {
-  return EvaluatePartIn(formula, ChartSlots()[1], IsDayChart(ChartSlots()[1], nextHouseDegrees));
+PartValue EvaluatePart(std::string_view formula, const ChartSlot& radix, double nextHouseDegrees) {
+  return EvaluatePartIn(formula, radix, IsDayChart(radix, nextHouseDegrees));
 }
 
 }  // namespace nv::chart

@@ -1,7 +1,7 @@
 // The catalogue of the 21 aspect kinds, one row per kind.
 #include "chart/aspects_catalogue.h"
 
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 
 namespace nv::inline chart {
 

@@ -5,8 +5,8 @@
 #include "chart/report_name.h"
 #include "engine/chart_slot.h"
 #include "graphics/user_notice.h"
-#include "platform/cp866.h"
-#include "platform/data_files.h"
+#include "platform/files/cp866.h"
+#include "platform/files/data_files.h"
 
 namespace nv::inline chart {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "chart/chart_screen_settings.h"
-#include "platform/graph_capture.h"
-#include "platform/picture_file.h"
-#include "platform/vector_picture.h"
+#include "platform/graph/graph_capture.h"
+#include "platform/graph/picture_file.h"
+#include "platform/graph/vector_picture.h"
 
 namespace nv::inline chart {
 

@@ -9,16 +9,16 @@
 #include "chart/chart_texts.h"
 #include "chart/print_chart.h"
 #include "engine/angles.h"
-#include "settings/ephemeris_mark.h"
 #include "graphics/planet_overlay.h"
 #include "graphics/user_notice.h"
 #include "graphics/wheel_geometry.h"
 #include "platform/console.h"
-#include "platform/cp866.h"
-#include "platform/framebuffer.h"
-#include "platform/graph.h"
+#include "platform/files/cp866.h"
+#include "platform/graph/framebuffer.h"
+#include "platform/graph/graph.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
+#include "settings/ephemeris_mark.h"
 #include "state/program_reset.h"
 
 namespace nv::inline chart {
@@ -155,9 +155,9 @@ void DrawChartScreenPicture(int slot, bool elementHighlight, const ChartScreenSe
   } else {
     AspectMatrix& m = TheAspectMatrix();
     if (set.SphericAspects)
-      BuildSphericAspectMatrix(slot, m, set.AspectSet);
+      BuildSphericAspectMatrix(ChartSlots()[slot], TheOrbTable(), m, set.AspectSet);
     else
-      BuildAspectMatrix(slot, m, set.AspectSet);
+      BuildAspectMatrix(ChartSlots()[slot], TheOrbTable(), m, set.AspectSet);
     DrawMatrixAspectLines(ChartSlots()[slot], st.Rotation, m, kAspectsOnOverlay, set.FirstColourScheme);
   }
 

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "chart/text_lines.h"
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 
 namespace nv::inline chart {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "chart/aspects_catalogue.h"
-#include "platform/data_files.h"
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
+#include "platform/files/data_files.h"
 #include "state/program_reset.h"
 
 namespace nv::inline chart {

@@ -11,8 +11,8 @@
 #include "graphics/wheel_drawing.h"
 #include "graphics/wheel_geometry.h"
 #include "platform/console.h"
-#include "platform/cp866.h"
-#include "platform/graph.h"
+#include "platform/files/cp866.h"
+#include "platform/graph/graph.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
 
@@ -117,7 +117,7 @@ void ParsGraphic(const ChartScreenSettings& settings) {
   gr::SetWriteMode(gr::XorPut);
   DrawChartObjects(&ChartSlots()[1], nullptr, ps.rotation, params, settings.SpreadStep);
   AspectMatrix& m = TheAspectMatrix();
-  BuildAspectMatrix(1, m, settings.AspectSet);
+  BuildAspectMatrix(ChartSlots()[1], TheOrbTable(), m, settings.AspectSet);
   DrawMatrixAspectLines(ChartSlots()[1], ps.rotation, m, gr::XorPut, ps.firstScheme);
 
   int q = 0;

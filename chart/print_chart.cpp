@@ -5,13 +5,13 @@
 
 #include "chart/aspects_matrix.h"
 #include "chart/print_stream.h"
-#include "platform/data_files.h"
 #include "graphics/user_notice.h"
 #include "platform/console.h"
-#include "platform/cp866.h"
-#include "platform/framebuffer.h"
-#include "platform/printer.h"
-#include "platform/printer_page.h"
+#include "platform/files/cp866.h"
+#include "platform/files/data_files.h"
+#include "platform/graph/framebuffer.h"
+#include "platform/printer/printer.h"
+#include "platform/printer/printer_page.h"
 
 namespace nv::inline chart {
 
@@ -61,13 +61,13 @@ PrintOutcome PrintChartScreen(int shownSlot, const ChartScreenSettings& settings
   const AspectMatrix* matrix = &TheAspectMatrix();
   if (shownSlot == 2 && print.Mode != 0) {
     if (settings.SphericAspects)
-      BuildSphericAspectMatrix(1, radixMatrix, settings.AspectSet);
+      BuildSphericAspectMatrix(ChartSlots()[1], TheOrbTable(), radixMatrix, settings.AspectSet);
     else
-      BuildAspectMatrix(1, radixMatrix, settings.AspectSet);
+      BuildAspectMatrix(ChartSlots()[1], TheOrbTable(), radixMatrix, settings.AspectSet);
     matrix = &radixMatrix;
   }
 
-  const PrintJob job = BuildPrintJob(plat::Graphics(), listedSlot, *matrix, print, settings.Options);
+  const PrintJob job = BuildPrintJob(plat::Graphics(), ChartSlots()[listedSlot], *matrix, TheOrbTable(), print, settings.Options);
   o.printed = plat::SendToPrinter(dest, job.bytes, job.pauses, kPrintPauseMs, o.error);
   const std::filesystem::path page = plat::PrinterPagePath(dest, reportDir);
   std::string pageReason;

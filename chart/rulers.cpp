@@ -36,7 +36,7 @@ int SignRulerInRow(int row, double lon) {
 
 int SignRuler(double lon) { return SignRulerInRow(kRulerSystem, lon); }
 
-int Dispositor(int slot, int object) { return SignRuler(ChartSlots()[slot].Position[static_cast<std::size_t>(object)]); }
+int Dispositor(const ChartSlot& chart, int object) { return SignRuler(chart.Position[static_cast<std::size_t>(object)]); }
 
 int DivisionRuler(double lon, int n) {
   int span = std::max(1, n);

@@ -8,7 +8,7 @@
 
 #include "chart/aspects_geometry.h"
 #include "chart/text_words.h"
-#include "platform/data_files.h"
+#include "platform/files/data_files.h"
 #include "state/program_reset.h"
 
 namespace nv::inline chart {

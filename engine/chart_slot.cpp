@@ -1,7 +1,7 @@
 // The chart slots and the object catalogue.
 #include "engine/chart_slot.h"
 
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 #include "state/program_reset.h"
 
 namespace nv::inline engine {

@@ -10,11 +10,11 @@
 
 #include "engine/angles.h"
 #include "engine/calendar.h"
-#include "platform/data_files.h"
 #include "engine/neville.h"
 #include "engine/real6.h"
 #include "engine/table_months.h"
-#include "platform/file_head.h"
+#include "platform/files/data_files.h"
+#include "platform/files/file_head.h"
 #include "state/program_reset.h"
 
 namespace nv::inline engine {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/data_files.h"
 #include "graphics/glyph_symbols.h"
 #include "graphics/wheel_params.h"
-#include "platform/file_head.h"
+#include "platform/files/data_files.h"
+#include "platform/files/file_head.h"
 #include "state/program_reset.h"
 
 namespace nv::inline gfx {

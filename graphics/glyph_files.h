@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/chart_slot.h"
-#include "platform/graph.h"
+#include "platform/graph/graph.h"
 
 namespace nv::inline gfx {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/graph.h"
+#include "platform/graph/graph.h"
 
 namespace nv::inline gfx {
 

@@ -8,7 +8,7 @@
 #include "graphics/glyph_files.h"
 #include "graphics/wheel_drawing.h"
 #include "graphics/wheel_geometry.h"
-#include "platform/graph.h"
+#include "platform/graph/graph.h"
 
 namespace nv::inline gfx {
 

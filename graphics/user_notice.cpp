@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "platform/console.h"
-#include "platform/cp866.h"
-#include "platform/framebuffer.h"
+#include "platform/files/cp866.h"
+#include "platform/graph/framebuffer.h"
 #include "platform/text_screen.h"
 #include "state/program_reset.h"
 

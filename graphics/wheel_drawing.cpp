@@ -10,8 +10,8 @@
 #include "graphics/glyph_files.h"
 #include "graphics/wheel_geometry.h"
 #include "platform/console.h"
-#include "platform/cp866.h"
-#include "platform/graph.h"
+#include "platform/files/cp866.h"
+#include "platform/graph/graph.h"
 
 namespace nv::inline gfx {
 

@@ -6,8 +6,8 @@
 #include "engine/angles.h"
 #include "graphics/user_notice.h"
 #include "platform/console.h"
-#include "platform/cp866.h"
-#include "platform/graph.h"
+#include "platform/files/cp866.h"
+#include "platform/graph/graph.h"
 #include "state/program_reset.h"
 
 namespace nv::inline gfx {

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "engine/chart_slot.h"
-#include "platform/graph.h"
+#include "platform/graph/graph.h"
 
 namespace nv::inline gfx {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/file_save.h"
+#include "platform/files/file_save.h"
 
 #ifndef NV_DATA_DIR
 #define NV_DATA_DIR "data"

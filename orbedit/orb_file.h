@@ -1,4 +1,4 @@
-// Reading and writing Orb.dat. Writing is a save of the whole file (platform/file_save.h), so
+// Reading and writing Orb.dat. Writing is a save of the whole file (platform/files/file_save.h), so
 // the old file stays whole when anything fails.
 #pragma once
 
@@ -6,7 +6,7 @@
 #include <string>
 
 #include "orbedit/orb_table.h"
-#include "platform/file_save.h"
+#include "platform/files/file_save.h"
 
 namespace nv::orbedit {
 

@@ -7,13 +7,13 @@
 
 #include "orbedit/orb_file.h"
 #include "orbedit/orb_names.h"
-#include "platform/changed_file_question.h"
+#include "platform/widgets/changed_file_question.h"
 #include "platform/console.h"
-#include "platform/file_stamp.h"
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
+#include "platform/files/file_stamp.h"
 #include "platform/keys.h"
-#include "platform/real_entry.h"
 #include "platform/text_screen.h"
+#include "platform/widgets/real_entry.h"
 
 namespace nv::orbedit {
 

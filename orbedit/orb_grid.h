@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "orbedit/orb_table.h"
-#include "platform/file_stamp.h"
+#include "platform/files/file_stamp.h"
 
 namespace nv::orbedit {
 

@@ -1,7 +1,7 @@
 // The name tables of the orb editor.
 #include "orbedit/orb_names.h"
 
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 
 namespace nv::orbedit {
 

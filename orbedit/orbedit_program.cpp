@@ -10,15 +10,15 @@
 #include "orbedit/orb_grid.h"
 #include "orbedit/orb_names.h"
 #include "platform/backend.h"
-#include "platform/checked_output.h"
+#include "platform/files/checked_output.h"
 #include "platform/console.h"
-#include "platform/file_stamp.h"
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
+#include "platform/files/file_stamp.h"
 #include "platform/keys.h"
 #include "platform/process_signals.h"
-#include "platform/pulldown_menu.h"
 #include "platform/text_screen.h"
-#include "platform/window_close.h"
+#include "platform/widgets/pulldown_menu.h"
+#include "platform/window/window_close.h"
 
 namespace nv::orbedit {
 

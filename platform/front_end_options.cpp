@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "platform/backend.h"
-#include "platform/key_script.h"
+#include "platform/headless/key_script.h"
 
 namespace nv::plat {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 
 namespace nv::key {
 

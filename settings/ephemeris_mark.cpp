@@ -1,7 +1,7 @@
 // The marks of the ephemeris source.
 #include "settings/ephemeris_mark.h"
 
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 
 namespace nv {
 

@@ -9,29 +9,29 @@
 #include "chart/parts_graphic.h"
 #include "engine/chart_objects.h"
 #include "engine/chart_slot.h"
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 #include "platform/text_screen.h"
+#include "platform/widgets/menu_box.h"
+#include "platform/widgets/message_box.h"
 #include "settings/settings.h"
 #include "shell/aspect_set_list.h"
-#include "shell/aspect_table_screen.h"
 #include "shell/aspecting_window.h"
 #include "shell/birth_form.h"
 #include "shell/chart_compute.h"
-#include "shell/composite_command.h"
-#include "shell/database_commands.h"
-#include "shell/hoff_command.h"
+#include "shell/database/database_commands.h"
+#include "shell/database/record_line.h"
+#include "shell/database/record_list.h"
 #include "shell/loop_state.h"
-#include "shell/menu_box.h"
-#include "shell/message_box.h"
-#include "shell/midpoints_screen.h"
 #include "shell/object_list.h"
 #include "shell/object_presets.h"
 #include "shell/program_state.h"
-#include "shell/record_line.h"
-#include "shell/record_list.h"
-#include "shell/rectification_screen.h"
-#include "shell/step_menus.h"
-#include "shell/unfold_commands.h"
+#include "shell/rectification/rectification_screen.h"
+#include "shell/techniques/aspect_table_screen.h"
+#include "shell/techniques/composite_command.h"
+#include "shell/techniques/hoff_command.h"
+#include "shell/techniques/midpoints_screen.h"
+#include "shell/techniques/step_menus.h"
+#include "shell/techniques/unfold_commands.h"
 
 namespace nv::shell {
 
@@ -91,7 +91,7 @@ void HoffMenu() {
 
 void ArabicPointsMenu() {
   Settings& set = TheSettings();
-  LoadParsFile(set.ParsFile, set.TableDir, set.NextHouseDegrees);
+  LoadParsFile(set.ParsFile, set.TableDir, ChartSlots()[1], set.NextHouseDegrees);
   LoopState& L = TheLoopState();
   do {
     L.ParsChoice = MenuBox(ParsMenuText(), "АРАБСКИЕ ТОЧКИ"_cp, 40, 10, kSubNormal, kSubSelected, L.ParsChoice);
@@ -100,7 +100,7 @@ void ArabicPointsMenu() {
       std::string chosen;
       if (PickFileWithMask("*.prs", chosen)) {
         set.ParsFile = chosen.substr(0, kMaxFileName);
-        LoadParsFile(set.ParsFile, set.TableDir, set.NextHouseDegrees);
+        LoadParsFile(set.ParsFile, set.TableDir, ChartSlots()[1], set.NextHouseDegrees);
       }
     }
   } while (L.ParsChoice != 0);

@@ -3,13 +3,13 @@
 
 #include <initializer_list>
 
-#include "settings/settings.h"
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 #include "platform/keys.h"
-#include "platform/pick_list.h"
 #include "platform/text_screen.h"
+#include "platform/widgets/menu_box.h"
+#include "platform/widgets/pick_list.h"
+#include "settings/settings.h"
 #include "shell/error_log.h"
-#include "shell/menu_box.h"
 #include "state/program_reset.h"
 
 namespace nv::shell {

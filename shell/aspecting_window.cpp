@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "settings/settings.h"
 #include "platform/console.h"
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
+#include "settings/settings.h"
 
 namespace nv::shell {
 

@@ -2,16 +2,17 @@
 #include "shell/atlas.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <numeric>
 #include <unordered_map>
 
 #include "engine/packed.h"
-#include "platform/cp866.h"
-#include "platform/file_head.h"
-#include "platform/text_encoding.h"
-#include "platform/text_fold.h"
+#include "platform/files/cp866.h"
+#include "platform/files/file_head.h"
+#include "platform/files/text_encoding.h"
+#include "platform/files/text_fold.h"
 
 namespace nv::shell {
 
@@ -39,15 +40,49 @@ std::vector<std::string_view> Split(std::string_view line, char sep) {
   }
 }
 
+// The columns of an atlas line, without allocating: false unless there are exactly kAtlasColumns.
+bool SplitColumns(std::string_view line, std::array<std::string_view, kAtlasColumns>& f) {
+  std::size_t n = 0;
+  for (std::size_t start = 0;;) {
+    const auto p = line.find('\t', start);
+    if (n == kAtlasColumns) return false;
+    f[n++] = line.substr(start, p == std::string_view::npos ? std::string_view::npos : p - start);
+    if (p == std::string_view::npos) return n == kAtlasColumns;
+    start = p + 1;
+  }
+}
+
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
   return s;
 }
 
+// Calls f(line, number) for each line of a file that is not empty and not a "#" comment, the
+// line without its CR; trimmed of blanks when `trim` (the atlas's own first column may be empty).
+template <class F>
+void ForEachDataLine(std::string_view all, bool trim, F f) {
+  std::size_t lineNo = 0;
+  for (std::size_t start = 0; start < all.size();) {
+    auto end = all.find('\n', start);
+    if (end == std::string_view::npos) end = all.size();
+    std::string_view line = all.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (trim) line = Trim(line);
+    start = end + 1;
+    ++lineNo;
+    if (line.empty() || line.front() == '#') continue;
+    f(line, lineNo);
+  }
+}
+
 bool ReadDouble(std::string_view s, double& v) {
   s = Trim(s);
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  if (s.find(',') == std::string_view::npos) {  // the atlas's own numbers: no copy
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    return !s.empty() && r.ec == std::errc{} && r.ptr == s.data() + s.size() && std::isfinite(v);
+  }
   std::string t(s);
   for (char& c : t)
     if (c == ',') c = '.';  // a decimal comma as Russian users write it
@@ -93,19 +128,13 @@ Atlas::Loaded Atlas::Load(const std::optional<std::filesystem::path>& atlasFile,
     a.text_.push_back(std::make_unique<const std::string>(std::move(*shipped)));
     std::string_view all = *a.text_.back();
     std::size_t damaged = 0;
-    for (std::size_t start = 0; start < all.size();) {
-      auto end = all.find('\n', start);
-      if (end == std::string_view::npos) end = all.size();
-      std::string_view line = all.substr(start, end - start);
-      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);  // the first column may be empty
-      start = end + 1;
-      if (line.empty() || line.front() == '#') continue;
-      const auto f = Split(line, '\t');
+    ForEachDataLine(all, false, [&](std::string_view line, std::size_t) {
+      std::array<std::string_view, kAtlasColumns> f;
       AtlasPlace p;
-      if (f.size() != kAtlasColumns || !ReadDouble(f[7], p.Latitude) || !ReadDouble(f[8], p.Longitude) ||
+      if (!SplitColumns(line, f) || !ReadDouble(f[7], p.Latitude) || !ReadDouble(f[8], p.Longitude) ||
           std::abs(p.Latitude) > 90 || std::abs(p.Longitude) > 180 || f[1].empty() || f[9].empty()) {
         ++damaged;
-        continue;
+        return;
       }
       p.NameRu = f[0], p.Name = f[1], p.RegionRu = f[2], p.Region = f[3], p.CountryRu = f[4], p.Country = f[5];
       p.Code = f[6], p.Zone = f[9];
@@ -113,7 +142,7 @@ Atlas::Loaded Atlas::Load(const std::optional<std::filesystem::path>& atlasFile,
       if (ReadDouble(f[10], population) && population >= 0 && population < 4e9)
         p.Population = static_cast<std::uint32_t>(population);
       a.places_.push_back(p);
-    }
+    });
     if (damaged > 0)
       out.Problems.push_back("the atlas " + atlasFile->string() + " has " + std::to_string(damaged) +
                              " damaged lines, skipped");
@@ -127,14 +156,7 @@ Atlas::Loaded Atlas::Load(const std::optional<std::filesystem::path>& atlasFile,
       a.text_.push_back(std::make_unique<const std::string>(std::move(*own)));
       std::string_view all = *a.text_.back();
       if (all.substr(0, plat::kUtf8Bom.size()) == plat::kUtf8Bom) all.remove_prefix(plat::kUtf8Bom.size());
-      std::size_t lineNo = 0;
-      for (std::size_t start = 0; start < all.size();) {
-        auto end = all.find('\n', start);
-        if (end == std::string_view::npos) end = all.size();
-        const std::string_view line = Trim(all.substr(start, end - start));
-        start = end + 1;
-        ++lineNo;
-        if (line.empty() || line.front() == '#') continue;
+      ForEachDataLine(all, true, [&](std::string_view line, std::size_t lineNo) {
         auto f = Split(line, line.find(';') != std::string_view::npos ? ';' : '\t');
         AtlasPlace p;
         p.Own = true;
@@ -159,7 +181,7 @@ Atlas::Loaded Atlas::Load(const std::optional<std::filesystem::path>& atlasFile,
         }
         if (!why.empty()) {
           out.Problems.push_back(ownFile->string() + ", line " + std::to_string(lineNo) + ": " + why + "; skipped");
-          continue;
+          return;
         }
         const std::string_view name = Trim(f[0]);
         bool cyrillic = false;
@@ -167,7 +189,7 @@ Atlas::Loaded Atlas::Load(const std::optional<std::filesystem::path>& atlasFile,
         (cyrillic ? p.NameRu : p.Name) = name;
         if (p.Name.empty()) p.Name = name;
         a.places_.push_back(p);
-      }
+      });
     }
   }
 
@@ -184,22 +206,15 @@ Atlas::Loaded Atlas::Load(const std::optional<std::filesystem::path>& atlasFile,
         std::size_t lineNo = 0;
       };
       std::vector<Former> names;
-      std::size_t lineNo = 0;
-      for (std::size_t start = 0; start < all.size();) {
-        auto end = all.find('\n', start);
-        if (end == std::string_view::npos) end = all.size();
-        const std::string_view line = Trim(all.substr(start, end - start));
-        start = end + 1;
-        ++lineNo;
-        if (line.empty() || line.front() == '#') continue;
+      ForEachDataLine(all, true, [&](std::string_view line, std::size_t lineNo) {
         auto f = Split(line, '\t');
         if (f.size() != kFormerColumns || f[0].empty() || f[3].empty() || f[4].empty()) {
           out.Problems.push_back(formerFile->string() + ", line " + std::to_string(lineNo) +
                                  ": expected former name, Latin, years, town, country code; skipped");
-          continue;
+          return;
         }
         names.push_back({std::move(f), SIZE_MAX, lineNo});
-      }
+      });
       // The most populous town of the name in the country, found in one pass over the atlas.
       std::unordered_map<std::string_view, std::vector<std::size_t>> wanted;
       for (std::size_t k = 0; k < names.size(); ++k) wanted[names[k].f[3]].push_back(k);
@@ -232,14 +247,16 @@ Atlas::Loaded Atlas::Load(const std::optional<std::filesystem::path>& atlasFile,
 
   // The order of matches: the user's places first, then by population, then as read. Sorted
   // through the indices and put in place, without a second copy of the places.
-  std::vector<std::uint32_t> order(a.places_.size());
-  std::iota(order.begin(), order.end(), 0u);
-  std::sort(order.begin(), order.end(), [&a](std::uint32_t x, std::uint32_t y) {
-    const AtlasPlace &px = a.places_[x], &py = a.places_[y];
-    if (px.Own != py.Own) return px.Own;
-    if (px.Population != py.Population) return px.Population > py.Population;
-    return x < y;
-  });
+  // One 64-bit key a place: not own (1 bit), population from the largest (32 bits), index (31 bits).
+  std::vector<std::uint64_t> keys(a.places_.size());
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const AtlasPlace& p = a.places_[i];
+    keys[i] = (std::uint64_t{!p.Own} << 63) | (std::uint64_t{~p.Population} << 31) | i;
+  }
+  std::sort(keys.begin(), keys.end());
+  std::vector<std::uint32_t> order(keys.size());
+  for (std::size_t i = 0; i < keys.size(); ++i) order[i] = static_cast<std::uint32_t>(keys[i] & 0x7FFFFFFF);
+  std::vector<std::uint64_t>().swap(keys);
   for (std::size_t i = 0; i < order.size(); ++i) {  // follow each cycle of the permutation
     if (order[i] == i) continue;
     AtlasPlace held = std::move(a.places_[i]);

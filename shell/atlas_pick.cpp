@@ -6,15 +6,15 @@
 #include <cstdio>
 #include <utility>
 
-#include "platform/data_files.h"
 #include "engine/packed.h"
 #include "platform/console.h"
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
+#include "platform/files/data_files.h"
+#include "platform/files/text_fold.h"
 #include "platform/keys.h"
-#include "platform/text_fold.h"
 #include "platform/text_screen.h"
-#include "shell/menu_box.h"
-#include "shell/message_box.h"
+#include "platform/widgets/menu_box.h"
+#include "platform/widgets/message_box.h"
 #include "shell/coordinate_zone.h"
 #include "shell/place_zone.h"
 #include "state/program_reset.h"

@@ -17,7 +17,7 @@
 #include <tuple>
 #include <utility>
 
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 #include "shell/atlas.h"
 
 namespace nv::shell {

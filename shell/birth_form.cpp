@@ -8,13 +8,13 @@
 
 #include "engine/calendar.h"
 #include "engine/packed.h"
-#include "settings/settings.h"
-#include "platform/cp866.h"
-#include "platform/entry_form.h"
+#include "platform/files/cp866.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
+#include "platform/widgets/entry_form.h"
+#include "platform/widgets/message_box.h"
+#include "settings/settings.h"
 #include "shell/atlas_pick.h"
-#include "shell/message_box.h"
 
 namespace nv::shell {
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 #include "settings/settings.h"
 #include "shell/ephemeris_choice.h"
 #include "state/program_reset.h"

@@ -6,9 +6,9 @@
 #include <charconv>
 #include <optional>
 
+#include "platform/files/cp866.h"
+#include "platform/printer/printer.h"
 #include "settings/settings.h"
-#include "platform/cp866.h"
-#include "platform/printer.h"
 #include "shell/ephemeris_choice.h"
 
 namespace nv::shell {

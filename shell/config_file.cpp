@@ -8,14 +8,17 @@
 #include <system_error>
 
 #include "engine/chart_slot.h"
-#include "platform/data_files.h"
 #include "engine/real6.h"
+#include "platform/files/cp866.h"
+#include "platform/files/data_files.h"
+#include "platform/files/file_save.h"
+#include "platform/widgets/message_box.h"
 #include "settings/settings.h"
-#include "platform/cp866.h"
-#include "platform/changed_file_question.h"
-#include "platform/file_save.h"
-#include "platform/file_stamp.h"
-#include "shell/message_box.h"
+#include "platform/files/cp866.h"
+#include "platform/widgets/changed_file_question.h"
+#include "platform/files/file_save.h"
+#include "platform/files/file_stamp.h"
+#include "platform/widgets/message_box.h"
 #include "shell/settings_file.h"
 #include "state/program_reset.h"
 

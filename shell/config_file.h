@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/file_stamp.h"
+#include "platform/files/file_stamp.h"
 
 namespace nv::shell {
 

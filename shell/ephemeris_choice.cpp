@@ -1,8 +1,8 @@
 // The ephemeris source of the settings and its module.
 #include "shell/ephemeris_choice.h"
 
-#include "platform/cp866.h"
-#include "platform/precise_module.h"
+#include "platform/files/cp866.h"
+#include "precise/precise_module.h"
 
 namespace nv::shell {
 

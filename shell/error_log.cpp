@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/console.h"
-#include "platform/file_save.h"
+#include "platform/files/file_save.h"
 
 namespace nv::shell {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "engine/calendar.h"
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 
 namespace nv::shell {
 

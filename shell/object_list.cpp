@@ -1,13 +1,13 @@
 // The object list of F2, of the transit objects and of the kinds of second chart.
 #include "shell/object_list.h"
 
-#include "settings/settings.h"
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 #include "platform/keys.h"
-#include "platform/pick_list.h"
 #include "platform/text_screen.h"
+#include "platform/widgets/menu_box.h"
+#include "platform/widgets/pick_list.h"
+#include "settings/settings.h"
 #include "shell/error_log.h"
-#include "shell/menu_box.h"
 #include "shell/object_presets.h"
 
 namespace nv::shell {

@@ -1,7 +1,7 @@
 // The object sets, written as the digit rows of ObjectOn bytes for objects 0..30.
 #include "shell/object_presets.h"
 
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 #include "state/program_reset.h"
 
 namespace nv::shell {

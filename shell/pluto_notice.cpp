@@ -2,8 +2,8 @@
 #include "shell/pluto_notice.h"
 
 #include "engine/ephemeris_tables.h"
+#include "platform/widgets/message_box.h"
 #include "shell/chart_compute.h"
-#include "shell/message_box.h"
 
 namespace nv::shell {
 

@@ -6,7 +6,7 @@
 #include "engine/angles.h"
 #include "engine/houses.h"
 #include "engine/sexagesimal.h"
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 #include "settings/settings.h"
 
 namespace nv::shell {

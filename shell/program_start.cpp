@@ -8,7 +8,7 @@
 #include "engine/chart_slot.h"
 #include "engine/ephemeris_tables.h"
 #include "platform/clock.h"
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 #include "shell/object_presets.h"
 #include "shell/program_state.h"
 #include "shell/settings_file.h"

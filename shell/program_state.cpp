@@ -8,7 +8,7 @@
 #include "engine/chart_slot.h"
 #include "engine/ephemeris_tables.h"
 #include "platform/clock.h"
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 #include "settings/settings.h"
 #include "shell/chart_compute.h"
 #include "shell/command_line.h"

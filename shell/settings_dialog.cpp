@@ -3,11 +3,11 @@
 
 #include <array>
 
-#include "settings/settings.h"
-#include "platform/cp866.h"
-#include "platform/entry_form.h"
+#include "platform/files/cp866.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
+#include "platform/widgets/entry_form.h"
+#include "settings/settings.h"
 #include "shell/command_line.h"
 #include "shell/ephemeris_choice.h"
 

@@ -1,16 +1,16 @@
 // Reading and writing Nuvestra.ini.
 #include "shell/settings_file.h"
 
-#include "platform/cp866.h"
-#include "platform/data_files.h"
-#include "platform/file_head.h"
-#include "platform/file_stamp.h"
+#include "platform/files/cp866.h"
+#include "platform/files/data_files.h"
+#include "platform/files/file_head.h"
+#include "platform/files/file_save.h"
+#include "platform/files/regular_file.h"
+#include "platform/widgets/message_box.h"
+#include "platform/files/file_stamp.h"
 #include "shell/config_file.h"
-#include "platform/regular_file.h"
-#include "platform/file_save.h"
 #include "shell/config_file.h"
 #include "shell/ephemeris_choice.h"
-#include "shell/message_box.h"
 
 namespace nv::shell {
 

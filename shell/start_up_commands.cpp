@@ -12,10 +12,10 @@
 #include "graphics/glyph_files.h"
 #include "graphics/user_notice.h"
 #include "graphics/wheel_geometry.h"
-#include "platform/cp866.h"
-#include "platform/graph.h"
+#include "platform/files/cp866.h"
+#include "platform/graph/graph.h"
+#include "platform/widgets/message_box.h"
 #include "settings/settings.h"
-#include "shell/message_box.h"
 #include "shell/moment_text.h"
 
 namespace nv::shell {

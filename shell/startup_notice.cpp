@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "platform/cp866.h"
-#include "shell/message_box.h"
+#include "platform/files/cp866.h"
+#include "platform/widgets/message_box.h"
 
 namespace nv::shell {
 

@@ -1,7 +1,7 @@
 // The texts of the status lines; "\x01" marks where the key-name attribute starts and stops.
 #include "shell/status_lines.h"
 
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 #include "platform/text_screen.h"
 
 namespace nv::shell {

@@ -2,7 +2,7 @@
 #include "techniques/composite.h"
 
 #include "engine/calendar.h"
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 
 namespace nv::techniques {
 

@@ -10,7 +10,7 @@
 #include "engine/angles.h"
 #include "engine/calendar.h"
 #include "engine/sexagesimal.h"
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 
 namespace nv::techniques {
 

@@ -5,7 +5,7 @@
 #include "chart/aspects_queries.h"
 #include "engine/angles.h"
 #include "engine/solver_arcs.h"
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 
 namespace nv::techniques {
 

@@ -5,7 +5,7 @@
 #include "engine/angles.h"
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 #include "techniques/unfolding_angles.h"
 
 namespace nv::techniques {

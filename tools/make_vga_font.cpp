@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 
 namespace {
 

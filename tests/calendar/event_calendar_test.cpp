@@ -1,6 +1,6 @@
 // The calendar of a month's events read back with libical: every entry parses, one per hit and
 // one per ingress or station, each entry spans its hit's orb interval, the lines end in CRLF.
-#include "shell/event_calendar.h"
+#include "batch/event_calendar.h"
 
 #include <gtest/gtest.h>
 #include <libical/ical.h>
@@ -8,10 +8,10 @@
 #include <map>
 #include <string>
 
+#include "batch/event_rows.h"
 #include "chart/orb_table.h"
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
-#include "shell/event_rows.h"
 #include "techniques/event_passes.h"
 #include "techniques/unfolding.h"
 

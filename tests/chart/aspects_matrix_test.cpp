@@ -11,7 +11,7 @@ using test::KindBit;
 class MatrixTest : public test::ChartFixture {
  protected:
   AspectMatrix m{};
-  void Build() { BuildAspectMatrix(1, m, TheSettings().AspectSet); }
+  void Build() { BuildAspectMatrix(ChartSlots()[1], TheOrbTable(), m, TheSettings().AspectSet); }
 };
 
 TEST_F(MatrixTest, CuspsNeverAspectEachOtherButDoAspectPlanets) {
@@ -107,11 +107,11 @@ TEST_F(MatrixTest, SphericMatrixTestsPlanetsOnTheSphereOnly) {
   Put(1, Sun, 20, kOn, 0.0);
   Put(1, Moon, 20, kOn, 4.0);
   Put(1, Ascendant, 20);
-  BuildSphericAspectMatrix(1, m, TheSettings().AspectSet);
+  BuildSphericAspectMatrix(ChartSlots()[1], TheOrbTable(), m, TheSettings().AspectSet);
   EXPECT_EQ(m[Sun][Moon], 0);
   EXPECT_EQ(m[Sun][Ascendant], kConjunction);
   EXPECT_EQ(m[Moon][Ascendant], kConjunction);
-  BuildAspectMatrix(1, m, TheSettings().AspectSet);
+  BuildAspectMatrix(ChartSlots()[1], TheOrbTable(), m, TheSettings().AspectSet);
   EXPECT_EQ(m[Sun][Moon], kConjunction);
 }
 
@@ -123,7 +123,7 @@ TEST_F(MatrixTest, SphericMatrixWritesOnlyTheVisitedCell) {
   TheOrbTable()(Sun, Moon, 7) = 100;
   TheOrbTable()(Moon, Sun, 2) = 100;
   SearchOnly(KindBit(kSextile) | KindBit(kQuintile));
-  BuildSphericAspectMatrix(1, m, TheSettings().AspectSet);
+  BuildSphericAspectMatrix(ChartSlots()[1], TheOrbTable(), m, TheSettings().AspectSet);
   EXPECT_EQ(m[Sun][Moon], kQuintile);
   EXPECT_EQ(m[Moon][Sun], kSextile);
 }
@@ -133,7 +133,7 @@ TEST_F(MatrixTest, SphericAntiscionPassesOnlyOffThePlanetPairs) {
   Put(1, Moon, 170);
   Put(1, Ascendant, 170);
   SearchOnly(KindBit(kAntiscion));
-  BuildSphericAspectMatrix(1, m, TheSettings().AspectSet);
+  BuildSphericAspectMatrix(ChartSlots()[1], TheOrbTable(), m, TheSettings().AspectSet);
   EXPECT_EQ(m[Sun][Moon], 0);
   EXPECT_EQ(m[Sun][Ascendant], kAntiscion);
 }

@@ -26,10 +26,10 @@
 #include "graphics/wheel_geometry.h"
 #include "graphics/wheel_params.h"
 #include "platform/console.h"
-#include "platform/framebuffer.h"
-#include "platform/graph.h"
+#include "platform/graph/framebuffer.h"
+#include "platform/graph/graph.h"
+#include "platform/graph/picture_file.h"
 #include "platform/keys.h"
-#include "platform/picture_file.h"
 
 namespace nv {
 namespace {

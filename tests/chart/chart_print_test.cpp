@@ -13,10 +13,10 @@
 #include "chart/print_chart.h"
 #include "chart/print_glyphs.h"
 #include "chart/print_stream.h"
-#include "settings/settings.h"
 #include "graphics/user_notice.h"
 #include "platform/console.h"
-#include "platform/printer.h"
+#include "platform/printer/printer.h"
+#include "settings/settings.h"
 
 namespace nv {
 namespace {
@@ -30,7 +30,7 @@ PrinterBytes ScreenPictureBytes(const plat::Framebuffer& screen, int correction)
 }
 PrinterBytes PositionListingBytes(const AspectMatrix& m) {
   PrintJob job;
-  AppendPositionListing(job, CollectListing(1, m, ChartOptionsOf(TheSettings())));
+  AppendPositionListing(job, CollectListing(ChartSlots()[1], m, TheOrbTable(), ChartOptionsOf(TheSettings())));
   return job.bytes;
 }
 // A glyph as the printer gets it: ESC K n 0 and the columns.

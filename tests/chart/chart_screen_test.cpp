@@ -7,16 +7,16 @@
 
 #include "chart/aspects.h"
 #include "chart/chart_screen.h"
-#include "settings/settings.h"
 #include "graphics/glyph_files.h"
 #include "graphics/user_notice.h"
-#include "platform/cp866.h"
 #include "graphics/wheel_geometry.h"
 #include "platform/console.h"
-#include "platform/framebuffer.h"
-#include "platform/graph.h"
+#include "platform/files/cp866.h"
+#include "platform/graph/framebuffer.h"
+#include "platform/graph/graph.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
+#include "settings/settings.h"
 
 namespace nv {
 namespace {

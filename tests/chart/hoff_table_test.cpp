@@ -6,7 +6,7 @@
 
 #include "chart/hoff_table.h"
 #include "chart/hoff_text.h"
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 
 namespace nv {
 namespace {

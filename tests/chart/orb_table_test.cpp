@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "chart_fixture.h"
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 
 namespace nv {
 namespace {

@@ -5,15 +5,15 @@
 #include "chart/arabic_parts.h"
 #include "chart/aspects.h"
 #include "chart/parts_graphic.h"
-#include "settings/settings.h"
 #include "graphics/glyph_files.h"
 #include "graphics/user_notice.h"
 #include "graphics/wheel_geometry.h"
 #include "platform/console.h"
-#include "platform/cp866.h"
-#include "platform/framebuffer.h"
-#include "platform/graph.h"
+#include "platform/files/cp866.h"
+#include "platform/graph/framebuffer.h"
+#include "platform/graph/graph.h"
 #include "platform/keys.h"
+#include "settings/settings.h"
 
 namespace nv {
 namespace {
@@ -47,7 +47,7 @@ class PartsGraphicTest : public ::testing::Test {
       s.Position[static_cast<std::size_t>(o)] = lon;
     }
     // Fortune by day = Asc + Moon − Sun = 190: a trine to the Moon's 130? no, 60: a sextile.
-    ASSERT_EQ(LoadParsText("Fortune P1+Sel-Sol\r\nSpirit P1+Sol-Sel\r\nFather P1+Sat-Sol\r\n", TheSettings().NextHouseDegrees), 3);
+    ASSERT_EQ(LoadParsText("Fortune P1+Sel-Sol\r\nSpirit P1+Sol-Sel\r\nFather P1+Sat-Sol\r\n", ChartSlots()[1], TheSettings().NextHouseDegrees), 3);
   }
   void TearDown() override {
     SetNoticeHandler(nullptr);

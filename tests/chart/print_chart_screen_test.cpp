@@ -14,18 +14,18 @@
 #include "chart/print_stream.h"
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
-#include "settings/settings.h"
 #include "graphics/glyph_files.h"
 #include "graphics/user_notice.h"
 #include "graphics/wheel_geometry.h"
 #include "platform/console.h"
-#include "platform/framebuffer.h"
-#include "platform/graph.h"
+#include "platform/graph/framebuffer.h"
+#include "platform/graph/graph.h"
 #include "platform/keys.h"
-#include "platform/printer.h"
+#include "platform/printer/printer.h"
 #include "platform/text_screen.h"
 #include "print_escp_decoder.h"
 #include "print_front_end.h"
+#include "settings/settings.h"
 
 namespace nv {
 namespace {

@@ -13,10 +13,10 @@
 #include "chart_fixture.h"
 #include "graphics/user_notice.h"
 #include "platform/console.h"
-#include "platform/cp866.h"
-#include "platform/framebuffer.h"
+#include "platform/files/cp866.h"
+#include "platform/graph/framebuffer.h"
 #include "platform/keys.h"
-#include "platform/printer.h"
+#include "platform/printer/printer.h"
 #include "print_escp_decoder.h"
 #include "print_front_end.h"
 
@@ -95,7 +95,7 @@ TEST_F(PrintCommandTest, WritesTheStreamAndThePageIntoTheReportDirectoryAndSaysW
   plat::PushKeys({key::Enter, key::Esc});  // typed while printing
   const PrintOutcome o = PrintChartScreen(1, Screen());
   ASSERT_TRUE(o.printed) << o.error;
-  EXPECT_EQ(Read(Reports() / "PRINTER.PRN"), BuildPrintJob(plat::Graphics(), 1, TheAspectMatrix(), Screen().Print, ChartOptionsOf(TheSettings())).bytes);
+  EXPECT_EQ(Read(Reports() / "PRINTER.PRN"), BuildPrintJob(plat::Graphics(), ChartSlots()[1], TheAspectMatrix(), TheOrbTable(), Screen().Print, ChartOptionsOf(TheSettings())).bytes);
   EXPECT_TRUE(IsPng(Reports() / "PRINTER.png"));
   EXPECT_EQ(o.pagePath, (Reports() / "PRINTER.png").string());
   EXPECT_TRUE(sounds_.tones.empty());

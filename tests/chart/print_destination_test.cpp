@@ -13,8 +13,8 @@
 #include <unistd.h>
 
 #include "platform/console.h"
-#include "platform/printer.h"
-#include "platform/printer_page.h"
+#include "platform/printer/printer.h"
+#include "platform/printer/printer_page.h"
 #include "print_front_end.h"
 
 namespace nv {

@@ -10,7 +10,7 @@
 
 #include "chart/aspects_catalogue.h"
 #include "chart/orb_table.h"
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 
 namespace nv {
 namespace {

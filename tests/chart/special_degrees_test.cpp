@@ -7,7 +7,7 @@
 
 #include "chart/special_degrees.h"
 #include "chart_fixture.h"
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 
 namespace nv {
 namespace {

@@ -8,9 +8,9 @@
 #include <iterator>
 #include <string>
 
-#include "platform/cp866.h"
-#include "platform/file_save.h"
-#include "shell/database_file.h"
+#include "platform/files/cp866.h"
+#include "platform/files/file_save.h"
+#include "shell/database/database_file.h"
 #include "tests/scenario/run_script.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/child_process.h"

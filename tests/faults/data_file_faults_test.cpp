@@ -12,17 +12,17 @@
 #include <string>
 #include <vector>
 
+#include "batch/batch_command.h"
 #include "chart/arabic_parts.h"
 #include "engine/chart_slot.h"
 #include "engine/ephemeris_tables.h"
 #include "graphics/glyph_files.h"
 #include "graphics/user_notice.h"
 #include "graphics/wheel_geometry.h"
-#include "platform/cp866.h"
-#include "platform/file_head.h"
-#include "shell/batch_command.h"
-#include "tests/shell/shell_fixture.h"
+#include "platform/files/cp866.h"
+#include "platform/files/file_head.h"
 #include "settings/settings.h"
+#include "tests/shell/shell_fixture.h"
 
 namespace nv::test {
 namespace {
@@ -168,7 +168,7 @@ TEST_F(DataFileFaults, APartsFileIsReadUpToItsLimit) {
   radix.ObjectOn[0] = radix.ObjectOn[1] = kOn;
   radix.Position[0] = 10, radix.Position[1] = 50;
   WriteSparse("Pars.prs", "Fortune Sel-Sol\r\n", kGiB);
-  EXPECT_EQ(LoadParsFile("Pars.prs", TheSettings().TableDir, TheSettings().NextHouseDegrees), 1);
+  EXPECT_EQ(LoadParsFile("Pars.prs", TheSettings().TableDir, ChartSlots()[1], TheSettings().NextHouseDegrees), 1);
   ASSERT_EQ(Notices().size(), 1u);
   EXPECT_EQ(Notices()[0], "Файл Pars.prs: 1073741824 байт,\r\nпрочитаны первые 65536, остальные не читаются");
   // The limit holds all 251 parts on lines of the longest length.

@@ -14,10 +14,10 @@
 
 #include "orbedit/orb_file.h"
 #include "orbedit/orb_grid.h"
-#include "platform/file_stamp.h"
+#include "platform/files/file_stamp.h"
 #include "platform/backend.h"
 #include "platform/console.h"
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
 #include "tests/shell/shell_fixture.h"

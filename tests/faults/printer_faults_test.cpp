@@ -19,8 +19,8 @@
 
 #include "platform/backend.h"
 #include "platform/console.h"
-#include "platform/printer.h"
-#include "platform/printer_page.h"
+#include "platform/printer/printer.h"
+#include "platform/printer/printer_page.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/child_process.h"
 

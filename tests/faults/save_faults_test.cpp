@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "settings/settings.h"
 #include "orbedit/orb_file.h"
+#include "platform/files/file_save.h"
+#include "settings/settings.h"
 #include "platform/console.h"
-#include "platform/file_save.h"
 #include "platform/keys.h"
 #include "shell/config_file.h"
 #include "tests/shell/shell_fixture.h"

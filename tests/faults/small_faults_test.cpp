@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 #include "settings/settings.h"
 #include "shell/settings_file.h"
 #include "tests/scenario/run_script.h"

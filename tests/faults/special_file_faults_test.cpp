@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/database_file.h"
+#include "shell/database/database_file.h"
 #include "tests/scenario/run_script.h"
 
 namespace nv::test {

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/chart_slot.h"
-#include "settings/settings.h"
 #include "graphics/glyph_files.h"
 #include "graphics/wheel_drawing.h"
 #include "graphics/wheel_geometry.h"
 #include "platform/console.h"
-#include "platform/framebuffer.h"
-#include "platform/graph.h"
+#include "platform/graph/framebuffer.h"
+#include "platform/graph/graph.h"
+#include "settings/settings.h"
 
 namespace nv {
 

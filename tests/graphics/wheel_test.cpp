@@ -4,9 +4,9 @@
 
 #include "graphics/planet_overlay.h"
 #include "graphics/user_notice.h"
-#include "platform/cp866.h"
-#include "tests/graphics/wheel_fixture.h"
+#include "platform/files/cp866.h"
 #include "settings/settings.h"
+#include "tests/graphics/wheel_fixture.h"
 
 namespace nv {
 namespace {

@@ -1,7 +1,7 @@
 // Code page 866 conversions and the key codes of typed characters and key names.
 #include <gtest/gtest.h>
 
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 #include "platform/keys.h"
 
 using namespace nv;

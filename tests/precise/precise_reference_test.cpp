@@ -13,7 +13,7 @@
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
 #include "engine/chart_precise.h"
-#include "platform/precise_module.h"
+#include "precise/precise_module.h"
 
 namespace nv {
 namespace {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
-#include "platform/framebuffer.h"
+#include "platform/graph/framebuffer.h"
 #include "run_script.h"
-#include "shell/config_file.h"
 #include "settings/settings.h"
+#include "shell/config_file.h"
 
 namespace nv::test {
 namespace {

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "platform/backend.h"
-#include "platform/precise_module.h"
+#include "precise/precise_module.h"
 #include "run_script.h"
 
 namespace nv::test {

@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 
 namespace nv::test {
 

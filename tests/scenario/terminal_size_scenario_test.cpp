@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "run_pty.h"
-#include "tests/platform/tty_terminal_model.h"
+#include "tests/platform/tty/tty_terminal_model.h"
 
 namespace nv::test {
 namespace {

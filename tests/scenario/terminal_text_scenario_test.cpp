@@ -7,10 +7,10 @@
 #include <sstream>
 
 #include "platform/backend.h"
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 #include "run_pty.h"
 #include "run_script.h"
-#include "tests/platform/tty_terminal_model.h"
+#include "tests/platform/tty/tty_terminal_model.h"
 
 namespace nv::test {
 namespace {

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/text_fold.h"
+#include "platform/files/text_fold.h"
 
 namespace nv::shell {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/cp866.h"
 #include "settings/settings.h"
-#include "platform/cp866.h"
 #include "shell/command_line.h"
 
 using namespace nv;

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "engine/chart_slot.h"
-#include "settings/settings.h"
 #include "platform/console.h"
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 #include "platform/text_screen.h"
+#include "settings/settings.h"
 #include "shell/config_file.h"
 #include "shell/settings_file.h"
 #include "tests/shell/scripted_front_end.h"

@@ -4,21 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include "chart/report_name.h"
 #include "engine/angles.h"
 #include "engine/calendar.h"
 #include "engine/chart_slot.h"
 #include "engine/sun.h"
-#include "settings/settings.h"
 #include "platform/console.h"
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
 #include "screen_recorder.h"
+#include "settings/settings.h"
 #include "shell/analysis_menu.h"
 #include "shell/loop_state.h"
 #include "shell/object_presets.h"
 #include "shell/program_state.h"
-#include "chart/report_name.h"
 #include "shell/status_lines.h"
 #include "shell_fixture.h"
 

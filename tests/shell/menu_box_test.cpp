@@ -1,10 +1,10 @@
 // MenuBox: the rows of a menu string, the movement of the bar, the drawing, the saved screen.
-#include "shell/menu_box.h"
+#include "platform/widgets/menu_box.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/console.h"
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
 #include "screen_recorder.h"

@@ -1,5 +1,5 @@
 // MessageBox and LogError.
-#include "shell/message_box.h"
+#include "platform/widgets/message_box.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/calendar.h"
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 #include "shell/moment_text.h"
 
 using namespace nv;

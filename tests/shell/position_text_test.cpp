@@ -5,8 +5,8 @@
 
 #include <functional>
 
+#include "platform/files/cp866.h"
 #include "settings/settings.h"
-#include "platform/cp866.h"
 
 namespace nv::shell {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <stdlib.h>
 
+#include "platform/printer/printer.h"
 #include "settings/settings.h"
-#include "platform/printer.h"
 #include "shell/command_line.h"
 
 namespace nv {

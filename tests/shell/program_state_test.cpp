@@ -7,10 +7,10 @@
 
 #include "engine/calendar.h"
 #include "engine/chart_slot.h"
-#include "settings/settings.h"
 #include "platform/clock.h"
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 #include "platform/text_screen.h"
+#include "settings/settings.h"
 #include "shell/loop_state.h"
 #include "shell/object_presets.h"
 #include "shell_fixture.h"

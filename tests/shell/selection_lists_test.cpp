@@ -6,17 +6,17 @@
 
 #include "engine/calendar.h"
 #include "engine/chart_slot.h"
-#include "settings/settings.h"
 #include "platform/console.h"
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
+#include "platform/widgets/toggle_bar.h"
+#include "settings/settings.h"
 #include "shell/aspect_set_list.h"
 #include "shell/object_list.h"
 #include "shell/object_presets.h"
 #include "shell/program_state.h"
-#include "shell/step_menus.h"
-#include "shell/toggle_bar.h"
+#include "shell/techniques/step_menus.h"
 
 namespace nv::shell {
 namespace {

@@ -3,11 +3,11 @@
 // is one of the choices and its module is loaded when it is chosen.
 #include <gtest/gtest.h>
 
-#include "settings/settings.h"
 #include "platform/console.h"
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 #include "platform/text_screen.h"
-#include "platform/precise_module.h"
+#include "precise/precise_module.h"
+#include "settings/settings.h"
 #include "shell/settings_dialog.h"
 #include "tests/shell/scripted_front_end.h"
 

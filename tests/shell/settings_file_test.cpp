@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 
 namespace nv::shell {
 namespace {

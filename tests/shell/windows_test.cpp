@@ -2,13 +2,13 @@
 // aspecting window, the start-up notice.
 #include <gtest/gtest.h>
 
-#include "settings/settings.h"
 #include "platform/clock.h"
 #include "platform/console.h"
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
 #include "screen_recorder.h"
+#include "settings/settings.h"
 #include "shell/aspecting_window.h"
 #include "shell/help_screen.h"
 #include "shell/key_clock.h"

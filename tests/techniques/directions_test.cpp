@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "engine/calendar.h"
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
 #include "techniques/directions.h"
 
 namespace nv::techniques {

@@ -14,13 +14,13 @@
 #include "engine/angles.h"
 #include "engine/calendar.h"
 #include "engine/moon.h"
-#include "settings/settings.h"
 #include "engine/solver_progress.h"
-#include "platform/cp866.h"
+#include "platform/files/cp866.h"
+#include "radix_fixture.h"
+#include "settings/settings.h"
 #include "techniques/moon_passage.h"
 #include "techniques/trutina.h"
 #include "techniques/unfolding_angles.h"
-#include "radix_fixture.h"
 
 namespace nv::techniques {
 namespace {

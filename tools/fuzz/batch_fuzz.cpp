@@ -2,12 +2,12 @@
 // options reach the engine, which must compute and write any moment they let through.
 #include <sstream>
 
+#include "batch/batch_command.h"
+#include "batch/batch_options.h"
+#include "batch/batch_registry.h"
 #include "engine/chart_slot.h"
 #include "engine/ephemeris_tables.h"
 #include "settings/settings.h"
-#include "shell/batch_command.h"
-#include "shell/batch_options.h"
-#include "shell/batch_registry.h"
 #include "tools/fuzz/fuzz_support.h"
 
 namespace nv::fuzz::batch {

@@ -1,9 +1,9 @@
 // Fuzz target: the command line of nuvestra (words cut at NUL bytes): the front end's options,
 // the program's own /B /O /P /V, the batch options, and the --clock moment.
+#include "batch/batch_registry.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "settings/settings.h"
-#include "shell/batch_registry.h"
 #include "shell/command_line.h"
 #include "tools/fuzz/fuzz_support.h"
 

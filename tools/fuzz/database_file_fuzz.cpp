@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/chart_slot.h"
-#include "shell/database_file.h"
-#include "shell/record_list.h"
+#include "shell/database/database_file.h"
+#include "shell/database/record_list.h"
 #include "tools/fuzz/fuzz_support.h"
 
 NV_FUZZ_TARGET(database_file) {

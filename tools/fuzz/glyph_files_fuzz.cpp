@@ -1,11 +1,11 @@
 // Fuzz target: the glyph files Z.img, P.img and Asp.img of any length and content (the input
 // cut into the three at the places its first two bytes choose). Every glyph is 16 × 16 in its
 // colour and shows the bits of its record, or the stand-in box where the file lacks it.
-#include "settings/settings.h"
 #include "graphics/glyph_files.h"
 #include "graphics/wheel_geometry.h"
-#include "platform/framebuffer.h"
-#include "platform/graph.h"
+#include "platform/graph/framebuffer.h"
+#include "platform/graph/graph.h"
+#include "settings/settings.h"
 #include "tools/fuzz/fuzz_support.h"
 
 namespace nv::fuzz::glyph_files {

@@ -2,7 +2,7 @@
 // what its lines say: written out again item by item, it reads back to the same items.
 #include <cstdio>
 
-#include "platform/key_script.h"
+#include "platform/headless/key_script.h"
 #include "tools/fuzz/fuzz_support.h"
 
 namespace nv::fuzz::key_script {

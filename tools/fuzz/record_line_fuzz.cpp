@@ -5,7 +5,7 @@
 
 #include "engine/calendar.h"
 #include "engine/chart_slot.h"
-#include "shell/record_line.h"
+#include "shell/database/record_line.h"
 #include "tools/fuzz/fuzz_support.h"
 
 namespace nv::fuzz::record_line {

@@ -2,7 +2,7 @@
 // byte (its low 3 bits the length 0..7, the high 5 the milliseconds since the chunk before)
 // and its bytes. Bytes that arrive together decode the same whether they come at once or one
 // at a time; after the timeout nothing is left waiting.
-#include "platform/tty_keys.h"
+#include "platform/tty/tty_keys.h"
 #include "tools/fuzz/fuzz_support.h"
 
 NV_FUZZ_TARGET(tty_keys) {

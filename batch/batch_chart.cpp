@@ -1,0 +1,52 @@
+// `nuvestra --chart "RECORD" [--json]`: all objects, cusps and houses of one moment.
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "batch/batch_output.h"
+#include "batch/batch_record.h"
+#include "batch/batch_registry.h"
+#include "engine/chart_objects.h"
+#include "platform/backend.h"
+#include "shell/chart_compute.h"
+
+namespace nv::shell {
+
+namespace {
+
+struct ChartOptions {};  // --chart has only the common options
+
+std::optional<std::string> CheckChart(const BatchCommonOptions& common, const ChartOptions&) {
+  if (common.format == BatchFormat::Csv) return "--chart writes text or --json";
+  return std::nullopt;
+}
+
+int RunChart(const BatchCommonOptions& common, const ChartOptions&, std::ostream& out, std::ostream& err) {
+  std::optional<BatchRecord> record = ReadBatchRecord(common.record, err);
+  if (!record) return plat::kExitUsage;
+  WarnOfPolarHouses(record->latitude, err);
+  SetUpBatchSlot(*record, common);
+  MoveBatchSlotTo(record->T);
+  ComputeSlot(kBatchSlot);
+  if (common.format == BatchFormat::Json) {
+    std::string json = ChartJson(kBatchSlot);
+    // The place and zone that --place, --local and --zone resolved to.
+    if (!common.placeNote.empty()) json.insert(json.rfind('}'), ",\"place\":" + common.placeJson);
+    out << json;
+  } else {
+    out << ChartText(kBatchSlot);
+  }
+  return out.good() ? 0 : 1;
+}
+
+const BatchRegistration kChart{BatchCommand<ChartOptions>{
+    .name = "--chart",
+    .usage = "  nuvestra --chart \"RECORD\" [--json]\n"
+             "      all 31 objects: longitude, latitude, right ascension, declination, distance,\n"
+             "      the twelve cusps, the house of each object and whether it is a day chart\n",
+    .check = CheckChart,
+    .run = RunChart}};
+
+}  // namespace
+
+}  // namespace nv::shell

@@ -1,0 +1,148 @@
+// `nuvestra --ephemeris "RECORD" --step DAYS --count N`: the longitudes of the chosen objects
+// from the record's moment on, one row per step, as text, CSV or JSON.
+#include <algorithm>
+#include <atomic>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "batch/batch_output.h"
+#include "batch/batch_record.h"
+#include "batch/batch_registry.h"
+#include "engine/calendar.h"
+#include "engine/chart_objects.h"
+#include "engine/chart_slot.h"
+#include "platform/backend.h"
+#include "platform/parallel_parts.h"
+#include "settings/settings.h"
+#include "shell/chart_compute.h"
+#include "shell/database/record_line.h"
+
+namespace nv::shell {
+
+namespace {
+
+constexpr long kMaxEphemerisRows = 1000000;
+
+constexpr long kMinRowsPerPart = 200;     // fewer rows are not worth a thread of their own
+constexpr long kMaxRowsPerPart = 10000;   // a part's text is held whole until it is written
+constexpr long kMaxJobs = 64;
+
+struct EphemerisOptions {
+  double stepDays = 1.0;  // --step
+  long count = 1;         // --count
+  long jobs = 0;          // --jobs; 0: one process per processor
+  bool haveStep = false, haveCount = false;
+};
+
+// What every row of one run shares.
+struct EphemerisRun {
+  double T0 = 0;         // the first row's moment
+  double stepDays = 1;
+  GeoPlace place;
+  ObjectRow objectOn{};
+  ChartOptions options;  // the rows show longitudes only
+  BatchFormat format = BatchFormat::Text;
+  std::vector<int> objects;  // the columns
+};
+
+std::optional<std::string> ReadJobs(EphemerisOptions& o, const std::string& v) {
+  if (!ReadBatchWhole(v, o.jobs) || o.jobs < 1 || o.jobs > kMaxJobs)
+    return "--jobs needs a whole number from 1 to " + std::to_string(kMaxJobs);
+  return std::nullopt;
+}
+
+// The rows [first, end) of the ephemeris as they are written: each a chart of its own, so that
+// parts of the rows can be computed on several threads at once. `plutoTableMissing` is set
+// when a chart wanted Pl.dat, which is missing.
+std::string Rows(long first, long end, const EphemerisRun& run, std::atomic<bool>& plutoTableMissing) {
+  std::string block;
+  block.reserve(static_cast<std::size_t>(end - first) * (24 + 11 * run.objects.size()));
+  for (long k = first; k < end; ++k) {
+    const ComputedChart c = ComputeChartAt(run.T0 + static_cast<double>(k) * run.stepDays * OneDay, run.place,
+                                           run.objectOn, run.options);
+    if (c.outcome.plutoTableMissing) plutoTableMissing = true;
+    AppendEphemerisRow(block, run.format, c.chart, run.objects, k == 0);
+  }
+  return block;
+}
+
+std::optional<std::string> ReadStep(EphemerisOptions& o, const std::string& v) {
+  if (!ReadBatchNumber(v, o.stepDays) || o.stepDays == 0)
+    return "--step needs a number of days other than 0 (e.g. 1 or 0.5 or -7)";
+  o.haveStep = true;
+  return std::nullopt;
+}
+
+std::optional<std::string> ReadCount(EphemerisOptions& o, const std::string& v) {
+  if (!ReadBatchWhole(v, o.count) || o.count < 1 || o.count > kMaxEphemerisRows)
+    return "--count needs a whole number from 1 to " + std::to_string(kMaxEphemerisRows);
+  o.haveCount = true;
+  return std::nullopt;
+}
+
+std::optional<std::string> CheckEphemeris(const BatchCommonOptions& common, const EphemerisOptions& o) {
+  if (!o.haveStep || !o.haveCount) return "--ephemeris needs --step DAYS and --count N";
+  if (common.objects && std::none_of(common.objects->begin(), common.objects->end(), [](std::uint8_t on) { return on != 0; }))
+    return "--ephemeris needs at least one object: --objects switches none on";
+  return std::nullopt;
+}
+
+int RunEphemeris(const BatchCommonOptions& common, const EphemerisOptions& o, std::ostream& out, std::ostream& err) {
+  std::optional<BatchRecord> record = ReadBatchRecord(common.record, err);
+  if (!record) return plat::kExitUsage;
+  WarnOfPolarHouses(record->latitude, err);
+  ChartSlot& slot = SetUpBatchSlot(*record, common);
+  // Every row must stay in the years a record may hold.
+  const double T0 = record->T;
+  if (!InRecordYears(T0 + static_cast<double>(o.count - 1) * o.stepDays * OneDay)) {
+    err << "nuvestra: --step and --count lead past the years " << kRecordYearMin << ".." << kRecordYearMax << "\n";
+    return plat::kExitUsage;
+  }
+
+  EphemerisRun run;
+  for (int i = 0; i < kObjectCount; ++i)
+    if (slot.ObjectOn[static_cast<std::size_t>(i)] != 0) run.objects.push_back(i);
+  out << EphemerisHeader(common.format, run.objects);
+  // The first chart is computed here first, so that the tables are read and the notices given
+  // before the rows; the rows are computed under the options that leaves.
+  MoveBatchSlotTo(T0);
+  ComputeSlot(kBatchSlot, ChartDetail::PositionsOnly);
+  run.T0 = T0;
+  run.stepDays = o.stepDays;
+  run.place = GeoPlace{slot.Latitude, slot.Longitude};
+  run.objectOn = slot.ObjectOn;
+  run.options = ChartOptionsOf(TheSettings(), ChartDetail::PositionsOnly);
+  run.format = common.format;
+  // Many rows are computed side by side, each thread a run of consecutive rows; the parts are
+  // written in order, so the output is that of one thread.
+  const long jobs = std::min<long>(o.jobs > 0 ? o.jobs : plat::ProcessorCount(), kMaxJobs);
+  const long perPart = std::clamp((o.count + jobs - 1) / jobs, kMinRowsPerPart, kMaxRowsPerPart);
+  const long parts = (o.count + perPart - 1) / perPart;
+  std::atomic<bool> plutoTableMissing = false;
+  const auto part = [&](long p) {
+    return Rows(p * perPart, std::min(o.count, (p + 1) * perPart), run, plutoTableMissing);
+  };
+  plat::RunPartsInOrder(parts, static_cast<int>(jobs), part, [&out](const std::string& text) {
+    out << text;
+    return out.good();  // an output that fails ends the rows
+  });
+  // A row that wanted the missing Pl.dat is told as a chart of the slot tells it, once.
+  if (plutoTableMissing) PutComputedChart(kBatchSlot, {.chart = slot, .outcome = {.plutoTableMissing = true}});
+  out << EphemerisTrailer(common.format);
+  return out.good() ? 0 : 1;
+}
+
+const BatchRegistration kEphemeris{BatchCommand<EphemerisOptions>{
+    .name = "--ephemeris",
+    .options = {{"--step", "DAYS", ReadStep}, {"--count", "N", ReadCount}, {"--jobs", "N", ReadJobs}},
+    .usage = "  nuvestra --ephemeris \"RECORD\" --step DAYS --count N [--format text|csv|json] [--jobs N]\n"
+             "      the longitudes of the chosen objects from the record's moment on, one row per step;\n"
+             "      many rows are computed on all processors (--jobs N: at most N threads, 1 for one)\n",
+    .check = CheckEphemeris,
+    .run = RunEphemeris}};
+
+}  // namespace
+
+}  // namespace nv::shell

@@ -1,0 +1,35 @@
+// The forms the batch commands write: a computed chart as text or JSON, and the rows of an
+// ephemeris as text, CSV or JSON (all UTF-8).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "batch/batch_options.h"
+#include "engine/chart_slot.h"
+
+namespace nv::shell {
+
+// A number in JSON (null for NotComputed and for what is not finite).
+std::string JsonNumber(double v, int precision = 6);
+// A UTF-8 text as a JSON string, quotes included.
+std::string JsonString(const std::string& utf8);
+
+// "1973-03-12 21:43:24": the Greenwich date and time of T to the nearest second.
+std::string IsoMomentText(double T);
+void AppendIsoMoment(std::string& out, double T);
+
+// The chart in slot `slot` after ComputeChartObjects.
+std::string ChartText(int slot);
+std::string ChartJson(int slot);
+
+// An ephemeris: the header before the first row, one row per computed chart, the trailer after
+// the last row. `objects` are the object indices shown, in order.
+std::string EphemerisHeader(BatchFormat format, const std::vector<int>& objects);
+std::string EphemerisRow(BatchFormat format, const ChartSlot& chart, const std::vector<int>& objects, bool first);
+// The same row appended to `out` (the ephemeris reuses one buffer for all its rows).
+void AppendEphemerisRow(std::string& out, BatchFormat format, const ChartSlot& chart, const std::vector<int>& objects,
+                        bool first);
+std::string EphemerisTrailer(BatchFormat format);
+
+}  // namespace nv::shell

@@ -1,0 +1,135 @@
+// `nuvestra --return solar|lunar "RECORD" --year Y | --from MOMENT --to MOMENT [--place NAME]`:
+// the solar return of a year or the lunar returns of a period, each as the chart of its moment
+// at the record's place (or the place of --place).
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+
+#include "batch/batch_output.h"
+#include "batch/batch_record.h"
+#include "batch/batch_registry.h"
+#include "batch/event_rows.h"
+#include "engine/calendar.h"
+#include "engine/chart_objects.h"
+#include "platform/backend.h"
+#include "platform/files/cp866.h"
+#include "settings/settings.h"
+#include "shell/chart_compute.h"
+#include "techniques/returns.h"
+
+namespace nv::shell {
+
+namespace {
+
+constexpr int kReturnSlot = 2;  // the radix stays in the batch slot
+constexpr long kFirstYear = -1500, kLastYear = 3000;
+
+struct ReturnOptions {
+  techniques::ReturnBody body = techniques::ReturnBody::Sun;
+  std::optional<long> year;
+  std::string from, to;
+};
+
+std::optional<std::string> ReadBody(ReturnOptions& o, const std::string& v) {
+  if (v == "solar") o.body = techniques::ReturnBody::Sun;
+  else if (v == "lunar") o.body = techniques::ReturnBody::Moon;
+  else return "--return needs solar or lunar before the record, not \"" + v + "\"";
+  return std::nullopt;
+}
+
+std::optional<std::string> ReadYear(ReturnOptions& o, const std::string& v) {
+  long y = 0;
+  if (!ReadBatchWhole(v, y) || y < kFirstYear || y > kLastYear || y == 0)
+    return "--year needs a year from " + std::to_string(kFirstYear) + " to " + std::to_string(kLastYear);
+  o.year = y;
+  return std::nullopt;
+}
+
+std::optional<std::string> ReadFrom(ReturnOptions& o, const std::string& v) {
+  o.from = v;
+  return std::nullopt;
+}
+std::optional<std::string> ReadTo(ReturnOptions& o, const std::string& v) {
+  o.to = v;
+  return std::nullopt;
+}
+
+std::optional<BatchRecord> ReadMoment(const std::string& text, std::ostream& err) {
+  return ReadBatchRecord("moment " + text, err);
+}
+
+std::optional<std::string> CheckReturn(const BatchCommonOptions& common, const ReturnOptions& o) {
+  if (common.format == BatchFormat::Csv) return "--return writes text or --json";
+  const bool period = !o.from.empty() || !o.to.empty();
+  if (o.year && period) return "--return takes either --year Y or --from and --to";
+  if (!o.year && (o.from.empty() || o.to.empty()))
+    return "--return needs --year Y, or --from MOMENT and --to MOMENT (e.g. 1.1.2026.0:0000)";
+  if (period) {
+    std::ostringstream why;
+    const auto from = ReadMoment(o.from, why), to = ReadMoment(o.to, why);
+    if (!from || !to) return "--from and --to need moments day.month.year.hh:mmss (Greenwich), e.g. 1.1.2026.0:0000";
+    if (!(to->T > from->T)) return "--to must come after --from";
+  }
+  return std::nullopt;
+}
+
+int RunReturn(const BatchCommonOptions& common, const ReturnOptions& o, std::ostream& out, std::ostream& err) {
+  std::optional<BatchRecord> record = ComputeBatchRecord(common.record, common, err);
+  if (!record) return plat::kExitUsage;
+  const int object = o.body == techniques::ReturnBody::Sun ? Sun : Moon;
+  const double radixLongitude = ChartSlots()[kBatchSlot].Position[static_cast<std::size_t>(object)];
+  const GeoPlace place{record->latitude, record->longitude};
+  const ChartOptions options = ChartOptionsOf(TheSettings());
+  techniques::ReturnList list;
+  if (o.year) {
+    const int y = static_cast<int>(*o.year);
+    list = techniques::FindReturns(o.body, radixLongitude, JulianCenturies(y, 1, 1, 0), JulianCenturies(y + 1, 1, 1, 0),
+                                   place, options);
+  } else {
+    const auto from = ReadMoment(o.from, err), to = ReadMoment(o.to, err);
+    if (!from || !to) return plat::kExitUsage;
+    list = techniques::FindReturns(o.body, radixLongitude, from->T, to->T, place, options);
+  }
+  if (!list.ok) {
+    err << "nuvestra: the returns of this period cannot be searched\n";
+    return 1;
+  }
+  const char* word = o.body == techniques::ReturnBody::Sun ? "solar" : "lunar";
+  const bool json = common.format == BatchFormat::Json;
+  if (json)
+    out << "{\"return\":\"" << word << "\",\"radix_longitude\":" << JsonNumber(radixLongitude) << ",\"returns\":[";
+  for (std::size_t k = 0; k < list.moments.size(); ++k) {
+    SetUpBatchSlot(*record, common, kReturnSlot);
+    MoveBatchSlotTo(list.moments[k], kReturnSlot);
+    ComputeSlot(kReturnSlot);
+    if (json) {
+      out << (k ? ",\n" : "\n") << "{\"utc\":" << JsonString(IsoMomentText(list.moments[k]))
+          << ",\"local\":" << JsonString(LocalIsoMomentText(list.moments[k], TheSettings().ZoneHours))
+          << ",\"chart\":" << ChartJson(kReturnSlot) << "}";
+    } else {
+      out << word << " return " << (k + 1) << ": " << IsoMomentText(list.moments[k]) << " UT  local "
+          << LocalIsoMomentText(list.moments[k], TheSettings().ZoneHours) << "  radix "
+          << ObjectNameUtf8(object) << " " << JsonNumber(radixLongitude) << "\n"
+          << ChartText(kReturnSlot);
+    }
+  }
+  if (json) out << "\n]}\n";
+  else if (list.moments.empty()) out << "no " << word << " return in the period\n";
+  return out.good() ? 0 : 1;
+}
+
+const BatchRegistration kReturn{BatchCommand<ReturnOptions>{
+    .name = "--return",
+    .modeWords = "solar or lunar",
+    .mode = ReadBody,
+    .options = {{"--year", "Y", ReadYear}, {"--from", "MOMENT", ReadFrom}, {"--to", "MOMENT", ReadTo}},
+    .usage = "  nuvestra --return solar|lunar \"RECORD\" --year Y | --from MOMENT --to MOMENT [--json]\n"
+             "      the solar return of a year (the Sun back on the radix Sun) or the lunar returns of\n"
+             "      a period, each with its chart at the record's place or the place of --place\n",
+    .check = CheckReturn,
+    .run = RunReturn}};
+
+}  // namespace
+
+}  // namespace nv::shell

@@ -1,0 +1,74 @@
+// Code page 866 tables and the conversions between CP866 and UTF-8.
+#include "platform/files/cp866.h"
+
+namespace nv::cp866 {
+
+namespace {
+constexpr std::array<char32_t, 256> BuildTable() {
+  std::array<char32_t, 256> t{};
+  for (char32_t c = 0; c < 0x2700; ++c) {
+    auto b = FromUnicode(c);
+    if (b && (c >= 0x20 || *b == 0)) t[*b] = c;
+  }
+  t[0] = U' ';
+  return t;
+}
+}  // namespace
+
+const std::array<char32_t, 256> kToUnicode = BuildTable();
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+std::string FromUtf8(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    auto b = FromUnicode(DecodeUtf8(utf8, i));
+    out += static_cast<char>(b ? *b : '?');
+  }
+  return out;
+}
+
+std::string ByteToUtf8(std::uint8_t b) {
+  std::string out;
+  AppendUtf8(out, kToUnicode[b]);
+  return out;
+}
+
+std::string ToUtf8(std::string_view cp866) {
+  std::string out;
+  out.reserve(cp866.size() * 2);
+  for (char ch : cp866) AppendUtf8(out, kToUnicode[static_cast<std::uint8_t>(ch)]);
+  return out;
+}
+
+std::string TextToUtf8(std::string_view cp866) {
+  std::string out;
+  out.reserve(cp866.size() * 2);
+  for (char ch : cp866) {
+    auto b = static_cast<std::uint8_t>(ch);
+    if (b == '\r' || b == '\n' || b == '\t')
+      out += ch;
+    else
+      AppendUtf8(out, kToUnicode[b]);
+  }
+  return out;
+}
+
+}  // namespace nv::cp866

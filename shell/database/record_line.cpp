@@ -1,0 +1,163 @@
+// The record line of a birth database: writing a slot's moment and place, reading them back.
+#include "shell/database/record_line.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <vector>
+
+#include "engine/packed.h"
+
+namespace nv::shell {
+
+namespace {
+
+// The words of a text between delimiters; runs of delimiters count as one, as the text kit's
+// word functions count them.
+std::vector<std::string_view> Words(std::string_view text, std::string_view delimiters) {
+  std::vector<std::string_view> words;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && delimiters.find(text[i]) != std::string_view::npos) ++i;
+    std::size_t start = i;
+    while (i < text.size() && delimiters.find(text[i]) == std::string_view::npos) ++i;
+    if (i > start) words.push_back(text.substr(start, i - start));
+  }
+  return words;
+}
+
+std::string_view TrimBlanks(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
+// A decimal integer with an optional sign that fits the slot's 32-bit fields.
+bool ReadInteger(std::string_view s, int& out) {
+  s = TrimBlanks(s);
+  bool negative = false;
+  if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
+    negative = s.front() == '-';
+    s.remove_prefix(1);
+  }
+  if (s.empty() || s.size() > 10) return false;
+  long long value = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+  }
+  if (negative) value = -value;
+  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+    return false;
+  out = static_cast<int>(value);
+  return true;
+}
+
+// A real as the user writes it: sign, digits, an optional fraction and exponent.
+bool ReadReal(std::string_view s, double& out) {
+  s = TrimBlanks(s);
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  std::size_t digits = 0;
+  while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++digits;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    std::size_t expDigits = 0;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++expDigits;
+    if (expDigits == 0) return false;
+  }
+  if (i != s.size()) return false;
+  std::string copy(s);
+  double value = std::strtod(copy.c_str(), nullptr);
+  if (!std::isfinite(value)) return false;
+  out = value;
+  return true;
+}
+
+// A packed value written with 4 decimals in a field of 6.
+std::string PackedField(double decimal) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%6.4f", DecimalToPacked(decimal));
+  return buf;
+}
+
+// The ranges a slot's fields take (those of the entry form, the time as Greenwich hours).
+constexpr int kMonthMin = 1, kMonthMax = 12, kDayMin = 1, kDayMax = 31;
+constexpr double kHoursLimit = 24.0, kLatitudeLimit = 90.0, kLongitudeLimit = 180.0;
+
+}  // namespace
+
+std::string FormatRecordLine(const ChartSlot& slot) {
+  std::string s = std::to_string(slot.Day) + "." + std::to_string(slot.Month) + "." +
+                  std::to_string(slot.Year);
+  std::string t = PackedField(slot.TimeUT);
+  if (auto dot = t.find('.'); dot != std::string::npos) t[dot] = ':';
+  s += "." + t;
+  if (!(slot.Latitude == 0 && slot.Longitude == 0))
+    s += "(" + PackedField(slot.Latitude) + "," + PackedField(slot.Longitude) + ")";
+  if (s.size() > kRecordMomentLimit) s.resize(kRecordMomentLimit);
+  return s;
+}
+
+std::string FormatRecordLine(int slot) { return FormatRecordLine(ChartSlots()[slot]); }
+
+RecordLineRead ParseRecordLine(std::string_view text) {
+  RecordLineRead r;
+  const auto fail = [&r](RecordLineFault f) {
+    r.fault = f;
+    return r;
+  };
+
+  // The moment: everything before the first "(", at most 50 characters.
+  std::string_view a = text.substr(0, text.find('('));
+  if (a.size() > kRecordMomentLimit) a = a.substr(0, kRecordMomentLimit);
+  auto parts = Words(a, ".");
+  if (parts.size() < 3) return fail(RecordLineFault::Date);
+  if (!ReadInteger(parts[0], r.day) || !ReadInteger(parts[1], r.month) || !ReadInteger(parts[2], r.year))
+    return fail(RecordLineFault::Date);
+  if (r.month < kMonthMin || r.month > kMonthMax || r.day < kDayMin || r.day > kDayMax || r.year < kRecordYearMin ||
+      r.year > kRecordYearMax)
+    return fail(RecordLineFault::Date);
+
+  // The time: noon when the line has none; "21:4324" is 21 h 43 min 24 s.
+  if (parts.size() >= 4) {
+    std::string t(parts[3]);
+    if (auto colon = t.find(':'); colon != std::string::npos) t[colon] = '.';
+    double packed = 0;
+    if (!ReadReal(t, packed)) return fail(RecordLineFault::Time);
+    r.hours = PackedToDecimal(packed);
+    if (!(r.hours >= 0 && r.hours <= kHoursLimit)) return fail(RecordLineFault::Time);  // a time of day
+  }
+
+  // The place: the second word of the text split at "(" and ")".
+  auto pieces = Words(text, "()");
+  if (pieces.size() < 2) return r;
+  auto coordinates = Words(pieces[1], ",");
+  double lat = 0, lon = 0;
+  if (coordinates.size() < 2 || !ReadReal(coordinates[0], lat) || !ReadReal(coordinates[1], lon))
+    return fail(RecordLineFault::Place);
+  lat = PackedToDecimal(lat);
+  lon = PackedToDecimal(lon);
+  if (std::fabs(lat) > kLatitudeLimit || std::fabs(lon) > kLongitudeLimit) return fail(RecordLineFault::Place);
+  r.latitude = lat;
+  r.longitude = lon;
+  return r;
+}
+
+std::string RecordName(std::string_view line) {
+  auto words = Words(line, " ");
+  return words.empty() ? std::string() : std::string(words[0]);
+}
+
+std::string RecordMoment(std::string_view line) {
+  auto words = Words(line, " ");
+  return words.size() < 2 ? std::string() : std::string(words[1]);
+}
+
+}  // namespace nv::shell

@@ -1,0 +1,249 @@
+// The record list and its operations: entries from slots, slots from entries, the cursor,
+// marks, deletion that closes the gaps, and the drawing on the main screen.
+#include "shell/database/record_list.h"
+
+#include <new>
+#include <utility>
+
+#include "engine/calendar.h"
+#include "engine/chart_objects.h"
+#include "engine/chart_slot.h"
+#include "platform/files/cp866.h"
+#include "platform/files/text_encoding.h"
+#include "platform/text_screen.h"
+#include "platform/widgets/message_box.h"
+#include "shell/database/database_messages.h"
+#include "shell/database/record_line.h"
+#include "shell/database/record_spelling.h"
+#include "state/program_reset.h"
+
+namespace nv::shell {
+
+namespace {
+
+// Rows and attributes of the list on the main screen.
+constexpr int kRadixRow = 4, kSecondRow = 5, kListColumn = 3;
+constexpr int kVisibleOthers = 19;     // entries top + 2 .. top + 20
+constexpr std::size_t kRowWidth = 77;  // every row is padded or cut to this
+constexpr std::uint8_t kAttrNormal = 0x1E, kAttrCursor = 0x4F, kAttrMarked = 0x3F,
+                       kAttrMarkedCursor = 0x5E;
+
+RecordListState& L() { return TheRecordList(); }
+
+int FirstEmptyEntry(int from) {
+  for (int i = from; i <= kRecordEntries; ++i)
+    if (!L()[i].filled) return i;
+  return 0;
+}
+
+void Empty(RecordEntry& e) { e = RecordEntry{}; }
+
+// The moment of an entry's text, parsed into the fields a slot takes.
+struct EntryMoment {
+  std::string name;
+  std::string nameUtf8;  // from a UTF-8 file's line; else empty
+  int year = 0, month = 0, day = 0;
+  double hours = 0, latitude = 0, longitude = 0;
+};
+bool ParseEntry(int entry, EntryMoment& m) {
+  if (entry < 1 || entry > kRecordEntries || !L()[entry].filled) return false;
+  const std::string& text = L()[entry].text;
+  m.name = RecordName(text);
+  m.nameUtf8 = L()[entry].utf8.empty() ? std::string() : RecordName(L()[entry].utf8);
+  const RecordLineRead read = ParseRecordLine(RecordMoment(text));
+  m.year = read.year, m.month = read.month, m.day = read.day;
+  m.hours = read.hours, m.latitude = read.latitude, m.longitude = read.longitude;
+  return read.ok();
+}
+
+void WriteRow(int row, std::string text, bool cursor, bool marked) {
+  if (text.size() > kRowWidth) text.resize(kRowWidth);
+  text.resize(kRowWidth, ' ');
+  std::uint8_t attr = cursor ? (marked ? kAttrMarkedCursor : kAttrCursor)
+                             : (marked ? kAttrMarked : kAttrNormal);
+  plat::FastWrite(text, row, kListColumn, attr);
+}
+
+}  // namespace
+
+RecordListState& TheRecordList() {
+  static RecordListState list;
+  return list;
+}
+
+void ClearRecordList() {
+  for (auto& e : L().entries) Empty(e);
+  L().Cursor = 1;
+}
+
+bool SetEntryFromSlot(int entry, int slot) {
+  if (entry < 1 || entry > kRecordEntries) return false;
+  RecordEntry& e = L()[entry];
+  e.filled = false;
+  e.text.clear();
+  e.text.shrink_to_fit();
+  e.utf8.clear();
+  e.utf8.shrink_to_fit();
+  e.originFile.clear();
+  e.originLine = 0;
+  try {
+    const ChartSlot& s = ChartSlots()[slot];
+    e.text = s.Name + " " + FormatRecordLine(s);
+    if (!s.NameUtf8.empty()) {
+      std::string name = SlotNameUtf8(s);
+      if (name == s.NameUtf8) e.utf8 = name + " " + FormatRecordLine(s);
+    }
+    e.filled = true;
+  } catch (const std::bad_alloc&) {
+    return false;  // no memory for the text: the entry stays empty
+  }
+  return true;
+}
+
+bool AddEntryFromSlot(int slot) {
+  if (L()[kRecordEntries].filled) {
+    MessageBox("Количество карт не должно превышать 200"_cp, 15, 10, 0x4E, 0x4E, "");
+    return false;
+  }
+  return SetEntryFromSlot(FirstEmptyEntry(1), slot);
+}
+
+bool AddEntryText(std::string_view text, std::string_view originFile, int originLine,
+                  std::string_view utf8) {
+  int i = FirstEmptyEntry(3);
+  if (i == 0) return false;
+  try {
+    RecordEntry e;
+    e.text.assign(text.substr(0, kEntryTextLimit));
+    e.utf8.assign(plat::CutUtf8(utf8, kEntryTextLimit));
+    e.originFile.assign(originFile);
+    e.originLine = originLine;
+    e.filled = true;
+    L()[i] = std::move(e);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
+
+bool LoadEntryIntoSlot(int entry, int slot) {
+  EntryMoment m;
+  if (!ParseEntry(entry, m)) return false;
+  ChartSlot& s = ChartSlots()[slot];
+  SetSlotName(s, m.name, m.nameUtf8);
+  s.Year = m.year, s.Month = m.month, s.Day = m.day, s.TimeUT = m.hours;
+  s.Latitude = m.latitude, s.Longitude = m.longitude;
+  s.EpochT = JulianCenturies(m.year, m.month, m.day, m.hours);
+  ClearPositions(slot);
+  return true;
+}
+
+bool EntryEpochT(int entry, double& T) {
+  EntryMoment m;
+  if (!ParseEntry(entry, m)) return false;
+  T = JulianCenturies(m.year, m.month, m.day, m.hours);
+  return true;
+}
+
+void PutEntryOnSlot(int n) {
+  int cursor = L().Cursor;
+  if (cursor < n) return;
+  ChartSlots()[5] = ChartSlots()[n];  // the previous chart
+  std::swap(L()[cursor], L()[n]);
+  if (!LoadEntryIntoSlot(n, n)) {
+    // A line the slot cannot take: the entries go back, the slot keeps its chart, and the
+    // user is told which record (and which file line) is wrong.
+    std::swap(L()[cursor], L()[n]);
+    ReportBadRecord(L()[cursor], cursor);
+  }
+  DrawRecordList();
+}
+
+void MoveCursor(int step) {
+  int& c = L().Cursor;
+  if (step > 0) {
+    if (c < kRecordEntries && L()[c + 1].filled) ++c;
+  } else if (step < 0) {
+    if (c > 1) --c;
+  }
+  DrawRecordList();
+}
+
+void ToggleMark() {
+  RecordEntry& e = L()[L().Cursor];
+  e.Marked = e.Marked ? 0 : 1;
+}
+
+void MarkAll() {
+  for (int i = 3; i <= kRecordEntries; ++i)
+    if (L()[i].filled) L()[i].Marked = 1;
+}
+
+void UnmarkAll() {
+  for (int i = 1; i <= kRecordEntries; ++i) L()[i].Marked = 0;
+}
+
+void DeleteEntry(int i) {
+  if (i < 3 || i > kRecordEntries) return;  // entries 1 and 2 are the two slots
+  Empty(L()[i]);
+  for (int k = i; k < kRecordEntries; ++k) std::swap(L()[k], L()[k + 1]);
+}
+
+void DeleteMarked() {
+  int k = 3;
+  while (k <= kRecordEntries) {
+    if (L()[k].filled && L()[k].Marked) {
+      DeleteEntry(k);
+    } else {
+      ++k;
+    }
+  }
+}
+
+void DeleteAll() {
+  for (int i = 3; i <= kRecordEntries; ++i) Empty(L()[i]);
+  L().Cursor = 1;
+  DrawRecordList();
+}
+
+int FilledEntries() {
+  int n = 0;
+  for (int i = 1; i <= kRecordEntries; ++i)
+    if (L()[i].filled) ++n;
+  return n;
+}
+
+void ClampCursor() {
+  int n = FilledEntries();
+  if (n < L().Cursor) L().Cursor = n;
+}
+
+void DrawRecordList() {
+  int cursor = L().Cursor;
+  const char* letters[] = {"", "R ", "T "};
+  for (int i = 1; i <= 2; ++i) {
+    const RecordEntry& e = L()[i];
+    WriteRow(i == 1 ? kRadixRow : kSecondRow, letters[i] + e.text, i == cursor, e.Marked != 0);
+  }
+  int top = cursor > 21 ? cursor - 20 : 1;
+  for (int i = top + 2; i <= top + 2 + kVisibleOthers - 1 && i <= kRecordEntries; ++i) {
+    const RecordEntry& e = L()[i];
+    if (!e.filled) continue;
+    WriteRow(i - top + 4, std::to_string(i) + " " + e.text, i == cursor, e.Marked != 0);
+  }
+}
+
+int ListCursor() { return L().Cursor; }
+
+std::string EntryText(int entry) {
+  if (entry < 1 || entry > kRecordEntries || !L()[entry].filled) return {};
+  return L()[entry].text;
+}
+
+void ResetFilePickPosition() { L().FilePickPosition = 1; }
+
+namespace {
+const state::ResetRegistration kStateReset{"record list", [] { TheRecordList().Reset(); }};
+}  // namespace
+
+}  // namespace nv::shell

@@ -1,0 +1,93 @@
+// Decimal numbers for the batch output, rounded exactly as printf rounds them: fixed notation
+// from the exact binary value scaled to an integer, std::to_chars where that does not fit.
+#include "shell/number_text.h"
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+namespace nv::shell {
+
+namespace {
+constexpr int kLongest = 400;       // "%.Nf" of the largest double with N ≤ 60 fits
+constexpr int kExactPrecision = 10;  // up to 10 digits: the scaled value fits 53 + 34 bits
+constexpr std::uint64_t kPowersOfTen[kExactPrecision + 1] = {
+    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000, 10000000000};
+
+__extension__ typedef unsigned __int128 Wide;  // a GCC/Clang integer of 128 bits
+
+// x · 10^precision rounded to the nearest integer, ties to even, exactly (the double is
+// m · 2^e with m < 2^53, so the product m · 10^precision is an integer of at most 87 bits).
+// Only for finite |x| < 2^53.
+Wide ScaledAndRounded(double x, int precision) {
+  // The fields of the IEEE double: |x| = m · 2^e (subnormals have no hidden bit).
+  const auto bits = std::bit_cast<std::uint64_t>(x);
+  const auto biased = static_cast<int>((bits >> 52) & 0x7ff);
+  const std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+  const std::uint64_t m = biased == 0 ? mantissa : mantissa | (std::uint64_t{1} << 52);
+  const int e = (biased == 0 ? 1 : biased) - 1075;
+  const Wide product = static_cast<Wide>(m) * kPowersOfTen[precision];
+  if (e >= 0) return product;      // e is 0 at most: |x| < 2^53
+  if (-e >= 100) return 0;          // below half a unit of the last digit
+  const int shift = -e;
+  const Wide whole = product >> shift;
+  const Wide rest = product - (whole << shift);
+  const Wide half = static_cast<Wide>(1) << (shift - 1);
+  return rest > half || (rest == half && (whole & 1) != 0) ? whole + 1 : whole;
+}
+
+// The digits of `precision`-place fixed notation of x into buf; returns the end.
+char* FixedDigits(char* buf, char* end, double x, int precision) {
+  if (precision > kExactPrecision || !(std::fabs(x) < 9007199254740992.0))  // 2^53, NaN, infinity
+    return std::to_chars(buf, end, x, std::chars_format::fixed, precision).ptr;
+  Wide n = ScaledAndRounded(x, precision);
+  char digits[48];
+  int count = 0;
+  for (; n > UINT64_MAX; n /= 10) digits[count++] = static_cast<char>('0' + static_cast<int>(n % 10));
+  for (auto small = static_cast<std::uint64_t>(n); small != 0; small /= 10)  // the usual case: 64 bits
+    digits[count++] = static_cast<char>('0' + static_cast<int>(small % 10));
+  while (count <= precision) digits[count++] = '0';  // at least one digit before the point
+  char* p = buf;
+  if (std::signbit(x)) *p++ = '-';  // as printf: −0.0 and small negatives keep their sign
+  for (int i = count - 1; i >= precision; --i) *p++ = digits[i];
+  if (precision > 0) {
+    *p++ = '.';
+    for (int i = precision - 1; i >= 0; --i) *p++ = digits[i];
+  }
+  return p;
+}
+}  // namespace
+
+void AppendFixed(std::string& out, double x, int precision) { AppendFixed(out, x, 0, precision); }
+
+void AppendFixed(std::string& out, double x, int width, int precision) {
+  char buf[kLongest];
+  char* const end = FixedDigits(buf, buf + sizeof buf, x, precision);
+  const auto length = static_cast<int>(end - buf);
+  if (length < width) out.append(static_cast<std::size_t>(width - length), ' ');
+  out.append(buf, end);
+}
+
+std::string FixedText(double x, int width, int precision) {
+  std::string out;
+  AppendFixed(out, x, width, precision);
+  return out;
+}
+
+void AppendInteger(std::string& out, long n, int digits) {
+  char buf[24];
+  const auto r = std::to_chars(buf, buf + sizeof buf, n);
+  auto length = static_cast<int>(r.ptr - buf);
+  if (n < 0) {  // the sign goes before the zeros
+    out += '-';
+    --length;
+    if (length < digits) out.append(static_cast<std::size_t>(digits - length), '0');
+    out.append(buf + 1, r.ptr);
+    return;
+  }
+  if (length < digits) out.append(static_cast<std::size_t>(digits - length), '0');
+  out.append(buf, r.ptr);
+}
+
+}  // namespace nv::shell

@@ -1,0 +1,34 @@
+// The rectification's state of the run and the bank's operations.
+#include "shell/rectification/rectification_state.h"
+
+#include "state/program_reset.h"
+
+namespace nv::shell {
+
+RectificationState& TheRectificationState() {
+  static RectificationState state;
+  return state;
+}
+
+void ResetRectificationState() { TheRectificationState() = RectificationState{}; }
+
+void ClearBank(RectificationState& s) {
+  for (BankRecord& r : s.RadixBank) {
+    r.Kind = techniques::kNoSituation;
+    r.Marked = 0;
+  }
+  s.BankCount = 0;
+}
+
+void DeleteBankRecord(RectificationState& s, int n) {
+  if (n < 1 || n > s.BankCount) return;
+  for (int i = n; i < s.BankCount; ++i) BankAt(s, i) = BankAt(s, i + 1);
+  BankAt(s, s.BankCount) = BankRecord{};
+  --s.BankCount;
+}
+
+namespace {
+const state::ResetRegistration kStateReset{"rectification", ResetRectificationState};
+}  // namespace
+
+}  // namespace nv::shell

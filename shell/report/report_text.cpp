@@ -1,0 +1,196 @@
+// The sections of the report file, in the order the file has them.
+#include "shell/report/report_text.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "chart/arabic_parts.h"
+#include "chart/aspects_catalogue.h"
+#include "chart/aspects_queries.h"
+#include "chart/chart_texts.h"
+#include "chart/fixed_stars.h"
+#include "chart/hoff_table.h"
+#include "chart/rulers.h"
+#include "chart/special_degrees.h"
+#include "chart/text_lines.h"
+#include "engine/angles.h"
+#include "engine/chart_objects.h"
+#include "engine/chart_slot.h"
+#include "engine/houses.h"
+#include "engine/solver_motion.h"
+#include "platform/files/cp866.h"
+#include "settings/settings.h"
+#include "shell/chart_compute.h"
+#include "shell/moment_text.h"
+#include "shell/position_text.h"
+#include "shell/program_state.h"
+#include "shell/techniques/hoff_command.h"
+#include "techniques/directions.h"
+
+namespace nv::shell {
+
+namespace {
+
+constexpr int kRadix = 1;
+constexpr int kHoffIntoFile = 2;
+constexpr std::size_t kAspectPairWidth = 33, kPartNameWidth = 22, kDirectionWidth = 40;
+constexpr std::uint8_t kCuspClass = 2;
+constexpr std::string_view kFormFeed = "\f";
+const std::string kIndent(8, ' ');
+
+using Lines = std::vector<std::string>;
+
+std::string_view SpeedName(std::uint8_t state) {
+  static constexpr std::string_view names[] = {"Стационарное"_cp, "Медленное"_cp, "Среднее"_cp, "Быстрое"_cp};
+  return state < 4 ? names[state] : std::string_view();
+}
+
+std::string_view PhaseName(bool applying) { return applying ? "Склад."_cp : "Распад."_cp; }
+
+const std::string& Name(int object) { return ObjectNames()[static_cast<std::size_t>(object)]; }
+
+double PositionOf(int object) { return ChartSlots()[kRadix].Position[static_cast<std::size_t>(object)]; }
+
+// An object the report lists: switched on, and with a position (a cusp that the house system
+// could not give at this latitude has none).
+bool Listed(int object) {
+  return ChartSlots()[kRadix].ObjectOn[static_cast<std::size_t>(object)] != kOff && PositionOf(object) < NotComputed;
+}
+
+void Section(Lines& out, std::string_view title) {
+  out.emplace_back();
+  out.push_back(RuleLine(title));
+  out.emplace_back();
+}
+
+void HeaderLines(Lines& out, const ReportOptions& o, bool houses) {
+  const ChartSlot& r = ChartSlots()[kRadix];
+  out.push_back(kIndent + r.Name);
+  out.push_back(kIndent + MomentText(r.EpochT) + std::string(" По Гринвичу"_cp));
+  out.push_back(std::string("        Широта =  "_cp) + PackedField(r.Latitude));
+  out.push_back(std::string("        Долгота = "_cp) + PackedField(r.Longitude));
+  if (houses) out.push_back(std::string("  Система Домов - "_cp) + std::string(HouseSystemShortName(o.houseSystem)));
+  out.push_back("  LST=" + PackedField(SiderealTime(r.EpochT, r.Longitude)));
+  if (!o.sourceMark.empty()) out.push_back("  " + o.sourceMark);
+}
+
+void NotableDegreeLines(Lines& out, double x) {
+  const int royal = RoyalOrDestructive(x);
+  if (royal > 0) out.emplace_back("   Королевский Градус !"_cp);
+  if (royal < 0) out.emplace_back("   Разрушительный Градус !"_cp);
+  const StarHit star = StarConjunction(ChartSlots()[kRadix].EpochT, x);
+  if (star.Star != 0)
+    out.push_back(std::string("   Соединение со Звездой "_cp) +
+                  std::string(FixedStars()[static_cast<std::size_t>(star.Star)].Name) + std::string(" Орбис="_cp) +
+                  DegMinText(star.Distance));
+  if (TheSpecialDegrees().SpecialDegreesOn)
+    if (const int entry = SpecialDegree(x, TheSettings().TableDir); entry != 0)
+      out.push_back(std::string("Особый градус-"_cp) + SpecialDegreeText(entry));
+}
+
+void PositionLines(Lines& out) {
+  out.push_back(RuleLine(" ПЛАНЕТЫ И КУСПИДЫ ДОМОВ В ЗНАКАХ "_cp));
+  out.emplace_back();
+  const ChartSlot& r = ChartSlots()[kRadix];
+  for (int i = 0; i < kObjectCount; ++i) {
+    if (!Listed(i)) continue;
+    const double x = PositionOf(i);
+    std::string line = ObjectSignText(r, i);
+    if (const MotionStateResult m = MotionState(i, r, ChartOptionsOf(TheSettings())); m.known)
+      line += std::string("   Вид движения "_cp) + std::string(SpeedName(m.state)) + "  " +
+              std::string(m.retrograde ? "Ретроградное"_cp : "Директное"_cp);
+    if (i <= Zenith) {
+      out.push_back(line);
+      line = std::string("   УПРАВИТЕЛИ:ЗНАКА-"_cp) + Name(SignRuler(x)) + std::string(" ДЕКАНАТА-"_cp) +
+             Name(DivisionRuler(x, kDecanateSpan)) + std::string(" ГРАДУСА-"_cp) + Name(DivisionRuler(x, kDegreeSpan));
+    }
+    out.push_back(line);
+    NotableDegreeLines(out, x);
+  }
+}
+
+void HouseLines(Lines& out) {
+  Section(out, " ПЛАНЕТЫ В ДОМАХ "_cp);
+  for (int i = 0; i < kObjectCount; ++i)
+    if (Listed(i) && ObjectClass(i) != kCuspClass) out.push_back(ObjectHouseText(kRadix, i));
+}
+
+void AspectLines(Lines& out) {
+  Section(out, " АСПЕКТЫ "_cp);
+  const ChartSlot& r = ChartSlots()[kRadix];
+  auto aspected = [&](int k) { return r.ObjectOn[static_cast<std::size_t>(k)] == kOn && PositionOf(k) < NotComputed; };
+  for (int p = 0; p < kObjectCount - 1; ++p) {
+    if (!aspected(p)) continue;
+    for (int q = p + 1; q < kObjectCount; ++q) {
+      if (!aspected(q)) continue;
+      const int kind = FindAspectByTable(ChartSlots()[kRadix], p, ChartSlots()[kRadix], q, TheOrbTable(), TheSettings().AspectSet);
+      if (kind == 0) continue;
+      std::string line = PadRight(ObjectArcText(r, p, q), kAspectPairWidth) + " " + std::string(AspectKindOf(kind).LongName);
+      const AspectPhaseResult phase = AspectPhase(r, p, q, AspectKindOf(kind).Angle, ChartOptionsOf(TheSettings()));
+      if (phase.moving) line += "  " + std::string(PhaseName(phase.applying));
+      out.push_back(line);
+    }
+  }
+}
+
+void HoffLines(Lines& out, bool houses) {
+  out.emplace_back(kFormFeed);
+  HoffTable(kHoffZodiacal, kHoffIntoFile, &out);
+  out.emplace_back();
+  if (houses) HoffTable(kHoffEarthly, kHoffIntoFile, &out);
+}
+
+void PartLines(Lines& out, const ReportOptions& o) {
+  Section(out, " АРАБСКИЕ ТОЧКИ "_cp);
+  LoadParsFile(o.parsFile, TheSettings().TableDir, ChartSlots()[kRadix], TheSettings().NextHouseDegrees);
+  for (const LoadedPart& part : LoadedParts()) {
+    const int house = HouseOfPosition(ChartSlots()[kRadix], part.Longitude, TheSettings().NextHouseDegrees);
+    const std::string houseName = house >= 1 && house <= 12 ? HouseNames()[static_cast<std::size_t>(house - 1)] : "?";
+    out.push_back("  " + PadRight(part.Name, kPartNameWidth) + " - " + SignDegText(part.Longitude) +
+                  std::string("  в "_cp) + houseName);
+    ReleasePart(part.Entry);
+  }
+}
+
+void DirectionLines(Lines& out) {
+  Section(out, " ВАЖНЕЙШИЕ ДИРЕКЦИИ "_cp);
+  out.emplace_back("                                     Возраст(Год.Месяц)   Время"_cp);
+  out.emplace_back();
+  const ChartSlot& r = ChartSlots()[kRadix];
+  auto table = techniques::BuildDirections(r.Position, r.ObjectOn, techniques::kAllDirectionKinds);
+  if (!table) return;
+  for (const techniques::Direction& d : table->List)
+    out.push_back(PadRight(techniques::DirectionText(*table, d), kDirectionWidth) +
+                  techniques::DirectionAgeText(std::fabs(d.Arc), r.EpochT, YearMonthText));
+  techniques::FreeDirections(*table);
+}
+
+}  // namespace
+
+bool ReportHasHouses() { return HousesAvailable(kRadix) && HouseStatusOfSlot(kRadix) == HouseStatus::Ok; }
+
+std::vector<std::string> ReportLines(const ReportOptions& options) {
+  const bool houses = ReportHasHouses();
+  Lines out;
+  HeaderLines(out, options, houses);
+  PositionLines(out);
+  if (houses) HouseLines(out);
+  AspectLines(out);
+  HoffLines(out, houses);
+  if (houses) PartLines(out, options);
+  if (options.directions) DirectionLines(out);
+  return out;
+}
+
+std::string ReportBytes(const std::vector<std::string>& lines, ReportEncoding encoding) {
+  std::string bytes;
+  const bool utf8 = encoding == ReportEncoding::Utf8Lf;
+  for (const std::string& line : lines) {
+    // The form feed stays a control in either encoding.
+    bytes += utf8 && line != kFormFeed ? cp866::TextToUtf8(line) : line;
+    bytes += utf8 ? "\n" : "\r\n";
+  }
+  return bytes;
+}
+
+}  // namespace nv::shell

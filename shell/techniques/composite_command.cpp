@@ -1,0 +1,50 @@
+// The composite of the marked records: their mean moment in slot 4, then a new list entry.
+#include "shell/techniques/composite_command.h"
+
+#include <string>
+
+#include "platform/files/cp866.h"
+#include "platform/widgets/message_box.h"
+#include "shell/database/record_list.h"
+
+namespace nv::shell {
+
+namespace {
+constexpr int kMessageX = 30, kMessageY = 10;
+constexpr std::uint8_t kDoneAttr = 0x3F, kRefusalAttr = 0x4E;
+}  // namespace
+
+techniques::CompositeMoment MeanOfMarked() {
+  std::vector<std::optional<double>> moments;
+  std::vector<int> entries;
+  RecordListState& list = TheRecordList();
+  for (int i = 1; i <= kRecordEntries; ++i) {
+    if (!list[i].filled || list[i].Marked == 0) continue;
+    double T = 0;
+    const bool read = EntryEpochT(i, T);
+    moments.push_back(read ? std::optional<double>(T) : std::nullopt);
+    entries.push_back(i);
+    if (!read) break;
+  }
+  techniques::CompositeMoment m = techniques::MeanMoment(moments);
+  // The unreadable one by its entry number in the list.
+  if (m.status == techniques::CompositeStatus::Unreadable) m.unreadable = entries[static_cast<std::size_t>(m.unreadable)];
+  return m;
+}
+
+void Composite() {
+  const techniques::CompositeMoment m = MeanOfMarked();
+  if (m.status == techniques::CompositeStatus::NoCharts) {
+    MessageBox("Нет помеченных карт: композит не создан"_cp, kMessageX, kMessageY, kRefusalAttr, kRefusalAttr, "");
+    return;
+  }
+  if (m.status == techniques::CompositeStatus::Unreadable) {
+    MessageBox(std::string("Запись "_cp) + std::to_string(m.unreadable) + std::string(" не читается: композит не создан"_cp),
+               kMessageX, kMessageY, kRefusalAttr, kRefusalAttr, "");
+    return;
+  }
+  techniques::MakeCompositeSlot(ChartSlots()[4], m.T, m.count);
+  if (AddEntryFromSlot(4)) MessageBox("КОМПОЗИТ СОЗДАН"_cp, kMessageX, kMessageY, kDoneAttr, kDoneAttr, "");
+}
+
+}  // namespace nv::shell

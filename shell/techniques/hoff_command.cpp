@@ -1,0 +1,123 @@
+// The Hoff table command: over the whole text screen with the cells of aspected pairs
+// highlighted, or as lines of the report file.
+#include "shell/techniques/hoff_command.h"
+
+#include <cstdint>
+
+#include "chart/hoff_text.h"
+#include "chart/text_lines.h"
+#include "engine/angles.h"
+#include "engine/chart_slot.h"
+#include "engine/houses.h"
+#include "engine/object_at.h"
+#include "engine/solver_motion.h"
+#include "platform/console.h"
+#include "platform/files/cp866.h"
+#include "platform/keys.h"
+#include "platform/text_screen.h"
+#include "platform/widgets/message_box.h"
+#include "settings/settings.h"
+#include "shell/moment_text.h"
+
+namespace nv::shell {
+
+namespace {
+
+constexpr std::uint8_t kTableAttr = 0x30, kHighlightAttr = 0x34;
+constexpr int kHeaderRow = 4, kHeaderCol = 2;
+constexpr int kFirstRow = 5, kRowCol = 3;
+constexpr int kSeparatorRow = 17, kTotalRow = 18, kFooterCol = 2;
+constexpr int kScreenDestination = 1;
+constexpr int kNodeObjects[] = {NorthNode, SouthNode};
+
+constexpr int kMessageX = 15, kMessageY = 10;
+constexpr std::uint8_t kMessageAttr = 0x4E;
+
+int MissingIn(const HoffPass& pass) {
+  for (int i = 0; i < kHoffRows; ++i) {
+    if (i == kHoffZodiacRow || pass.Position[i] < NotComputed) continue;
+    return i == kHoffNodeRow ? NorthNode : kHoffRowObjects[static_cast<std::size_t>(i)];
+  }
+  return -1;
+}
+
+void ShowOnScreen(int scheme) {
+  if (const int missing = HoffMissingObject(scheme); missing >= 0) {
+    MessageBox(HoffMissingText(missing), kMessageX, kMessageY, kMessageAttr, kMessageAttr, "");
+    return;
+  }
+  auto saved = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
+  if (!saved) return;  // no memory for the screen: nothing is shown
+  plat::DrawFrame(1, 1, plat::kCols, plat::kRows, kTableAttr, kTableAttr, HoffHeadingOfSlots(scheme));
+  plat::SetWindow(2, 2, plat::kCols - 1, plat::kRows - 1);
+  plat::SetTextAttr(kTableAttr);
+  plat::ClearWindow();
+  plat::FullWindow();
+  const HoffWork w = HoffOfSlots(scheme);
+  plat::FastWrite(HoffColumnHeader(scheme), kHeaderRow, kHeaderCol, kTableAttr);
+  for (int i = 0; i < kHoffRows; ++i) plat::FlexWrite(HoffRowText(w, i), kFirstRow + i, kRowCol, kTableAttr, kHighlightAttr);
+  plat::FastWrite(HoffSeparator(), kSeparatorRow, kFooterCol, kTableAttr);
+  plat::FastWrite(HoffTotalText(w), kTotalRow, kFooterCol, kTableAttr);
+  while (plat::ReadKey() != key::Esc) {
+  }
+  plat::RestoreRect(*saved);
+}
+
+}  // namespace
+
+HoffPass HoffPassOfSlot(int slot, bool withHouses) {
+  const ChartSlot& s = ChartSlots()[slot];
+  const ChartOptions options = ChartOptionsOf(TheSettings());
+  const GeoPlace place{s.Latitude, s.Longitude};
+  std::array<double, kObjectCount> position = s.Position;
+  std::array<double, 10> motion{};
+  auto take = [&](int object) {
+    double& p = position[static_cast<std::size_t>(object)];
+    if (p >= NotComputed) p = ObjectLongitudeAt(s.EpochT, place, object, options);
+    if (p < NotComputed) p = NormalizeAngle(p);
+    return p;
+  };
+  for (int object : kHoffRowObjects) motion[static_cast<std::size_t>(object)] = DailyMotionAt(object, s.EpochT, place, take(object), options);
+  for (int object : kNodeObjects) take(object);
+  HoffPass pass = HoffPassFromChart(position, motion);
+  if (withHouses)
+    for (int i = 0; i < kHoffRows; ++i)
+      if (i != kHoffZodiacRow) pass.House[i] = HouseOfPosition(s, pass.Position[i], options.nextHouseDegrees);
+  return pass;
+}
+
+HoffWork HoffOfSlots(int scheme) {
+  if (scheme == kHoffTransit) return ComputeHoff(HoffPassOfSlot(2, false), HoffPassOfSlot(1, false), scheme);
+  return ComputeHoff(HoffPassOfSlot(1, scheme == kHoffEarthly), HoffPass{}, scheme);
+}
+
+int HoffMissingObject(int scheme) {
+  const int missing = MissingIn(HoffPassOfSlot(scheme == kHoffTransit ? 2 : 1, false));
+  if (missing >= 0 || scheme != kHoffTransit) return missing;
+  return MissingIn(HoffPassOfSlot(1, false));
+}
+
+std::string HoffMissingText(int object) {
+  return std::string("Таблица Хофа не строится: "_cp) + ObjectNames()[static_cast<std::size_t>(object)] +
+         std::string(" не вычисляется для этой даты"_cp);
+}
+
+std::string HoffHeadingOfSlots(int scheme) {
+  return HoffHeading(scheme, MomentText(ChartSlots()[1].EpochT), MomentText(ChartSlots()[2].EpochT));
+}
+
+void HoffTable(int scheme, int destination, std::vector<std::string>* file) {
+  if (destination == kScreenDestination) {
+    ShowOnScreen(scheme);
+    return;
+  }
+  if (!file) return;
+  if (const int missing = HoffMissingObject(scheme); missing >= 0) {
+    file->push_back(RuleLine(HoffHeadingOfSlots(scheme)));
+    file->push_back("  " + HoffMissingText(missing));
+    return;
+  }
+  for (std::string& line : HoffFileLines(HoffOfSlots(scheme), HoffHeadingOfSlots(scheme))) file->push_back(std::move(line));
+}
+
+}  // namespace nv::shell

@@ -1,0 +1,38 @@
+// Key P: how far the cursor entry's moment lies from the radix, and the date whose distance
+// from birth in years equals that distance in days (a day for a year).
+#include <cstdio>
+#include <string>
+
+#include "engine/calendar.h"
+#include "engine/chart_slot.h"
+#include "platform/files/cp866.h"
+#include "platform/widgets/message_box.h"
+#include "shell/database/record_list.h"
+#include "shell/moment_text.h"
+#include "shell/techniques/unfold_commands.h"
+
+namespace nv::shell {
+
+namespace {
+constexpr int kBoxX = 18, kBoxY = 10;
+constexpr std::uint8_t kBoxAttr = 0x30;
+constexpr double kDaysPerCentury = 36525.0;
+}  // namespace
+
+std::string TimeDifferenceText(double entryT, double radixT) {
+  char days[64];
+  std::snprintf(days, sizeof days, "%11.2f", (entryT - radixT) * kDaysPerCentury);
+  return std::string("Разница во времени="_cp) + days + std::string(" дней"_cp) + "\r\n" +
+         std::string("Прогрессия 1 год= 1 день соответствует дате:"_cp) + "\r\n" +
+         DateText(radixT + (entryT - radixT) * YearDays);
+}
+
+void TimeDifference() {
+  double entryT = 0;
+  if (!EntryEpochT(ListCursor(), entryT)) return;
+  const ChartSlot& radix = ChartSlots()[1];
+  const double radixT = JulianCenturies(radix.Year, radix.Month, radix.Day, radix.TimeUT);
+  MessageBox(TimeDifferenceText(entryT, radixT), kBoxX, kBoxY, kBoxAttr, kBoxAttr, "");
+}
+
+}  // namespace nv::shell

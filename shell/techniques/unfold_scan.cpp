@@ -1,0 +1,124 @@
+// The scan of "Сканирование": the second chart of one kind over the radix wheel, moved in time
+// with Up and Down (the target moment) and Right and Left (the radix moment). Slot 4 keeps
+// slot 2 for the time of the scan, slot 3 the state of the last frame, slot 5 is the derivation's
+// work slot.
+#include <string>
+
+#include "chart/chart_screen.h"
+#include "chart/chart_texts.h"
+#include "engine/calendar.h"
+#include "engine/chart_objects.h"
+#include "engine/chart_slot.h"
+#include "platform/console.h"
+#include "platform/files/cp866.h"
+#include "platform/graph/framebuffer.h"
+#include "platform/graph/graph.h"
+#include "platform/keys.h"
+#include "platform/text_screen.h"
+#include "platform/widgets/message_box.h"
+#include "settings/settings.h"
+#include "shell/chart_compute.h"
+#include "shell/object_presets.h"
+#include "shell/program_state.h"
+#include "shell/techniques/unfold_commands.h"
+#include "techniques/unfolding.h"
+
+namespace nv::shell {
+
+namespace {
+
+namespace gr = plat::gr;
+
+constexpr int kDerivationSlot = 5;  // the last derived chart, as the unfolding screens leave it
+constexpr int kSecondFrame = 2, kPreviousFrame = 3;  // ScanScreen: slot 2 awaiting a key / slot 3
+// The radix moment after Right and Left, top right of the picture.
+constexpr int kRadixBoxX1 = 440, kRadixBoxY1 = 0, kRadixBoxX2 = 638, kRadixBoxY2 = 10;
+constexpr int kRadixTextX = 442, kRadixTextY = 2;
+constexpr int kRadixBoxOutline = 3, kRadixTextColour = 15;
+constexpr std::uint8_t kFailureAttr = 0x4E;
+constexpr int kFailureX = 15, kFailureY = 10;
+
+// Slot 2 := the chart of the kind for its own moment and place; false (and the user told) when
+// the progressed moment could not be found.
+bool Derive(int kind, techniques::UnfoldingBuffer& buffer) {
+  ChartSlot& second = ChartSlots()[2];
+  const techniques::UnfoldingResult r =
+      techniques::ComputeUnfolding(ChartSlots()[1], kind, second.EpochT, {second.Latitude, second.Longitude}, UnfoldPresets(kind),
+                                   ChartOptionsOf(TheSettings()), buffer);
+  if (r.status != techniques::UnfoldingStatus::Ok) {
+    const bool graphics = plat::CurrentMode() == plat::DisplayMode::Graphics;
+    if (graphics) plat::SetDisplayMode(plat::DisplayMode::Text);
+    MessageBox("Момент прогрессии не найден: сканирование прервано"_cp, kFailureX, kFailureY, kFailureAttr,
+               kFailureAttr, "");
+    if (graphics) plat::SetDisplayMode(plat::DisplayMode::Graphics);
+    return false;
+  }
+  ChartSlots()[kDerivationSlot] = r.chart;
+  second.Position = buffer[kind];
+  return true;
+}
+
+void ShowRadixMoment() {
+  gr::SetWriteMode(gr::CopyPut);
+  gr::SetFillStyle(gr::FillStyle::Solid, 0);
+  gr::Bar(kRadixBoxX1, kRadixBoxY1, kRadixBoxX2, kRadixBoxY2);
+  gr::SetLineStyle(gr::LineStyle::Solid);
+  gr::SetColor(kRadixBoxOutline);
+  gr::Rectangle(kRadixBoxX1, kRadixBoxY1, kRadixBoxX2, kRadixBoxY2);
+  gr::SetColor(kRadixTextColour);
+  gr::OutTextXY(kRadixTextX, kRadixTextY, ChartMomentText(ChartSlots()[1].EpochT) + " GMT");
+}
+
+void RecomputeRadixAtItsMoment() {
+  ChartSlot& radix = ChartSlots()[1];
+  ClearPositions(1);
+  CalendarFromCenturies(radix.EpochT, radix.Year, radix.Month, radix.Day, radix.TimeUT);
+  ComputeSlot(1);
+}
+
+// The frames until Esc (or a failed derivation).
+void ScanFrames(int kind, double transitStep, double radixStep, techniques::UnfoldingBuffer& buffer) {
+  const ChartScreenSettings screen = ChartScreenSettingsOf(TheSettings());
+  ScanScreenFirst(screen);
+  for (;;) {
+    const std::uint16_t k = ScanScreen(kSecondFrame, kind, screen);
+    ChartSlots()[3] = ChartSlots()[2];
+    if (k == key::Up) ChartSlots()[2].EpochT += transitStep;
+    if (k == key::Down) ChartSlots()[2].EpochT -= transitStep;
+    if (k == key::Right) ChartSlots()[1].EpochT += radixStep;
+    if (k == key::Left) ChartSlots()[1].EpochT -= radixStep;
+    if (k == key::Esc) return;
+    ScanScreen(kPreviousFrame, kind, screen);  // erases the last frame
+    if (k == key::Right || k == key::Left) {
+      RecomputeRadixAtItsMoment();
+      ShowRadixMoment();
+    }
+    if (!Derive(kind, buffer)) return;
+    plat::FlushKeys();
+  }
+}
+
+}  // namespace
+
+void UnfoldScan(int kind, double transitStep, double radixStep) {
+  if (kind < 1 || kind > techniques::kUnfoldKindCount) return;
+  const auto savedText = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
+  if (!savedText) return;
+  techniques::UnfoldingBuffer buffer;
+  ChartSlots()[4] = ChartSlots()[2];
+
+  ChartSlot& second = ChartSlots()[2];
+  second.ObjectOn = UnfoldPresets(kind);
+  EpochFromFields(2);
+  ChartSlots()[1].Tag = 1;
+  second.Tag = 2;
+  if (Derive(kind, buffer)) {
+    ScanFrames(kind, transitStep, radixStep, buffer);
+    gr::RestoreCrtMode();
+  }
+
+  ChartSlots()[2] = ChartSlots()[4];
+  plat::RestoreRect(*savedText);
+}
+
+}  // namespace nv::shell

@@ -1,0 +1,27 @@
+// The radix of the report and Hoff tests: Petrov, 12 March 1973, 21:43:24 UT, Moscow
+// (55°45′ N, 37°35′ E), put into slot 1 with the given objects and computed.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/chart_slot.h"
+#include "platform/files/cp866.h"
+#include "shell/program_state.h"
+
+namespace nv::test {
+
+inline void PutPetrov(const std::array<std::uint8_t, kObjectCount>& on) {
+  ChartSlot& r = ChartSlots()[1];
+  r.Name = cp866::FromUtf8("Петров_Иван");
+  r.Year = 1973;
+  r.Month = 3;
+  r.Day = 12;
+  r.TimeUT = 21.0 + 43.0 / 60.0 + 24.0 / 3600.0;
+  r.Latitude = 55.75;
+  r.Longitude = 37.0 + 35.0 / 60.0;
+  r.ObjectOn = on;
+  shell::RecomputeSlot(1);
+}
+
+}  // namespace nv::test

@@ -1,0 +1,223 @@
+// The graphics driver on its framebuffer: line ends and styles, write modes, ellipses, fills,
+// images and the start-up result.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/console.h"
+#include "platform/graph/framebuffer.h"
+#include "platform/graph/graph.h"
+
+namespace nv::plat {
+namespace {
+
+using namespace gr;
+
+class GraphTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetConsole();
+    ResetGraph();
+    ASSERT_EQ(InitGraph(false), grOk);
+  }
+  void TearDown() override { ResetGraph(); }
+  static int Count(int colour) {
+    int n = 0;
+    for (auto p : Graphics().pixels) n += (p == colour);
+    return n;
+  }
+};
+
+TEST_F(GraphTest, EgaAndVgaGeometry) {
+  int xasp = 0, yasp = 0;
+  GetAspectRatio(xasp, yasp);
+  EXPECT_EQ(GetMaxX(), 639);
+  EXPECT_EQ(GetMaxY(), 349);
+  // With the default screen factor 0.93 a circle's y-radius matches a 4:3 screen's pixels.
+  EXPECT_NEAR(xasp * 0.93 / yasp, 350.0 * 4 / (640.0 * 3), 0.001);
+  ASSERT_EQ(InitGraph(true), grOk);
+  GetAspectRatio(xasp, yasp);
+  EXPECT_EQ(GetMaxY(), 479);
+  EXPECT_EQ(xasp, yasp);
+  EXPECT_EQ(Graphics().height, 480);
+  EXPECT_EQ(CurrentMode(), DisplayMode::Graphics);
+  RestoreCrtMode();
+  EXPECT_EQ(CurrentMode(), DisplayMode::Text);
+}
+
+TEST_F(GraphTest, LinesTouchBothEndsAndNothingBeyond) {
+  struct Case { int x1, y1, x2, y2, pixels; };
+  const Case cases[] = {
+      {10, 10, 20, 10, 11},   // horizontal
+      {20, 10, 10, 10, 11},   // the same, reversed
+      {5, 5, 5, 30, 26},      // vertical
+      {0, 0, 9, 9, 10},       // diagonal
+      {100, 50, 103, 80, 31}, // steep: one pixel per row
+      {7, 7, 7, 7, 1},        // a point
+  };
+  for (const Case& c : cases) {
+    ClearDevice();
+    SetColor(14);
+    Line(c.x1, c.y1, c.x2, c.y2);
+    EXPECT_EQ(GetPixel(c.x1, c.y1), 14) << c.x1 << "," << c.y1;
+    EXPECT_EQ(GetPixel(c.x2, c.y2), 14) << c.x2 << "," << c.y2;
+    EXPECT_EQ(Count(14), c.pixels) << c.x1 << "," << c.y1 << "-" << c.x2 << "," << c.y2;
+  }
+}
+
+TEST_F(GraphTest, DottedLinesFollowThePatternFromTheFirstEnd) {
+  SetColor(15);
+  SetLineStyle(LineStyle::Dotted);
+  Line(0, 0, 15, 0);
+  std::string seen;
+  for (int x = 0; x < 16; ++x) seen += GetPixel(x, 0) ? '#' : '.';
+  EXPECT_EQ(seen, "##..##..##..##..");
+  SetLineStyle(LineStyle::Solid);
+  Line(0, 2, 15, 2);
+  EXPECT_EQ(Count(15), 8 + 16);
+}
+
+TEST_F(GraphTest, ExclusiveOrTwiceLeavesThePictureUnchanged) {
+  SetColor(12);
+  Ellipse(300, 170, 100, 73);
+  SetFillPattern({0x08, 0x14, 0x22, 0x7F, 0, 0, 0, 0}, 10);
+  Bar(10, 10, 60, 40);
+  const auto before = Graphics().pixels;
+  SetWriteMode(XorPut);
+  SetColor(9);
+  for (int pass = 0; pass < 2; ++pass) {
+    Line(0, 0, 639, 349);
+    Line(300, 0, 300, 349);  // crosses the first line and the ellipse
+    Rectangle(5, 5, 200, 100);
+    OutTextXY(40, 200, "XOR");
+  }
+  EXPECT_EQ(Graphics().pixels, before);
+  SetWriteMode(XorPut);
+  Line(0, 0, 639, 349);
+  EXPECT_NE(Graphics().pixels, before);
+}
+
+TEST_F(GraphTest, OrModeCombinesColours) {
+  PutPixel(3, 3, 8);
+  SetWriteMode(OrPut);
+  SetColor(4);
+  Line(0, 3, 6, 3);
+  EXPECT_EQ(GetPixel(3, 3), 12);
+  EXPECT_EQ(GetPixel(0, 3), 4);
+}
+
+TEST_F(GraphTest, EllipseReachesItsRadiiAndIsSymmetric) {
+  SetColor(15);
+  Ellipse(320, 175, 225, 164);
+  EXPECT_EQ(GetPixel(320 + 225, 175), 15);
+  EXPECT_EQ(GetPixel(320 - 225, 175), 15);
+  EXPECT_EQ(GetPixel(320, 175 - 164), 15);
+  EXPECT_EQ(GetPixel(320, 175 + 164), 15);
+  EXPECT_EQ(GetPixel(320 + 226, 175), 0);
+  EXPECT_EQ(GetPixel(320, 175), 0);
+  for (int y = 0; y < 350; ++y)
+    for (int x = 0; x < 320; ++x) ASSERT_EQ(GetPixel(x, y), GetPixel(640 - x, y)) << x << "," << y;
+  // The outline is closed: a fill inside stays inside.
+  SetFillStyle(FillStyle::Solid, 2);
+  FloodFill(320, 175, 15);
+  EXPECT_EQ(GetPixel(0, 0), 0);
+  EXPECT_EQ(GetPixel(320 + 224, 175), 2);
+}
+
+TEST_F(GraphTest, FloodFillStaysInsideTheBorderWithItsPattern) {
+  SetColor(15);
+  Rectangle(10, 10, 30, 20);
+  Rectangle(50, 10, 70, 20);
+  const FillPattern stripes = {0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00};
+  SetFillPattern(stripes, 10);
+  FloodFill(15, 15, 15);
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 80; ++x) {
+      const bool inside = x > 10 && x < 30 && y > 10 && y < 20;
+      if (inside) {
+        ASSERT_EQ(GetPixel(x, y), (y % 2 == 0) ? 10 : 0) << x << "," << y;
+      } else if (GetPixel(x, y) != 15) {
+        ASSERT_EQ(GetPixel(x, y), 0) << x << "," << y;
+      }
+    }
+  // Seeding on the border does nothing; a fill colour equal to the border does not leak.
+  const auto before = Graphics().pixels;
+  FloodFill(10, 10, 15);
+  EXPECT_EQ(Graphics().pixels, before);
+  SetFillStyle(FillStyle::Solid, 15);
+  FloodFill(55, 15, 15);
+  EXPECT_EQ(GetPixel(45, 15), 0);
+  EXPECT_EQ(GetPixel(60, 15), 15);
+}
+
+TEST_F(GraphTest, BarFillsBothCornersWithThePattern) {
+  SetFillPattern({0x80, 0, 0, 0, 0, 0, 0, 0}, 9);
+  Bar(0, 0, 15, 15);
+  EXPECT_EQ(Count(9), 4);  // one lit pixel per 8×8 tile
+  EXPECT_EQ(GetPixel(8, 8), 9);
+  SetFillStyle(FillStyle::Solid, 3);
+  Bar(20, 20, 22, 21);
+  EXPECT_EQ(Count(3), 6);
+}
+
+TEST_F(GraphTest, ImagesCaptureAndPutBackWithEveryOperation) {
+  PutPixel(1, 1, 14);
+  PutPixel(16, 16, 9);
+  const Image img = GetImage(1, 1, 16, 16);
+  EXPECT_EQ(img.width, 16);
+  EXPECT_EQ(img.height, 16);
+  EXPECT_EQ(ImageSize(1, 1, 16, 16), 6u + 4u * 16u * 2u);
+  PutImage(100, 100, img, CopyPut);
+  EXPECT_EQ(GetPixel(100, 100), 14);
+  EXPECT_EQ(GetPixel(115, 115), 9);
+  PutImage(100, 100, img, XorPut);
+  EXPECT_EQ(GetPixel(100, 100), 0);
+  EXPECT_EQ(GetPixel(115, 115), 0);
+  PutPixel(200, 200, 3);
+  PutImage(200, 200, img, OrPut);
+  EXPECT_EQ(GetPixel(200, 200), 15);
+  PutImage(635, 345, img, CopyPut);  // partly off the screen: no fault, the visible part drawn
+  EXPECT_EQ(GetPixel(635, 345), 14);
+}
+
+TEST_F(GraphTest, TextSizesOneAndThree) {
+  SetColor(15);
+  OutTextXY(0, 0, "I");
+  const int small = Count(15);
+  EXPECT_GT(small, 0);
+  EXPECT_EQ(TextWidth("AB"), 16);
+  ClearDevice();
+  SetTextSize(3);
+  OutTextXY(0, 0, "I");
+  EXPECT_EQ(Count(15), 9 * small);
+  EXPECT_EQ(TextHeight(), 24);
+  EXPECT_EQ(TextWidth("AB"), 48);
+}
+
+class NoPictures : public Backend {
+ public:
+  void Present() override {}
+  std::optional<std::uint16_t> PollKey() override { return std::nullopt; }
+  void WaitForInput(int) override {}
+  void Pause(int) override {}
+  void Tone(int, int) override {}
+  bool CanShowGraphics() const override { return false; }
+  void Shutdown() override {}
+  std::string Name() const override { return "no pictures"; }
+};
+
+TEST(GraphStartUp, FailsWhenTheFrontEndCannotShowPictures) {
+  ResetGraph();
+  EXPECT_EQ(GraphResult(), grNoInitGraph);
+  InstallBackend(std::make_unique<NoPictures>());
+  EXPECT_EQ(InitGraph(false), grNotDetected);
+  EXPECT_FALSE(GraphicsReady());
+  EXPECT_EQ(CurrentMode(), DisplayMode::Text);
+  Line(0, 0, 10, 10);
+  EXPECT_EQ(Graphics().pixels[0], 0);
+  ResetConsole();
+  ResetGraph();
+}
+
+}  // namespace
+}  // namespace nv::plat

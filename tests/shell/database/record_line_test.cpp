@@ -1,0 +1,160 @@
+// The record line: writing a slot's moment and place and reading lines back, good and bad.
+#include "shell/database/record_line.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+
+#include "platform/files/cp866.h"
+
+namespace nv::shell {
+namespace {
+
+ChartSlot SlotAt(int day, int month, int year, double hours, double lat, double lon) {
+  ChartSlot s;
+  s.Day = day, s.Month = month, s.Year = year, s.TimeUT = hours;
+  s.Latitude = lat, s.Longitude = lon;
+  return s;
+}
+
+struct FormatCase {
+  const char* what;
+  ChartSlot slot;
+  std::string expected;
+};
+
+TEST(RecordLine, FormatWritesPackedTimeAndPlace) {
+  const FormatCase cases[] = {
+      {"the example", SlotAt(12, 3, 1973, 21 + 43 / 60.0 + 24 / 3600.0, 55.75, 37 + 35 / 60.0),
+       "12.3.1973.21:4324(55.4500,37.3500)"},
+      {"no place at 0,0", SlotAt(12, 3, 1973, 21 + 43 / 60.0 + 24 / 3600.0, 0, 0),
+       "12.3.1973.21:4324"},
+      {"latitude 0 alone keeps the place", SlotAt(1, 1, 2000, 0, 0, 30), "1.1.2000.0:0000(0.0000,30.0000)"},
+      {"single-digit hour, no padding", SlotAt(5, 11, 2001, 1.5, 10, 20), "5.11.2001.1:3000(10.0000,20.0000)"},
+      {"negative year and west/south place", SlotAt(15, 3, -44, 12, -33.5, -70.25),
+       "15.3.-44.12:0000(-33.3000,-70.1500)"},
+      {"seconds rounding carry into the hour", SlotAt(1, 1, 2000, 23.99999, 0, 0), "1.1.2000.24:0000"},
+      {"too long is cut to 50", SlotAt(INT_MIN, INT_MIN, INT_MIN, 12, -89.5, -179.5),
+       std::string("-2147483648.-2147483648.-2147483648.12:0000(-89.30").substr(0, 50)},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatRecordLine(c.slot), c.expected) << c.what;
+    EXPECT_LE(FormatRecordLine(c.slot).size(), kRecordMomentLimit) << c.what;
+  }
+}
+
+struct ParseCase {
+  const char* text;
+  bool ok;
+  RecordLineFault fault;
+  int year, month, day;
+  double hours, lat, lon;
+};
+
+TEST(RecordLine, ParseReadsGoodLinesAndRefusesBadOnes) {
+  const double kEx = 21 + 43 / 60.0 + 24 / 3600.0;
+  using F = RecordLineFault;
+  const std::string longTail = "12.3.1973.12:0000" + std::string(40, '0') + "x";
+  const ParseCase cases[] = {
+      {"12.3.1973.21:4324(55.45,37.35)", true, F::None, 1973, 3, 12, kEx, 55.75, 37 + 35 / 60.0},
+      {"12.3.1973", true, F::None, 1973, 3, 12, 12.0, 0, 0},
+      {"12.3.1973.21:4324()", true, F::None, 1973, 3, 12, kEx, 0, 0},
+      {"12.3.1973.21.4324", true, F::None, 1973, 3, 12, 21.0, 0, 0},  // "." loses the minutes
+      {"15.3.-44.12:0000(-33.3000,-70.1500)", true, F::None, -44, 3, 15, 12.0, -33.5, -70.25},
+      {"1.1.2000.0:0000(0.0000,30.0000)", true, F::None, 2000, 1, 1, 0.0, 0, 30},
+      {longTail.c_str(), true, F::None, 1973, 3, 12, 12.0, 0, 0},  // cut to 50 before reading
+      {"", false, F::Date, 0, 0, 0, 0, 0, 0},
+      {"Петров", false, F::Date, 0, 0, 0, 0, 0, 0},
+      {"12.3", false, F::Date, 0, 0, 0, 0, 0, 0},
+      {"12.x.1973", false, F::Date, 0, 0, 0, 0, 0, 0},
+      {"12.13.1973", false, F::Date, 0, 0, 0, 0, 0, 0},
+      {"0.3.1973", false, F::Date, 0, 0, 0, 0, 0, 0},
+      {"12.3.99999999999", false, F::Date, 0, 0, 0, 0, 0, 0},
+      // The years the calendar converts both ways; 2000000000 once reached the engine.
+      {"31.12.9999.23:5959", true, F::None, 9999, 12, 31, 23 + 59 / 60.0 + 59 / 3600.0, 0, 0},
+      {"1.1.-4712", true, F::None, -4712, 1, 1, 12.0, 0, 0},
+      {"1.1.10000", false, F::Date, 0, 0, 0, 0, 0, 0},
+      {"31.12.-4713", false, F::Date, 0, 0, 0, 0, 0, 0},
+      {"1.1.2000000000", false, F::Date, 0, 0, 0, 0, 0, 0},
+      {"(55.45,37.35)", false, F::Date, 0, 0, 0, 0, 0, 0},
+      {"12.3.1973.2x:43", false, F::Time, 0, 0, 0, 0, 0, 0},
+      {"12.3.1973.1e400", false, F::Time, 0, 0, 0, 0, 0, 0},
+      {"12.3.1973.99:0000", false, F::Time, 0, 0, 0, 0, 0, 0},
+      {"12.3.1973.-5:0000", false, F::Time, 0, 0, 0, 0, 0, 0},  // was read as 19 h of the day before
+      {"12.3.1973.24:0000", true, F::None, 1973, 3, 12, 24.0, 0, 0},
+      {"12.3.1973.21:4324(55.45)", false, F::Place, 0, 0, 0, 0, 0, 0},
+      {"12.3.1973.21:4324(55.45,abc)", false, F::Place, 0, 0, 0, 0, 0, 0},
+      {"12.3.1973(95.00,37.35)", false, F::Place, 0, 0, 0, 0, 0, 0},
+      {"12.3.1973(55.00,190.00)", false, F::Place, 0, 0, 0, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    std::string text = cp866::FromUtf8(c.text);
+    const RecordLineRead read = ParseRecordLine(text);
+    const auto [fault, y, m, d, h, lat, lon] = read;
+    ASSERT_EQ(read.ok(), c.ok) << c.text;
+    EXPECT_EQ(fault, c.fault) << c.text;
+    if (!c.ok) {
+      if (c.fault != F::Place) {
+        EXPECT_EQ(lat, 0.0) << c.text;
+      }
+      continue;
+    }
+    EXPECT_EQ(y, c.year) << c.text;
+    EXPECT_EQ(m, c.month) << c.text;
+    EXPECT_EQ(d, c.day) << c.text;
+    EXPECT_NEAR(h, c.hours, 1e-9) << c.text;
+    EXPECT_NEAR(lat, c.lat, 1e-9) << c.text;
+    EXPECT_NEAR(lon, c.lon, 1e-9) << c.text;
+  }
+}
+
+TEST(RecordLine, WrittenLinesReadBackToTheSecond) {
+  const ChartSlot slots[] = {SlotAt(31, 12, 1999, 23 + 59 / 60.0 + 59 / 3600.0, 66.125, -0.5),
+                             SlotAt(1, 1, -3000, 0.25, -90, 180), SlotAt(29, 2, 2024, 7.1, 0, 30)};
+  for (const auto& s : slots) {
+    std::string line = FormatRecordLine(s);
+    const RecordLineRead read = ParseRecordLine(line);
+    ASSERT_TRUE(read.ok()) << line;
+    const auto [fault, y, m, d, h, lat, lon] = read;
+    EXPECT_EQ(y, s.Year);
+    EXPECT_EQ(m, s.Month);
+    EXPECT_EQ(d, s.Day);
+    EXPECT_NEAR(h, s.TimeUT, 0.5 / 3600) << line;
+    EXPECT_NEAR(lat, s.Latitude, 0.5 / 3600) << line;
+    EXPECT_NEAR(lon, s.Longitude, 0.5 / 3600) << line;
+  }
+}
+
+// Random lines of the characters a record line is made of (and a few others): a line is either
+// refused or read into values the slot's fields take.
+TEST(RecordLine, RandomLinesAreRefusedOrReadIntoRange) {
+  const std::string alphabet = "0123456789012345678901234567890123456789...::((),,--+eE  x\xff";
+  std::uint32_t seed = 12345;
+  auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+  int accepted = 0;
+  for (int n = 0; n < 20000; ++n) {
+    std::string text(next() % 70, ' ');
+    for (auto& c : text) c = alphabet[next() % alphabet.size()];
+    const RecordLineRead read = ParseRecordLine(text);
+    if (!read) continue;
+    const auto [fault, y, m, d, h, lat, lon] = read;
+    ++accepted;
+    EXPECT_TRUE(m >= 1 && m <= 12 && d >= 1 && d <= 31) << text;
+    EXPECT_LE(std::fabs(h), 24.0) << text;
+    EXPECT_LE(std::fabs(lat), 90.0) << text;
+    EXPECT_LE(std::fabs(lon), 180.0) << text;
+  }
+  EXPECT_GT(accepted, 0);
+}
+
+TEST(RecordLine, NameAndMomentAreTheFirstTwoWords) {
+  std::string line = cp866::FromUtf8("  Петров_Иван   12.3.1973.21:4324(55.45,37.35) tail");
+  EXPECT_EQ(RecordName(line), cp866::FromUtf8("Петров_Иван"));
+  EXPECT_EQ(RecordMoment(line), "12.3.1973.21:4324(55.45,37.35)");
+  EXPECT_EQ(RecordName(""), "");
+  EXPECT_EQ(RecordMoment("OnlyName"), "");
+}
+
+}  // namespace
+}  // namespace nv::shell
