@@ -52,7 +52,7 @@ BENCHMARK(BM_BuildSphericAspectMatrixAllKinds);
 
 void BM_BuildAspectListAllKinds(benchmark::State& state) {
   PutFullCharts();
-  for (auto _ : state) benchmark::DoNotOptimize(nv::BuildAspectList(1, 2, true, true, true, nv::kAllAspectKinds));
+  for (auto _ : state) benchmark::DoNotOptimize(nv::BuildAspectList(nv::ChartSlots(), nv::TheOrbTable(), 1, 2, true, true, true, nv::kAllAspectKinds));
   nv::ReleaseAspectList();
 }
 BENCHMARK(BM_BuildAspectListAllKinds);

@@ -76,7 +76,7 @@ void DrawListAspectLines(double rotation, bool firstScheme) {
 }
 
 void DrawTwoChartAspects(int other, double rotation, const ChartScreenSettings& set) {
-  if (!BuildAspectList(1, other, set.RadixRadix, set.TransitRadix, set.TransitTransit, set.AspectSet))
+  if (!BuildAspectList(ChartSlots(), TheOrbTable(), 1, other, set.RadixRadix, set.TransitRadix, set.TransitTransit, set.AspectSet))
     AspectListFailed();
   else
     DrawListAspectLines(rotation, set.FirstColourScheme);

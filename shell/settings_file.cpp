@@ -18,6 +18,8 @@ namespace {
 
 constexpr std::size_t kFileLimit = 16 * 1024;  // far more than the file's settings can take
 constexpr std::string_view kEphemerisSourceName = "ephemeris-source";
+constexpr std::string_view kReportEncodingName = "report-encoding";
+constexpr std::string_view kCp866Name = "cp866", kUtf8Name = "utf-8";
 
 std::string_view Trimmed(std::string_view t) {
   const auto first = t.find_first_not_of(" \t\r");
@@ -35,7 +37,9 @@ std::string LineProblem(std::size_t number, std::string_view what) {
 std::string SettingsFileText(const Settings& s) {
   return "# NUVESTRA settings beside Nuvestra.cfg, written by F8 (name = value)\n"
          "# ephemeris-source: theory (the program's own) or precise (Swiss Ephemeris)\n" +
-         std::string(kEphemerisSourceName) + " = " + std::string(EphemerisSourceName(s.Ephemeris)) + "\n";
+         std::string(kEphemerisSourceName) + " = " + std::string(EphemerisSourceName(s.Ephemeris)) + "\n" +
+         "# report-encoding: cp866 (with CR LF) or utf-8 (with LF), the report file of Shift-F3\n" +
+         std::string(kReportEncodingName) + " = " + std::string(s.ReportUtf8 ? kUtf8Name : kCp866Name) + "\n";
 }
 
 std::vector<std::string> ApplySettingsFileText(std::string_view text, Settings& s) {
@@ -54,6 +58,13 @@ std::vector<std::string> ApplySettingsFileText(std::string_view text, Settings& 
     }
     const std::string_view name = Trimmed(line.substr(0, equals));
     const std::string_view value = Trimmed(line.substr(equals + 1));
+    if (name == kReportEncodingName) {
+      if (value == kCp866Name || value == kUtf8Name)
+        s.ReportUtf8 = value == kUtf8Name;
+      else
+        problems.push_back(LineProblem(number, "report-encoding: cp866 или utf-8"_cp));
+      continue;
+    }
     if (name != kEphemerisSourceName) {
       problems.push_back(LineProblem(number, std::string("неизвестное имя "_cp) + cp866::FromUtf8(std::string(name))));
       continue;

@@ -18,6 +18,7 @@
 #include "platform/widgets/message_box.h"
 #include "platform/widgets/pick_list.h"
 #include "settings/settings.h"
+#include "shell/chart_compute.h"
 #include "shell/database/database_file.h"
 #include "shell/database/database_messages.h"
 #include "shell/database/record_line.h"
