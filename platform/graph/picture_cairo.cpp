@@ -8,6 +8,7 @@
 #include <zlib.h>
 #include <cairo-svg.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <array>
@@ -359,6 +360,13 @@ bool WritePng(cairo_surface_t* surface, std::string& bytes, std::string& error) 
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return true;
+}
+
+// When the program ends the module gives back what cairo and fontconfig keep for the whole
+// run (the font caches and patterns), so that a leak check at the end finds nothing.
+__attribute__((destructor)) void ReleaseLibraryCaches() {
+  cairo_debug_reset_static_data();
+  FcFini();
 }
 
 }  // namespace
