@@ -37,7 +37,7 @@ void Radix() {
   const nv::CalendarMoment c = nv::CalendarFromCenturies(kBirth);
   r.Year = c.year, r.Month = c.month, r.Day = c.day, r.TimeUT = c.hours;
   r.ObjectOn.fill(nv::kOn);
-  nv::ClearPositions(1);
+  nv::ClearPositions(nv::ChartSlots()[1]);
   nv::shell::ComputeSlot(1);
 }
 
@@ -47,7 +47,7 @@ void BM_ChartObjects(benchmark::State& state) {
   long n = 0;
   for (auto _ : state) {
     nv::ChartSlots()[1].EpochT = kBirth + static_cast<double>(n++ % 100) * nv::OneMinute;
-    nv::ClearPositions(1);
+    nv::ClearPositions(nv::ChartSlots()[1]);
     nv::shell::ComputeSlot(1);
   }
 }

@@ -44,7 +44,7 @@ nv::shell::ReportOptions WithDirections() {
 void BM_PeerComputeChart(benchmark::State& state) {
   PrepareRadix();
   for (auto _ : state) {
-    nv::ClearPositions(1);
+    nv::ClearPositions(nv::ChartSlots()[1]);
     nv::ComputeChartObjects(nv::ChartSlots()[1], nv::ChartOptionsOf(nv::TheSettings()));
     benchmark::DoNotOptimize(nv::ChartSlots()[1].Position.data());
   }

@@ -7,6 +7,8 @@
 #include "platform/files/file_save.h"
 #include "platform/files/regular_file.h"
 #include "platform/widgets/message_box.h"
+#include "platform/files/file_stamp.h"
+#include "shell/config_file.h"
 #include "shell/config_file.h"
 #include "shell/ephemeris_choice.h"
 
@@ -82,6 +84,7 @@ std::filesystem::path SettingsFilePath() {
 }
 
 std::vector<std::string> LoadSettingsFile(Settings& s) {
+  TheConfigState().SettingsStamp = plat::StampFile(SettingsFilePath());  // F8 asks when it changes
   const plat::FileHead head = plat::ReadFileHead(SettingsFilePath(), kFileLimit);
   if (!head.refused.empty()) return {plat::RefusedFileText(kSettingsFileName, head.refused)};
   if (!head.read) return {};  // a missing file is no error
@@ -97,11 +100,12 @@ void ReportSettingsFileProblems(const std::vector<std::string>& problems) {
   ShowFileProblems("Файл Nuvestra.ini: не понято"_cp, problems);
 }
 
-void SaveSettingsFile(const Settings& s) {
+bool SaveSettingsFile(const Settings& s) {
   const auto saved = plat::SaveFile(SettingsFilePath(), std::string_view(SettingsFileText(s)));
   if (!saved.ok)
     MessageBox(std::string("Не удалось записать файл Nuvestra.ini\r\n"_cp) + saved.reason, 15, 10, 0x4E, 0x4E,
                "ОШИБКА"_cp);
+  return saved.ok;
 }
 
 }  // namespace nv::shell
