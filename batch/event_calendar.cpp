@@ -11,6 +11,8 @@
 #include "platform/clock.h"
 #include "techniques/event_passes.h"
 
+using nv::engine::JulianCenturies;
+
 namespace nv::shell {
 
 using techniques::EventType;

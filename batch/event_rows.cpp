@@ -13,6 +13,8 @@
 #include "shell/position_text.h"
 #include "techniques/unfolding.h"
 
+using nv::engine::ObjectNames, nv::engine::OneDay, nv::engine::kObjectCount;
+
 namespace nv::shell {
 
 using techniques::EventType;

@@ -9,14 +9,14 @@
 namespace {
 
 void PutFullCharts() {
-  nv::ResetChartSlots();
+  nv::engine::ResetChartSlots();
   nv::ResetSettings();
   nv::ResetAspectState();
   for (int s = 1; s <= 2; ++s)
-    for (int o = 0; o < nv::kObjectCount; ++o) {
-      nv::ChartSlots()[s].ObjectOn[o] = nv::kOn;
-      nv::ChartSlots()[s].Position[o] = nv::ReduceDegrees(37.3 * o + 11.0 * s);
-      if (o < nv::kBodyCount) nv::ChartSlots()[s].EclLatitude[o] = 0.3 * (o - 5);
+    for (int o = 0; o < nv::engine::kObjectCount; ++o) {
+      nv::engine::ChartSlots()[s].ObjectOn[o] = nv::engine::kOn;
+      nv::engine::ChartSlots()[s].Position[o] = nv::ReduceDegrees(37.3 * o + 11.0 * s);
+      if (o < nv::engine::kBodyCount) nv::engine::ChartSlots()[s].EclLatitude[o] = 0.3 * (o - 5);
     }
 }
 

@@ -9,7 +9,7 @@
 
 namespace nv::inline chart {
 
-using AspectMatrix = std::array<std::array<std::uint8_t, kObjectCount>, kObjectCount>;
+using AspectMatrix = std::array<std::array<std::uint8_t, engine::kObjectCount>, engine::kObjectCount>;
 
 // The one matrix of the program (the printout reads the one last built by a chart screen).
 AspectMatrix& TheAspectMatrix();

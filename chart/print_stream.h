@@ -50,7 +50,7 @@ int AspectExactness(double lonA, double lonB, double angle, double orb);
 
 // The listed objects that are on and computed in the slot, with their aspects from the matrix
 // (the other object listed and on as well), their motion (under the chart options) and their stars.
-std::vector<ListedObject> CollectListing(int slot, const AspectMatrix& matrix, const ChartOptions& options);
+std::vector<ListedObject> CollectListing(int slot, const AspectMatrix& matrix, const engine::ChartOptions& options);
 
 // The screen row that printer dot row `dot` shows under the vertical correction c: with c > 0
 // every c-th dot row repeats the row above, with c < 0 every −c-th screen row is left out, and
@@ -68,6 +68,6 @@ void AppendPositionListing(PrintJob& job, const std::vector<ListedObject>& listi
 // The whole print of print.Mode: 0 the picture, 1 the picture and the listing, 2 the listing.
 // The listing is that of the slot with the aspects of the matrix.
 PrintJob BuildPrintJob(const plat::Framebuffer& screen, int slot, const AspectMatrix& matrix, const PrintSettings& print,
-                       const ChartOptions& options);
+                       const engine::ChartOptions& options);
 
 }  // namespace nv::chart

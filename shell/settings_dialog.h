@@ -15,6 +15,6 @@ std::string_view PrintModeText(int mode);
 std::string_view OrientationText(bool onAsc);
 std::string_view ColourSchemeText(int scheme);
 std::string_view HouseSystemText(int system);
-std::string_view EphemerisSourceText(EphemerisSource source);
+std::string_view EphemerisSourceText(engine::EphemerisSource source);
 
 }  // namespace nv::shell
