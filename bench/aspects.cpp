@@ -6,6 +6,7 @@
 #include "engine/chart_slot.h"
 #include "settings/settings.h"
 
+
 namespace {
 
 void PutFullCharts() {
@@ -24,7 +25,7 @@ void BM_BuildAspectMatrixAllKinds(benchmark::State& state) {
   PutFullCharts();
   nv::AspectMatrix m{};
   for (auto _ : state) {
-    nv::BuildAspectMatrix(1, m, nv::kAllAspectKinds);
+    nv::BuildAspectMatrix(nv::engine::ChartSlots()[1], nv::TheOrbTable(), m, nv::kAllAspectKinds);
     benchmark::DoNotOptimize(m);
   }
 }
@@ -34,7 +35,7 @@ void BM_BuildAspectMatrixDefaultKinds(benchmark::State& state) {
   PutFullCharts();
   nv::AspectMatrix m{};
   for (auto _ : state) {
-    nv::BuildAspectMatrix(1, m, nv::kDefaultAspectSet);
+    nv::BuildAspectMatrix(nv::engine::ChartSlots()[1], nv::TheOrbTable(), m, nv::kDefaultAspectSet);
     benchmark::DoNotOptimize(m);
   }
 }
@@ -44,7 +45,7 @@ void BM_BuildSphericAspectMatrixAllKinds(benchmark::State& state) {
   PutFullCharts();
   nv::AspectMatrix m{};
   for (auto _ : state) {
-    nv::BuildSphericAspectMatrix(1, m, nv::kAllAspectKinds);
+    nv::BuildSphericAspectMatrix(nv::engine::ChartSlots()[1], nv::TheOrbTable(), m, nv::kAllAspectKinds);
     benchmark::DoNotOptimize(m);
   }
 }
@@ -52,7 +53,7 @@ BENCHMARK(BM_BuildSphericAspectMatrixAllKinds);
 
 void BM_BuildAspectListAllKinds(benchmark::State& state) {
   PutFullCharts();
-  for (auto _ : state) benchmark::DoNotOptimize(nv::BuildAspectList(1, 2, true, true, true, nv::kAllAspectKinds));
+  for (auto _ : state) benchmark::DoNotOptimize(nv::BuildAspectList(nv::engine::ChartSlots(), nv::TheOrbTable(), 1, 2, true, true, true, nv::kAllAspectKinds));
   nv::ReleaseAspectList();
 }
 BENCHMARK(BM_BuildAspectListAllKinds);

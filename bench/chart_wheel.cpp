@@ -45,7 +45,7 @@ void BM_FullChartWheel(benchmark::State& state) {
     DrawSignGlyphs(rotation, p, true);
     gr::SetWriteMode(gr::OrPut);
     DrawChartObjects(&ChartSlots()[1], nullptr, rotation, p, 3.0);
-    BuildAspectMatrix(1, TheAspectMatrix(), TheSettings().AspectSet);
+    BuildAspectMatrix(ChartSlots()[1], TheOrbTable(), TheAspectMatrix(), TheSettings().AspectSet);
     DrawMatrixAspectLines(ChartSlots()[1], rotation, TheAspectMatrix(), gr::OrPut, TheSettings().AspectColourScheme == 1);
     benchmark::DoNotOptimize(plat::Graphics().pixels.data());
   }

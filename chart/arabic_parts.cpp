@@ -12,6 +12,8 @@
 #include "platform/files/file_head.h"
 #include "state/program_reset.h"
 
+using nv::engine::ChartSlot;
+
 namespace nv::inline chart {
 
 namespace {
@@ -22,7 +24,7 @@ bool MemoryLeft() {
 
 // Fills the entries from successive lines (each cut to kPartsLineLength) that nextLine gives.
 template <typename NextLine>
-int LoadParts(NextLine nextLine, double nextHouseDegrees) {
+int LoadParts(NextLine nextLine, const ChartSlot& radix, double nextHouseDegrees) {
   ReleaseParsEntries();
   auto& parts = ArabicParts();
   int entry = 0;
@@ -30,7 +32,7 @@ int LoadParts(NextLine nextLine, double nextHouseDegrees) {
   while (entry < kArabicPartEntries && nextLine(line)) {
     auto words = SplitAtBlanks(line);
     if (words.size() < 2) continue;  // a line without a formula holds no part
-    PartValue v = EvaluatePart(words[1].Text, nextHouseDegrees);
+    PartValue v = EvaluatePart(words[1].Text, radix, nextHouseDegrees);
     if (v.Error != kPartOk) continue;  // the entry stays empty for the next line
     if (!MemoryLeft()) break;          // asked once per part taken, not once per line
     parts[static_cast<std::size_t>(entry++)] =
@@ -45,7 +47,7 @@ std::array<std::optional<ArabicPart>, kArabicPartEntries>& ArabicParts() {
   return parts;
 }
 
-int LoadParsText(std::string_view text, double nextHouseDegrees) {
+int LoadParsText(std::string_view text, const ChartSlot& radix, double nextHouseDegrees) {
   std::size_t offset = 0;
   return LoadParts([&](std::string& line) {
     if (offset >= text.size()) return false;
@@ -54,10 +56,11 @@ int LoadParsText(std::string_view text, double nextHouseDegrees) {
     line.assign(text.substr(offset, std::min(next - offset, kPartsLineLength)));
     offset = next;
     return true;
-  }, nextHouseDegrees);
+  }, radix, nextHouseDegrees);
 }
 
-int LoadParsFile(const std::string& fileName, std::string_view tableDir, double nextHouseDegrees) {
+int LoadParsFile(const std::string& fileName, std::string_view tableDir, const ChartSlot& radix,
+                 double nextHouseDegrees) {
   ReleaseParsEntries();
   auto path = plat::FindDataFile(fileName, tableDir);
   if (!path) return 0;
@@ -65,7 +68,7 @@ int LoadParsFile(const std::string& fileName, std::string_view tableDir, double 
   if (!head.read) return 0;
   if (head.cut)
     ShowNotice("Сообщение"_cp, {plat::CutFileText(path->filename().string(), head.size, kPartsFileLimit)});
-  return LoadParsText(head.bytes, nextHouseDegrees);
+  return LoadParsText(head.bytes, radix, nextHouseDegrees);
 }
 
 void ReleasePart(int entry) {

@@ -103,8 +103,8 @@ PartValue EvaluatePartIn(std::string_view formula, const ChartSlot& radix, bool 
   return {kPartOk, ReduceDegrees(value)};
 }
 
-PartValue EvaluatePart(std::string_view formula, double nextHouseDegrees) {
-  return EvaluatePartIn(formula, ChartSlots()[1], IsDayChart(ChartSlots()[1], nextHouseDegrees));
+PartValue EvaluatePart(std::string_view formula, const ChartSlot& radix, double nextHouseDegrees) {
+  return EvaluatePartIn(formula, radix, IsDayChart(radix, nextHouseDegrees));
 }
 
 }  // namespace nv::chart

@@ -37,8 +37,8 @@ struct PartValue {
 // A formula against the given radix; dayChart chooses the sign of the bracketed sum. An object
 // that is off in the radix, or not computed, is error 100 + its index (for D(X) also the ruler).
 PartValue EvaluatePartIn(std::string_view formula, const engine::ChartSlot& radix, bool dayChart);
-// A formula against slot 1 as it stands (day or night from the Sun's house, a body within
+// A formula against the radix as it stands (day or night from the Sun's house, a body within
 // nextHouseDegrees before a cusp counting to the next house).
-PartValue EvaluatePart(std::string_view formula, double nextHouseDegrees);
+PartValue EvaluatePart(std::string_view formula, const engine::ChartSlot& radix, double nextHouseDegrees);
 
 }  // namespace nv::chart

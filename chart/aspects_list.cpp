@@ -11,7 +11,8 @@
 #include "engine/chart_slot.h"
 #include "state/program_reset.h"
 
-using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::kObjectCount, nv::engine::kOn;
+using nv::engine::ChartSlot, nv::engine::ChartSlotTable, nv::engine::ChartSlots,
+      nv::engine::kObjectCount, nv::engine::kOn;
 
 namespace nv::inline chart {
 
@@ -31,7 +32,7 @@ AspectListState& List() {
   return s;
 }
 
-void Record(int x, int y, int p, int q, int kind) {
+void Record(const ChartSlotTable& slots, int x, int y, int p, int q, int kind) {
   AspectListState& l = List();
   if (l.count >= kAspectListRoom) {  // the list is full: count what had no room
     ++l.dropped;
@@ -45,7 +46,7 @@ void Record(int x, int y, int p, int q, int kind) {
   r.ObjectA = static_cast<std::uint8_t>(p);
   r.ObjectB = static_cast<std::uint8_t>(q);
   r.Kind = static_cast<std::uint8_t>(kind);
-  r.Arc = ArcBetween(ChartSlots()[x].Position[p], ChartSlots()[y].Position[q]);
+  r.Arc = ArcBetween(slots[x].Position[p], slots[y].Position[q]);
 }
 
 // The first searched kind, in catalogue order, that holds with the given orb rule.
@@ -57,45 +58,46 @@ int FirstPassingKind(double lonA, double lonB, std::uint32_t aspectSet, OrbOf or
 }
 
 // Every object of chart x against every object of chart y, with 1°.
-void SearchTwoCharts(int x, int y, std::uint32_t aspectSet) {
-  const ChartSlot& cx = ChartSlots()[x];
-  const ChartSlot& cy = ChartSlots()[y];
+void SearchTwoCharts(const ChartSlotTable& slots, int x, int y, std::uint32_t aspectSet) {
+  const ChartSlot& cx = slots[x];
+  const ChartSlot& cy = slots[y];
   for (int p = 0; p < kObjectCount; ++p) {
     if (cx.ObjectOn[p] != kOn) continue;
     for (int q = 0; q < kObjectCount; ++q) {
       if (cy.ObjectOn[q] != kOn) continue;
       int s = FirstPassingKind(cx.Position[p], cy.Position[q], aspectSet, [](int) { return kCrossOrb; });
-      if (s != 0) Record(x, y, p, q, s);
+      if (s != 0) Record(slots, x, y, p, q, s);
     }
   }
 }
 
 // Every pair p < q inside chart x: the orb table's orbs in the radix, 1° elsewhere.
-void SearchOneChart(int x, std::uint32_t aspectSet) {
-  const ChartSlot& c = ChartSlots()[x];
+void SearchOneChart(const ChartSlotTable& slots, const OrbTable& orbs, int x, std::uint32_t aspectSet) {
+  const ChartSlot& c = slots[x];
   for (int p = 0; p < kObjectCount - 1; ++p) {
     if (c.ObjectOn[p] != kOn) continue;
     for (int q = p + 1; q < kObjectCount; ++q) {
       if (c.ObjectOn[q] != kOn) continue;
       int s = FirstPassingKind(c.Position[p], c.Position[q], aspectSet,
-                               [&](int kind) { return x == kRadixSlot ? PairOrb(TheOrbTable(), kind, p, q) : kCrossOrb; });
-      if (s != 0) Record(x, x, p, q, s);
+                               [&](int kind) { return x == kRadixSlot ? PairOrb(orbs, kind, p, q) : kCrossOrb; });
+      if (s != 0) Record(slots, x, x, p, q, s);
     }
   }
 }
 }  // namespace
 
-bool BuildAspectList(int a, int b, bool rr, bool tr, bool tt, std::uint32_t aspectSet) {
+bool BuildAspectList(const ChartSlotTable& slots, const OrbTable& orbs, int a, int b, bool rr, bool tr, bool tt,
+                     std::uint32_t aspectSet) {
   AspectListState& l = List();
   ReleaseAspectList();
   if (l.simulateFailure) return false;
   l.rows.reset(new (std::nothrow) std::array<AspectRecord, kAspectListRows>());
   if (!l.rows) return false;
   if (a != b) {
-    if (tr) SearchTwoCharts(a, b, aspectSet);
-    if (tt) SearchOneChart(b, aspectSet);
+    if (tr) SearchTwoCharts(slots, a, b, aspectSet);
+    if (tt) SearchOneChart(slots, orbs, b, aspectSet);
   }
-  if (rr) SearchOneChart(a, aspectSet);
+  if (rr) SearchOneChart(slots, orbs, a, aspectSet);
   return true;
 }
 

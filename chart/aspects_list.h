@@ -2,6 +2,9 @@
 // inside each of them, in rows 1..300 of a list made anew for every display.
 #pragma once
 
+#include "chart/orb_table.h"
+#include "engine/chart_slot.h"
+
 #include <cstdint>
 
 namespace nv::inline chart {
@@ -19,14 +22,16 @@ struct AspectRecord {
   double Arc = 0;             // distance between the two longitudes, 0..180
 };
 
-// Releases any previous list and builds a new one: radix slot a, other slot b, and the three
+// Releases any previous list and builds a new one from the charts of the slots: radix slot a,
+// other slot b, and the three
 // aspecting switches radix–radix (rr), transit–radix (tr), transit–transit (tt); the kinds of
 // aspectSet are searched. Order of the
 // records: cross pairs (a, b), then b with itself, then a with itself. Between two charts and
 // inside any slot but 1 every orb is 1°; inside slot 1 the orb table gives the orbs. Returns
 // false when the list cannot be created. When more than 300 aspects are found, the list keeps
 // the first 300 and the rest are counted in AspectsDropped().
-bool BuildAspectList(int a, int b, bool rr, bool tr, bool tt, std::uint32_t aspectSet);
+bool BuildAspectList(const engine::ChartSlotTable& slots, const OrbTable& orbs, int a, int b, bool rr, bool tr, bool tt,
+                     std::uint32_t aspectSet);
 // Row 1..300 of the list into record; false when no list exists, the row is outside 1..300
 // or it holds no record.
 bool GetAspectRecord(int row, AspectRecord& record);

@@ -19,9 +19,9 @@ enum class Geometry { Ecliptic, Spheric };
 
 // Both variants: every ordered pair (q, r) of aspected objects but cusp–cusp, every searched
 // kind in catalogue order, so the last kind that passes is the one kept.
-void BuildMatrix(int slotNumber, AspectMatrix& m, Geometry geometry, std::uint32_t aspectSet) {
+void BuildMatrix(const ChartSlot& slot, const OrbTable& orbs, AspectMatrix& m, Geometry geometry,
+                 std::uint32_t aspectSet) {
   for (auto& row : m) row.fill(0);
-  const ChartSlot& slot = ChartSlots()[slotNumber];
   const auto& on = slot.ObjectOn;
   std::array<bool, kAspectKinds + 1> searched{};
   for (int s = 1; s <= kAspectKinds; ++s) searched[static_cast<std::size_t>(s)] = InAspectSet(aspectSet, s);
@@ -33,7 +33,7 @@ void BuildMatrix(int slotNumber, AspectMatrix& m, Geometry geometry, std::uint32
       for (int s = 1; s <= kAspectKinds; ++s) {
         if (!searched[static_cast<std::size_t>(s)]) continue;
         const AspectKind& kind = AspectKindOf(s);
-        double orb = PairOrb(TheOrbTable(), s, q, r);
+        double orb = PairOrb(orbs, s, q, r);
         bool holds = spheric ? TestSphericAspect(kind.Angle, orb, slot.Position[q], slot.EclLatitude[q],
                                                  slot.Position[r], slot.EclLatitude[r])
                              : TestAspect(kind.Angle, orb, slot.Position[q], slot.Position[r]);
@@ -51,12 +51,13 @@ AspectMatrix& TheAspectMatrix() {
   return m;
 }
 
-void BuildAspectMatrix(int slot, AspectMatrix& matrix, std::uint32_t aspectSet) {
-  BuildMatrix(slot, matrix, Geometry::Ecliptic, aspectSet);
+void BuildAspectMatrix(const ChartSlot& chart, const OrbTable& orbs, AspectMatrix& matrix, std::uint32_t aspectSet) {
+  BuildMatrix(chart, orbs, matrix, Geometry::Ecliptic, aspectSet);
 }
 
-void BuildSphericAspectMatrix(int slot, AspectMatrix& matrix, std::uint32_t aspectSet) {
-  BuildMatrix(slot, matrix, Geometry::Spheric, aspectSet);
+void BuildSphericAspectMatrix(const ChartSlot& chart, const OrbTable& orbs, AspectMatrix& matrix,
+                              std::uint32_t aspectSet) {
+  BuildMatrix(chart, orbs, matrix, Geometry::Spheric, aspectSet);
 }
 
 namespace {

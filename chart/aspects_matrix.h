@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "chart/orb_table.h"
 #include "engine/chart_slot.h"
 
 namespace nv::inline chart {
@@ -14,12 +15,14 @@ using AspectMatrix = std::array<std::array<std::uint8_t, engine::kObjectCount>, 
 // The one matrix of the program (the printout reads the one last built by a chart screen).
 AspectMatrix& TheAspectMatrix();
 
-// All aspects of the kinds in aspectSet inside a slot along the ecliptic, with the orbs of the orb table. Objects take
-// part only with ObjectOn exactly 1; two house cusps never aspect each other. Both cells of a
-// pair are written; when several kinds pass, the highest-numbered one stays.
-void BuildAspectMatrix(int slot, AspectMatrix& matrix, std::uint32_t aspectSet);
+// All aspects of the kinds in aspectSet inside a chart along the ecliptic, with the orbs of the
+// orb table. Objects take part only with ObjectOn exactly 1; two house cusps never aspect each
+// other. Both cells of a pair are written; when several kinds pass, the highest-numbered one
+// stays.
+void BuildAspectMatrix(const engine::ChartSlot& chart, const OrbTable& orbs, AspectMatrix& matrix, std::uint32_t aspectSet);
 // The same with the test on the sphere between two planets (objects 0..9); only the cell
 // [q, r] is written on the visit of (q, r).
-void BuildSphericAspectMatrix(int slot, AspectMatrix& matrix, std::uint32_t aspectSet);
+void BuildSphericAspectMatrix(const engine::ChartSlot& chart, const OrbTable& orbs, AspectMatrix& matrix,
+                              std::uint32_t aspectSet);
 
 }  // namespace nv::chart

@@ -67,7 +67,7 @@ std::string ObjectSuffix(int slot, int object, int chartType, const ChartScreenS
       if (const MotionStateResult m = MotionState(object, s, set.Options); m.known)
         suffix = std::string(" ") + (m.retrograde ? "R" : "D") + "-" + kSpeed[m.state & 3];
     }
-    if (StarConjunction(slot, s.Position[static_cast<std::size_t>(object)]).Star != 0) suffix += "-*";
+    if (StarConjunction(s.EpochT, s.Position[static_cast<std::size_t>(object)]).Star != 0) suffix += "-*";
   }
   return suffix.substr(0, kSuffixRoom);
 }

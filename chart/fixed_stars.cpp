@@ -72,8 +72,8 @@ double StarLongitude(int k) {
   return RoundToReal6(std::round(printed * 60.0) / 60.0);  // the whole minute it stands for
 }
 
-StarHit StarConjunction(int slot, double lon) {
-  double precession = (ChartSlots()[slot].EpochT - kStarTableEpochT) * kPrecessionPerCentury;
+StarHit StarConjunction(double T, double lon) {
+  double precession = (T - kStarTableEpochT) * kPrecessionPerCentury;
   for (int k = 1; k <= kFixedStarCount; ++k) {
     double star = StarLongitude(k) + precession;
     double orb = kStars[static_cast<std::size_t>(k)].OrbHundredths / 100.0;

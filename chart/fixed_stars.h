@@ -29,8 +29,8 @@ struct StarHit {
   double Distance = 0;   // degrees 0..180 between the position and the star
 };
 
-// The first star (in table order) in conjunction with lon, within the star's orb, at the moment
-// of the slot (the stars move on by precession from the table's moment).
-StarHit StarConjunction(int slot, double lon);
+// The first star (in table order) in conjunction with lon, within the star's orb, at moment T
+// (Julian centuries, the chart's; the stars move on by precession from the table's moment).
+StarHit StarConjunction(double T, double lon);
 
 }  // namespace nv::chart

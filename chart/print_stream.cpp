@@ -135,8 +135,8 @@ int AspectExactness(double lonA, double lonB, double angle, double orb) {
   return 1;
 }
 
-std::vector<ListedObject> CollectListing(int slot, const AspectMatrix& matrix, const ChartOptions& options) {
-  const ChartSlot& s = ChartSlots()[slot];
+std::vector<ListedObject> CollectListing(const ChartSlot& s, const AspectMatrix& matrix, const OrbTable& orbs,
+                                         const ChartOptions& options) {
   auto listed = [&](int o) {
     const auto i = static_cast<std::size_t>(o);
     return IsListedObject(o) && s.ObjectOn[i] != 0 && s.Position[i] != NotComputed;
@@ -149,7 +149,7 @@ std::vector<ListedObject> CollectListing(int slot, const AspectMatrix& matrix, c
     o.object = i;
     o.longitude = s.Position[static_cast<std::size_t>(i)];
     if (i >= Mercury && i <= Pluto) o.retrograde = MotionState(i, s, options).retrograde;
-    o.star = StarConjunction(slot, o.longitude).Star != 0;
+    o.star = StarConjunction(s.EpochT, o.longitude).Star != 0;
     for (int j = 0; j < kObjectCount; ++j) {
       const int kind = matrix[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
       if (kind < 1 || kind > kAspectKinds || !listed(j)) continue;
@@ -160,7 +160,7 @@ std::vector<ListedObject> CollectListing(int slot, const AspectMatrix& matrix, c
       const AspectPhaseResult phase = AspectPhase(s, i, j, angle, options);
       a.phaseKnown = phase.moving;
       a.applying = phase.applying;
-      a.exactness = AspectExactness(o.longitude, s.Position[static_cast<std::size_t>(j)], angle, PairOrb(TheOrbTable(), kind, i, j));
+      a.exactness = AspectExactness(o.longitude, s.Position[static_cast<std::size_t>(j)], angle, PairOrb(orbs, kind, i, j));
       o.aspects.push_back(a);
     }
     listing.push_back(std::move(o));
@@ -204,12 +204,12 @@ void AppendPositionListing(PrintJob& job, const std::vector<ListedObject>& listi
   Put(job, kLineEnd);
 }
 
-PrintJob BuildPrintJob(const plat::Framebuffer& screen, int slot, const AspectMatrix& matrix, const PrintSettings& print,
-                       const ChartOptions& options) {
+PrintJob BuildPrintJob(const plat::Framebuffer& screen, const ChartSlot& chart, const AspectMatrix& matrix,
+                       const OrbTable& orbs, const PrintSettings& print, const ChartOptions& options) {
   PrintJob job;
   const int mode = print.Mode;
   if (mode == 0 || mode == 1) AppendScreenPicture(job, screen, print.Offset);
-  if (mode == 1 || mode == 2) AppendPositionListing(job, CollectListing(slot, matrix, options));
+  if (mode == 1 || mode == 2) AppendPositionListing(job, CollectListing(chart, matrix, orbs, options));
   return job;
 }
 

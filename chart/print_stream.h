@@ -48,9 +48,11 @@ bool IsListedObject(int object);
 // the mirrored first longitude and the orb is 1°.
 int AspectExactness(double lonA, double lonB, double angle, double orb);
 
-// The listed objects that are on and computed in the slot, with their aspects from the matrix
-// (the other object listed and on as well), their motion (under the chart options) and their stars.
-std::vector<ListedObject> CollectListing(int slot, const AspectMatrix& matrix, const engine::ChartOptions& options);
+// The listed objects that are on and computed in the chart, with their aspects from the matrix
+// (the other object listed and on as well, their exactness under the orb table's orbs), their
+// motion (under the chart options) and their stars.
+std::vector<ListedObject> CollectListing(const engine::ChartSlot& chart, const AspectMatrix& matrix, const OrbTable& orbs,
+                                         const engine::ChartOptions& options);
 
 // The screen row that printer dot row `dot` shows under the vertical correction c: with c > 0
 // every c-th dot row repeats the row above, with c < 0 every −c-th screen row is left out, and
@@ -66,8 +68,8 @@ void AppendScreenPicture(PrintJob& job, const plat::Framebuffer& screen, int cor
 void AppendPositionListing(PrintJob& job, const std::vector<ListedObject>& listing);
 
 // The whole print of print.Mode: 0 the picture, 1 the picture and the listing, 2 the listing.
-// The listing is that of the slot with the aspects of the matrix.
-PrintJob BuildPrintJob(const plat::Framebuffer& screen, int slot, const AspectMatrix& matrix, const PrintSettings& print,
-                       const engine::ChartOptions& options);
+// The listing is that of the chart with the aspects of the matrix.
+PrintJob BuildPrintJob(const plat::Framebuffer& screen, const engine::ChartSlot& chart, const AspectMatrix& matrix,
+                       const OrbTable& orbs, const PrintSettings& print, const engine::ChartOptions& options);
 
 }  // namespace nv::chart

@@ -7,7 +7,7 @@
 #include "chart/aspects_geometry.h"
 #include "engine/chart_slot.h"
 
-using nv::engine::ChartSlots;
+using nv::engine::ChartSlot, nv::engine::ChartSlots;
 
 namespace nv::inline chart {
 
@@ -38,7 +38,7 @@ int SignRulerInRow(int row, double lon) {
 
 int SignRuler(double lon) { return SignRulerInRow(kRulerSystem, lon); }
 
-int Dispositor(int slot, int object) { return SignRuler(ChartSlots()[slot].Position[static_cast<std::size_t>(object)]); }
+int Dispositor(const ChartSlot& chart, int object) { return SignRuler(chart.Position[static_cast<std::size_t>(object)]); }
 
 int DivisionRuler(double lon, int n) {
   int span = std::max(1, n);

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "engine/chart_slot.h"
+
 namespace nv::inline chart {
 
 // Which row of the sign-ruler table gives the sign rulers: 1, the seven classical planets.
@@ -16,8 +18,8 @@ int SignOf(double lon);
 int SignRulerInRow(int row, double lon);
 // The ruler of the sign of lon under RulerSystem.
 int SignRuler(double lon);
-// The ruler of the sign in which the object of the slot stands.
-int Dispositor(int slot, int object);
+// The ruler of the sign in which the object of the chart stands.
+int Dispositor(const engine::ChartSlot& chart, int object);
 // The ruler of the span of n degrees (10: decanate, 1: degree) that holds lon, from the
 // fourteen-step cycle of rulers.
 int DivisionRuler(double lon, int n);

@@ -94,7 +94,7 @@ void HoffMenu() {
 
 void ArabicPointsMenu() {
   Settings& set = TheSettings();
-  LoadParsFile(set.ParsFile, set.TableDir, set.NextHouseDegrees);
+  LoadParsFile(set.ParsFile, set.TableDir, ChartSlots()[1], set.NextHouseDegrees);
   LoopState& L = TheLoopState();
   do {
     L.ParsChoice = MenuBox(ParsMenuText(), "АРАБСКИЕ ТОЧКИ"_cp, 40, 10, kSubNormal, kSubSelected, L.ParsChoice);
@@ -103,7 +103,7 @@ void ArabicPointsMenu() {
       std::string chosen;
       if (PickFileWithMask("*.prs", chosen)) {
         set.ParsFile = chosen.substr(0, kMaxFileName);
-        LoadParsFile(set.ParsFile, set.TableDir, set.NextHouseDegrees);
+        LoadParsFile(set.ParsFile, set.TableDir, ChartSlots()[1], set.NextHouseDegrees);
       }
     }
   } while (L.ParsChoice != 0);

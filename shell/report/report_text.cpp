@@ -84,7 +84,7 @@ void NotableDegreeLines(Lines& out, double x) {
   const int royal = RoyalOrDestructive(x);
   if (royal > 0) out.emplace_back("   Королевский Градус !"_cp);
   if (royal < 0) out.emplace_back("   Разрушительный Градус !"_cp);
-  const StarHit star = StarConjunction(kRadix, x);
+  const StarHit star = StarConjunction(ChartSlots()[kRadix].EpochT, x);
   if (star.Star != 0)
     out.push_back(std::string("   Соединение со Звездой "_cp) +
                   std::string(FixedStars()[static_cast<std::size_t>(star.Star)].Name) + std::string(" Орбис="_cp) +
@@ -148,7 +148,7 @@ void HoffLines(Lines& out, bool houses) {
 
 void PartLines(Lines& out, const ReportOptions& o) {
   Section(out, " АРАБСКИЕ ТОЧКИ "_cp);
-  LoadParsFile(o.parsFile, TheSettings().TableDir, TheSettings().NextHouseDegrees);
+  LoadParsFile(o.parsFile, TheSettings().TableDir, ChartSlots()[kRadix], TheSettings().NextHouseDegrees);
   for (const LoadedPart& part : LoadedParts()) {
     const int house = HouseOfPosition(ChartSlots()[kRadix], part.Longitude, TheSettings().NextHouseDegrees);
     const std::string houseName = house >= 1 && house <= 12 ? HouseNames()[static_cast<std::size_t>(house - 1)] : "?";

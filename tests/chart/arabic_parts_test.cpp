@@ -99,9 +99,9 @@ TEST_F(PartsTest, NightChartFromTheSunsHouse) {
   // house 7 (day).
   for (int h = 1; h <= 12; ++h) Put(1, CuspObject(h), ReduceDegrees(200 + 30.0 * (h - 1)), kNotAspected);
   Put(1, Ascendant, 200);
-  EXPECT_NEAR(EvaluatePart("P1+[Sel-Sol]", TheSettings().NextHouseDegrees).Longitude, 110, 1e-9);
+  EXPECT_NEAR(EvaluatePart("P1+[Sel-Sol]", ChartSlots()[1], TheSettings().NextHouseDegrees).Longitude, 110, 1e-9);
   Put(1, Sun, 40);
-  EXPECT_NEAR(EvaluatePart("P1+[Sel-Sol]", TheSettings().NextHouseDegrees).Longitude, 260, 1e-9);
+  EXPECT_NEAR(EvaluatePart("P1+[Sel-Sol]", ChartSlots()[1], TheSettings().NextHouseDegrees).Longitude, 260, 1e-9);
 }
 
 TEST_F(PartsTest, FileLinesFillTheEntriesInOrder) {
@@ -112,7 +112,7 @@ TEST_F(PartsTest, FileLinesFillTheEntriesInOrder) {
       "NameOnly\r\n"
       "A_name_longer_than_eighteen\tSel-Sol extra words\r\n"
       "Last Sol+Sol";
-  EXPECT_EQ(LoadParsText(text, TheSettings().NextHouseDegrees), 3);
+  EXPECT_EQ(LoadParsText(text, ChartSlots()[1], TheSettings().NextHouseDegrees), 3);
   auto parts = LoadedParts();
   ASSERT_EQ(parts.size(), 3u);
   EXPECT_EQ(parts[0].Entry, 0);
@@ -128,23 +128,23 @@ TEST_F(PartsTest, FileLinesFillTheEntriesInOrder) {
 TEST_F(PartsTest, AtMost251PartsAndReloadEmptiesFirst) {
   std::string text;
   for (int i = 0; i < 300; ++i) text += "P" + std::to_string(i) + " Sol+Sel\n";
-  EXPECT_EQ(LoadParsText(text, TheSettings().NextHouseDegrees), kArabicPartEntries);
+  EXPECT_EQ(LoadParsText(text, ChartSlots()[1], TheSettings().NextHouseDegrees), kArabicPartEntries);
   EXPECT_EQ(ArabicParts()[250]->Name, "P250");
-  EXPECT_EQ(LoadParsText("One Sol\n", TheSettings().NextHouseDegrees), 1);
+  EXPECT_EQ(LoadParsText("One Sol\n", ChartSlots()[1], TheSettings().NextHouseDegrees), 1);
   EXPECT_FALSE(ArabicParts()[1].has_value());
   ReleasePart(0);
   EXPECT_TRUE(LoadedParts().empty());
 }
 
 TEST_F(PartsTest, MissingFileGivesNoParts) {
-  LoadParsText("One Sol\n", TheSettings().NextHouseDegrees);
-  EXPECT_EQ(LoadParsFile("Pars.prs", TheSettings().TableDir, TheSettings().NextHouseDegrees), 0);
+  LoadParsText("One Sol\n", ChartSlots()[1], TheSettings().NextHouseDegrees);
+  EXPECT_EQ(LoadParsFile("Pars.prs", TheSettings().TableDir, ChartSlots()[1], TheSettings().NextHouseDegrees), 0);
   EXPECT_TRUE(LoadedParts().empty());
 }
 
 TEST_F(PartsTest, FileFoundWithoutRegardToCaseAndLongLinesCut) {
   std::ofstream(dir_ / "MY.PRS") << "Short Sel\r\nLong " << std::string(300, ' ') << "Sol\r\nNext Sol+Sol\r\n";
-  EXPECT_EQ(LoadParsFile("my.prs", TheSettings().TableDir, TheSettings().NextHouseDegrees), 2);  // the formula of "Long" lies beyond 255 characters
+  EXPECT_EQ(LoadParsFile("my.prs", TheSettings().TableDir, ChartSlots()[1], TheSettings().NextHouseDegrees), 2);  // the formula of "Long" lies beyond 255 characters
   EXPECT_EQ(ArabicParts()[1]->Name, "Next");
 }
 
@@ -155,7 +155,7 @@ TEST_F(PartsTest, ShippedFileLoadsCompletely) {
   Put(1, Sun, 40);  // house 7: a day chart
   Put(1, Moon, 100);
   std::string path = std::string(NV_SOURCE_DIR) + "/data/Pars.prs";
-  EXPECT_EQ(LoadParsFile(path, TheSettings().TableDir, TheSettings().NextHouseDegrees), 13);
+  EXPECT_EQ(LoadParsFile(path, TheSettings().TableDir, ChartSlots()[1], TheSettings().NextHouseDegrees), 13);
   auto parts = LoadedParts();
   ASSERT_EQ(parts.size(), 13u);
   EXPECT_EQ(parts[0].Name, std::string("Фортуна"_cp));
@@ -168,7 +168,7 @@ TEST_F(PartsTest, ShippedFileLoadsCompletely) {
     EXPECT_LT(p.Longitude, 360.0);
   }
   Put(1, Sun, 10);  // house 6: a night chart reverses Fortune and Spirit
-  ASSERT_EQ(LoadParsFile(path, TheSettings().TableDir, TheSettings().NextHouseDegrees), 13);
+  ASSERT_EQ(LoadParsFile(path, TheSettings().TableDir, ChartSlots()[1], TheSettings().NextHouseDegrees), 13);
   EXPECT_NEAR(ArabicParts()[0]->Longitude, 200 - 100 + 10, 1e-9);
   EXPECT_NEAR(ArabicParts()[1]->Longitude, 200 - 10 + 100, 1e-9);
 }

@@ -50,7 +50,7 @@ class ListSwitchTest : public ListTest, public ::testing::WithParamInterface<Swi
 TEST_P(ListSwitchTest, SearchesInTheirOrder) {
   const SwitchCase& c = GetParam();
   PutTwoCharts();
-  ASSERT_TRUE(BuildAspectList(1, 2, c.rr, c.tr, c.tt, TheSettings().AspectSet));
+  ASSERT_TRUE(BuildAspectList(ChartSlots(), TheOrbTable(), 1, 2, c.rr, c.tr, c.tt, TheSettings().AspectSet));
   std::vector<std::pair<int, int>> got;
   for (const AspectRecord& r : Records()) got.emplace_back(r.SlotA, r.SlotB);
   EXPECT_EQ(got, c.slots);
@@ -70,7 +70,7 @@ TEST_F(ListTest, OneDegreeBetweenChartsAndOutsideTheRadix) {
   PutTwoCharts();
   Put(2, Venus, 358.8);  // 1.2° from the radix Sun: the table's 3° would count, 1° does not
   Put(2, Jupiter, 102);  // 2° from the second chart's Sun: the table would count it
-  ASSERT_TRUE(BuildAspectList(1, 2, true, true, true, TheSettings().AspectSet));
+  ASSERT_TRUE(BuildAspectList(ChartSlots(), TheOrbTable(), 1, 2, true, true, true, TheSettings().AspectSet));
   auto recs = Records();
   ASSERT_EQ(recs.size(), 3u);
   EXPECT_EQ(recs[0].ObjectA, Sun);  // radix Sun – transit Mars
@@ -86,7 +86,7 @@ TEST_F(ListTest, LowestPassingKindIsKept) {
   Put(1, Moon, 66);
   FillOrbTable(TheOrbTable(), 100);
   SearchOnly(KindBit(kSextile) | KindBit(kQuintile));
-  ASSERT_TRUE(BuildAspectList(1, 1, true, true, true, TheSettings().AspectSet));
+  ASSERT_TRUE(BuildAspectList(ChartSlots(), TheOrbTable(), 1, 1, true, true, true, TheSettings().AspectSet));
   auto recs = Records();
   ASSERT_EQ(recs.size(), 1u);
   EXPECT_EQ(recs[0].Kind, kSextile);
@@ -96,9 +96,9 @@ TEST_F(ListTest, LowestPassingKindIsKept) {
 TEST_F(ListTest, SameSlotTwiceSearchesItOnceAndOnlyWithRadixRadix) {
   Put(1, Sun, 0);
   Put(1, Moon, 2);
-  ASSERT_TRUE(BuildAspectList(1, 1, false, true, true, TheSettings().AspectSet));
+  ASSERT_TRUE(BuildAspectList(ChartSlots(), TheOrbTable(), 1, 1, false, true, true, TheSettings().AspectSet));
   EXPECT_EQ(AspectCount(), 0);
-  ASSERT_TRUE(BuildAspectList(1, 1, true, true, true, TheSettings().AspectSet));
+  ASSERT_TRUE(BuildAspectList(ChartSlots(), TheOrbTable(), 1, 1, true, true, true, TheSettings().AspectSet));
   EXPECT_EQ(AspectCount(), 1);
 }
 
@@ -107,7 +107,7 @@ TEST_F(ListTest, ExcludedObjectsAndArcAcrossAries) {
   Put(1, Moon, 0.1, kNotAspected);
   Put(2, Sun, 0.3);
   Put(2, Moon, 359.6, kConjunctionOnly);
-  ASSERT_TRUE(BuildAspectList(1, 2, true, true, true, TheSettings().AspectSet));
+  ASSERT_TRUE(BuildAspectList(ChartSlots(), TheOrbTable(), 1, 2, true, true, true, TheSettings().AspectSet));
   auto recs = Records();
   ASSERT_EQ(recs.size(), 1u);
   EXPECT_EQ(recs[0].Kind, kConjunction);
@@ -119,7 +119,7 @@ TEST_F(ListTest, ReflectionsBetweenChartsUseOneDegree) {
   Put(2, Sun, 170.5);
   Put(2, Moon, 351.5);
   SearchOnly(KindBit(kAntiscion) | KindBit(kContraAntiscion));
-  ASSERT_TRUE(BuildAspectList(1, 2, false, true, false, TheSettings().AspectSet));
+  ASSERT_TRUE(BuildAspectList(ChartSlots(), TheOrbTable(), 1, 2, false, true, false, TheSettings().AspectSet));
   auto recs = Records();
   ASSERT_EQ(recs.size(), 1u);
   EXPECT_EQ(recs[0].Kind, kAntiscion);
@@ -132,7 +132,7 @@ TEST_F(ListTest, KeepsTheFirst300AndCountsTheRest) {
     Put(1, o, 0);
     Put(2, o, 0);
   }
-  ASSERT_TRUE(BuildAspectList(1, 2, true, true, true, TheSettings().AspectSet));
+  ASSERT_TRUE(BuildAspectList(ChartSlots(), TheOrbTable(), 1, 2, true, true, true, TheSettings().AspectSet));
   EXPECT_EQ(AspectCount(), kAspectListRoom);
   EXPECT_EQ(AspectsDropped(), 961 + 465 + 465 - 300);
   AspectRecord r;
@@ -147,7 +147,7 @@ TEST_F(ListTest, KeepsTheFirst300AndCountsTheRest) {
 
 TEST_F(ListTest, ReleaseAndFailure) {
   PutTwoCharts();
-  ASSERT_TRUE(BuildAspectList(1, 2, true, true, true, TheSettings().AspectSet));
+  ASSERT_TRUE(BuildAspectList(ChartSlots(), TheOrbTable(), 1, 2, true, true, true, TheSettings().AspectSet));
   AspectRecord r;
   ASSERT_TRUE(GetAspectRecord(1, r));
   ReleaseAspectList();
@@ -156,20 +156,20 @@ TEST_F(ListTest, ReleaseAndFailure) {
   EXPECT_EQ(AspectCount(), 0);
 
   SimulateAspectListFailure(true);
-  EXPECT_FALSE(BuildAspectList(1, 2, true, true, true, TheSettings().AspectSet));
+  EXPECT_FALSE(BuildAspectList(ChartSlots(), TheOrbTable(), 1, 2, true, true, true, TheSettings().AspectSet));
   EXPECT_FALSE(AspectListExists());
   EXPECT_FALSE(GetAspectRecord(1, r));
   SimulateAspectListFailure(false);
-  EXPECT_TRUE(BuildAspectList(1, 2, true, true, true, TheSettings().AspectSet));
+  EXPECT_TRUE(BuildAspectList(ChartSlots(), TheOrbTable(), 1, 2, true, true, true, TheSettings().AspectSet));
 }
 
 TEST_F(ListTest, RebuildStartsAfresh) {
   PutTwoCharts();
-  ASSERT_TRUE(BuildAspectList(1, 2, true, true, true, TheSettings().AspectSet));
+  ASSERT_TRUE(BuildAspectList(ChartSlots(), TheOrbTable(), 1, 2, true, true, true, TheSettings().AspectSet));
   int first = AspectCount();
   ASSERT_GT(first, 1);
   ChartSlots()[2].ObjectOn.fill(kOff);
-  ASSERT_TRUE(BuildAspectList(1, 2, true, true, true, TheSettings().AspectSet));
+  ASSERT_TRUE(BuildAspectList(ChartSlots(), TheOrbTable(), 1, 2, true, true, true, TheSettings().AspectSet));
   EXPECT_EQ(AspectCount(), 1);
   AspectRecord r;
   EXPECT_FALSE(GetAspectRecord(2, r));

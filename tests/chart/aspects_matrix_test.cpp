@@ -3,9 +3,9 @@
 
 #include "chart_fixture.h"
 
-using nv::engine::Ascendant, nv::engine::House2, nv::engine::Mars, nv::engine::Moon,
-      nv::engine::Sun, nv::engine::Zenith, nv::engine::kConjunctionOnly, nv::engine::kNotAspected,
-      nv::engine::kOff, nv::engine::kOn;
+using nv::engine::Ascendant, nv::engine::ChartSlots, nv::engine::House2, nv::engine::Mars,
+      nv::engine::Moon, nv::engine::Sun, nv::engine::Zenith, nv::engine::kConjunctionOnly,
+      nv::engine::kNotAspected, nv::engine::kOff, nv::engine::kOn;
 
 namespace nv {
 namespace {
@@ -15,7 +15,7 @@ using test::KindBit;
 class MatrixTest : public test::ChartFixture {
  protected:
   AspectMatrix m{};
-  void Build() { BuildAspectMatrix(1, m, TheSettings().AspectSet); }
+  void Build() { BuildAspectMatrix(ChartSlots()[1], TheOrbTable(), m, TheSettings().AspectSet); }
 };
 
 TEST_F(MatrixTest, CuspsNeverAspectEachOtherButDoAspectPlanets) {
@@ -111,11 +111,11 @@ TEST_F(MatrixTest, SphericMatrixTestsPlanetsOnTheSphereOnly) {
   Put(1, Sun, 20, kOn, 0.0);
   Put(1, Moon, 20, kOn, 4.0);
   Put(1, Ascendant, 20);
-  BuildSphericAspectMatrix(1, m, TheSettings().AspectSet);
+  BuildSphericAspectMatrix(ChartSlots()[1], TheOrbTable(), m, TheSettings().AspectSet);
   EXPECT_EQ(m[Sun][Moon], 0);
   EXPECT_EQ(m[Sun][Ascendant], kConjunction);
   EXPECT_EQ(m[Moon][Ascendant], kConjunction);
-  BuildAspectMatrix(1, m, TheSettings().AspectSet);
+  BuildAspectMatrix(ChartSlots()[1], TheOrbTable(), m, TheSettings().AspectSet);
   EXPECT_EQ(m[Sun][Moon], kConjunction);
 }
 
@@ -127,7 +127,7 @@ TEST_F(MatrixTest, SphericMatrixWritesOnlyTheVisitedCell) {
   TheOrbTable()(Sun, Moon, 7) = 100;
   TheOrbTable()(Moon, Sun, 2) = 100;
   SearchOnly(KindBit(kSextile) | KindBit(kQuintile));
-  BuildSphericAspectMatrix(1, m, TheSettings().AspectSet);
+  BuildSphericAspectMatrix(ChartSlots()[1], TheOrbTable(), m, TheSettings().AspectSet);
   EXPECT_EQ(m[Sun][Moon], kQuintile);
   EXPECT_EQ(m[Moon][Sun], kSextile);
 }
@@ -137,7 +137,7 @@ TEST_F(MatrixTest, SphericAntiscionPassesOnlyOffThePlanetPairs) {
   Put(1, Moon, 170);
   Put(1, Ascendant, 170);
   SearchOnly(KindBit(kAntiscion));
-  BuildSphericAspectMatrix(1, m, TheSettings().AspectSet);
+  BuildSphericAspectMatrix(ChartSlots()[1], TheOrbTable(), m, TheSettings().AspectSet);
   EXPECT_EQ(m[Sun][Moon], 0);
   EXPECT_EQ(m[Sun][Ascendant], kAntiscion);
 }

@@ -34,7 +34,7 @@ PrinterBytes ScreenPictureBytes(const plat::Framebuffer& screen, int correction)
 }
 PrinterBytes PositionListingBytes(const AspectMatrix& m) {
   PrintJob job;
-  AppendPositionListing(job, CollectListing(1, m, ChartOptionsOf(TheSettings())));
+  AppendPositionListing(job, CollectListing(ChartSlots()[1], m, TheOrbTable(), ChartOptionsOf(TheSettings())));
   return job.bytes;
 }
 // A glyph as the printer gets it: ESC K n 0 and the columns.

@@ -273,7 +273,7 @@ TEST_F(ChartScreenTest, ListWindowPagesTheTwoChartAspects) {
     ChartSlots()[2].Position[static_cast<std::size_t>(i)] = 30.0 * i + 1.5;
   }
   TheSettings().AspectSet = 1u << 1 | 1u << 2;  // conjunctions and sextiles
-  ASSERT_TRUE(BuildAspectList(1, 2, false, true, true, TheSettings().AspectSet));
+  ASSERT_TRUE(BuildAspectList(ChartSlots(), TheOrbTable(), 1, 2, false, true, true, TheSettings().AspectSet));
   const int records = AspectCount();
   ASSERT_GT(records, 32);
   ASSERT_LT(records, 48);

@@ -51,7 +51,7 @@ class PartsGraphicTest : public ::testing::Test {
       s.Position[static_cast<std::size_t>(o)] = lon;
     }
     // Fortune by day = Asc + Moon − Sun = 190: a trine to the Moon's 130? no, 60: a sextile.
-    ASSERT_EQ(LoadParsText("Fortune P1+Sel-Sol\r\nSpirit P1+Sol-Sel\r\nFather P1+Sat-Sol\r\n", TheSettings().NextHouseDegrees), 3);
+    ASSERT_EQ(LoadParsText("Fortune P1+Sel-Sol\r\nSpirit P1+Sol-Sel\r\nFather P1+Sat-Sol\r\n", ChartSlots()[1], TheSettings().NextHouseDegrees), 3);
   }
   void TearDown() override {
     SetNoticeHandler(nullptr);

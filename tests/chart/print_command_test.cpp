@@ -20,7 +20,8 @@
 #include "print_escp_decoder.h"
 #include "print_front_end.h"
 
-using nv::engine::Mars, nv::engine::Moon, nv::engine::Sun, nv::engine::Venus;
+using nv::engine::ChartSlots, nv::engine::Mars, nv::engine::Moon, nv::engine::Sun,
+      nv::engine::Venus;
 
 namespace nv {
 namespace {
@@ -97,7 +98,7 @@ TEST_F(PrintCommandTest, WritesTheStreamAndThePageIntoTheReportDirectoryAndSaysW
   plat::PushKeys({key::Enter, key::Esc});  // typed while printing
   const PrintOutcome o = PrintChartScreen(1, Screen());
   ASSERT_TRUE(o.printed) << o.error;
-  EXPECT_EQ(Read(Reports() / "PRINTER.PRN"), BuildPrintJob(plat::Graphics(), 1, TheAspectMatrix(), Screen().Print, ChartOptionsOf(TheSettings())).bytes);
+  EXPECT_EQ(Read(Reports() / "PRINTER.PRN"), BuildPrintJob(plat::Graphics(), ChartSlots()[1], TheAspectMatrix(), TheOrbTable(), Screen().Print, ChartOptionsOf(TheSettings())).bytes);
   EXPECT_TRUE(IsPng(Reports() / "PRINTER.png"));
   EXPECT_EQ(o.pagePath, (Reports() / "PRINTER.png").string());
   EXPECT_TRUE(sounds_.tones.empty());

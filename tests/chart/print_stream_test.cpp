@@ -134,7 +134,7 @@ class PrintModes : public test::ChartFixture {
  protected:
   PrintJob Job(int mode) {
     TheSettings().PrintMode = static_cast<std::uint8_t>(mode);
-    return BuildPrintJob(fb_, 1, matrix_, ChartScreenSettingsOf(TheSettings()).Print, ChartOptionsOf(TheSettings()));
+    return BuildPrintJob(fb_, ChartSlots()[1], matrix_, TheOrbTable(), ChartScreenSettingsOf(TheSettings()).Print, ChartOptionsOf(TheSettings()));
   }
   static int Count(const std::vector<EscpOp>& ops, EscpOp::Kind k, int mode = -1) {
     return static_cast<int>(std::count_if(ops.begin(), ops.end(), [&](const EscpOp& o) {
@@ -270,7 +270,7 @@ TEST_F(PrintListingOfSlot, TakesListedObjectsThatAreOnAndTheirAspectsToListedObj
   m[Sun][Chiron] = kConjunction;   // to an object the listing does not print
   m[Sun][House2] = kSemisextile;
   m[Sun][Venus] = kSextile;
-  const auto listing = CollectListing(1, m, ChartOptionsOf(TheSettings()));
+  const auto listing = CollectListing(ChartSlots()[1], m, TheOrbTable(), ChartOptionsOf(TheSettings()));
   std::vector<int> objects;
   for (const auto& o : listing) objects.push_back(o.object);
   EXPECT_EQ(objects, (std::vector<int>{Sun, Moon, Mars, House2}));
@@ -290,7 +290,7 @@ TEST_F(PrintListingOfSlot, MarksMercuryRetrogradeFromItsMotion) {
     s.EpochT = JulianCenturies(s.Year, s.Month, s.Day, s.TimeUT);
     ClearPositions(1);
     ComputeChartObjects(s, ChartOptions{});
-    const auto listing = CollectListing(1, AspectMatrix{}, ChartOptionsOf(TheSettings()));
+    const auto listing = CollectListing(ChartSlots()[1], AspectMatrix{}, TheOrbTable(), ChartOptionsOf(TheSettings()));
     EXPECT_EQ(listing.size(), 2u);
     return listing.size() == 2 && listing[1].retrograde;
   };

@@ -171,7 +171,7 @@ TEST_F(DataFileFaults, APartsFileIsReadUpToItsLimit) {
   radix.ObjectOn[0] = radix.ObjectOn[1] = kOn;
   radix.Position[0] = 10, radix.Position[1] = 50;
   WriteSparse("Pars.prs", "Fortune Sel-Sol\r\n", kGiB);
-  EXPECT_EQ(LoadParsFile("Pars.prs", TheSettings().TableDir, TheSettings().NextHouseDegrees), 1);
+  EXPECT_EQ(LoadParsFile("Pars.prs", TheSettings().TableDir, ChartSlots()[1], TheSettings().NextHouseDegrees), 1);
   ASSERT_EQ(Notices().size(), 1u);
   EXPECT_EQ(Notices()[0], "Файл Pars.prs: 1073741824 байт,\r\nпрочитаны первые 65536, остальные не читаются");
   // The limit holds all 251 parts on lines of the longest length.

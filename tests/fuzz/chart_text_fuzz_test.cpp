@@ -29,7 +29,7 @@ inline void ChartTextFuzzOne(const std::uint8_t* data, std::size_t size) {
   PartValue v = EvaluatePartIn(text, ChartSlots()[1], size % 2 == 0);
   if (v.Error == kPartOk && !(v.Longitude >= 0.0 && v.Longitude < 360.0)) __builtin_trap();
 
-  int parts = LoadParsText(text, TheSettings().NextHouseDegrees);
+  int parts = LoadParsText(text, ChartSlots()[1], TheSettings().NextHouseDegrees);
   if (parts < 0 || parts > kArabicPartEntries) __builtin_trap();
   for (const LoadedPart& p : LoadedParts())
     if (p.Name.size() > kPartNameLength || !(p.Longitude >= 0.0 && p.Longitude < 360.0)) __builtin_trap();

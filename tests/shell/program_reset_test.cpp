@@ -102,7 +102,7 @@ const StateCase kStates[] = {
     {"aspect matrix", [] { TheAspectMatrix()[1][2] = 4; }, [] { return TheAspectMatrix()[1][2] == 0; }},
     {"aspect list", [] { SimulateAspectListFailure(true); },
      [] {
-       const bool built = BuildAspectList(1, 1, true, false, false, TheSettings().AspectSet);
+       const bool built = BuildAspectList(ChartSlots(), TheOrbTable(), 1, 1, true, false, false, TheSettings().AspectSet);
        ReleaseAspectList();
        return built;
      }},

@@ -36,7 +36,7 @@ NV_FUZZ_TARGET(arabic_parts) {
   else NV_FUZZ_CHECK(v.Error == kPartUnknownName || v.Error == kPartBadFunction || v.Error == kPartBadSign ||
                      v.Error == kPartBadBrackets || (v.Error >= kPartObjectOff && v.Error < kPartObjectOff + kObjectCount));
 
-  int parts = LoadParsText(text, TheSettings().NextHouseDegrees);
+  int parts = LoadParsText(text, ChartSlots()[1], TheSettings().NextHouseDegrees);
   NV_FUZZ_CHECK(parts >= 0 && parts <= kArabicPartEntries);
   std::vector<LoadedPart> loaded = LoadedParts();
   NV_FUZZ_CHECK(static_cast<int>(loaded.size()) == parts);
