@@ -9,7 +9,7 @@
 #include "batch/batch_output.h"
 #include "batch/batch_record.h"
 #include "batch/batch_registry.h"
-#include "batch/event_calendar.h"
+#include "shell/techniques/event_calendar.h"
 #include "batch/event_rows.h"
 #include "chart/aspects_catalogue.h"
 #include "chart/orb_table.h"
@@ -115,7 +115,9 @@ std::string StatusText(techniques::EventStatus s) {
 int RunEvents(const BatchCommonOptions& common, const EventsOptions& o, std::ostream& out, std::ostream& err) {
   std::optional<BatchRecord> record = ReadBatchRecord(common.record, err);
   if (!record) return plat::kExitUsage;
-  const auto from = ReadMoment(o.from, err), to = ReadMoment(o.to, err);
+  // The moments were checked with the line; a moment has no place of its own to warn about.
+  std::ostringstream quiet;
+  const auto from = ReadMoment(o.from, quiet), to = ReadMoment(o.to, quiet);
   if (!from || !to) return plat::kExitUsage;
   WarnOfPolarHouses(record->latitude, err);
   BatchCommonOptions all = common;
@@ -142,7 +144,7 @@ int RunEvents(const BatchCommonOptions& common, const EventsOptions& o, std::ost
   const double zone = TheSettings().ZoneHours;
   switch (common.format) {
     case BatchFormat::Ics: {
-      const CalendarWrite w = EventCalendar(list.events, q.from, q.to, cp866::TextToUtf8(radix.Name));
+      const CalendarWrite w = EventCalendar(list.events, q.from, q.to, cp866::TextToUtf8(radix.Name), IsoMomentText);
       if (!w.error.empty()) {
         err << "nuvestra: " << w.error << "\n";
         return 1;

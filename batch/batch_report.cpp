@@ -56,7 +56,7 @@ int RunReport(const BatchCommonOptions& common, const ReportBatchOptions& own, s
   options.parsFile = s.ParsFile;
   options.sourceMark = PreciseSourceMark(s);
   const std::string bytes =
-      ReportBytes(ReportLines(options), own.utf8 ? ReportEncoding::Utf8Lf : ReportEncoding::Cp866CrLf);
+      ReportBytes(ReportLines(options), own.utf8 || s.ReportUtf8 ? ReportEncoding::Utf8Lf : ReportEncoding::Cp866CrLf);
   if (!own.file) {
     out << bytes;
     return out.good() ? 0 : 1;
@@ -73,7 +73,8 @@ const BatchRegistration kReport{BatchCommand<ReportBatchOptions>{
     .name = "--report",
     .options = {{"-o", "FILE", ReadFile}, {"--utf8", "", ReadUtf8}, {"--directions", "", ReadDirections}},
     .usage = "  nuvestra --report \"RECORD\" [-o FILE] [--utf8] [--directions]\n"
-             "      the report file of Shift-F3 (CP866 with CR LF; UTF-8 with LF with --utf8) to standard\n"
+             "      the report file of Shift-F3 (CP866 with CR LF; UTF-8 with LF with --utf8 or with\n"
+             "      report-encoding = utf-8 in Nuvestra.ini) to standard\n"
              "      output or into FILE; --directions adds the most important directions\n",
     .check = CheckReport,
     .run = RunReport}};

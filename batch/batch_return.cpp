@@ -90,7 +90,8 @@ int RunReturn(const BatchCommonOptions& common, const ReturnOptions& o, std::ost
     list = techniques::FindReturns(o.body, radixLongitude, JulianCenturies(y, 1, 1, 0), JulianCenturies(y + 1, 1, 1, 0),
                                    place, options);
   } else {
-    const auto from = ReadMoment(o.from, err), to = ReadMoment(o.to, err);
+    std::ostringstream quiet;  // checked with the line; a moment has no place to warn about
+    const auto from = ReadMoment(o.from, quiet), to = ReadMoment(o.to, quiet);
     if (!from || !to) return plat::kExitUsage;
     list = techniques::FindReturns(o.body, radixLongitude, from->T, to->T, place, options);
   }

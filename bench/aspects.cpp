@@ -6,7 +6,6 @@
 #include "engine/chart_slot.h"
 #include "settings/settings.h"
 
-
 namespace {
 
 void PutFullCharts() {

@@ -39,7 +39,7 @@ void BM_ComputeChartObjects(benchmark::State& state) {
   long n = 0;
   for (auto _ : state) {
     s.EpochT = T0 + static_cast<double>(n++ % 1440) * nv::engine::OneMinute;
-    nv::engine::ClearPositions(1);
+    nv::engine::ClearPositions(nv::engine::ChartSlots()[1]);
     nv::engine::ComputeChartObjects(s, options);
     benchmark::DoNotOptimize(s.Position.data());
   }
@@ -58,7 +58,7 @@ void BM_ChartWithoutPlanets(benchmark::State& state) {
   long n = 0;
   for (auto _ : state) {
     s.EpochT = T0 + static_cast<double>(n++ % 1440) * nv::engine::OneMinute;
-    nv::engine::ClearPositions(1);
+    nv::engine::ClearPositions(nv::engine::ChartSlots()[1]);
     nv::engine::ComputeChartObjects(s, options);
     benchmark::DoNotOptimize(s.Position.data());
   }

@@ -37,7 +37,7 @@ void Radix() {
   const nv::engine::CalendarMoment c = nv::engine::CalendarFromCenturies(kBirth);
   r.Year = c.year, r.Month = c.month, r.Day = c.day, r.TimeUT = c.hours;
   r.ObjectOn.fill(nv::engine::kOn);
-  nv::engine::ClearPositions(1);
+  nv::engine::ClearPositions(nv::engine::ChartSlots()[1]);
   nv::shell::ComputeSlot(1);
 }
 
@@ -47,7 +47,7 @@ void BM_ChartObjects(benchmark::State& state) {
   long n = 0;
   for (auto _ : state) {
     nv::engine::ChartSlots()[1].EpochT = kBirth + static_cast<double>(n++ % 100) * nv::engine::OneMinute;
-    nv::engine::ClearPositions(1);
+    nv::engine::ClearPositions(nv::engine::ChartSlots()[1]);
     nv::shell::ComputeSlot(1);
   }
 }

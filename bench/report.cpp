@@ -44,7 +44,7 @@ nv::shell::ReportOptions WithDirections() {
 void BM_PeerComputeChart(benchmark::State& state) {
   PrepareRadix();
   for (auto _ : state) {
-    nv::engine::ClearPositions(1);
+    nv::engine::ClearPositions(nv::engine::ChartSlots()[1]);
     nv::engine::ComputeChartObjects(nv::engine::ChartSlots()[1], nv::ChartOptionsOf(nv::TheSettings()));
     benchmark::DoNotOptimize(nv::engine::ChartSlots()[1].Position.data());
   }

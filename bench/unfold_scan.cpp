@@ -35,7 +35,7 @@ void SetUpScan() {
   r.Year = 1975, r.Month = 3, r.Day = 21, r.TimeUT = 6.5, r.Latitude = 55.75, r.Longitude = 37.6;
   r.EpochT = JulianCenturies(r.Year, r.Month, r.Day, r.TimeUT);
   r.ObjectOn = shell::ObjectPresetRow(shell::kPresetAllPlanetsHousesPartsNodes);
-  ClearPositions(1);
+  ClearPositions(ChartSlots()[1]);
   ComputeChartObjects(r, ChartOptionsOf(TheSettings()));
   ChartSlot& s = ChartSlots()[2];
   s = r;

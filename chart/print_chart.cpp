@@ -35,6 +35,9 @@ void Tell(const PrintOutcome& o, plat::PrinterKind kind) {
   if (!o.pagePath.empty()) {
     lines.push_back(std::string("Картинка страницы:"_cp));
     AddNoticeText(lines, o.pagePath);
+  } else if (!o.pageError.empty()) {
+    lines.push_back(std::string("Картинка страницы не записана:"_cp));
+    AddNoticeText(lines, o.pageError);
   }
   ShowNoticeOverGraphics(o.printed ? "Сообщение"_cp : "ОШИБКА"_cp, lines);
 }
@@ -69,7 +72,11 @@ PrintOutcome PrintChartScreen(int shownSlot, const ChartScreenSettings& settings
   const PrintJob job = BuildPrintJob(plat::Graphics(), ChartSlots()[listedSlot], *matrix, TheOrbTable(), print, settings.Options);
   o.printed = plat::SendToPrinter(dest, job.bytes, job.pauses, kPrintPauseMs, o.error);
   const std::filesystem::path page = plat::PrinterPagePath(dest, reportDir);
-  if (plat::WritePrinterPagePng(page.string(), plat::RenderPrinterPage(job.bytes))) o.pagePath = plat::FullPathName(page);
+  std::string pageReason;
+  if (plat::WritePrinterPagePng(page.string(), plat::RenderPrinterPage(job.bytes), &pageReason))
+    o.pagePath = plat::FullPathName(page);
+  else
+    o.pageError = plat::FullPathName(page) + ": " + pageReason;
   plat::FlushKeys();
   Tell(o, dest.kind);
   return o;

@@ -13,6 +13,7 @@ struct PrintOutcome {
   bool notReady = false;     // the ready check failed (a beep, nothing sent)
   std::string destination;   // the file, device or command the bytes went to
   std::string pagePath;      // the PNG of the page ("" when it could not be written)
+  std::string pageError;     // why the PNG could not be written: its name and the reason
   std::string error;         // why the stream did not get through
 };
 

@@ -266,7 +266,6 @@ EphemerisSource SourceInUse(const ChartOptions& options) {
 }
 
 void ClearPositions(ChartSlot& s) { s.Position.fill(NotComputed); }
-void ClearPositions(int slot) { ClearPositions(ChartSlots()[slot]); }
 
 double ComputeProserpina(double T) {
   const CalendarMoment m = CalendarFromCenturies(T);  // the hours are not used

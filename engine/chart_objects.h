@@ -46,7 +46,6 @@ EphemerisSource SourceInUse(const ChartOptions& options);
 
 // Writes NotComputed into all 31 positions.
 void ClearPositions(ChartSlot& s);
-void ClearPositions(int slot);
 
 // Computes every object s.ObjectOn asks for at s.EpochT (Julian centuries from 1900 January
 // 0.5, Greenwich time) with s.TimeUT its time of day, for the place s.Latitude, s.Longitude

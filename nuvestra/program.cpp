@@ -65,11 +65,11 @@ int RunNuvestra(std::vector<std::string> args) {
   for (const auto& a : args) {
     if (a == "--help" || a == "-h") {
       PrintHelp();
-      return 0;
+      return plat::FinishStandardOutput("nuvestra");
     }
     if (a == "--version") {
       std::printf("%s\n", kVersion);
-      return 0;
+      return plat::FinishStandardOutput("nuvestra");
     }
   }
   if (auto word = UnknownLongOption(args)) {

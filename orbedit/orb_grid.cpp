@@ -7,8 +7,10 @@
 
 #include "orbedit/orb_file.h"
 #include "orbedit/orb_names.h"
+#include "platform/widgets/changed_file_question.h"
 #include "platform/console.h"
 #include "platform/files/cp866.h"
+#include "platform/files/file_stamp.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
 #include "platform/widgets/real_entry.h"
@@ -97,7 +99,7 @@ OrbEntry EnterOrb(std::uint8_t current) {
   return {orb, std::fabs(OrbToDegMin(orb) - typed) > kSameOrb, typed};
 }
 
-GridResult RunGrid(OrbTable& table, int k, const GridResult& before) {
+GridResult RunGrid(OrbTable& table, int k, const GridResult& before, plat::FileStamp& orbFile) {
   GridResult result = before;
   plat::FullWindow();
   plat::SetTextAttr(kNormalAttr);
@@ -131,7 +133,13 @@ GridResult RunGrid(OrbTable& table, int k, const GridResult& before) {
         break;
       }
       case key::F2: {
+        if (plat::ChangedSince(orbFile, kOrbFileName) &&
+            plat::AskAboutChangedFiles({kOrbFileName}) == plat::ChangedFileChoice::KeepOther) {
+          plat::FastWrite("Orb.dat не записан: оставлена версия другой программы"_cp, kWriteErrorRow, 1, kNoteAttr);
+          break;
+        }
         const plat::FileWriteResult written = WriteOrbFile(kOrbFileName, table);
+        if (written.ok) orbFile = plat::StampFile(kOrbFileName);
         result.lastWriteFailed = !written.ok;
         result.reason = written.reason;
         if (written.ok) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "orbedit/orb_table.h"
+#include "platform/files/file_stamp.h"
 
 namespace nv::orbedit {
 
@@ -50,6 +51,8 @@ std::string RoundedOrbText(const OrbEntry& entry);
 // Runs the grid of aspect k until F2 has written the file, Esc or F3; `before` is how the last
 // write of the run went. A failed F2 writes "Ошибка записи: reason" at row 25 and the grid goes
 // on with the edits in memory.
-GridResult RunGrid(OrbTable& table, int k, const GridResult& before);
+// orbFile: Orb.dat as the editor read or last wrote it. Before F2 writes over a version another
+// program saved since, the user is asked; keeping the other's writes nothing (the edits stay).
+GridResult RunGrid(OrbTable& table, int k, const GridResult& before, plat::FileStamp& orbFile);
 
 }  // namespace nv::orbedit

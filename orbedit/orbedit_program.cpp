@@ -10,8 +10,10 @@
 #include "orbedit/orb_grid.h"
 #include "orbedit/orb_names.h"
 #include "platform/backend.h"
+#include "platform/files/checked_output.h"
 #include "platform/console.h"
 #include "platform/files/cp866.h"
+#include "platform/files/file_stamp.h"
 #include "platform/keys.h"
 #include "platform/process_signals.h"
 #include "platform/text_screen.h"
@@ -97,11 +99,11 @@ int RunOrbedit(std::vector<std::string> args) {
   for (const auto& a : args) {
     if (a == "--help" || a == "-h") {
       PrintHelp();
-      return 0;
+      return plat::FinishStandardOutput("orbedit");
     }
     if (a == "--version") {
       std::printf("orbedit 3.00\n");
-      return 0;
+      return plat::FinishStandardOutput("orbedit");
     }
     std::fprintf(stderr, "orbedit: unknown option %s (see --help)\n", a.c_str());
     return plat::kExitUsage;
@@ -118,6 +120,7 @@ int RunOrbedit(std::vector<std::string> args) {
   plat::InstallBackend(std::move(backend));
 
   OrbTable table;
+  plat::FileStamp orbFile = plat::StampFile(kOrbFileName);  // before the read: a change in between is noticed
   OrbFileState state = ReadOrbFile(kOrbFileName, table);
   if (state.result == OrbReadResult::Error) FileErrorExit("Ошибка чтения"_cp);
   if (state.result == OrbReadResult::Missing) {
@@ -141,7 +144,7 @@ int RunOrbedit(std::vector<std::string> args) {
     DrawMenuScreen(notice);
     const int k = plat::RunPullDownMenu(menu);
     if (k == 0) continue;
-    last = RunGrid(table, k, last);
+    last = RunGrid(table, k, last, orbFile);
     switch (last.exit) {
       case GridExit::Saved:
         notice.clear();  // the file is whole now

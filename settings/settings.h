@@ -24,6 +24,7 @@ struct Settings {
   bool ElementHighlight = true;
   std::uint8_t AspectColourScheme = 1;
   bool DirectionsInReport = false;
+  bool ReportUtf8 = false;            // the report of Shift-F3 in UTF-8 with LF, not CP866 with CR LF
   bool ProgressiveTable = true;
   bool PrinterCheck = true;
   std::uint8_t PrintMode = 1;         // 0 circle only, 1 circle and aspects, 2 aspects only

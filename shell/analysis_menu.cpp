@@ -21,6 +21,7 @@
 #include "shell/database/database_commands.h"
 #include "shell/database/record_line.h"
 #include "shell/database/record_list.h"
+#include "shell/techniques/events_screen.h"
 #include "shell/loop_state.h"
 #include "shell/object_list.h"
 #include "shell/object_presets.h"
@@ -53,7 +54,7 @@ enum AnalysisItem {
 // Visible rows of the transit menu (row 5 is the caption).
 enum TransitItem {
   kTransitObjects = 1, kTransitMoment = 2, kAspecting = 3, kTransitGraphic = 4,
-  kUnfoldKinds = 6, kTransitStep = 7, kRadixStep = 8, kScan = 9
+  kUnfoldKinds = 6, kTransitStep = 7, kRadixStep = 8, kScan = 9, kPeriodEvents = 10, kReturns = 11
 };
 
 constexpr int kHarmonicNumbers[] = {4, 5, 7, 9};  // items 1..4 of the harmonic menu
@@ -164,6 +165,12 @@ void RunTransitItem(int item) {
       // The scan saves the whole screen itself; without the memory for it there is no scan.
       UnfoldScan(L.UnfoldType, L.TransitStep, L.RadixStep);
       break;
+    case kPeriodEvents:
+      PeriodEventsScreen(L.UnfoldType);
+      break;
+    case kReturns:
+      ReturnChartMenu();
+      break;
     default:
       break;
   }
@@ -175,7 +182,7 @@ std::string_view AnalysisMenuText() {
   return " Разворот Фигуры& Таблица Аспектов& Композит& & Средние Точки& Таблица Хофа& Гелиоцентр. сист.& Арабские точки& Гармонические Карты& & Ректификация@"_cp;
 }
 std::string_view TransitMenuText() {
-  return " Перечень транзитных об ектов&*Интервал Времени&*Начало анализа& Время транзита& Аспектирование& Графика&-----Разворот Фигуры----------& Тип Разворота& Шаг по Времени Транзита& Шаг по Времени Радикса& Сканирование@"_cp;
+  return " Перечень транзитных об ектов&*Интервал Времени&*Начало анализа& Время транзита& Аспектирование& Графика&-----Разворот Фигуры----------& Тип Разворота& Шаг по Времени Транзита& Шаг по Времени Радикса& Сканирование& События периода& Возвращения@"_cp;
 }
 std::string_view AspectTableMenuText() { return " Радикс-Радикс& Радикс-Транзит  @"_cp; }
 // The E of СРЕДНИE is a Latin letter.

@@ -38,6 +38,8 @@ void NoteOutcome(int slot, const ChartOutcome& outcome) {
 
 }  // namespace
 
+void ClearPositions(int slot) { ClearPositions(ChartSlots()[slot]); }
+
 ChartOutcome ComputeSlotWith(int slot, const ChartOptions& options) {
   const ChartOutcome outcome = ComputeChartObjects(ChartSlots()[slot], options);
   NoteOutcome(slot, outcome);

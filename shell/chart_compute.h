@@ -11,6 +11,8 @@
 
 namespace nv::shell {
 
+// Writes NotComputed into all 31 positions of slot 1..6.
+void ClearPositions(int slot);
 // Computes slot 1..6 with ChartOptionsOf(TheSettings(), detail).
 engine::ChartOutcome ComputeSlot(int slot, engine::ChartDetail detail = engine::ChartDetail::Full);
 // The same with options of the caller's (the heliocentric view).

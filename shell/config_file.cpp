@@ -14,6 +14,11 @@
 #include "platform/files/file_save.h"
 #include "platform/widgets/message_box.h"
 #include "settings/settings.h"
+#include "platform/files/cp866.h"
+#include "platform/widgets/changed_file_question.h"
+#include "platform/files/file_save.h"
+#include "platform/files/file_stamp.h"
+#include "platform/widgets/message_box.h"
 #include "shell/settings_file.h"
 #include "state/program_reset.h"
 
@@ -205,6 +210,7 @@ std::filesystem::path ConfigurationPath() {
 
 ConfigurationRead ReadConfigurationFile() {
   std::filesystem::path path = ConfigurationPath();
+  State().ConfigStamp = plat::StampFile(path);  // before the read: a change in between is noticed
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return {};  // a missing file is no error
   auto record = ReadRecord(path);
@@ -243,14 +249,20 @@ void SaveConfiguration() {
     ReportWriteFailure("значение не помещается в 6 байт"_cp);
     return;
   }
+  const std::filesystem::path path = ConfigurationPath(), settingsPath = SettingsFilePath();
+  std::vector<std::string> changed;
+  if (plat::ChangedSince(State().ConfigStamp, path)) changed.emplace_back(kConfigName);
+  if (plat::ChangedSince(State().SettingsStamp, settingsPath)) changed.emplace_back(kSettingsFileName);
+  if (!changed.empty() && plat::AskAboutChangedFiles(changed) == plat::ChangedFileChoice::KeepOther) return;
   // Saved whole or not at all: a crash or a full disk never leaves half a file.
-  const auto saved = plat::SaveFile(ConfigurationPath(), std::span<const std::uint8_t>(record));
+  const auto saved = plat::SaveFile(path, std::span<const std::uint8_t>(record));
   if (!saved.ok) {
     ReportWriteFailure(saved.reason);
     return;
   }
+  State().ConfigStamp = plat::StampFile(path);
   // The settings Nuvestra.cfg has no room for go beside it.
-  SaveSettingsFile(TheSettings());
+  if (SaveSettingsFile(TheSettings())) State().SettingsStamp = plat::StampFile(settingsPath);
 }
 
 namespace {

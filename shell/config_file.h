@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files/file_stamp.h"
+
 namespace nv::shell {
 
 inline constexpr std::size_t kConfigSize = 227;
@@ -17,6 +19,9 @@ using ConfigRecord = std::array<std::uint8_t, kConfigSize>;
 // The configuration's one global of its own: the last byte of the record, which nothing uses.
 struct ConfigState {
   std::uint8_t ReservedByte = 0;
+  // Nuvestra.cfg and Nuvestra.ini as this program read or last wrote them: F8 asks before it
+  // writes over a version another program saved since.
+  plat::FileStamp ConfigStamp, SettingsStamp;
 };
 ConfigState& TheConfigState();
 void ResetConfigState();
@@ -44,7 +49,9 @@ ConfigurationRead ReadConfigurationFile();
 void ReportConfigurationProblems(const ConfigurationRead& read);
 // Both: the file read and what went wrong shown. True when a record was read and applied.
 bool LoadConfiguration();
-// F8: writes Nuvestra.cfg and Nuvestra.ini; a failure is reported with a message.
+// F8: writes Nuvestra.cfg and Nuvestra.ini; a failure is reported with a message. When another
+// program changed either since this one read it, the user is asked first whether to write over
+// it or keep the other's version (then nothing is written).
 void SaveConfiguration();
 
 // The message of a settings file's values the program did not take: `head`, then the first

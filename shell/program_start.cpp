@@ -9,6 +9,7 @@
 #include "engine/ephemeris_tables.h"
 #include "platform/clock.h"
 #include "platform/files/cp866.h"
+#include "shell/chart_compute.h"
 #include "shell/object_presets.h"
 #include "shell/program_state.h"
 #include "shell/settings_file.h"

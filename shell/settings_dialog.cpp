@@ -23,7 +23,8 @@ constexpr int kPromptCol = 4;
 constexpr int kEphemerisTextWidth = 12;  // up to "Ecs-Выход" on the same row
 
 // Field numbers of the choice fields, which Enter steps.
-constexpr int kPrintField = 3, kOrientField = 7, kColourField = 8, kHouseField = 10, kEphemerisField = 17;
+constexpr int kPrintField = 3, kEncodingField = 5, kOrientField = 8, kColourField = 9, kHouseField = 11,
+              kEphemerisField = 18;
 
 constexpr std::array<std::string_view, 3> kPrintModes = {"ТОЛЬКО КРУГ"_cp, "КРУГ И АСПЕКТЫ"_cp,
                                                          "ТОЛЬКО АСПЕКТЫ"_cp};
@@ -47,6 +48,7 @@ void BuildFields(plat::EntryForm& form, Settings& s) {
   AddTextField(form, "Собственная Б.Д......."_cp, 5, kPromptCol, 28, 12, s.DatabaseFile, 79);
   AddChoiceField(form, " ПЕЧАТЬ..............."_cp, 6, kPromptCol, 28, 37, PrintModeText(s.PrintMode));
   AddYesNoField(form, "Проверка принтера......"_cp, 7, kPromptCol, 28, s.PrinterCheck);
+  AddChoiceField(form, " Кодировка отчета......"_cp, 8, kPromptCol, 28, 12, ReportEncodingText(s.ReportUtf8));
   AddRealField(form, " Угол РАЗДВИЖКИ.....    гр."_cp, 10, kPromptCol, 24, "9.9", -1, 10, s.SpreadStep);
   AddYesNoField(form, "Выделение стихий......."_cp, 11, kPromptCol, 28, s.ElementHighlight);
   AddChoiceField(form, " КАРТА ИЗОБРАЖАЕТСЯ ОТНОСИТЕЛЬНО...."_cp, 12, kPromptCol, 40, 35,
@@ -74,6 +76,10 @@ bool StepChoice(int field, Settings& s, std::string& text) {
       s.PrintMode = s.PrintMode >= 2 ? 0 : static_cast<std::uint8_t>(s.PrintMode + 1);
       text = std::string(PrintModeText(s.PrintMode));
       return true;
+    case kEncodingField:
+      s.ReportUtf8 = !s.ReportUtf8;
+      text = std::string(ReportEncodingText(s.ReportUtf8));
+      return true;
     case kOrientField:
       s.OrientOnAsc = !s.OrientOnAsc;
       text = std::string(OrientationText(s.OrientOnAsc));
@@ -100,6 +106,7 @@ bool StepChoice(int field, Settings& s, std::string& text) {
 std::string_view PrintModeText(int mode) {
   return mode >= 0 && mode < 3 ? kPrintModes[static_cast<std::size_t>(mode)] : std::string_view("?");
 }
+std::string_view ReportEncodingText(bool utf8) { return utf8 ? "UTF-8, LF" : "CP866, CR LF"; }
 std::string_view OrientationText(bool onAsc) { return onAsc ? " ASC"_cp : " 0 ГР. ОВНА"_cp; }
 std::string_view ColourSchemeText(int scheme) { return scheme == 1 ? "ТИП 1"_cp : "ТИП 2"_cp; }
 std::string_view EphemerisSourceText(EphemerisSource source) {

@@ -12,6 +12,7 @@ void SettingsDialog();
 
 // The texts the choice fields show for a value.
 std::string_view PrintModeText(int mode);
+std::string_view ReportEncodingText(bool utf8);
 std::string_view OrientationText(bool onAsc);
 std::string_view ColourSchemeText(int scheme);
 std::string_view HouseSystemText(int system);

@@ -7,6 +7,8 @@
 #include "platform/files/file_save.h"
 #include "platform/files/regular_file.h"
 #include "platform/widgets/message_box.h"
+#include "platform/files/file_stamp.h"
+#include "shell/config_file.h"
 #include "shell/config_file.h"
 #include "shell/ephemeris_choice.h"
 
@@ -16,6 +18,8 @@ namespace {
 
 constexpr std::size_t kFileLimit = 16 * 1024;  // far more than the file's settings can take
 constexpr std::string_view kEphemerisSourceName = "ephemeris-source";
+constexpr std::string_view kReportEncodingName = "report-encoding";
+constexpr std::string_view kCp866Name = "cp866", kUtf8Name = "utf-8";
 
 std::string_view Trimmed(std::string_view t) {
   const auto first = t.find_first_not_of(" \t\r");
@@ -33,7 +37,9 @@ std::string LineProblem(std::size_t number, std::string_view what) {
 std::string SettingsFileText(const Settings& s) {
   return "# NUVESTRA settings beside Nuvestra.cfg, written by F8 (name = value)\n"
          "# ephemeris-source: theory (the program's own) or precise (Swiss Ephemeris)\n" +
-         std::string(kEphemerisSourceName) + " = " + std::string(EphemerisSourceName(s.Ephemeris)) + "\n";
+         std::string(kEphemerisSourceName) + " = " + std::string(EphemerisSourceName(s.Ephemeris)) + "\n" +
+         "# report-encoding: cp866 (with CR LF) or utf-8 (with LF), the report file of Shift-F3\n" +
+         std::string(kReportEncodingName) + " = " + std::string(s.ReportUtf8 ? kUtf8Name : kCp866Name) + "\n";
 }
 
 std::vector<std::string> ApplySettingsFileText(std::string_view text, Settings& s) {
@@ -52,6 +58,13 @@ std::vector<std::string> ApplySettingsFileText(std::string_view text, Settings& 
     }
     const std::string_view name = Trimmed(line.substr(0, equals));
     const std::string_view value = Trimmed(line.substr(equals + 1));
+    if (name == kReportEncodingName) {
+      if (value == kCp866Name || value == kUtf8Name)
+        s.ReportUtf8 = value == kUtf8Name;
+      else
+        problems.push_back(LineProblem(number, "report-encoding: cp866 или utf-8"_cp));
+      continue;
+    }
     if (name != kEphemerisSourceName) {
       problems.push_back(LineProblem(number, std::string("неизвестное имя "_cp) + cp866::FromUtf8(std::string(name))));
       continue;
@@ -71,6 +84,7 @@ std::filesystem::path SettingsFilePath() {
 }
 
 std::vector<std::string> LoadSettingsFile(Settings& s) {
+  TheConfigState().SettingsStamp = plat::StampFile(SettingsFilePath());  // F8 asks when it changes
   const plat::FileHead head = plat::ReadFileHead(SettingsFilePath(), kFileLimit);
   if (!head.refused.empty()) return {plat::RefusedFileText(kSettingsFileName, head.refused)};
   if (!head.read) return {};  // a missing file is no error
@@ -86,11 +100,12 @@ void ReportSettingsFileProblems(const std::vector<std::string>& problems) {
   ShowFileProblems("Файл Nuvestra.ini: не понято"_cp, problems);
 }
 
-void SaveSettingsFile(const Settings& s) {
+bool SaveSettingsFile(const Settings& s) {
   const auto saved = plat::SaveFile(SettingsFilePath(), std::string_view(SettingsFileText(s)));
   if (!saved.ok)
     MessageBox(std::string("Не удалось записать файл Nuvestra.ini\r\n"_cp) + saved.reason, 15, 10, 0x4E, 0x4E,
                "ОШИБКА"_cp);
+  return saved.ok;
 }
 
 }  // namespace nv::shell

@@ -28,6 +28,6 @@ std::filesystem::path SettingsFilePath();
 std::vector<std::string> LoadSettingsFile(Settings& s);
 void ReportSettingsFileProblems(const std::vector<std::string>& problems);
 // F8: writes the file through the save helper; a failure is reported with a message.
-void SaveSettingsFile(const Settings& s);
+bool SaveSettingsFile(const Settings& s);
 
 }  // namespace nv::shell

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace nv::plat {
@@ -52,6 +53,13 @@ std::streamsize CheckedOutput::xsputn(const char* s, std::streamsize n) {
 }
 
 int CheckedOutput::sync() { return Drain() ? 0 : -1; }
+
+int FinishStandardOutput(const char* program) {
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+  const int error = errno;
+  std::fprintf(stderr, "%s: cannot write the output: %s\n", program, std::strerror(error));
+  return 1;
+}
 
 int CheckedOutput::Finish() {
   if (finished_) return error_;

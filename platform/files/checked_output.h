@@ -38,4 +38,9 @@ class CheckedOutput : public std::streambuf {
   std::size_t size_;
 };
 
+// Puts what printf wrote (--help, --version) out; when that fails (> /dev/full) it says so on
+// the error stream as "PROGRAM: cannot write the output: REASON" and gives exit status 1,
+// else 0.
+int FinishStandardOutput(const char* program);
+
 }  // namespace nv::plat

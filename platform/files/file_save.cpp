@@ -2,6 +2,7 @@
 #include "platform/files/file_save.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,6 +40,11 @@ int WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
   return 0;
 }
 
+// The saving process's id in a temporary's name: a temporary whose process is gone is stale.
+constexpr int kPidDigits = 8, kNoiseDigits = 16;
+// A temporary of the older form (no process id in it) is stale when nobody touched it so long.
+constexpr auto kStaleOlderTemporary = std::chrono::hours(1);
+
 // 16 hexadecimal digits no other save of this or another program picks at the same moment.
 std::string UniqueSuffix() {
   static std::atomic<std::uint64_t> counter{0};
@@ -55,8 +61,10 @@ std::string UniqueSuffix() {
 // follows a link planted under the name.
 int CreateTemporary(const fs::path& path, fs::path& temporary) {
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    char pid[kPidDigits + 1];
+    std::snprintf(pid, sizeof pid, "%08x", static_cast<unsigned>(::getpid()));
     temporary = path;
-    temporary += "." + UniqueSuffix() + ".tmp";
+    temporary += std::string(".") + pid + "-" + UniqueSuffix() + ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -64,10 +72,11 @@ int CreateTemporary(const fs::path& path, fs::path& temporary) {
   return -1;
 }
 
-// The old file's permissions (and owner, where the program may give them) go to the new one.
+// The old file's permissions (and owner, where the program may give them) go to the new one:
+// those of the file replaced, never of what a link under the name points to.
 int TakeOverAttributes(int fd, const fs::path& path) {
   struct stat old {};
-  if (::stat(path.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return 0;
+  if (::lstat(path.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return 0;
   if (::fchmod(fd, old.st_mode & kPermissionBits) != 0) return errno;
   if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
     [[maybe_unused]] const int ignored = ::fchown(fd, old.st_uid, old.st_gid);  // only root may
@@ -83,6 +92,43 @@ void SyncDirectory(const fs::path& path) {
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
+}
+
+bool IsHex(std::string_view s) {
+  return !s.empty() && s.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+// Whether a name beside the target is a temporary of a save of it that will never finish: one
+// of a process that is gone, or one of the older form left untouched for an hour.
+bool IsStaleTemporary(std::string_view name, std::string_view target, const fs::path& full) {
+  const std::string_view tail = ".tmp";
+  if (name.size() <= target.size() + 1 + tail.size() || name.substr(0, target.size()) != target ||
+      name[target.size()] != '.' || name.substr(name.size() - tail.size()) != tail)
+    return false;
+  const std::string_view middle = name.substr(target.size() + 1, name.size() - target.size() - 1 - tail.size());
+  struct stat st {};
+  if (::lstat(full.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) return false;
+  if (middle.size() == kPidDigits + 1 + kNoiseDigits && middle[kPidDigits] == '-' && IsHex(middle.substr(0, kPidDigits)) &&
+      IsHex(middle.substr(kPidDigits + 1))) {
+    const auto pid = static_cast<pid_t>(std::stoul(std::string(middle.substr(0, kPidDigits)), nullptr, 16));
+    return pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
+  }
+  if (middle.size() == kNoiseDigits && IsHex(middle)) {
+    const auto age = std::chrono::system_clock::now() - std::chrono::system_clock::from_time_t(st.st_mtim.tv_sec);
+    return age > kStaleOlderTemporary;
+  }
+  return false;
+}
+
+// Removes the temporaries of earlier saves of path that were killed before their rename.
+void RemoveStaleTemporaries(const fs::path& path) {
+  const fs::path dir = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+  const std::string target = path.filename().string();
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (IsStaleTemporary(name, target, it->path())) ::unlink(it->path().c_str());
+  }
 }
 
 }  // namespace
@@ -101,6 +147,7 @@ FileWriteResult SaveFile(const fs::path& path, std::span<const std::uint8_t> byt
     return Failure(error);
   }
   SyncDirectory(path);
+  RemoveStaleTemporaries(path);
   return {};
 }
 

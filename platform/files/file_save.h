@@ -1,7 +1,9 @@
 // The one way the programs write files. A save replaces a whole file: the bytes go into a fresh
 // file of a unique name beside it (never an existing file, never through a symbolic link),
 // which gets the old file's permissions, is put on the disk and renamed over the old one, so
-// that a reader sees the old file or the new one and never a part. An append adds bytes to the
+// that a reader sees the old file or the new one and never a part. The temporary's name holds
+// the saving process's id; a later save of the same file removes the temporaries of saves whose
+// process was killed before its rename. An append adds bytes to the
 // end of a file and, when any of it fails, cuts the file back to the length it had before.
 #pragma once
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <cerrno>
 #include <vector>
 
 #include "platform/files/regular_file.h"
@@ -18,6 +19,9 @@ constexpr std::int64_t kNsPerSecond = 1000000000;
 
 FileStamp StampFile(const std::filesystem::path& path) {
   FileStamp stamp;
+  stamp.taken = true;
+  struct stat entry {};
+  if (::lstat(path.c_str(), &entry) == 0 && S_ISLNK(entry.st_mode)) return stamp;
   OpenedFile opened = OpenRegularFile(path, kNoSizeLimit);
   if (!opened.Ok()) return stamp;
   struct stat st {};
@@ -42,6 +46,7 @@ FileStamp StampFile(const std::filesystem::path& path) {
 }
 
 bool ChangedSince(const FileStamp& seen, const std::filesystem::path& path) {
+  if (!seen.taken) return false;
   const FileStamp now = StampFile(path);
   return now.exists && now != seen;
 }

@@ -9,6 +9,7 @@
 namespace nv::plat {
 
 struct FileStamp {
+  bool taken = false;  // the program looked at the file (false: it knows nothing to keep)
   bool exists = false;
   std::uintmax_t size = 0;
   std::int64_t modifiedNs = 0;  // st_mtim in nanoseconds since 1970
@@ -17,11 +18,11 @@ struct FileStamp {
 };
 
 // The stamp of the file as it is now (exists false when there is none, or it is no regular
-// file that can be read).
+// file that can be read, or a symbolic link, which a save replaces and never writes through).
 FileStamp StampFile(const std::filesystem::path& path);
 
-// Whether the file is no longer what `seen` describes. A file that is gone has lost nothing: a
-// save over it is no conflict.
+// Whether the file is no longer what `seen` describes. A file that is gone (or a link now) has
+// lost nothing: a save over it is no conflict; nor is one over a file never looked at.
 bool ChangedSince(const FileStamp& seen, const std::filesystem::path& path);
 
 }  // namespace nv::plat

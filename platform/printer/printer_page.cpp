@@ -147,15 +147,19 @@ void NoFlush(png_structp) {}
 
 }  // namespace
 
-bool WritePrinterPagePng(const std::string& path, const PrinterPage& page) {
-  if (page.width <= 0 || page.height <= 0) return false;
+bool WritePrinterPagePng(const std::string& path, const PrinterPage& page, std::string* reason) {
+  const auto fail = [reason](std::string why) {
+    if (reason) *reason = std::move(why);
+    return false;
+  };
+  if (page.width <= 0 || page.height <= 0) return fail("the page is empty");
   std::vector<std::uint8_t> encoded;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   std::vector<png_byte> row(static_cast<std::size_t>((page.width + 7) / 8));
   if (!png || !info || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
-    return false;
+    return fail("the picture cannot be encoded");
   }
   png_set_write_fn(png, &encoded, AppendToBuffer, NoFlush);
   png_set_IHDR(png, info, static_cast<png_uint_32>(page.width), static_cast<png_uint_32>(page.height), 1,
@@ -172,7 +176,8 @@ bool WritePrinterPagePng(const std::string& path, const PrinterPage& page) {
   }
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
-  return SaveFile(path, std::span<const std::uint8_t>(encoded)).ok;
+  const FileWriteResult saved = SaveFile(path, std::span<const std::uint8_t>(encoded));
+  return saved.ok || fail(saved.reason);
 }
 
 }  // namespace nv::plat

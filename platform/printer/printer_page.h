@@ -29,7 +29,8 @@ struct PrinterPage {
 PrinterPage RenderPrinterPage(std::span<const std::uint8_t> stream);
 
 // A 1-bit grey PNG (black ink on white) with its resolution recorded, saved whole (SaveFile);
-// false, with an older picture left as it was, when it cannot be written.
-bool WritePrinterPagePng(const std::string& path, const PrinterPage& page);
+// false, with an older picture left as it was and the reason in *reason when asked, when it
+// cannot be written.
+bool WritePrinterPagePng(const std::string& path, const PrinterPage& page, std::string* reason = nullptr);
 
 }  // namespace nv::plat

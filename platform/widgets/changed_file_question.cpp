@@ -16,10 +16,14 @@ constexpr std::uint8_t kNoticeAttr = 0x4E;
 constexpr int kOverwriteItem = 1, kKeepItem = 2;
 }  // namespace
 
-ChangedFileChoice AskAboutChangedFile(std::string_view fileName) {
+ChangedFileChoice AskAboutChangedFiles(const std::vector<std::string>& fileNames) {
+  const bool one = fileNames.size() == 1;
+  std::string names;
+  for (const auto& n : fileNames) names += (names.empty() ? "" : std::string(" и "_cp)) + n;
   const std::string lines[] = {
-      std::string(" Файл "_cp) + std::string(fileName) + std::string(" изменен другой программой "_cp),
-      std::string(" после того, как он был прочитан. "_cp),
+      std::string(one ? " Файл "_cp : " Файлы "_cp) + names +
+          std::string(one ? " изменен другой программой "_cp : " изменены другой программой "_cp),
+      std::string(one ? " после того, как он был прочитан. "_cp : " после того, как они были прочитаны. "_cp),
       std::string(" Записать эту версию поверх той? "_cp),
   };
   int width = 0;

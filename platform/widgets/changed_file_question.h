@@ -2,14 +2,15 @@
 // overwrite the other's version with this one, or keep the other's.
 #pragma once
 
-#include <string_view>
+#include <string>
+#include <vector>
 
 namespace nv::plat {
 
 enum class ChangedFileChoice { Overwrite, KeepOther };
 
-// Says that the file (its name as the user knows it, CP866) changed since it was read and asks;
-// the bar starts on keeping the other's version, and Esc keeps it too.
-ChangedFileChoice AskAboutChangedFile(std::string_view fileName);
+// Says that the files (their names as the user knows them, CP866) changed since they were read
+// and asks; the bar starts on keeping the other's version, and Esc keeps it too.
+ChangedFileChoice AskAboutChangedFiles(const std::vector<std::string>& fileNames);
 
 }  // namespace nv::plat

@@ -9,12 +9,16 @@
 #include "platform/files/cp866.h"
 #include "platform/files/text_encoding.h"
 #include "platform/keys.h"
+#include "platform/widgets/pick_list.h"
+#include "platform/files/text_encoding.h"
+#include "platform/files/text_fold.h"
 #include "platform/text_screen.h"
 #include "platform/widgets/file_picker.h"
 #include "platform/widgets/menu_box.h"
 #include "platform/widgets/message_box.h"
 #include "platform/widgets/pick_list.h"
 #include "settings/settings.h"
+#include "shell/chart_compute.h"
 #include "shell/database/database_file.h"
 #include "shell/database/database_messages.h"
 #include "shell/database/record_line.h"
@@ -29,6 +33,12 @@ namespace nv::shell {
 namespace fs = std::filesystem;
 
 namespace {
+
+// Whether a slot still holds the birth it held: its name, moment and place.
+bool SameMoment(const ChartSlot& a, const ChartSlot& b) {
+  return a.Name == b.Name && a.NameUtf8 == b.NameUtf8 && a.Year == b.Year && a.Month == b.Month && a.Day == b.Day &&
+         a.TimeUT == b.TimeUT && a.Latitude == b.Latitude && a.Longitude == b.Longitude;
+}
 
 constexpr std::size_t kPickItemChars = 100;   // an item shows its line cut to this
 constexpr std::size_t kFileNameLimit = 79;    // DatabaseFile and ParsFile hold at most this
@@ -93,6 +103,8 @@ void TakeDatabaseRecord() {
   slot.Latitude = latitude, slot.Longitude = longitude;
   slot.EpochT = JulianCenturies(year, month, day, hours);
   ClearPositions(n);
+  TheRecordList().taken[static_cast<std::size_t>(n)] =
+      RecordListState::TakenLine{utf8.empty() ? cp866::TextToUtf8(line) : utf8, slot};
   if (n == kAddRecordItem) {
     AddEntryFromSlot(n);
   } else {
@@ -105,7 +117,13 @@ void AddSlotToDatabase() {
   if (name.empty()) return ReportNoDatabaseNamed();
   const ChartSlot& radix = ChartSlots()[1];
   std::string line = radix.Name + " " + FormatRecordLine(radix);
-  const RecordAppendResult added = AppendRecordLine(DatabasePath(name), SlotNameUtf8(radix) + " " + FormatRecordLine(radix));
+  std::string lineUtf8 = SlotNameUtf8(radix) + " " + FormatRecordLine(radix);
+  if (const auto& taken = TheRecordList().taken[1]; taken && SameMoment(taken->slot, radix)) {
+    // Taken with F7 and not changed since: the record's own text, not a new spelling of it.
+    lineUtf8 = taken->utf8;
+    line = plat::NearestCp866(lineUtf8);
+  }
+  const RecordAppendResult added = AppendRecordLine(DatabasePath(name), lineUtf8);
   if (added.missing) return ReportNameNotInEncoding(name, *added.missing);
   if (!added.refused.empty()) return ReportRefusedDatabaseFile(name, added.refused);
   if (!added.ok) return ReportDatabaseWriteError(name, added.reason);

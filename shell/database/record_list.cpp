@@ -12,6 +12,7 @@
 #include "platform/files/text_encoding.h"
 #include "platform/text_screen.h"
 #include "platform/widgets/message_box.h"
+#include "shell/chart_compute.h"
 #include "shell/database/database_messages.h"
 #include "shell/database/record_line.h"
 #include "shell/database/record_spelling.h"

@@ -70,7 +70,8 @@ void ReportFile(std::string_view chartName) {
   options.directions = s.DirectionsInReport;
   options.parsFile = s.ParsFile;  // the parts file chosen in F4 → Арабские точки
   options.sourceMark = PreciseSourceMark(s);
-  const plat::FileWriteResult result = plat::SaveFile(path, ReportBytes(ReportLines(options), ReportEncoding::Cp866CrLf));
+  const ReportEncoding encoding = s.ReportUtf8 ? ReportEncoding::Utf8Lf : ReportEncoding::Cp866CrLf;
+  const plat::FileWriteResult result = plat::SaveFile(path, ReportBytes(ReportLines(options), encoding));
   if (saved) plat::RestoreRect(*saved);
   if (!result.ok) {
     if (IsCreateFailure(result.error))
@@ -79,7 +80,7 @@ void ReportFile(std::string_view chartName) {
       CannotWrite(shownName, result.reason);
     return;
   }
-  MessageBox("  Файл  создан  ! "_cp, kDoneX, kDoneY, kDoneAttr, kDoneAttr, "");
+  MessageBox(std::string(" Файл создан: "_cp) + shownName + " ", kDoneX, kDoneY, kDoneAttr, kDoneAttr, "");
 }
 
 }  // namespace nv::shell

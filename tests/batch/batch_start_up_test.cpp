@@ -124,6 +124,17 @@ TEST_F(BatchInDirectory, NuvestraCfgIsReadAndTheOptionsOverrideIt) {
   EXPECT_EQ(report.out.find("Белая Луна"), std::string::npos);
 }
 
+TEST_F(BatchInDirectory, TheReportIsInTheEncodingOfNuvestraIni) {
+  const BatchRun cp = Batch({"--report", kPetrov});
+  ASSERT_EQ(cp.code, 0) << cp.err;
+  EXPECT_NE(cp.out.find("\r\n"), std::string::npos);
+  std::ofstream(dir_ / "Nuvestra.ini") << "report-encoding = utf-8\n";
+  const BatchRun utf8 = Batch({"--report", kPetrov});
+  ASSERT_EQ(utf8.code, 0) << utf8.err;
+  EXPECT_EQ(utf8.out.substr(0, 30), "        Петров_Иван\n");
+  EXPECT_EQ(utf8.out.find('\r'), std::string::npos);
+}
+
 TEST_F(BatchInDirectory, WhatTheStartUpCannotReadIsSaidOnTheErrorStream) {
   std::ofstream(dir_ / "Nuvestra.cfg", std::ios::binary) << "not 227 bytes";
   std::ofstream(dir_ / "Nuvestra.ini") << "ephemeris-source = somewhere\n";

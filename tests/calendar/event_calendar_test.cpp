@@ -1,6 +1,6 @@
 // The calendar of a month's events read back with libical: every entry parses, one per hit and
 // one per ingress or station, each entry spans its hit's orb interval, the lines end in CRLF.
-#include "batch/event_calendar.h"
+#include "shell/techniques/event_calendar.h"
 
 #include <gtest/gtest.h>
 #include <libical/ical.h>
@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "batch/event_rows.h"
+#include "shell/techniques/event_names.h"
 #include "chart/orb_table.h"
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
@@ -51,7 +51,7 @@ TEST(EventCalendar, AMonthReadsBackEntryForEntry) {
       expected.emplace(EventTitle(e), std::pair(UnixSeconds(e.T), UnixSeconds(e.T)));
   ASSERT_GT(expected.size(), 300u);
 
-  const CalendarWrite w = EventCalendar(list.events, q.from, q.to, "Test");
+  const CalendarWrite w = EventCalendar(list.events, q.from, q.to, "Test", [](double T) { return std::to_string(T); });
   ASSERT_TRUE(w.error.empty()) << w.error;
   EXPECT_NE(w.text.find("BEGIN:VCALENDAR\r\n"), std::string::npos);
   EXPECT_EQ(w.text.find("\n", w.text.find("VERSION:2.0")), w.text.find("VERSION:2.0") + 12);

@@ -67,7 +67,7 @@ class PrintChartScreenTest : public ::testing::Test {
     s.EpochT = JulianCenturies(s.Year, s.Month, s.Day, s.TimeUT);
     const char* on = "1111111111199999999999990000000";
     for (int i = 0; i < kObjectCount; ++i) s.ObjectOn[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(on[i] - '0');
-    ClearPositions(1);
+    ClearPositions(ChartSlots()[1]);
     ComputeChartObjects(s, ChartOptionsOf(TheSettings()));
   }
   void TearDown() override {

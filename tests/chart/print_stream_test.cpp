@@ -288,7 +288,7 @@ TEST_F(PrintListingOfSlot, MarksMercuryRetrogradeFromItsMotion) {
   auto retrograde = [&](int month, int day) {
     s.Year = 2023, s.Month = month, s.Day = day, s.TimeUT = 12;
     s.EpochT = JulianCenturies(s.Year, s.Month, s.Day, s.TimeUT);
-    ClearPositions(1);
+    ClearPositions(ChartSlots()[1]);
     ComputeChartObjects(s, ChartOptions{});
     const auto listing = CollectListing(ChartSlots()[1], AspectMatrix{}, TheOrbTable(), ChartOptionsOf(TheSettings()));
     EXPECT_EQ(listing.size(), 2u);

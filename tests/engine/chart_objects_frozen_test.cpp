@@ -68,7 +68,7 @@ ChartOptions PrepareCase(int k) {
   if (k % 5 == 3)  // the batch ephemeris's usual request: the ten bodies only
     for (int i = 10; i < kObjectCount; ++i) s.ObjectOn[static_cast<std::size_t>(i)] = 0;
   if (k % 11 == 7) s.ObjectOn[Moon] = 0;  // the points still need the Moon
-  ClearPositions(1);
+  ClearPositions(ChartSlots()[1]);
   return set;
 }
 

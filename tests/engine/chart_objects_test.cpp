@@ -65,7 +65,7 @@ class ChartObjects : public ::testing::Test {
     s.Latitude = lat;
     s.Longitude = lon;
     s.ObjectOn.fill(kOn);
-    ClearPositions(n);
+    ClearPositions(ChartSlots()[n]);
     return s;
   }
   static bool InCircle(double x) { return x >= 0 && x < 360; }
@@ -101,7 +101,7 @@ TEST_F(ChartObjects, OppositePointsAreExactlyOpposite) {
     s.EpochT = T;
     s.ObjectOn.fill(0);
     s.ObjectOn[SouthNode] = s.ObjectOn[WhiteMoon] = kOn;
-    ClearPositions(2);
+    ClearPositions(ChartSlots()[2]);
     Compute(2);
     EXPECT_NEAR(Fold(s.Position[SouthNode] - s.Position[NorthNode]), 180, 1e-9) << T;
     EXPECT_NEAR(Fold(s.Position[WhiteMoon] - s.Position[BlackMoon]), 180, 1e-9) << T;
@@ -148,14 +148,14 @@ TEST_F(ChartObjects, PlanetNodeIsWrittenForTheChosenPlanetEvenWhenAskedAlone) {
   opt.nodePlanet = Jupiter;
   s.ObjectOn.fill(0);
   s.ObjectOn[PlanetNode] = kOn;
-  ClearPositions(6);
+  ClearPositions(ChartSlots()[6]);
   Compute(6);
   EXPECT_NEAR(s.Position[PlanetNode], jupiterNode, 1e-9);
   EXPECT_EQ(s.ObjectOn[Jupiter], 0);
   // No planet chosen: object 30 is not written.
   opt.nodePlanet = 0;
   s.ObjectOn.fill(kOn);
-  ClearPositions(6);
+  ClearPositions(ChartSlots()[6]);
   Compute(6);
   EXPECT_EQ(s.Position[PlanetNode], NotComputed);
   EXPECT_NEAR(ObjectLongitudeAt(T, GeoPlace{}, Jupiter, opt), s.Position[Jupiter], 1e-9);
@@ -213,7 +213,7 @@ TEST_F(ChartObjects, PlutoBeforeTheYearMinus1500AndChironOutsideItsTable) {
   s.ObjectOn.fill(kOn);
   s.EpochT = -34.5;  // about −1550
   CalendarFromCenturies(s.EpochT, s.Year, s.Month, s.Day, s.TimeUT);
-  ClearPositions(1);
+  ClearPositions(ChartSlots()[1]);
   Compute(1);
   EXPECT_EQ(s.Position[Pluto], NotComputed);
   EXPECT_EQ(s.Position[Chiron], NotComputed);  // the table starts in 1800
@@ -279,7 +279,7 @@ TEST_F(ChartObjects, PolarKochKeepsTheAnglesAndSaysWhatIsMissing) {
       // Day or night still follows the horizon: as in Regiomontanus, which shares the angles.
       const bool kochDay = DayChart(1);
       const double fortune = s.Position[Fortune];
-      ClearPositions(1);
+      ClearPositions(ChartSlots()[1]);
       ComputeChartObjects(s, regiomontanus);
       EXPECT_EQ(kochDay, DayChart(1)) << hours;
       EXPECT_NEAR(fortune, s.Position[Fortune], 1e-9) << hours;

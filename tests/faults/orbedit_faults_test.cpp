@@ -14,6 +14,7 @@
 
 #include "orbedit/orb_file.h"
 #include "orbedit/orb_grid.h"
+#include "platform/files/file_stamp.h"
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/files/cp866.h"
@@ -21,36 +22,10 @@
 #include "platform/text_screen.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/child_process.h"
+#include "tests/support/keys_with_actions.h"
 
 namespace nv::test {
 namespace {
-
-// Delivers its keys, each after its action (what the user does between two keys).
-class KeysWithActions : public plat::Backend {
- public:
-  struct Step {
-    std::uint16_t key;
-    std::function<void()> before;
-  };
-  explicit KeysWithActions(std::vector<Step> steps) : steps_(std::move(steps)) {}
-  void Present() override {}
-  std::optional<std::uint16_t> PollKey() override {
-    if (next_ >= steps_.size()) return std::nullopt;
-    const Step& s = steps_[next_++];
-    if (s.before) s.before();
-    return s.key;
-  }
-  void WaitForInput(int) override { throw plat::NoMoreKeys(); }
-  void Pause(int) override {}
-  void Tone(int, int) override {}
-  bool CanShowGraphics() const override { return false; }
-  void Shutdown() override {}
-  std::string Name() const override { return "steps"; }
-
- private:
-  std::vector<Step> steps_;
-  std::size_t next_ = 0;
-};
 
 class OrbeditFaults : public EmptyDataDirTest {
  protected:
@@ -74,7 +49,8 @@ TEST_F(OrbeditFaults, F2AfterRoomWasMadeWritesTheEditsKeptThroughTheFailure) {
         std::vector<KeysWithActions::Step>{{key::F2, nullptr}, {key::F2, makeRoom}}));
     orbedit::OrbTable table;
     table.bytes.fill(0x19);
-    const orbedit::GridResult r = orbedit::RunGrid(table, 1, {});
+    plat::FileStamp stamp = plat::StampFile(orbedit::kOrbFileName);
+    const orbedit::GridResult r = orbedit::RunGrid(table, 1, {}, stamp);
     if (!told) return 11;
     return r.exit == orbedit::GridExit::Saved && !r.lastWriteFailed ? 0 : 12;
   });

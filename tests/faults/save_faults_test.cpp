@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +20,8 @@
 #include "orbedit/orb_file.h"
 #include "platform/files/file_save.h"
 #include "settings/settings.h"
+#include "platform/console.h"
+#include "platform/keys.h"
 #include "shell/config_file.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/child_process.h"
@@ -70,7 +74,12 @@ std::vector<Saver> Savers() {
       {"F8", "Nuvestra.cfg",
        [](int v) {
          TheSettings().ZoneHours = v;
-         shell::SaveConfiguration();  // a failure shows its message: without keys to read that ends the test
+         // The other program's save since this one's is no surprise here: the answer to the
+         // question is to write over it. A failed save leaves the file unwritten, which the
+         // checks after it see.
+         plat::PushKeys({key::Up, key::Enter});
+         shell::SaveConfiguration();
+         plat::FlushKeys();
          return true;
        },
        [](int v) { return ConfigurationFor(v); }, "Nuvestra.ini"},
@@ -172,6 +181,54 @@ TEST_F(SaveFaults, TheNewFileKeepsTheOldFilesPermissions) {
   }
   ::umask(umaskBefore);
   EXPECT_EQ(ReadAll("new.bin"), "2");
+}
+
+TEST_F(SaveFaults, TheNewFileTakesTheModeOfTheFileReplacedNotOfALinksTarget) {
+  const mode_t umaskBefore = ::umask(022);
+  const fs::path outside = dir_.string() + "_outside";
+  fs::create_directories(outside);
+  WriteAll(outside / "target", "secret");
+  ASSERT_EQ(::chmod((outside / "target").c_str(), 0600), 0);
+  fs::create_symlink(outside / "target", "linked.bin");
+  ASSERT_TRUE(plat::SaveFile("linked.bin", "new").ok);
+  struct stat st {};
+  ASSERT_EQ(::lstat("linked.bin", &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  EXPECT_EQ(st.st_mode & 07777, 0644u);  // a new file's, not the target's 0600
+  ASSERT_EQ(::stat((outside / "target").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  ::umask(umaskBefore);
+  fs::remove_all(outside);
+}
+
+TEST_F(SaveFaults, TheNextSaveRemovesTheTemporariesOfKilledSavesOfTheSameFileOnly) {
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ::waitpid(gone, nullptr, 0);  // its id names no process now
+  char goneId[16], aliveId[16];
+  std::snprintf(goneId, sizeof goneId, "%08x", static_cast<unsigned>(gone));
+  std::snprintf(aliveId, sizeof aliveId, "%08x", static_cast<unsigned>(::getppid()));
+  const std::string noise = "0123456789abcdef";
+  struct Case {
+    std::string name;
+    bool stale;
+  } cases[] = {
+      {std::string("Orb.dat.") + goneId + "-" + noise + ".tmp", true},     // its save was killed
+      {"Orb.dat." + noise + ".tmp", true},                                  // the older form, an hour old
+      {std::string("Orb.dat.") + aliveId + "-" + noise + ".tmp", false},   // a save still running
+      {"Orb.dat.fedcba9876543210.tmp", false},                              // the older form, just made
+      {std::string("Pl.dat.") + goneId + "-" + noise + ".tmp", false},     // another file's
+      {std::string("Orb.dat.") + goneId + "-" + noise + ".txt", false},    // no temporary
+  };
+  for (const Case& c : cases) WriteAll(c.name, "x");
+  const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::minutes(61);
+  fs::last_write_time("Orb.dat." + noise + ".tmp", hourAgo);
+  const std::string linkName = std::string("Orb.dat.") + goneId + "-fedcba9876543210.tmp";
+  fs::create_symlink("Pl.dat", linkName);  // a link is never the program's own temporary
+  ASSERT_TRUE(plat::SaveFile("Orb.dat", "orbs").ok);
+  for (const Case& c : cases) EXPECT_EQ(fs::exists(c.name), !c.stale) << c.name;
+  EXPECT_TRUE(fs::is_symlink(linkName));
+  EXPECT_EQ(ReadAll("Orb.dat"), "orbs");
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ const std::vector<std::string> kAnalysisRows = {
 const std::vector<std::string> kTransitRows = {
     " Перечень транзитных об ектов", " Время транзита", " Аспектирование", " Графика",
     "-----Разворот Фигуры----------", " Тип Разворота", " Шаг по Времени Транзита", " Шаг по Времени Радикса",
-    " Сканирование"};
+    " Сканирование", " События периода", " Возвращения"};
 
 TEST(AnalysisMenu, BarsAreSkippedAndUpWrapsToRectification) {
   ScriptRun run = RunScript(NV_NUVESTRA_EXE,

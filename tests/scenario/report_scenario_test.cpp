@@ -45,7 +45,7 @@ TEST(ReportScenario, ShiftF3WritesTheReportIntoTheReportDirectory) {
   options.args = {"/B", "rep"};
   ScriptRun run = RunScript(NV_NUVESTRA_EXE, kRadixFromDatabase + "Shift-F3\ndump done\nEsc\nAlt-X\n", options);
   ASSERT_EQ(run.exitCode, 0) << run.errors;
-  EXPECT_NE(run.Text("done", 12).find("Файл  создан  !"), std::string::npos);
+  EXPECT_NE(run.Text("done", 12).find("Файл создан: Петров_И.inf"), std::string::npos);
   const std::string report = run.ReadFile("rep/" + cp866::TextToUtf8(cp866::FromUtf8("Петров_И.inf")));
   EXPECT_EQ(report.substr(0, 21), "        " + cp866::FromUtf8("Петров_Иван") + "\r\n");
   EXPECT_NE(report.find("\r\n\f\r\n"), std::string::npos);  // the form feed before the Hoff tables

@@ -148,20 +148,21 @@ TEST_F(MainLoopTest, TheMenuRemembersItsItemAndRecomputesOnlyAfterEsc) {
   EXPECT_FALSE(Fresh(1));
 }
 
-TEST_F(MainLoopTest, TransitMenuShowsNineRowsWithoutTheHiddenItems) {
+TEST_F(MainLoopTest, TransitMenuShowsElevenRowsWithoutTheHiddenItems) {
   auto& rec = test::InstallRecorder({Esc});
   TransitAnalysisMenu();
   const plat::TextScreen& s = rec.screens[0];
   const char* rows[] = {" Перечень транзитных об ектов", " Время транзита", " Аспектирование", " Графика",
                         "-----Разворот Фигуры----------", " Тип Разворота", " Шаг по Времени Транзита",
-                        " Шаг по Времени Радикса", " Сканирование"};
+                        " Шаг по Времени Радикса", " Сканирование", " События периода",
+                        " Возвращения"};
   EXPECT_EQ(RowText(s, 5, 40, 32), "╔═════ Транзитный анализ ══════╗");
-  for (int i = 0; i < 9; ++i) {
+  for (int i = 0; i < 11; ++i) {
     const int len = static_cast<int>(cp866::FromUtf8(rows[i]).size());
     EXPECT_EQ(RowText(s, 6 + i, 41, len), rows[i]) << i;
     EXPECT_EQ(RowText(s, 6 + i, 41 + len, 30 - len), std::string(static_cast<std::size_t>(30 - len), ' ')) << i;
   }
-  EXPECT_EQ(RowText(s, 15, 40, 1), "╚");
+  EXPECT_EQ(RowText(s, 17, 40, 1), "╚");
   EXPECT_TRUE(RowHasAttr(s, 6, 41, 30, 0x4F));
   EXPECT_TRUE(RowHasAttr(s, 7, 41, 30, 0x20));
 }

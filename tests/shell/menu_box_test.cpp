@@ -83,7 +83,8 @@ TEST_F(MenuBoxTest, AnalysisAndTransitMenusNumberEveryVisibleRow) {
       {TransitMenuText(), 1, {Down, Enter}, 2},      // " Время транзита": the hidden items take no row
       {TransitMenuText(), 4, {Down, Enter}, 6},      // the caption row 5 is passed over
       {TransitMenuText(), 6, {Up, Enter}, 4},
-      {TransitMenuText(), 1, {Up, Enter}, 9},        // " Сканирование" is the last row, 9
+      {TransitMenuText(), 8, {Down, Enter}, 9},      // " Сканирование" is 9
+      {TransitMenuText(), 1, {Up, Enter}, 11},       // " Возвращения" is the last row, 11
   };
   for (const auto& c : cases) {
     test::InstallRecorder(c.keys);

@@ -46,14 +46,14 @@ class SettingsDialogTest : public ::testing::Test {
 
 TEST_F(SettingsDialogTest, TheHouseSystemStepsThroughAllEightAndWraps) {
   TheSettings().HouseSystem = 5;
-  Keys keys = Down(10);
+  Keys keys = Down(11);
   for (int i = 0; i < 3; ++i) keys(key::Enter);
   keys(key::Esc);
   Run(keys);
   const char* expected[] = {"РАВНОДОМНАЯ ОТНОСИТЕЛЬНО - ASC", "РАВНОДОМНАЯ ОТНОСИТЕЛЬНО - MC", "СОЛНЕЧНАЯ",
                             "ТОПОЦЕНТРИЧЕСКАЯ"};
   for (int i = 0; i < 4; ++i)
-    EXPECT_EQ(test::TextAt(log.screens.at(10 + static_cast<std::size_t>(i)), 17, 4, 14 + 37),
+    EXPECT_EQ(test::TextAt(log.screens.at(11 + static_cast<std::size_t>(i)), 17, 4, 14 + 37),
               std::string("СИСТЕМА ДОМОВ ") + expected[i] +
                   std::string(37 - cp866::FromUtf8(expected[i]).size(), ' '))
         << i;
@@ -62,7 +62,7 @@ TEST_F(SettingsDialogTest, TheHouseSystemStepsThroughAllEightAndWraps) {
 
 TEST_F(SettingsDialogTest, TheOtherChoicesStepAndEscOnAChoiceChangesNothing) {
   // Print mode 1 → 2 → 0, colours ТИП 1 → ТИП 2, orientation ASC → 0 Aries, then Esc on it.
-  Run(Down(3)(key::Enter)(key::Enter)(key::Down)(key::Down)(key::Down)(key::Down)(key::Enter)
+  Run(Down(3)(key::Enter)(key::Enter)(key::Down)(key::Down)(key::Down)(key::Down)(key::Down)(key::Enter)
           (key::Down)(key::Enter)(key::Esc));
   EXPECT_EQ(TheSettings().PrintMode, 0);
   EXPECT_FALSE(TheSettings().OrientOnAsc);
@@ -74,8 +74,16 @@ TEST_F(SettingsDialogTest, TheOtherChoicesStepAndEscOnAChoiceChangesNothing) {
 
   ResetSettings();
   log = {};
-  Run(Down(8)(key::Esc));  // standing on " ЦВЕТ АСПЕКТОВ" and leaving
+  Run(Down(9)(key::Esc));  // standing on " ЦВЕТ АСПЕКТОВ" and leaving
   EXPECT_EQ(TheSettings().AspectColourScheme, 1);
+}
+
+TEST_F(SettingsDialogTest, TheReportEncodingStepsBetweenCp866AndUtf8) {
+  Run(Down(5)(key::Enter)(key::Enter)(key::Enter)(key::Esc));
+  EXPECT_EQ(test::TextAt(log.screens.at(0), 8, 4, 36), " Кодировка отчета...... CP866, CR LF");
+  const char* shown[] = {"UTF-8, LF   ", "CP866, CR LF", "UTF-8, LF   "};
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(test::TextAt(log.screens.at(6 + i), 8, 28, 12), shown[i]) << i;
+  EXPECT_TRUE(TheSettings().ReportUtf8);
 }
 
 TEST_F(SettingsDialogTest, TheEphemerisSourceIsTheLastChoice) {
@@ -98,7 +106,7 @@ TEST_F(SettingsDialogTest, TheEphemerisSourceIsTheLastChoice) {
 
 TEST_F(SettingsDialogTest, FieldsWriteIntoTheirSettings) {
   Run(Keys()("c:\\tmp")(key::Enter)(key::Space)(key::Down)("ANN.DDD")(key::Down)(key::Down)(key::Space)
-          (key::Down)("4.5")(key::Down)(key::PgDn)(key::Up)(key::Up)(key::Up)(key::Up)(key::Up)("0")("7")
+          (key::Down)(key::Down)("4.5")(key::Down)(key::PgDn)(key::Up)(key::Up)(key::Up)(key::Up)(key::Up)("0")("7")
           (key::Down)(key::Space)(key::Esc));
   const Settings& s = TheSettings();
   EXPECT_EQ(s.BufferDir, "c:\\tmp\\");  // the separator is added when the form ends

@@ -49,5 +49,33 @@ TEST(SettingsFile, TheWrittenTextReadsBackToTheSameSource) {
   }
 }
 
+TEST(SettingsFile, TheReportEncodingIsReadAndWritten) {
+  struct Case {
+    const char* text;
+    bool utf8;
+    std::size_t problems;
+  };
+  const Case cases[] = {
+      {"report-encoding = utf-8\n", true, 0},
+      {"report-encoding = cp866\n", false, 0},
+      {"report-encoding = koi8-r\n", false, 1},
+      {"report-encoding = utf-8\nephemeris-source = precise\n", true, 0},
+  };
+  for (const Case& c : cases) {
+    Settings s;
+    const std::vector<std::string> problems = ApplySettingsFileText(c.text, s);
+    EXPECT_EQ(s.ReportUtf8, c.utf8) << c.text;
+    EXPECT_EQ(problems.size(), c.problems) << c.text;
+  }
+  for (bool utf8 : {false, true}) {
+    Settings written;
+    written.ReportUtf8 = utf8;
+    Settings read;
+    read.ReportUtf8 = !utf8;
+    EXPECT_TRUE(ApplySettingsFileText(SettingsFileText(written), read).empty());
+    EXPECT_EQ(read.ReportUtf8, utf8);
+  }
+}
+
 }  // namespace
 }  // namespace nv::shell

@@ -131,3 +131,20 @@ TEST(AtlasScenario, TypedCoordinatesAreOfferedTheZonesOfTheNearestTowns) {
   EXPECT_TRUE(Has(form, " Долгота...   28.3000 Град.минут/секунд")) << form;
   EXPECT_TRUE(Has(s.Screen("main"), "R NonName 1.1.2000.10:0000(60.5000,28.3000)")) << s.Screen("main");
 }
+
+// Names as older certificates and Latin letters write them: a former name is listed with the
+// town's name now, and a Russian town is found by its transliteration.
+TEST(AtlasScenario, FormerNamesAndTransliterationsAreListed) {
+  Scenario s("atlas_names");
+  const int code = s.Run(FormWithMoment("1985", "7", "1", "12.00") + "F4\ntext Ленинг\ndump former\n" +
+                         "Backspace\nBackspace\nBackspace\nBackspace\nBackspace\nBackspace\ntext Nizhniy Nov\ndump latin\n" +
+                         "Enter\ndump form\nEsc\nAlt-X\n");
+  ASSERT_EQ(code, 0) << s.Read("run.out");
+  const std::string former = s.Screen("former");
+  EXPECT_TRUE(Has(former, "Ленинград (Санкт-Петербург)")) << former;
+  EXPECT_TRUE(Has(former, "Ленинградская")) << former;
+  const std::string latin = s.Screen("latin");
+  EXPECT_TRUE(Has(latin, "Место: Nizhniy Nov")) << latin;
+  EXPECT_TRUE(Has(latin, "Нижний Новгород")) << latin;
+  EXPECT_TRUE(Has(s.Screen("form"), " Широта....   56.1943 Град.минут/секунд")) << s.Screen("form");
+}

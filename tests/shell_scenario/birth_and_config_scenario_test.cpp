@@ -30,7 +30,7 @@ TEST(BirthAndConfigScenario, F3F6F8AndARestart) {
       "Esc\n"
       "dump main\n"
       "F6\n"
-      "Down\nDown\nDown\nDown\nDown\nDown\nDown\nDown\nEnter\n"  // " ЦВЕТ АСПЕКТОВ": ТИП 2
+      "Down\nDown\nDown\nDown\nDown\nDown\nDown\nDown\nDown\nEnter\n"  // " ЦВЕТ АСПЕКТОВ": ТИП 2
       "PgDn\nSpace\n"                                          // parallax on (not in the file)
       "dump settings\n"
       "Esc\n"
@@ -92,7 +92,7 @@ TEST(BirthAndConfigScenario, TheTransitMomentOpensTheFormForTheSecondChart) {
 
 TEST(BirthAndConfigScenario, AConfigurationPaddedByAnotherToolIsReadByItsFirstRecord) {
   Scenario s("padded_config");
-  int code = s.Run("Esc\nF6\nDown\nDown\nDown\nDown\nDown\nDown\nDown\nDown\nEnter\nEsc\nF8\nAlt-X\n");  // ТИП 2
+  int code = s.Run("Esc\nF6\nDown\nDown\nDown\nDown\nDown\nDown\nDown\nDown\nDown\nEnter\nEsc\nF8\nAlt-X\n");  // ТИП 2
   ASSERT_EQ(code, 0) << s.Read("run.out");
   std::string cfg = s.Read("Nuvestra.cfg");
   ASSERT_EQ(cfg.size(), 227u);

@@ -163,7 +163,7 @@ class SearchFixture : public RadixTest {
     r.Year = 1960, r.Month = 4, r.Day = 12, r.TimeUT = 6.25;
     r.EpochT = JulianCenturies(r.Year, r.Month, r.Day, r.TimeUT);
     r.ObjectOn.fill(kOn);
-    ClearPositions(1);
+    ClearPositions(ChartSlots()[1]);
     ComputeChartObjects(r, ChartOptionsOf(TheSettings()));
   }
 };

@@ -184,7 +184,7 @@ TEST_F(Techniques, DynamicsRowsOfOneObjectOnePairAndTwoCharts) {
   radix.Latitude = 55.75;
   radix.Longitude = 37.6;
   radix.ObjectOn.fill(kOn);
-  ClearPositions(1);
+  ClearPositions(ChartSlots()[1]);
   ComputeChartObjects(radix, ChartOptionsOf(TheSettings()));
   const double start = radix.EpochT;
 

@@ -43,7 +43,7 @@ class Unfolding : public ::testing::Test {
     r.Latitude = 55.75; r.Longitude = 37.6;
     r.EpochT = JulianCenturies(r.Year, r.Month, r.Day, r.TimeUT);
     r.ObjectOn = RowOf("1111111111199999999999990000110");
-    ClearPositions(1);
+    ClearPositions(ChartSlots()[1]);
     ComputeChartObjects(r, ChartOptionsOf(TheSettings()));
     T1 = r.EpochT;
   }
@@ -127,7 +127,7 @@ TEST_F(Unfolding, TheMomentsOfTheRecomputedKinds) {
     // Recomputed there: the Sun of that moment.
     ChartSlot& probe = ChartSlots()[3];
     probe = work;
-    ClearPositions(3);
+    ClearPositions(ChartSlots()[3]);
     ComputeChartObjects(probe, ChartOptionsOf(TheSettings()));
     EXPECT_EQ(buffer[c.kind][Sun], probe.Position[Sun]);
   }

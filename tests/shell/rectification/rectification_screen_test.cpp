@@ -37,7 +37,7 @@ class RectificationScreenTest : public ShellTest {
     r.EpochT = JulianCenturies(r.Year, r.Month, r.Day, r.TimeUT);
     r.ObjectOn.fill(kOn);
     TheSettings().HouseSystem = HousesPlacidus;
-    ClearPositions(1);
+    ClearPositions(ChartSlots()[1]);
     shell::ComputeSlot(1);
     ChartSlots()[2] = ChartSlots()[1];
     ChartSlots()[2].Year = 2003, ChartSlots()[2].Month = 9, ChartSlots()[2].Day = 1;
@@ -60,7 +60,7 @@ TEST_F(RectificationScreenTest, AnErrorInsideGivesBackTheHouseSystemTheSlotsAndT
   const ChartSlot& after = ChartSlots()[1];
   EXPECT_NEAR((after.EpochT - before.EpochT) / OneMinute, 4, 1e-6);
   ChartSlots()[4] = after;
-  ClearPositions(4);
+  ClearPositions(ChartSlots()[4]);
   shell::ComputeSlot(4);
   for (int j = 0; j < kObjectCount; ++j) EXPECT_DOUBLE_EQ(after.Position[j], ChartSlots()[4].Position[j]) << j;
   EXPECT_DOUBLE_EQ(after.Position[PlanetNode], before.Position[PlanetNode]);
@@ -132,7 +132,7 @@ TEST_F(RectificationScreenTest, F4WithOnlyAspectsToTheAnglesSaysThereIsNothingTo
   r.ObjectOn.fill(kOff);
   for (int k = 0; k < kObjectCount; ++k)
     if (ObjectClass(k) == 2) r.ObjectOn[static_cast<std::size_t>(k)] = kOn;
-  ClearPositions(1);
+  ClearPositions(ChartSlots()[1]);
   shell::ComputeSlot(1);
   ScreenRecorder& rec = InstallRecorder({key::F4, key::Esc, key::F10, key::Esc, key::Enter});
   shell::Rectification();

@@ -149,7 +149,7 @@ TEST_F(ReportFileTest, WritesTheCutNameIntoTheReportDirectoryOnly) {
       {"C:\\z", "z.inf"},
   };
   for (const Case& c : cases) {
-    EXPECT_TRUE(Shows(Write(c.chartName), "Файл  создан  !")) << c.chartName;
+    EXPECT_TRUE(Shows(Write(c.chartName), std::string("Файл создан: ") + c.file)) << c.chartName;
     const auto path = dir_ / "rep" / "deeper" / c.file;
     ASSERT_TRUE(std::filesystem::exists(path)) << c.chartName;
     std::ifstream in(path, std::ios::binary);
@@ -181,8 +181,42 @@ TEST_F(ReportFileTest, NameOrDirectoryThatCannotBeUsedIsRefusedAndNothingIsWritt
   EXPECT_TRUE(std::filesystem::is_empty(dir_));
   // The program goes on: the next report into a usable directory is written.
   TheSettings().BufferDir = "";
-  EXPECT_TRUE(Shows(Write("Петров_Иван"), "Файл  создан  !"));
+  EXPECT_TRUE(Shows(Write("Петров_Иван"), "Файл создан: Петров_И.inf"));
   EXPECT_TRUE(std::filesystem::exists(dir_ / "Петров_И.inf"));
+}
+
+TEST_F(ReportFileTest, TheEncodingSettingWritesUtf8WithLineFeedsThatFileCallsUtf8) {
+  PutPetrov(SmallRadixObjects());
+  struct Case {
+    bool utf8;
+    std::string firstLine;
+    const char* fileSays;
+  } cases[] = {
+      {false, "        " + cp866::FromUtf8("Петров_Иван") + "\r\n", "CRLF"},
+      {true, "        Петров_Иван\n", "UTF-8"},
+  };
+  for (const Case& c : cases) {
+    TheSettings().ReportUtf8 = c.utf8;
+    EXPECT_TRUE(Shows(Write("Петров_Иван"), "Файл создан: Петров_И.inf"));
+    const auto path = dir_ / "Петров_И.inf";
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    const std::string report = bytes.str();
+    EXPECT_EQ(report.substr(0, c.firstLine.size()), c.firstLine) << c.utf8;
+    EXPECT_EQ(report.find('\r') == std::string::npos, c.utf8);
+    EXPECT_NE(report.find(c.utf8 ? "Солнце" : cp866::FromUtf8("Солнце")), std::string::npos);
+    std::string said;
+    if (std::FILE* p = ::popen(("file -b '" + path.string() + "'").c_str(), "r")) {
+      char buf[256];
+      for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) said.append(buf, n);
+      ::pclose(p);
+    }
+    EXPECT_NE(said.find(c.fileSays), std::string::npos) << said;
+    if (c.utf8) {
+      EXPECT_EQ(said.find("CRLF"), std::string::npos) << said;
+    }
+  }
 }
 
 TEST_F(ReportFileTest, WriteThatBreaksOffLeavesNoFileAndTheProgramGoesOn) {

@@ -167,7 +167,7 @@ TEST_F(UnfoldScanTest, RightAndLeftMoveTheRadixWhichKeepsItsNewMoment) {
   EXPECT_EQ(r.Day, 21);
   EXPECT_NEAR(r.TimeUT, 6.5 + 20.0 / 60.0, 1e-6);
   ChartSlots()[3] = r;
-  ClearPositions(3);
+  ClearPositions(ChartSlots()[3]);
   ComputeChartObjects(ChartSlots()[3], ChartOptionsOf(TheSettings()));
   EXPECT_EQ(r.Position, ChartSlots()[3].Position);
   // At each frame the direction is taken from the radix of that frame.

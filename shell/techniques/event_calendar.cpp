@@ -1,14 +1,13 @@
 // Turning the events of a period into calendar entries and handing them to the calendar module.
-#include "batch/event_calendar.h"
+#include "shell/techniques/event_calendar.h"
 
 #include <array>
 #include <cmath>
 
-#include "batch/batch_output.h"
-#include "batch/event_rows.h"
 #include "engine/calendar.h"
 #include "platform/calendar_module.h"
 #include "platform/clock.h"
+#include "shell/techniques/event_names.h"
 #include "techniques/event_passes.h"
 
 using nv::engine::JulianCenturies;
@@ -44,7 +43,7 @@ std::int64_t UnixSeconds(double T) {
 }
 
 CalendarWrite EventCalendar(const std::vector<PeriodEvent>& events, double from, double to,
-                            const std::string& nameUtf8) {
+                            const std::string& nameUtf8, CalendarMomentText momentText) {
   CalendarWrite out;
   const plat::CalendarModuleLoad& module = plat::CalendarWriterOnce();
   if (!module.writer) {
@@ -54,14 +53,14 @@ CalendarWrite EventCalendar(const std::vector<PeriodEvent>& events, double from,
   std::vector<Entry> entries;
   for (const techniques::AspectPass& p : techniques::AspectPasses(events, from, to)) {
     Entry e{Uid(p.exact), EventTitle(p.exact), "", UnixSeconds(p.entry), UnixSeconds(p.exit)};
-    e.description = nameUtf8 + ": exact " + IsoMomentText(p.exact.T) + " UT" +
+    e.description = nameUtf8 + ": exact " + momentText(p.exact.T) + " UT" +
                     (p.entryInPeriod ? "" : "; in orb before the period") + (p.exitInPeriod ? "" : "; in orb after it");
     entries.push_back(std::move(e));
   }
   for (const PeriodEvent& ev : events) {
     if (ev.type == EventType::Exact || ev.type == EventType::OrbEntry || ev.type == EventType::OrbExit) continue;
     const std::int64_t t = UnixSeconds(ev.T);
-    entries.push_back({Uid(ev), EventTitle(ev), nameUtf8 + ": " + IsoMomentText(ev.T) + " UT", t, t});
+    entries.push_back({Uid(ev), EventTitle(ev), nameUtf8 + ": " + momentText(ev.T) + " UT", t, t});
   }
   std::vector<plat::CalendarEntry> table;
   table.reserve(entries.size());

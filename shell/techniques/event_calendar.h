@@ -18,8 +18,11 @@ struct CalendarWrite {
 // Unix seconds of a moment T, rounded to the second.
 std::int64_t UnixSeconds(double T);
 
+// The text of a moment in the entries' descriptions ("2026-03-20 14:46:02").
+using CalendarMomentText = std::string (*)(double T);
+
 // The calendar of the events of the period [from, to] (T, Greenwich) for the radix `nameUtf8`.
 CalendarWrite EventCalendar(const std::vector<techniques::PeriodEvent>& events, double from, double to,
-                            const std::string& nameUtf8);
+                            const std::string& nameUtf8, CalendarMomentText momentText);
 
 }  // namespace nv::shell
