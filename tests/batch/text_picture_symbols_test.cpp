@@ -25,6 +25,9 @@
 #include "shell/object_presets.h"
 #include "shell/program_state.h"
 
+using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::NotComputed,
+      nv::engine::kObjectCount;
+
 namespace nv::shell {
 namespace {
 
