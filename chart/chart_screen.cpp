@@ -21,6 +21,9 @@
 #include "settings/ephemeris_mark.h"
 #include "state/program_reset.h"
 
+using nv::engine::Ascendant, nv::engine::ChartSlot, nv::engine::ChartSlots,
+      nv::engine::NotComputed, nv::engine::SiderealTime;
+
 namespace nv::inline chart {
 
 namespace gr = plat::gr;

@@ -4,6 +4,8 @@
 #include "settings/ephemeris_mark.h"
 #include "settings/settings.h"
 
+using nv::engine::EphemerisSource, nv::engine::SourceInUse;
+
 namespace nv::inline chart {
 
 ChartScreenSettings ChartScreenSettingsOf(const Settings& s) {

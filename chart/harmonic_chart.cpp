@@ -6,6 +6,9 @@
 #include "engine/angles.h"
 #include "platform/console.h"
 
+using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::NormalizeAngle,
+      nv::engine::NotComputed, nv::engine::kObjectCount;
+
 namespace nv::inline chart {
 
 namespace {

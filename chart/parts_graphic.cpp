@@ -16,6 +16,10 @@
 #include "platform/keys.h"
 #include "platform/text_screen.h"
 
+using nv::engine::Ascendant, nv::engine::ChartSlot, nv::engine::ChartSlots,
+      nv::engine::DecimalToPacked, nv::engine::NotComputed, nv::engine::PlanetNode,
+      nv::engine::Sun, nv::engine::kObjectCount;
+
 namespace nv::inline chart {
 
 namespace gr = plat::gr;

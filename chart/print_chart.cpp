@@ -13,6 +13,8 @@
 #include "platform/printer/printer.h"
 #include "platform/printer/printer_page.h"
 
+using nv::engine::ChartSlots;
+
 namespace nv::inline chart {
 
 namespace {

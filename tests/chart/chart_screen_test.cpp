@@ -18,6 +18,10 @@
 #include "platform/text_screen.h"
 #include "settings/settings.h"
 
+using nv::engine::Ascendant, nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::Mercury,
+      nv::engine::Moon, nv::engine::NotComputed, nv::engine::ResetChartSlots, nv::engine::Sun,
+      nv::engine::kObjectCount;
+
 namespace nv {
 namespace {
 
