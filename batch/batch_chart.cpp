@@ -10,6 +10,8 @@
 #include "platform/backend.h"
 #include "shell/chart_compute.h"
 
+using nv::engine::ChartOptions;
+
 namespace nv::shell {
 
 namespace {

@@ -23,6 +23,9 @@
 #include "techniques/period_events.h"
 #include "techniques/unfolding.h"
 
+using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::OneDay, nv::engine::YearDays,
+      nv::engine::kObjectCount;
+
 namespace nv::shell {
 
 namespace {
@@ -110,18 +113,15 @@ std::string StatusText(techniques::EventStatus s) {
 }
 
 int RunEvents(const BatchCommonOptions& common, const EventsOptions& o, std::ostream& out, std::ostream& err) {
-  std::optional<BatchRecord> record = ReadBatchRecord(common.record, err);
-  if (!record) return plat::kExitUsage;
   // The moments were checked with the line; a moment has no place of its own to warn about.
   std::ostringstream quiet;
   const auto from = ReadMoment(o.from, quiet), to = ReadMoment(o.to, quiet);
   if (!from || !to) return plat::kExitUsage;
-  WarnOfPolarHouses(record->latitude, err);
+  // The radix with every object computed (--objects names the moving ones); its row below.
   BatchCommonOptions all = common;
   all.objects.reset();
-  SetUpBatchSlot(*record, all);
-  MoveBatchSlotTo(record->T);
-  ComputeSlot(kBatchSlot);
+  const std::optional<BatchRecord> record = ComputeBatchRecord(common.record, all, err);
+  if (!record) return plat::kExitUsage;
   ChartSlot radix = ChartSlots()[kBatchSlot];
   radix.ObjectOn = o.radixObjects ? *o.radixObjects : ObjectPresetRow(kPresetAllPlanetsHousesPartsNodes);
 

@@ -14,6 +14,8 @@
 #include "platform/files/text_encoding.h"
 #include "platform/files/text_fold.h"
 
+using nv::engine::PackedToDecimal;
+
 namespace nv::shell {
 
 namespace {
@@ -292,13 +294,9 @@ Atlas::Loaded Atlas::Load(const std::optional<std::filesystem::path>& atlasFile,
 
 namespace {
 
-// A name's search part begins a line of it ("\n" before), or a word of a line (a blank or a hyphen
-// before: "Великий Новгород", "Ростов-на-Дону").
-bool BeginsALine(std::string_view names, std::string_view key) {
-  for (auto p = names.find(key); p != std::string_view::npos; p = names.find(key, p + 1))
-    if (p > 0 && names[p - 1] == '\n') return true;
-  return false;
-}
+// A name's search part begins a line of it (lineKey is "\n" and the key), or a word of a line
+// (a blank or a hyphen before: "Великий Новгород", "Ростов-на-Дону").
+bool BeginsALine(std::string_view names, std::string_view lineKey) { return names.find(lineKey) != std::string_view::npos; }
 bool BeginsAWord(std::string_view names, std::string_view key) {
   for (auto p = names.find(key); p != std::string_view::npos; p = names.find(key, p + 1))
     if (p > 0 && (names[p - 1] == ' ' || names[p - 1] == '-')) return true;
@@ -315,15 +313,18 @@ bool IsALine(std::string_view names, std::string_view key) {
 // Cyrillic text is found through the Cyrillic names themselves).
 struct SearchKeys {
   std::string folded, latin;
+  std::string foldedLine, latinLine;  // the same after a "\n": the beginning of a line
 };
 SearchKeys KeysOf(std::string_view typed) {
-  SearchKeys k{plat::FoldForSearch(typed), {}};
+  SearchKeys k{plat::FoldForSearch(typed), {}, {}, {}};
   bool ascii = true;
   for (unsigned char c : k.folded) ascii = ascii && c < 0x80;
   if (ascii) {
     k.latin = plat::LatinSearchKey(k.folded);
     if (k.latin == k.folded) k.latin.clear();
   }
+  k.foldedLine = "\n" + k.folded;
+  if (!k.latin.empty()) k.latinLine = "\n" + k.latin;
   return k;
 }
 
@@ -335,7 +336,7 @@ std::vector<std::size_t> Atlas::Match(std::string_view typed, std::size_t limit)
   if (key.folded.empty() || limit == 0) return first;
   for (std::size_t i = 0; i < places_.size() && first.size() < limit; ++i) {
     const std::string_view names(folded_.data() + foldedAt_[i], foldedAt_[i + 1] - foldedAt_[i]);
-    if (BeginsALine(names, key.folded) || (!key.latin.empty() && BeginsALine(names, key.latin))) {
+    if (BeginsALine(names, key.foldedLine) || (!key.latin.empty() && BeginsALine(names, key.latinLine))) {
       first.push_back(i);
       continue;
     }

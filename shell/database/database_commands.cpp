@@ -25,6 +25,9 @@
 #include "shell/database/record_list.h"
 #include "shell/database/record_spelling.h"
 
+using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ClearPositions,
+      nv::engine::JulianCenturies;
+
 namespace nv::shell {
 
 namespace fs = std::filesystem;

@@ -38,9 +38,9 @@ struct RecordListState {
   // of a slot still at that moment adds the line as the file held it. [0] unused.
   struct TakenLine {
     std::string utf8;
-    ChartSlot slot;
+    engine::ChartSlot slot;
   };
-  std::array<std::optional<TakenLine>, kSlotCount + 1> taken{};
+  std::array<std::optional<TakenLine>, engine::kSlotCount + 1> taken{};
   RecordEntry& operator[](int i) { return entries[static_cast<std::size_t>(i)]; }
   void Reset() { *this = RecordListState{}; }
 };
