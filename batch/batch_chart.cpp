@@ -11,6 +11,8 @@
 #include "settings/settings.h"
 #include "shell/chart_compute.h"
 
+using nv::engine::ChartOptions;
+
 namespace nv::shell {
 
 namespace {

@@ -19,6 +19,8 @@
 #include "shell/program_start.h"
 #include "shell/settings_file.h"
 
+using nv::engine::TheEphemerisTables;
+
 namespace nv::shell {
 
 namespace {

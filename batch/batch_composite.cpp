@@ -21,6 +21,8 @@
 #include "shell/database/record_list.h"
 #include "techniques/composite.h"
 
+using nv::engine::ChartSlots, nv::engine::JulianCenturies;
+
 namespace nv::shell {
 
 namespace {

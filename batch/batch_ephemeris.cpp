@@ -19,6 +19,10 @@
 #include "shell/chart_compute.h"
 #include "shell/database/record_line.h"
 
+using nv::engine::ChartDetail, nv::engine::ChartOptions, nv::engine::ChartSlot,
+      nv::engine::ComputeChartAt, nv::engine::ComputedChart, nv::engine::GeoPlace,
+      nv::engine::OneDay, nv::engine::kObjectCount;
+
 namespace nv::shell {
 
 namespace {

@@ -23,6 +23,9 @@
 #include "techniques/period_events.h"
 #include "techniques/unfolding.h"
 
+using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::OneDay, nv::engine::YearDays,
+      nv::engine::kObjectCount;
+
 namespace nv::shell {
 
 namespace {

@@ -14,6 +14,8 @@
 #include "shell/program_state.h"
 #include "shell/techniques/hoff_command.h"
 
+using nv::engine::ObjectNames;
+
 namespace nv::shell {
 
 namespace {

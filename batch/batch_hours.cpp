@@ -16,6 +16,8 @@
 #include "shell/techniques/rise_set_texts.h"
 #include "techniques/planetary_hours.h"
 
+using nv::engine::ObjectNames, nv::engine::Sun;
+
 namespace nv::shell {
 
 namespace {

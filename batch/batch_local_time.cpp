@@ -10,6 +10,8 @@
 #include "shell/atlas.h"
 #include "shell/place_zone.h"
 
+using nv::engine::CalendarFromCenturies, nv::engine::CalendarMoment, nv::engine::OneDay;
+
 namespace nv::shell {
 
 namespace {

@@ -18,6 +18,9 @@
 #include "shell/techniques/midpoints_screen.h"
 #include "techniques/midpoints.h"
 
+using nv::engine::CalendarFromCenturies, nv::engine::ChartDetail, nv::engine::ChartSlot,
+      nv::engine::ChartSlots, nv::engine::ClearPositions;
+
 namespace nv::shell {
 
 namespace {

@@ -26,7 +26,7 @@ struct BatchCommonOptions {
   bool parallax = false;            // --parallax
   bool plutoTable = false;          // --pluto-table
   std::optional<int> nodePlanet;    // --node-planet 0 or 2..9
-  std::optional<EphemerisSource> ephemeris;  // --ephemeris-source theory|precise (Nuvestra.ini)
+  std::optional<engine::EphemerisSource> ephemeris;  // --ephemeris-source theory|precise (Nuvestra.ini)
   std::optional<std::array<std::uint8_t, 31>> objects;  // --objects ROW
   std::optional<std::string> tableDir;                  // --table-dir DIR
   std::optional<std::string> place;  // --place NAME: the place from the atlas (UTF-8)

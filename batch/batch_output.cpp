@@ -15,6 +15,12 @@
 #include "shell/chart_compute.h"
 #include "shell/number_text.h"
 
+using nv::engine::CalendarFromCenturies, nv::engine::CalendarMoment, nv::engine::ChartSlot,
+      nv::engine::ChartSlots, nv::engine::CuspObject, nv::engine::HouseOfPosition,
+      nv::engine::HouseStatus, nv::engine::IsDayChart, nv::engine::NotComputed,
+      nv::engine::ObjectNames, nv::engine::ObjectShortNames, nv::engine::OneDay, nv::engine::Pluto,
+      nv::engine::kBodyCount, nv::engine::kObjectCount;
+
 namespace nv::shell {
 
 namespace {

@@ -32,9 +32,9 @@ std::string ChartJson(const ChartSlot& chart, HouseStatus status, const Settings
 // An ephemeris: the header before the first row, one row per computed chart, the trailer after
 // the last row. `objects` are the object indices shown, in order.
 std::string EphemerisHeader(BatchFormat format, const std::vector<int>& objects);
-std::string EphemerisRow(BatchFormat format, const ChartSlot& chart, const std::vector<int>& objects, bool first);
+std::string EphemerisRow(BatchFormat format, const engine::ChartSlot& chart, const std::vector<int>& objects, bool first);
 // The same row appended to `out` (the ephemeris reuses one buffer for all its rows).
-void AppendEphemerisRow(std::string& out, BatchFormat format, const ChartSlot& chart, const std::vector<int>& objects,
+void AppendEphemerisRow(std::string& out, BatchFormat format, const engine::ChartSlot& chart, const std::vector<int>& objects,
                         bool first);
 std::string EphemerisTrailer(BatchFormat format);
 

@@ -20,6 +20,9 @@
 #include "shell/database/record_line.h"
 #include "shell/place_zone.h"
 
+using nv::engine::CalendarFromCenturies, nv::engine::ChartSlot, nv::engine::JulianCenturies,
+      nv::engine::OneDay, nv::engine::PackedToDecimal;
+
 namespace nv::shell {
 
 namespace {

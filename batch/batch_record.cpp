@@ -11,6 +11,11 @@
 #include "shell/chart_compute.h"
 #include "shell/database/record_line.h"
 
+using nv::engine::CalendarFromCenturies, nv::engine::CalendarMoment, nv::engine::ChartSlot,
+      nv::engine::ChartSlots, nv::engine::ClearPositions, nv::engine::ComputeChartAt,
+      nv::engine::ComputedChart, nv::engine::GeoPlace, nv::engine::JulianCenturies,
+      nv::engine::OneDay, nv::engine::kOn;
+
 namespace nv::shell {
 
 namespace {

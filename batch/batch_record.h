@@ -62,7 +62,7 @@ ObjectRow BatchObjectRow(const BatchCommonOptions& options);
 // The batch slot with the record's name and place and the objects of the options (all when
 // none are given); its moment is set by MoveBatchSlotTo. A command that compares two records
 // sets up the second one in slot 2 the same way.
-ChartSlot& SetUpBatchSlot(const BatchRecord& record, const BatchCommonOptions& options, int slot = kBatchSlot);
+engine::ChartSlot& SetUpBatchSlot(const BatchRecord& record, const BatchCommonOptions& options, int slot = kBatchSlot);
 // Moves the batch slot to moment T: calendar fields from T, positions cleared.
 void MoveBatchSlotTo(double T, int slot = kBatchSlot);
 // The record read, warned about beyond the polar circle, computed (ComputeChartAt with the

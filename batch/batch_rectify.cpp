@@ -22,6 +22,9 @@
 #include "techniques/birth_time_search.h"
 #include "techniques/rectification_candidates.h"
 
+using nv::engine::ChartOptions, nv::engine::ChartSlots, nv::engine::HousesTopocentric,
+      nv::engine::ObjectNames, nv::engine::SolveOutcome;
+
 namespace nv::shell {
 
 namespace {

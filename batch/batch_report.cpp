@@ -12,6 +12,8 @@
 #include "settings/settings.h"
 #include "shell/report/report_text.h"
 
+using nv::engine::ChartSlots;
+
 namespace nv::shell {
 
 namespace {

@@ -18,6 +18,9 @@
 #include "shell/chart_compute.h"
 #include "techniques/returns.h"
 
+using nv::engine::ChartOptions, nv::engine::ChartSlots, nv::engine::GeoPlace,
+      nv::engine::JulianCenturies, nv::engine::Moon, nv::engine::Sun;
+
 namespace nv::shell {
 
 namespace {

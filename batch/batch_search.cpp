@@ -21,6 +21,9 @@
 #include "shell/number_text.h"
 #include "techniques/configuration_search.h"
 
+using nv::engine::ChartDetail, nv::engine::ChartSlots, nv::engine::JulianCenturies,
+      nv::engine::NotComputed, nv::engine::ObjectNames, nv::engine::kObjectCount;
+
 namespace nv::shell {
 
 namespace {

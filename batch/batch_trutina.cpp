@@ -14,6 +14,8 @@
 #include "shell/database/record_line.h"
 #include "techniques/trutina.h"
 
+using nv::engine::SolveOutcome;
+
 namespace nv::shell {
 
 namespace {

@@ -19,6 +19,9 @@
 #include "shell/object_presets.h"
 #include "techniques/unfolding.h"
 
+using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::NotComputed,
+      nv::engine::kObjectCount, nv::engine::kOff;
+
 namespace nv::shell {
 
 namespace {

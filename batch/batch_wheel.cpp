@@ -15,6 +15,8 @@
 #include "settings/settings.h"
 #include "shell/object_presets.h"
 
+using nv::engine::ChartSlot, nv::engine::ChartSlots;
+
 namespace nv::shell {
 
 namespace {

@@ -10,6 +10,8 @@
 #include "engine/chart_slot.h"
 #include "platform/files/cp866.h"
 
+using nv::engine::ObjectNames, nv::engine::OneDay, nv::engine::kObjectCount;
+
 namespace nv::shell {
 
 using techniques::EventType;

@@ -9,14 +9,14 @@
 namespace {
 
 void PutFullCharts() {
-  nv::ResetChartSlots();
+  nv::engine::ResetChartSlots();
   nv::ResetSettings();
   nv::ResetAspectState();
   for (int s = 1; s <= 2; ++s)
-    for (int o = 0; o < nv::kObjectCount; ++o) {
-      nv::ChartSlots()[s].ObjectOn[o] = nv::kOn;
-      nv::ChartSlots()[s].Position[o] = nv::ReduceDegrees(37.3 * o + 11.0 * s);
-      if (o < nv::kBodyCount) nv::ChartSlots()[s].EclLatitude[o] = 0.3 * (o - 5);
+    for (int o = 0; o < nv::engine::kObjectCount; ++o) {
+      nv::engine::ChartSlots()[s].ObjectOn[o] = nv::engine::kOn;
+      nv::engine::ChartSlots()[s].Position[o] = nv::ReduceDegrees(37.3 * o + 11.0 * s);
+      if (o < nv::engine::kBodyCount) nv::engine::ChartSlots()[s].EclLatitude[o] = 0.3 * (o - 5);
     }
 }
 
@@ -24,7 +24,7 @@ void BM_BuildAspectMatrixAllKinds(benchmark::State& state) {
   PutFullCharts();
   nv::AspectMatrix m{};
   for (auto _ : state) {
-    nv::BuildAspectMatrix(nv::ChartSlots()[1], nv::TheOrbTable(), m, nv::kAllAspectKinds);
+    nv::BuildAspectMatrix(nv::engine::ChartSlots()[1], nv::TheOrbTable(), m, nv::kAllAspectKinds);
     benchmark::DoNotOptimize(m);
   }
 }
@@ -34,7 +34,7 @@ void BM_BuildAspectMatrixDefaultKinds(benchmark::State& state) {
   PutFullCharts();
   nv::AspectMatrix m{};
   for (auto _ : state) {
-    nv::BuildAspectMatrix(nv::ChartSlots()[1], nv::TheOrbTable(), m, nv::kDefaultAspectSet);
+    nv::BuildAspectMatrix(nv::engine::ChartSlots()[1], nv::TheOrbTable(), m, nv::kDefaultAspectSet);
     benchmark::DoNotOptimize(m);
   }
 }
@@ -44,7 +44,7 @@ void BM_BuildSphericAspectMatrixAllKinds(benchmark::State& state) {
   PutFullCharts();
   nv::AspectMatrix m{};
   for (auto _ : state) {
-    nv::BuildSphericAspectMatrix(nv::ChartSlots()[1], nv::TheOrbTable(), m, nv::kAllAspectKinds);
+    nv::BuildSphericAspectMatrix(nv::engine::ChartSlots()[1], nv::TheOrbTable(), m, nv::kAllAspectKinds);
     benchmark::DoNotOptimize(m);
   }
 }
@@ -52,7 +52,7 @@ BENCHMARK(BM_BuildSphericAspectMatrixAllKinds);
 
 void BM_BuildAspectListAllKinds(benchmark::State& state) {
   PutFullCharts();
-  for (auto _ : state) benchmark::DoNotOptimize(nv::BuildAspectList(nv::ChartSlots(), nv::TheOrbTable(), 1, 2, true, true, true, nv::kAllAspectKinds));
+  for (auto _ : state) benchmark::DoNotOptimize(nv::BuildAspectList(nv::engine::ChartSlots(), nv::TheOrbTable(), 1, 2, true, true, true, nv::kAllAspectKinds));
   nv::ReleaseAspectList();
 }
 BENCHMARK(BM_BuildAspectListAllKinds);

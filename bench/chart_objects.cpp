@@ -11,36 +11,36 @@
 
 namespace {
 
-nv::ChartOptions OptionsFor(int houseSystem) {
-  nv::ChartOptions o;
+nv::engine::ChartOptions OptionsFor(int houseSystem) {
+  nv::engine::ChartOptions o;
   o.houses.system = houseSystem;
-  o.nodePlanet = nv::Jupiter;
+  o.nodePlanet = nv::engine::Jupiter;
   return o;
 }
 
 void PrepareSlot() {
-  nv::ChartSlot& s = nv::ChartSlots()[1];
+  nv::engine::ChartSlot& s = nv::engine::ChartSlots()[1];
   s.Year = 1973;
   s.Month = 3;
   s.Day = 12;
   s.TimeUT = 21.723;
-  s.EpochT = nv::JulianCenturies(s.Year, s.Month, s.Day, s.TimeUT);
+  s.EpochT = nv::engine::JulianCenturies(s.Year, s.Month, s.Day, s.TimeUT);
   s.Latitude = 55.75;
   s.Longitude = 37.58;
-  s.ObjectOn.fill(nv::kOn);
+  s.ObjectOn.fill(nv::engine::kOn);
 }
 
 // All 31 objects, each time from a cleared slot (a moment moved by a minute per pass).
 void BM_ComputeChartObjects(benchmark::State& state) {
   PrepareSlot();
-  const nv::ChartOptions options = OptionsFor(static_cast<int>(state.range(0)));
-  nv::ChartSlot& s = nv::ChartSlots()[1];
+  const nv::engine::ChartOptions options = OptionsFor(static_cast<int>(state.range(0)));
+  nv::engine::ChartSlot& s = nv::engine::ChartSlots()[1];
   const double T0 = s.EpochT;
   long n = 0;
   for (auto _ : state) {
-    s.EpochT = T0 + static_cast<double>(n++ % 1440) * nv::OneMinute;
-    nv::ClearPositions(nv::ChartSlots()[1]);
-    nv::ComputeChartObjects(s, options);
+    s.EpochT = T0 + static_cast<double>(n++ % 1440) * nv::engine::OneMinute;
+    nv::engine::ClearPositions(nv::engine::ChartSlots()[1]);
+    nv::engine::ComputeChartObjects(s, options);
     benchmark::DoNotOptimize(s.Position.data());
   }
 }
@@ -50,16 +50,16 @@ BENCHMARK(BM_ComputeChartObjects)->Arg(0)->Arg(1)->ArgName("house_system");
 // Sun, the Moon group, the tables, Proserpina, the houses and Fortune.
 void BM_ChartWithoutPlanets(benchmark::State& state) {
   PrepareSlot();
-  const nv::ChartOptions options = OptionsFor(0);
-  nv::ChartSlot& s = nv::ChartSlots()[1];
-  for (int i = nv::Mercury; i <= nv::Pluto; ++i) s.ObjectOn[static_cast<std::size_t>(i)] = 0;
-  s.ObjectOn[nv::SaturnPoint] = s.ObjectOn[nv::PlanetNode] = 0;
+  const nv::engine::ChartOptions options = OptionsFor(0);
+  nv::engine::ChartSlot& s = nv::engine::ChartSlots()[1];
+  for (int i = nv::engine::Mercury; i <= nv::engine::Pluto; ++i) s.ObjectOn[static_cast<std::size_t>(i)] = 0;
+  s.ObjectOn[nv::engine::SaturnPoint] = s.ObjectOn[nv::engine::PlanetNode] = 0;
   const double T0 = s.EpochT;
   long n = 0;
   for (auto _ : state) {
-    s.EpochT = T0 + static_cast<double>(n++ % 1440) * nv::OneMinute;
-    nv::ClearPositions(nv::ChartSlots()[1]);
-    nv::ComputeChartObjects(s, options);
+    s.EpochT = T0 + static_cast<double>(n++ % 1440) * nv::engine::OneMinute;
+    nv::engine::ClearPositions(nv::engine::ChartSlots()[1]);
+    nv::engine::ComputeChartObjects(s, options);
     benchmark::DoNotOptimize(s.Position.data());
   }
 }
@@ -68,8 +68,8 @@ BENCHMARK(BM_ChartWithoutPlanets);
 void BM_ComputeSun(benchmark::State& state) {
   double T = 0.7319;
   for (auto _ : state) {
-    T += nv::OneMinute;
-    benchmark::DoNotOptimize(nv::ComputeSun(T));
+    T += nv::engine::OneMinute;
+    benchmark::DoNotOptimize(nv::engine::ComputeSun(T));
   }
 }
 BENCHMARK(BM_ComputeSun);
@@ -77,18 +77,18 @@ BENCHMARK(BM_ComputeSun);
 void BM_ComputeMoon(benchmark::State& state) {
   double T = 0.7319;
   for (auto _ : state) {
-    T += nv::OneMinute;
-    benchmark::DoNotOptimize(nv::ComputeMoon(T));
+    T += nv::engine::OneMinute;
+    benchmark::DoNotOptimize(nv::engine::ComputeMoon(T));
   }
 }
 BENCHMARK(BM_ComputeMoon);
 
 void BM_ComputeHouseCusps(benchmark::State& state) {
-  const nv::HouseOptions houses{static_cast<int>(state.range(0)), false};
+  const nv::engine::HouseOptions houses{static_cast<int>(state.range(0)), false};
   double hours = 0;
   for (auto _ : state) {
     hours = hours > 23 ? 0 : hours + 0.01;
-    benchmark::DoNotOptimize(nv::ComputeHouseCusps(0.7319, hours, nv::GeoPlace{55.75, 37.58}, 352.0, houses));
+    benchmark::DoNotOptimize(nv::engine::ComputeHouseCusps(0.7319, hours, nv::engine::GeoPlace{55.75, 37.58}, 352.0, houses));
   }
 }
 BENCHMARK(BM_ComputeHouseCusps)->Arg(0)->Arg(1)->ArgName("house_system");

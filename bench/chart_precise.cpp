@@ -9,39 +9,39 @@
 
 namespace {
 
-nv::ChartOptions OptionsFor(nv::EphemerisSource source, bool parallax) {
-  nv::ChartOptions o;
-  o.nodePlanet = nv::Jupiter;
+nv::engine::ChartOptions OptionsFor(nv::engine::EphemerisSource source, bool parallax) {
+  nv::engine::ChartOptions o;
+  o.nodePlanet = nv::engine::Jupiter;
   o.parallax = parallax;
   o.source = source;
-  o.precise = source == nv::EphemerisSource::Precise ? nv::plat::PreciseEphemerisOnce().ephemeris : nullptr;
+  o.precise = source == nv::engine::EphemerisSource::Precise ? nv::plat::PreciseEphemerisOnce().ephemeris : nullptr;
   return o;
 }
 
 // Each pass from a cleared slot, the moment moved by a minute per pass; arg 1: topocentric.
-void RunChart(benchmark::State& state, nv::EphemerisSource source) {
-  const nv::ChartOptions options = OptionsFor(source, state.range(0) != 0);
-  if (source == nv::EphemerisSource::Precise && !options.precise) {
+void RunChart(benchmark::State& state, nv::engine::EphemerisSource source) {
+  const nv::engine::ChartOptions options = OptionsFor(source, state.range(0) != 0);
+  if (source == nv::engine::EphemerisSource::Precise && !options.precise) {
     state.SkipWithError(nv::plat::PreciseEphemerisOnce().error.c_str());
     return;
   }
-  nv::ChartSlot s;
+  nv::engine::ChartSlot s;
   s.Latitude = 55.75;
   s.Longitude = 37.58;
-  s.ObjectOn.fill(nv::kOn);
-  const double T0 = nv::JulianCenturies(1973, 3, 12, 21.723);
+  s.ObjectOn.fill(nv::engine::kOn);
+  const double T0 = nv::engine::JulianCenturies(1973, 3, 12, 21.723);
   long n = 0;
   for (auto _ : state) {
-    s.EpochT = T0 + static_cast<double>(n++ % 1440) * nv::OneMinute;
-    nv::CalendarFromCenturies(s.EpochT, s.Year, s.Month, s.Day, s.TimeUT);
-    nv::ClearPositions(s);
-    nv::ComputeChartObjects(s, options);
+    s.EpochT = T0 + static_cast<double>(n++ % 1440) * nv::engine::OneMinute;
+    nv::engine::CalendarFromCenturies(s.EpochT, s.Year, s.Month, s.Day, s.TimeUT);
+    nv::engine::ClearPositions(s);
+    nv::engine::ComputeChartObjects(s, options);
     benchmark::DoNotOptimize(s.Position.data());
   }
 }
 
-void BM_PreciseChart(benchmark::State& state) { RunChart(state, nv::EphemerisSource::Precise); }
-void BM_TheoryChart(benchmark::State& state) { RunChart(state, nv::EphemerisSource::Theory); }
+void BM_PreciseChart(benchmark::State& state) { RunChart(state, nv::engine::EphemerisSource::Precise); }
+void BM_TheoryChart(benchmark::State& state) { RunChart(state, nv::engine::EphemerisSource::Theory); }
 BENCHMARK(BM_PreciseChart)->Arg(0)->Arg(1)->ArgName("topocentric");
 BENCHMARK(BM_TheoryChart)->Arg(0)->Arg(1)->ArgName("topocentric");
 

@@ -13,6 +13,8 @@
 #include "platform/graph/graph.h"
 #include "settings/settings.h"
 
+using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::kObjectCount;
+
 namespace {
 
 using namespace nv;

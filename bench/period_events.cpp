@@ -17,6 +17,11 @@
 #include "techniques/sampled_track.h"
 #include "techniques/unfolding.h"
 
+using nv::engine::ChartAt, nv::engine::ChartOptions, nv::engine::ChartSlot, nv::engine::GeoPlace,
+      nv::engine::JulianCenturies, nv::engine::Mars, nv::engine::Moon,
+      nv::engine::ObjectLongitudeAt, nv::engine::OneDay, nv::engine::Pluto, nv::engine::Saturn,
+      nv::engine::SignedArc, nv::engine::Sun, nv::engine::kObjectCount, nv::engine::kOn;
+
 namespace {
 
 using namespace nv;

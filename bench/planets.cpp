@@ -9,11 +9,11 @@
 
 namespace {
 
-const double kT0 = nv::JulianCenturies(1973, 3, 12, 21.723);
+const double kT0 = nv::engine::JulianCenturies(1973, 3, 12, 21.723);
 
 void BM_Sun(benchmark::State& state) {
   long n = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(nv::ComputeSun(kT0 + static_cast<double>(n++ % 1000) * nv::OneDay));
+  for (auto _ : state) benchmark::DoNotOptimize(nv::engine::ComputeSun(kT0 + static_cast<double>(n++ % 1000) * nv::engine::OneDay));
 }
 BENCHMARK(BM_Sun);
 
@@ -21,10 +21,10 @@ BENCHMARK(BM_Sun);
 void BM_EightPlanets(benchmark::State& state) {
   long n = 0;
   for (auto _ : state) {
-    const double T = kT0 + static_cast<double>(n++ % 1000) * nv::OneDay;
-    nv::PlanetMoment moment = nv::PrepareMoment(T);
+    const double T = kT0 + static_cast<double>(n++ % 1000) * nv::engine::OneDay;
+    nv::engine::PlanetMoment moment = nv::engine::PrepareMoment(T);
     for (int body : {0, 1, 3, 4, 5, 6, 7, 8}) {
-      const nv::PlanetPosition p = nv::ComputePlanet(body, moment);
+      const nv::engine::PlanetPosition p = nv::engine::ComputePlanet(body, moment);
       moment.elements[static_cast<std::size_t>(body)] = p.elements;
       benchmark::DoNotOptimize(p);
     }
@@ -35,18 +35,18 @@ BENCHMARK(BM_EightPlanets);
 // The mean elements alone, and each planet with them (Saturn has the longest series).
 void BM_MeanElements(benchmark::State& state) {
   long n = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(nv::ComputeMeanElements(kT0 + static_cast<double>(n++ % 1000) * nv::OneDay));
+  for (auto _ : state) benchmark::DoNotOptimize(nv::engine::ComputeMeanElements(kT0 + static_cast<double>(n++ % 1000) * nv::engine::OneDay));
 }
 BENCHMARK(BM_MeanElements);
 
 void BM_Planet(benchmark::State& state) {
   const int body = static_cast<int>(state.range(0));
-  nv::PlanetMoment moment{kT0, {}, nv::ComputeSun(kT0)};  // the Sun is not part of the figure
+  nv::engine::PlanetMoment moment{kT0, {}, nv::engine::ComputeSun(kT0)};  // the Sun is not part of the figure
   long n = 0;
   for (auto _ : state) {
-    moment.T = kT0 + static_cast<double>(n++ % 1000) * nv::OneDay;
-    moment.elements = nv::ComputeMeanElements(moment.T);
-    benchmark::DoNotOptimize(nv::ComputePlanet(body, moment));
+    moment.T = kT0 + static_cast<double>(n++ % 1000) * nv::engine::OneDay;
+    moment.elements = nv::engine::ComputeMeanElements(moment.T);
+    benchmark::DoNotOptimize(nv::engine::ComputePlanet(body, moment));
   }
 }
 BENCHMARK(BM_Planet)->ArgName("body")->Arg(0)->Arg(1)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->Arg(8);

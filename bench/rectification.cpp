@@ -26,18 +26,18 @@ namespace {
 namespace tq = nv::techniques;
 
 constexpr double kLatitude = 59.95, kLongitude = 30.3167;
-const double kBirth = nv::JulianCenturies(1973, 3, 12, 18.7233);
-const double kEvent = nv::JulianCenturies(1997, 3, 1, 0);
+const double kBirth = nv::engine::JulianCenturies(1973, 3, 12, 18.7233);
+const double kEvent = nv::engine::JulianCenturies(1997, 3, 1, 0);
 
 // The radix in slot 1, every object on, computed in the topocentric houses.
 void Radix() {
   nv::shell::ResetProgramState();
-  nv::ChartSlot& r = nv::ChartSlots()[1];
+  nv::engine::ChartSlot& r = nv::engine::ChartSlots()[1];
   r.Latitude = kLatitude, r.Longitude = kLongitude, r.EpochT = kBirth;
-  const nv::CalendarMoment c = nv::CalendarFromCenturies(kBirth);
+  const nv::engine::CalendarMoment c = nv::engine::CalendarFromCenturies(kBirth);
   r.Year = c.year, r.Month = c.month, r.Day = c.day, r.TimeUT = c.hours;
-  r.ObjectOn.fill(nv::kOn);
-  nv::ClearPositions(nv::ChartSlots()[1]);
+  r.ObjectOn.fill(nv::engine::kOn);
+  nv::engine::ClearPositions(nv::engine::ChartSlots()[1]);
   nv::shell::ComputeSlot(1);
 }
 
@@ -46,8 +46,8 @@ void BM_ChartObjects(benchmark::State& state) {
   Radix();
   long n = 0;
   for (auto _ : state) {
-    nv::ChartSlots()[1].EpochT = kBirth + static_cast<double>(n++ % 100) * nv::OneMinute;
-    nv::ClearPositions(nv::ChartSlots()[1]);
+    nv::engine::ChartSlots()[1].EpochT = kBirth + static_cast<double>(n++ % 100) * nv::engine::OneMinute;
+    nv::engine::ClearPositions(nv::engine::ChartSlots()[1]);
     nv::shell::ComputeSlot(1);
   }
 }
@@ -64,18 +64,18 @@ BENCHMARK(BM_TrutinaTable22)->Unit(benchmark::kMillisecond);
 // The search of the screen's F4 for Uranus sextile the directed Midheaven.
 void BM_BirthTimeSearch(benchmark::State& state) {
   Radix();
-  const nv::ChartSlot radix = nv::ChartSlots()[1];
-  const nv::HouseOptions houses = tq::RectificationHouses(false);
+  const nv::engine::ChartSlot radix = nv::engine::ChartSlots()[1];
+  const nv::engine::HouseOptions houses = tq::RectificationHouses(false);
   const auto directional = tq::DirectionalMomentOfAge(radix, tq::AgeYears(kBirth, kEvent), houses);
   const auto d = tq::DirectedAngles(directional.T, kLatitude, kLongitude, houses);
-  const tq::Situation uranus{tq::kMidheavenSituation, 2, nv::Uranus};
+  const tq::Situation uranus{tq::kMidheavenSituation, 2, nv::engine::Uranus};
   for (auto _ : state) benchmark::DoNotOptimize(tq::SearchBirthTime(radix, uranus, d.mc, d.asc, kEvent, houses));
 }
 BENCHMARK(BM_BirthTimeSearch)->Unit(benchmark::kMicrosecond);
 
 void BM_CriteriaOfOneMoment(benchmark::State& state) {
   Radix();
-  for (auto _ : state) benchmark::DoNotOptimize(tq::EvaluateCriteria(nv::ChartSlots()[1], nv::TheOrbTable(), false, nv::TheSettings().AspectSet));
+  for (auto _ : state) benchmark::DoNotOptimize(tq::EvaluateCriteria(nv::engine::ChartSlots()[1], nv::TheOrbTable(), false, nv::TheSettings().AspectSet));
 }
 BENCHMARK(BM_CriteriaOfOneMoment)->Unit(benchmark::kMicrosecond);
 

@@ -22,7 +22,7 @@ namespace {
 // Petrov, 12 March 1973, 21:43:24 UT, Moscow, every object on.
 void PrepareRadix() {
   nv::shell::ResetProgramState();
-  nv::ChartSlot& s = nv::ChartSlots()[1];
+  nv::engine::ChartSlot& s = nv::engine::ChartSlots()[1];
   s.Name = "Petrov";
   s.Year = 1973;
   s.Month = 3;
@@ -30,7 +30,7 @@ void PrepareRadix() {
   s.TimeUT = 21.0 + 43.0 / 60.0 + 24.0 / 3600.0;
   s.Latitude = 55.75;
   s.Longitude = 37.0 + 35.0 / 60.0;
-  s.ObjectOn.fill(nv::kOn);
+  s.ObjectOn.fill(nv::engine::kOn);
   nv::shell::RecomputeSlot(1);
 }
 
@@ -44,9 +44,9 @@ nv::shell::ReportOptions WithDirections() {
 void BM_PeerComputeChart(benchmark::State& state) {
   PrepareRadix();
   for (auto _ : state) {
-    nv::ClearPositions(nv::ChartSlots()[1]);
-    nv::ComputeChartObjects(nv::ChartSlots()[1], nv::ChartOptionsOf(nv::TheSettings()));
-    benchmark::DoNotOptimize(nv::ChartSlots()[1].Position.data());
+    nv::engine::ClearPositions(nv::engine::ChartSlots()[1]);
+    nv::engine::ComputeChartObjects(nv::engine::ChartSlots()[1], nv::ChartOptionsOf(nv::TheSettings()));
+    benchmark::DoNotOptimize(nv::engine::ChartSlots()[1].Position.data());
   }
 }
 BENCHMARK(BM_PeerComputeChart)->Unit(benchmark::kMicrosecond);

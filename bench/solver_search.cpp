@@ -14,12 +14,12 @@
 
 namespace {
 
-const double kT0 = nv::JulianCenturies(1973, 3, 12, 21.723);
-constexpr nv::GeoPlace kMoscow{55.75, 37.58};
-const nv::ChartOptions kOptions;  // as a fresh start has them
-const nv::HouseOptions kHouses;
+const double kT0 = nv::engine::JulianCenturies(1973, 3, 12, 21.723);
+constexpr nv::engine::GeoPlace kMoscow{55.75, 37.58};
+const nv::engine::ChartOptions kOptions;  // as a fresh start has them
+const nv::engine::HouseOptions kHouses;
 
-void Quiet() { nv::ResetSolverProgress(); }  // no progress windows
+void Quiet() { nv::engine::ResetSolverProgress(); }  // no progress windows
 
 // One evaluation of the Moon in a chart of its own: the unit of a search's cost.
 void BM_MoonEvaluation(benchmark::State& state) {
@@ -27,18 +27,18 @@ void BM_MoonEvaluation(benchmark::State& state) {
   long n = 0;
   for (auto _ : state)
     benchmark::DoNotOptimize(
-        nv::ObjectLongitudeAt(kT0 + static_cast<double>(n++ % 1000) * nv::OneMinute, nv::GeoPlace{}, nv::Moon, kOptions));
+        nv::engine::ObjectLongitudeAt(kT0 + static_cast<double>(n++ % 1000) * nv::engine::OneMinute, nv::engine::GeoPlace{}, nv::engine::Moon, kOptions));
 }
 BENCHMARK(BM_MoonEvaluation);
 
 // The Moon reaching a degree 0..359° ahead of it: up to 36 scan steps and the refinement.
 void BM_MoonDegreeSearch(benchmark::State& state) {
   Quiet();
-  const double start = nv::ObjectLongitudeAt(kT0, nv::GeoPlace{}, nv::Moon, kOptions);
+  const double start = nv::engine::ObjectLongitudeAt(kT0, nv::engine::GeoPlace{}, nv::engine::Moon, kOptions);
   long n = 0;
   for (auto _ : state) {
-    const double target = nv::ReduceModulo(start + 7.3 * static_cast<double>(n++ % 49), 360);
-    benchmark::DoNotOptimize(nv::FindConfigurationTime(target, kT0, nv::GeoPlace{}, nv::Moon, nv::Moon, false, kOptions));
+    const double target = nv::engine::ReduceModulo(start + 7.3 * static_cast<double>(n++ % 49), 360);
+    benchmark::DoNotOptimize(nv::engine::FindConfigurationTime(target, kT0, nv::engine::GeoPlace{}, nv::engine::Moon, nv::engine::Moon, false, kOptions));
   }
 }
 BENCHMARK(BM_MoonDegreeSearch);
@@ -48,18 +48,18 @@ void BM_CuspEvaluation(benchmark::State& state) {
   Quiet();
   long n = 0;
   for (auto _ : state)
-    benchmark::DoNotOptimize(nv::HouseCuspAt(kT0 + static_cast<double>(n++ % 1000) * nv::OneMinute, kMoscow, 1, kHouses));
+    benchmark::DoNotOptimize(nv::engine::HouseCuspAt(kT0 + static_cast<double>(n++ % 1000) * nv::engine::OneMinute, kMoscow, 1, kHouses));
 }
 BENCHMARK(BM_CuspEvaluation);
 
 // The Ascendant reaching a degree up to 90° away (topocentric houses, as by default).
 void BM_SolveCuspTime(benchmark::State& state) {
   Quiet();
-  const double start = nv::HouseCuspAt(kT0, kMoscow, 1, kHouses);
+  const double start = nv::engine::HouseCuspAt(kT0, kMoscow, 1, kHouses);
   long n = 0;
   for (auto _ : state) {
-    const double target = nv::ReduceModulo(start + 3.7 * static_cast<double>(n++ % 25), 360);
-    benchmark::DoNotOptimize(nv::SolveCuspTime(kT0, target, kMoscow, 1, kHouses));
+    const double target = nv::engine::ReduceModulo(start + 3.7 * static_cast<double>(n++ % 25), 360);
+    benchmark::DoNotOptimize(nv::engine::SolveCuspTime(kT0, target, kMoscow, 1, kHouses));
   }
 }
 BENCHMARK(BM_SolveCuspTime);

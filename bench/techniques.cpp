@@ -14,22 +14,22 @@
 
 namespace {
 
-const double kT0 = nv::JulianCenturies(1973, 3, 12, 21.723);
+const double kT0 = nv::engine::JulianCenturies(1973, 3, 12, 21.723);
 constexpr double kLon = 37.58, kLat = 55.75;
-const nv::ChartOptions kOptions{};  // the settings of a fresh start
+const nv::engine::ChartOptions kOptions{};  // the settings of a fresh start
 
 void Radix() {
-  nv::ResetChartSlots();
-  nv::ResetSolverProgress();  // no progress windows
-  nv::ChartSlot& r = nv::ChartSlots()[1];
+  nv::engine::ResetChartSlots();
+  nv::engine::ResetSolverProgress();  // no progress windows
+  nv::engine::ChartSlot& r = nv::engine::ChartSlots()[1];
   r.EpochT = kT0;
-  nv::CalendarFromCenturies(kT0, r.Year, r.Month, r.Day, r.TimeUT);
+  nv::engine::CalendarFromCenturies(kT0, r.Year, r.Month, r.Day, r.TimeUT);
   r.Latitude = kLat;
   r.Longitude = kLon;
-  r.ObjectOn.fill(nv::kOn);
-  nv::ClearPositions(r);
-  nv::ComputeChartObjects(r, kOptions);
-  nv::ChartSlots()[2] = r;
+  r.ObjectOn.fill(nv::engine::kOn);
+  nv::engine::ClearPositions(r);
+  nv::engine::ComputeChartObjects(r, kOptions);
+  nv::engine::ChartSlots()[2] = r;
 }
 
 // A page of the dynamics: arg 0 one chart (Sun–Moon), 1 two charts (radix Venus, moving
@@ -37,13 +37,13 @@ void Radix() {
 void BM_DynamicsPage(benchmark::State& state) {
   Radix();
   const nv::techniques::DynamicsPair pair =
-      state.range(0) == 0 ? nv::techniques::DynamicsPair{1, 1, nv::Sun, nv::Moon} : nv::techniques::DynamicsPair{1, 2, nv::Venus, nv::Zenith};
+      state.range(0) == 0 ? nv::techniques::DynamicsPair{1, 1, nv::engine::Sun, nv::engine::Moon} : nv::techniques::DynamicsPair{1, 2, nv::engine::Venus, nv::engine::Zenith};
   long n = 0;
   for (auto _ : state) {
-    const nv::ChartSlot moving = nv::techniques::DynamicsChart(pair, nv::ChartSlots()[pair.slotB]);
-    benchmark::DoNotOptimize(nv::techniques::ComputeDynamicsPage(pair, nv::ChartSlots()[pair.slotA], moving,
-                                                                 kT0 + static_cast<double>(n++ % 100) * nv::OneDay,
-                                                                 nv::OneDay, kOptions));
+    const nv::engine::ChartSlot moving = nv::techniques::DynamicsChart(pair, nv::engine::ChartSlots()[pair.slotB]);
+    benchmark::DoNotOptimize(nv::techniques::ComputeDynamicsPage(pair, nv::engine::ChartSlots()[pair.slotA], moving,
+                                                                 kT0 + static_cast<double>(n++ % 100) * nv::engine::OneDay,
+                                                                 nv::engine::OneDay, kOptions));
   }
 }
 BENCHMARK(BM_DynamicsPage)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -52,14 +52,14 @@ BENCHMARK(BM_DynamicsPage)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 void BM_SearchCycle(benchmark::State& state) {
   Radix();
   nv::techniques::SearchRequest q;
-  q.objectA = state.range(0) == 0 ? nv::Moon : nv::Sun;
-  q.objectB = state.range(0) == 0 ? nv::Moon : nv::Mars;
+  q.objectA = state.range(0) == 0 ? nv::engine::Moon : nv::engine::Sun;
+  q.objectB = state.range(0) == 0 ? nv::engine::Moon : nv::engine::Mars;
   q.longitude = kLon;
   q.latitude = kLat;
   q.cycles = 1;
   long n = 0;
   for (auto _ : state) {
-    q.from = kT0 + static_cast<double>(n % 50) * 3 * nv::OneDay;
+    q.from = kT0 + static_cast<double>(n % 50) * 3 * nv::engine::OneDay;
     q.target = static_cast<double>((n++ * 37) % 360);
     benchmark::DoNotOptimize(nv::techniques::RunConfigurationSearch(q, {}));
   }
@@ -70,7 +70,7 @@ void BM_PlanetaryHoursOfADay(benchmark::State& state) {
   Radix();
   long n = 0;
   for (auto _ : state)
-    benchmark::DoNotOptimize(nv::techniques::ComputePlanetaryHours(kT0 + static_cast<double>(n++ % 365) * nv::OneDay, kLat, kLon, kOptions));
+    benchmark::DoNotOptimize(nv::techniques::ComputePlanetaryHours(kT0 + static_cast<double>(n++ % 365) * nv::engine::OneDay, kLat, kLon, kOptions));
 }
 BENCHMARK(BM_PlanetaryHoursOfADay)->Unit(benchmark::kMicrosecond);
 
@@ -78,7 +78,7 @@ void BM_LunarDaysOfALunation(benchmark::State& state) {
   Radix();
   long n = 0;
   for (auto _ : state)
-    benchmark::DoNotOptimize(nv::techniques::ComputeLunarDays(kT0 + static_cast<double>(n++ % 365) * nv::OneDay, kLat, kLon, kOptions));
+    benchmark::DoNotOptimize(nv::techniques::ComputeLunarDays(kT0 + static_cast<double>(n++ % 365) * nv::engine::OneDay, kLat, kLon, kOptions));
 }
 BENCHMARK(BM_LunarDaysOfALunation)->Unit(benchmark::kMicrosecond);
 

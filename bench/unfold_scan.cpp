@@ -16,6 +16,9 @@
 #include "shell/object_presets.h"
 #include "techniques/unfolding.h"
 
+using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ClearPositions,
+      nv::engine::ComputeChartObjects, nv::engine::JulianCenturies, nv::engine::OneDay;
+
 namespace {
 
 using namespace nv;

@@ -12,6 +12,8 @@
 #include "platform/files/file_head.h"
 #include "state/program_reset.h"
 
+using nv::engine::ChartSlot;
+
 namespace nv::inline chart {
 
 namespace {

@@ -32,11 +32,11 @@ std::array<std::optional<ArabicPart>, kArabicPartEntries>& ArabicParts();
 // Empties every entry, then fills entries 0, 1, ... from the lines of the text, evaluating each
 // formula against the radix as it stands (day or night with the house rule of nextHouseDegrees).
 // Returns the number of parts.
-int LoadParsText(std::string_view text, const ChartSlot& radix, double nextHouseDegrees);
+int LoadParsText(std::string_view text, const engine::ChartSlot& radix, double nextHouseDegrees);
 // The same from the first kPartsFileLimit bytes of the parts file (FindDataFile in tableDir),
 // telling the user (ShowNotice) when the file holds more; a file that is missing or unreadable
 // gives no parts and no message.
-int LoadParsFile(const std::string& fileName, std::string_view tableDir, const ChartSlot& radix,
+int LoadParsFile(const std::string& fileName, std::string_view tableDir, const engine::ChartSlot& radix,
                  double nextHouseDegrees);
 
 // Frees one entry (the report frees each part after writing it) or all of them.

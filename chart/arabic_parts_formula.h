@@ -25,7 +25,7 @@ inline constexpr int kPartBadBrackets = 30;     // three or more bracketed words
 inline constexpr int kPartObjectOff = 100;      // + object index: the object is not in the radix
 
 // The names formulas use for objects 0..30.
-const std::array<std::string_view, kObjectCount>& FormulaNames();
+const std::array<std::string_view, engine::kObjectCount>& FormulaNames();
 // The object of a name, without regard to letter case; −1 when it is none.
 int FormulaObject(std::string_view name);
 
@@ -36,9 +36,9 @@ struct PartValue {
 
 // A formula against the given radix; dayChart chooses the sign of the bracketed sum. An object
 // that is off in the radix, or not computed, is error 100 + its index (for D(X) also the ruler).
-PartValue EvaluatePartIn(std::string_view formula, const ChartSlot& radix, bool dayChart);
+PartValue EvaluatePartIn(std::string_view formula, const engine::ChartSlot& radix, bool dayChart);
 // A formula against the radix as it stands (day or night from the Sun's house, a body within
 // nextHouseDegrees before a cusp counting to the next house).
-PartValue EvaluatePart(std::string_view formula, const ChartSlot& radix, double nextHouseDegrees);
+PartValue EvaluatePart(std::string_view formula, const engine::ChartSlot& radix, double nextHouseDegrees);
 
 }  // namespace nv::chart

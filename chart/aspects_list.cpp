@@ -11,6 +11,9 @@
 #include "engine/chart_slot.h"
 #include "state/program_reset.h"
 
+using nv::engine::ChartSlot, nv::engine::ChartSlotTable, nv::engine::ChartSlots,
+      nv::engine::kObjectCount, nv::engine::kOn;
+
 namespace nv::inline chart {
 
 namespace {

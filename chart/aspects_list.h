@@ -30,7 +30,7 @@ struct AspectRecord {
 // inside any slot but 1 every orb is 1°; inside slot 1 the orb table gives the orbs. Returns
 // false when the list cannot be created. When more than 300 aspects are found, the list keeps
 // the first 300 and the rest are counted in AspectsDropped().
-bool BuildAspectList(const ChartSlotTable& slots, const OrbTable& orbs, int a, int b, bool rr, bool tr, bool tt,
+bool BuildAspectList(const engine::ChartSlotTable& slots, const OrbTable& orbs, int a, int b, bool rr, bool tr, bool tt,
                      std::uint32_t aspectSet);
 // Row 1..300 of the list into record; false when no list exists, the row is outside 1..300
 // or it holds no record.

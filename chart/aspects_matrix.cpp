@@ -6,6 +6,9 @@
 #include "chart/orb_table.h"
 #include "state/program_reset.h"
 
+using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::CuspHouse, nv::engine::Pluto,
+      nv::engine::Sun, nv::engine::kObjectCount, nv::engine::kOn;
+
 namespace nv::inline chart {
 
 namespace {

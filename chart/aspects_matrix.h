@@ -10,7 +10,7 @@
 
 namespace nv::inline chart {
 
-using AspectMatrix = std::array<std::array<std::uint8_t, kObjectCount>, kObjectCount>;
+using AspectMatrix = std::array<std::array<std::uint8_t, engine::kObjectCount>, engine::kObjectCount>;
 
 // The one matrix of the program (the printout reads the one last built by a chart screen).
 AspectMatrix& TheAspectMatrix();
@@ -19,10 +19,10 @@ AspectMatrix& TheAspectMatrix();
 // orb table. Objects take part only with ObjectOn exactly 1; two house cusps never aspect each
 // other. Both cells of a pair are written; when several kinds pass, the highest-numbered one
 // stays.
-void BuildAspectMatrix(const ChartSlot& chart, const OrbTable& orbs, AspectMatrix& matrix, std::uint32_t aspectSet);
+void BuildAspectMatrix(const engine::ChartSlot& chart, const OrbTable& orbs, AspectMatrix& matrix, std::uint32_t aspectSet);
 // The same with the test on the sphere between two planets (objects 0..9); only the cell
 // [q, r] is written on the visit of (q, r).
-void BuildSphericAspectMatrix(const ChartSlot& chart, const OrbTable& orbs, AspectMatrix& matrix,
+void BuildSphericAspectMatrix(const engine::ChartSlot& chart, const OrbTable& orbs, AspectMatrix& matrix,
                               std::uint32_t aspectSet);
 
 }  // namespace nv::chart

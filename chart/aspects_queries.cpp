@@ -6,6 +6,8 @@
 #include "chart/orb_table.h"
 #include "engine/chart_slot.h"
 
+using nv::engine::ChartSlot, nv::engine::kObjectCount;
+
 namespace nv::inline chart {
 
 namespace {

@@ -15,10 +15,10 @@ int FindAspectBetween(double lonA, double lonB, double orb, std::uint32_t aspect
 // The first kind, in catalogue order, that is in aspectSet and holds within `orb` between
 // object objA of chart a (first) and object objB of chart b; 0 when none (or for an object
 // index outside 0..30).
-int FindAspect(const ChartSlot& a, int objA, const ChartSlot& b, int objB, double orb, std::uint32_t aspectSet);
+int FindAspect(const engine::ChartSlot& a, int objA, const engine::ChartSlot& b, int objB, double orb, std::uint32_t aspectSet);
 // The same with each kind's orb from the orb table, PairOrb(orbs, kind, objA, objB), whatever
 // the charts.
-int FindAspectByTable(const ChartSlot& a, int objA, const ChartSlot& b, int objB, const OrbTable& orbs,
+int FindAspectByTable(const engine::ChartSlot& a, int objA, const engine::ChartSlot& b, int objB, const OrbTable& orbs,
                       std::uint32_t aspectSet);
 
 }  // namespace nv::chart

@@ -8,6 +8,8 @@
 #include "platform/files/cp866.h"
 #include "platform/files/data_files.h"
 
+using nv::engine::ChartSlots;
+
 namespace nv::inline chart {
 
 plat::VectorPicture RecordChartPicture(plat::gr::PictureCapture& capture, int slot, bool elementHighlight,

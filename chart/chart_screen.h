@@ -25,7 +25,7 @@ struct ChartScreenState {
   bool ListAspectsActive = false;    // F4
   std::uint16_t ObjectPageStart = 0;  // the next object to list in window 1
   std::uint16_t AspectPageStart = 1;  // F3: next matrix row in the high byte; F4: next list row
-  std::array<std::string, kSlotCount + 1> SlotLabel{"", "rad"};  // shown in the F4 list
+  std::array<std::string, engine::kSlotCount + 1> SlotLabel{"", "rad"};  // shown in the F4 list
 };
 ChartScreenState& TheChartScreenState();
 void ResetChartScreenState();

@@ -4,6 +4,8 @@
 #include "settings/ephemeris_mark.h"
 #include "settings/settings.h"
 
+using nv::engine::EphemerisSource, nv::engine::SourceInUse;
+
 namespace nv::inline chart {
 
 ChartScreenSettings ChartScreenSettingsOf(const Settings& s) {
@@ -21,6 +23,7 @@ ChartScreenSettings ChartScreenSettingsOf(const Settings& s) {
   c.PreciseMark = SourceInUse(s) == EphemerisSource::Precise;
   c.Options = ChartOptionsOf(s);
   c.Print = {s.PrintMode, s.PrintOffset, s.PrinterCheck, s.BufferDir};
+  c.Orbs = TheOrbTable();
   return c;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "chart/orb_table.h"
 #include "engine/chart_objects.h"
 
 namespace nv {
@@ -31,10 +32,12 @@ struct ChartScreenSettings {
   bool RadixRadix = false, TransitRadix = false, TransitTransit = false;  // the two-chart aspects
   std::uint32_t AspectSet = 0;     // the kinds searched (bit n: kind n)
   bool PreciseMark = false;        // the precise source computes: its mark in the header and window 1
-  ChartOptions Options;            // the motion of the bodies in the windows and the listing
+  engine::ChartOptions Options;            // the motion of the bodies in the windows and the listing
   PrintSettings Print;
+  OrbTable Orbs;                   // the orbs of the aspects inside the radix (a harmonic chart has its own)
 };
 
+// The screen's settings from the program's, with the program's orb table.
 ChartScreenSettings ChartScreenSettingsOf(const Settings& s);
 
 }  // namespace nv::chart

@@ -9,6 +9,9 @@
 #include "engine/sexagesimal.h"
 #include "state/program_reset.h"
 
+using nv::engine::CalendarFromCenturies, nv::engine::DecimalToPacked, nv::engine::DegMinSec,
+      nv::engine::RoundToParts, nv::engine::RoundToSecondsWithinSign, nv::engine::WholeAndParts;
+
 namespace nv::inline chart {
 
 namespace {

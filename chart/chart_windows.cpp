@@ -11,6 +11,10 @@
 #include "graphics/glyph_files.h"
 #include "platform/keys.h"
 
+using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::MotionState,
+      nv::engine::MotionStateResult, nv::engine::NotComputed, nv::engine::Pluto,
+      nv::engine::kObjectCount;
+
 namespace nv::inline chart {
 
 namespace {

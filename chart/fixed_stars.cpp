@@ -8,6 +8,8 @@
 #include "engine/real6.h"
 #include "platform/files/cp866.h"
 
+using nv::engine::ChartSlots, nv::engine::RoundToReal6;
+
 namespace nv::inline chart {
 
 namespace {

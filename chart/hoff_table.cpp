@@ -6,6 +6,8 @@
 
 #include "chart/aspects_geometry.h"
 
+using nv::engine::Moon, nv::engine::NorthNode, nv::engine::SouthNode, nv::engine::kObjectCount;
+
 namespace nv::inline chart {
 
 namespace {

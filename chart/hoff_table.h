@@ -18,7 +18,7 @@ inline constexpr int kHoffNodeRow = 11;    // the node nearer the Moon
 enum HoffScheme : int { kHoffZodiacal = 1, kHoffEarthly = 2, kHoffTransit = 3 };
 
 // The object shown in rows 0..9 (the node row chooses between the two nodes).
-inline constexpr std::array<int, 10> kHoffRowObjects = {Moon, Sun, Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune, Pluto};
+inline constexpr std::array<int, 10> kHoffRowObjects = {engine::Moon, engine::Sun, engine::Mercury, engine::Venus, engine::Mars, engine::Jupiter, engine::Saturn, engine::Uranus, engine::Neptune, engine::Pluto};
 
 // What one chart gives the table, row by row (row 10 is unused): the longitude, whether the
 // body moves direct, and the house of the longitude (read by the earthly scheme only).
@@ -56,7 +56,7 @@ int HoffNodeObject(double moon, double northNode, double southNode);
 // objects 0..9 (degrees per day). The Moon, the Sun, the node and the zodiac row count as
 // direct; a planet moves direct only with a motion above 0 (a standing one counts retrograde).
 // The houses are left 0 for the caller that needs them.
-HoffPass HoffPassFromChart(const std::array<double, kObjectCount>& position,
+HoffPass HoffPassFromChart(const std::array<double, engine::kObjectCount>& position,
                             const std::array<double, 10>& dailyMotion);
 
 // Whether a row gets the mark "ЦТ": it needs three cells of 0 or 6, and then the pair of the

@@ -11,6 +11,8 @@
 #include "platform/files/data_files.h"
 #include "state/program_reset.h"
 
+using nv::engine::kObjectCount;
+
 namespace nv::inline chart {
 
 OrbTable& TheOrbTable() {

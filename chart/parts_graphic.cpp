@@ -16,6 +16,10 @@
 #include "platform/keys.h"
 #include "platform/text_screen.h"
 
+using nv::engine::Ascendant, nv::engine::ChartSlot, nv::engine::ChartSlots,
+      nv::engine::DecimalToPacked, nv::engine::NotComputed, nv::engine::PlanetNode,
+      nv::engine::Sun, nv::engine::kObjectCount;
+
 namespace nv::inline chart {
 
 namespace gr = plat::gr;
@@ -117,7 +121,7 @@ void ParsGraphic(const ChartScreenSettings& settings) {
   gr::SetWriteMode(gr::XorPut);
   DrawChartObjects(&ChartSlots()[1], nullptr, ps.rotation, params, settings.SpreadStep);
   AspectMatrix& m = TheAspectMatrix();
-  BuildAspectMatrix(ChartSlots()[1], TheOrbTable(), m, settings.AspectSet);
+  BuildAspectMatrix(ChartSlots()[1], settings.Orbs, m, settings.AspectSet);
   DrawMatrixAspectLines(ChartSlots()[1], ps.rotation, m, gr::XorPut, ps.firstScheme);
 
   int q = 0;

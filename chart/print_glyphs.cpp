@@ -6,6 +6,12 @@
 
 #include "engine/chart_slot.h"
 
+using nv::engine::Ascendant, nv::engine::House2, nv::engine::House3, nv::engine::House5,
+      nv::engine::House6, nv::engine::Jupiter, nv::engine::Mars, nv::engine::Mercury,
+      nv::engine::Moon, nv::engine::Nadir, nv::engine::Neptune, nv::engine::NorthNode,
+      nv::engine::Pluto, nv::engine::Saturn, nv::engine::Sun, nv::engine::Uranus,
+      nv::engine::Venus;
+
 namespace nv::inline chart {
 
 namespace {

@@ -51,8 +51,8 @@ int AspectExactness(double lonA, double lonB, double angle, double orb);
 // The listed objects that are on and computed in the chart, with their aspects from the matrix
 // (the other object listed and on as well, their exactness under the orb table's orbs), their
 // motion (under the chart options) and their stars.
-std::vector<ListedObject> CollectListing(const ChartSlot& chart, const AspectMatrix& matrix, const OrbTable& orbs,
-                                         const ChartOptions& options);
+std::vector<ListedObject> CollectListing(const engine::ChartSlot& chart, const AspectMatrix& matrix, const OrbTable& orbs,
+                                         const engine::ChartOptions& options);
 
 // The screen row that printer dot row `dot` shows under the vertical correction c: with c > 0
 // every c-th dot row repeats the row above, with c < 0 every −c-th screen row is left out, and
@@ -69,7 +69,7 @@ void AppendPositionListing(PrintJob& job, const std::vector<ListedObject>& listi
 
 // The whole print of print.Mode: 0 the picture, 1 the picture and the listing, 2 the listing.
 // The listing is that of the chart with the aspects of the matrix.
-PrintJob BuildPrintJob(const plat::Framebuffer& screen, const ChartSlot& chart, const AspectMatrix& matrix,
-                       const OrbTable& orbs, const PrintSettings& print, const ChartOptions& options);
+PrintJob BuildPrintJob(const plat::Framebuffer& screen, const engine::ChartSlot& chart, const AspectMatrix& matrix,
+                       const OrbTable& orbs, const PrintSettings& print, const engine::ChartOptions& options);
 
 }  // namespace nv::chart

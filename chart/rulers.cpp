@@ -7,6 +7,8 @@
 #include "chart/aspects_geometry.h"
 #include "engine/chart_slot.h"
 
+using nv::engine::ChartSlot, nv::engine::ChartSlots;
+
 namespace nv::inline chart {
 
 namespace {

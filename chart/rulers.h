@@ -19,7 +19,7 @@ int SignRulerInRow(int row, double lon);
 // The ruler of the sign of lon under RulerSystem.
 int SignRuler(double lon);
 // The ruler of the sign in which the object of the chart stands.
-int Dispositor(const ChartSlot& chart, int object);
+int Dispositor(const engine::ChartSlot& chart, int object);
 // The ruler of the span of n degrees (10: decanate, 1: degree) that holds lon, from the
 // fourteen-step cycle of rulers.
 int DivisionRuler(double lon, int n);

@@ -3,7 +3,7 @@
 // costs one sine and cosine per angle instead of one per term.
 #pragma once
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 // sin(k·x) and cos(k·x) for k = −top..top into sin[k] and cos[k] (pointers at k = 0, valid
 // from −top to top), x in degrees given by sinX = sin x and cosX = cos x:

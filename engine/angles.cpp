@@ -6,7 +6,7 @@
 
 #include "engine/calendar.h"
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 namespace {
 constexpr double kArcTanDegFactor = 57.29577951307874;  // the degrees factor of ArcTan2Deg

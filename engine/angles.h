@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 inline constexpr double kRadPerDeg = 0.017453292519943295;  // π/180
 inline constexpr double kDegPerRad = 57.29577951308232;     // 180/π

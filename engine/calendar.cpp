@@ -5,7 +5,7 @@
 
 #include "engine/real6.h"
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 double JulianCenturies(int year, int month, int day, double hours) {
   if (year < 0) year += 1;  // historical to astronomical numbering

@@ -2,7 +2,7 @@
 // the conversions between calendar dates with decimal hours and T.
 #pragma once
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 inline constexpr double OneDay = 1.0 / 36525.0;
 inline constexpr double OneMinute = OneDay / 1440.0;

@@ -18,7 +18,7 @@
 #include "engine/sun.h"
 #include "engine/topocentric.h"
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 namespace {
 

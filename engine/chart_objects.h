@@ -8,7 +8,7 @@
 #include "engine/geo_place.h"
 #include "engine/houses.h"
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 // With PositionsOnly the right ascensions and declinations are not computed (they keep what
 // they held); every other number is the same as with Full. For those who show longitudes only.

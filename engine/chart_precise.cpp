@@ -5,7 +5,7 @@
 
 #include "engine/angles.h"
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/chart_slot.h"
 #include "engine/ephemeris_source.h"
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 // The Julian Day of a moment T (UT).
 double JulianDayOfCenturies(double T);

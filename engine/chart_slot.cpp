@@ -4,7 +4,7 @@
 #include "platform/files/cp866.h"
 #include "state/program_reset.h"
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 namespace {
 std::array<std::string, kObjectCount> InitialNames() {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 inline constexpr int kObjectCount = 31;     // objects 0..30
 inline constexpr int kBodyCount = 11;       // objects 0..10 have latitude, RA, declination, distance

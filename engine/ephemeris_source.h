@@ -3,7 +3,7 @@
 // the table of functions below; the platform loads it and the shell hands it in ChartOptions.
 #pragma once
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 enum class EphemerisSource { Theory, Precise };
 

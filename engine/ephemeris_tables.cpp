@@ -17,7 +17,7 @@
 #include "platform/files/file_head.h"
 #include "state/program_reset.h"
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 namespace {
 constexpr double kChironUnitsPerDegree = 170.0;  // chiron.dat holds 1/170 degree per unit

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 // The state of the two tables for the whole run.
 struct EphemerisTables {

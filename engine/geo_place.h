@@ -1,7 +1,7 @@
 // A place on the Earth as every engine routine takes it.
 #pragma once
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 struct GeoPlace {
   double latitude = 0;   // geographic, degrees, north positive (−90..90)

@@ -10,7 +10,7 @@
 #include "engine/chart_slot.h"
 #include "engine/sun.h"
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/chart_slot.h"
 #include "engine/geo_place.h"
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 inline constexpr int kHouseSystemCount = 8;
 // 0 topocentric, 1 Placidus, 2 Regiomontanus, 3 Campanus, 4 Koch, 5 equal from the Ascendant,

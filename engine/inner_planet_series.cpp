@@ -6,7 +6,7 @@
 #include "engine/angles.h"
 #include "engine/planet_series.h"
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 using namespace series;
 

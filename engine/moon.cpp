@@ -10,7 +10,7 @@
 #include "engine/angle_multiples.h"
 #include "engine/angles.h"
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 namespace {
 

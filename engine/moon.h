@@ -2,7 +2,7 @@
 // Black Moon (mean apogee).
 #pragma once
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 struct MoonPosition {
   double longitude = 0;  // degrees, 0..360

@@ -5,7 +5,7 @@
 #include <array>
 #include <cmath>
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 bool NevilleInterpolate(std::span<const double> xa, std::span<const double> ya, double x, double& y,
                         double& dy) {

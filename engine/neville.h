@@ -4,7 +4,7 @@
 
 #include <span>
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 // The value at x of the polynomial of degree n − 1 through the n points (xa[i], ya[i]), and an
 // estimate of its error (the last correction made). False, with y and dy untouched, when two

@@ -4,7 +4,7 @@
 #include "engine/calendar.h"
 #include "engine/chart_slot.h"
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 bool IsPlaceDependent(int object) {
   return (object >= Ascendant && object <= Zenith) || (object >= House2 && object <= House12) ||

@@ -6,7 +6,7 @@
 #include "engine/geo_place.h"
 #include "engine/topocentric.h"
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 // Whether an object needs the place and the time of day (angles, cusps and the two lots).
 bool IsPlaceDependent(int object);

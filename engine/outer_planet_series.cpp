@@ -7,7 +7,7 @@
 
 #include "engine/planet_series.h"
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 using namespace series;
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 namespace {
 // A packed value such as 0.0130 is not exact in binary: its seconds come out as 29.9999…

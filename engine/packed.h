@@ -3,7 +3,7 @@
 // times and geographic coordinates.
 #pragma once
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 // Decimal degrees (or hours) to packed D.MMSS, seconds rounded.
 double DecimalToPacked(double x);

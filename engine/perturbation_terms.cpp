@@ -4,7 +4,7 @@
 #include "engine/angle_multiples.h"
 #include "engine/angles.h"
 
-namespace nv::inline engine::series {
+namespace nv::engine::series {
 
 MultipleTrig::MultipleTrig(const BaseValues& bases, const BaseUse& use) {
   value[TableIndex(Trig::One, 0, 0)] = 1;

@@ -11,7 +11,7 @@
 #include <span>
 #include <stdexcept>
 
-namespace nv::inline engine::series {
+namespace nv::engine::series {
 
 // The base angles (degrees) an argument is made of.
 enum BaseAngle : std::uint8_t {

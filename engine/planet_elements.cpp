@@ -1,7 +1,7 @@
 // The table of mean elements and its evaluation for a moment.
 #include "engine/planet_elements.h"
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 // L; a; e; i; Node; M — each polynomial c0, c1, c2, c3 in T (degrees; e a pure number).
 const std::array<MeanElementRow, kPlanetBodyCount> MeanElements = {{

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 // Body indices of the planetary theory. Earth's row only supplies the Sun's mean anomaly.
 enum PlanetBody : int {

@@ -4,7 +4,7 @@
 #include "engine/planet_elements.h"
 #include "engine/planet_series.h"
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 Perturbations PlanetPerturbations(double T, int body, const ElementSet& el) {
   Perturbations p;

@@ -4,7 +4,7 @@
 
 #include "engine/planet_elements.h"
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 struct Perturbations {
   double dLM = 0;     // added to both L and M, degrees

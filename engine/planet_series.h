@@ -5,7 +5,7 @@
 #include "engine/planet_perturbations.h"
 #include "engine/perturbation_terms.h"
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 // The mean anomalies Me, Ve, Ea, Ma, Ju, Sa must be set in the base values.
 void MercuryPerturbations(const series::BaseValues& bases, Perturbations& p);

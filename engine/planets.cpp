@@ -9,7 +9,7 @@
 #include "engine/planet_perturbations.h"
 #include "engine/sun.h"
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 namespace {
 constexpr double kDegreesPerRadian = 57.2957795131;  // the factor of the latitude step

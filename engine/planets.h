@@ -5,7 +5,7 @@
 #include "engine/planet_elements.h"
 #include "engine/sun.h"
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 // What the planets of one moment need: the mean elements and the Sun of T. The perturbation
 // arguments of a planet read the mean anomalies of the others from `elements`; a chart stores

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 double Real6ToDouble(const Real6Bytes& b) {
   if (b[0] == 0) return 0.0;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 using Real6Bytes = std::array<std::uint8_t, 6>;
 

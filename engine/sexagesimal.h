@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 // A non-negative amount as whole units and parts of a unit, rounded to the nearest part.
 struct WholeAndParts {

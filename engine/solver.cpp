@@ -12,7 +12,7 @@
 #include "engine/solver_motion.h"
 #include "engine/solver_progress.h"
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/chart_objects.h"
 #include "engine/geo_place.h"
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 // A function of time T giving an angle in degrees (0..360; NotComputed when it has none).
 using TimeFunction = std::function<double(double T)>;

@@ -5,7 +5,7 @@
 
 #include "engine/angles.h"
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 bool ArcContains(double A, double Target, double B) {
   if (ReduceModulo(B - A, 360) > 180) std::swap(A, B);

@@ -2,7 +2,7 @@
 // lies on the shorter arc between two others, the signed shorter arc, the short-arc midpoint.
 #pragma once
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 // Whether Target lies on the shorter arc between A and B, both ends included.
 bool ArcContains(double A, double Target, double B);

@@ -12,7 +12,7 @@
 #include "engine/solver_arcs.h"
 #include "engine/solver_progress.h"
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 namespace {
 constexpr double kRateStep = OneDay / 24;   // the rate is taken over one hour

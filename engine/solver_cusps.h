@@ -8,7 +8,7 @@
 #include "engine/houses.h"
 #include "engine/solver.h"
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 inline constexpr double kCuspTolerance = 0.001;  // degrees
 inline constexpr int kMaxCuspSteps = 100;        // Newton passes before the search gives up

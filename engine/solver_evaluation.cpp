@@ -5,7 +5,7 @@
 #include "engine/chart_slot.h"
 #include "engine/object_at.h"
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 bool IsMovingObject(int object) {
   return (object >= Sun && object <= Pluto) || object == NorthNode || object == SouthNode ||

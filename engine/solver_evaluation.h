@@ -6,7 +6,7 @@
 #include "engine/geo_place.h"
 #include "engine/solver.h"
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 // Objects that move by themselves (planets, nodes, the Moons, Proserpina, Chiron).
 bool IsMovingObject(int object);

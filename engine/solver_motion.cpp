@@ -10,7 +10,7 @@
 #include "engine/object_at.h"
 #include "engine/solver_evaluation.h"
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 // mean °/day; near-stationary at or below; mean within ± this
 const std::array<MotionRow, 10> MotionTable = {{

@@ -9,7 +9,7 @@
 #include "engine/chart_objects.h"
 #include "engine/chart_slot.h"
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 struct MotionRow {
   double meanMotion;   // mean daily motion, degrees per day

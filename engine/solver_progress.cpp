@@ -3,7 +3,7 @@
 
 #include "state/program_reset.h"
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 SolverProgress& TheSolverProgress() {
   static SolverProgress progress;

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 enum class SolverWindow { Crossing, Cusp };             // "РЕШЕНИЕ" / "СЧЕТ"
 enum class SolverCounter { Scan, Iteration, CuspStep };  // "СКАНИРОВАНИЕ=", " ИТЕРАЦИЯ=", "ШАГ="

@@ -7,7 +7,7 @@
 
 #include "engine/angles.h"
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 SunPosition ComputeSun(double T) {
   const double T2 = T * T, T3 = T2 * T;

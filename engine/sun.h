@@ -1,7 +1,7 @@
 // The Sun of a moment T: apparent geocentric longitude and radius vector.
 #pragma once
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 struct SunPosition {
   double longitude = 0;  // apparent longitude, degrees, not reduced into 0..360

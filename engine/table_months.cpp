@@ -3,7 +3,7 @@
 
 #include "engine/calendar.h"
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 namespace {
 // The historical numbering has no year 0.

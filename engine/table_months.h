@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 struct TableMonth {
   int year = 1900;  // historical numbering

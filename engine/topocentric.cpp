@@ -5,7 +5,7 @@
 
 #include "engine/angles.h"
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 namespace {
 constexpr double kParallaxAtOneAu = 0.00244277;  // degrees: the Earth's radius seen from 1 AU

@@ -4,7 +4,7 @@
 
 #include "engine/geo_place.h"
 
-namespace nv::inline engine {
+namespace nv::engine {
 
 struct EclipticPosition {
   double longitude = 0;  // degrees

@@ -10,6 +10,8 @@
 #include "platform/files/file_head.h"
 #include "state/program_reset.h"
 
+using nv::engine::kObjectCount;
+
 namespace nv::inline gfx {
 
 namespace gr = plat::gr;

@@ -20,7 +20,7 @@ inline constexpr int kSignCount = 12;
 inline constexpr int kAspectGlyphCount = 30;
 
 struct GlyphImages {
-  std::array<plat::gr::Image, kObjectCount> objects;          // 0..30
+  std::array<plat::gr::Image, engine::kObjectCount> objects;          // 0..30
   std::array<plat::gr::Image, kSignCount + 1> signs;          // 1..12
   std::array<plat::gr::Image, kAspectGlyphCount + 1> aspects;  // 1..30
 };

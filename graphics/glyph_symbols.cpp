@@ -5,6 +5,8 @@
 
 #include "engine/chart_slot.h"
 
+using nv::engine::kObjectCount;
+
 namespace nv::inline gfx {
 
 namespace {

@@ -10,6 +10,10 @@
 #include "graphics/wheel_geometry.h"
 #include "platform/graph/graph.h"
 
+using nv::engine::Jupiter, nv::engine::Mars, nv::engine::Mercury, nv::engine::Neptune,
+      nv::engine::NormalizeAngle, nv::engine::NotComputed, nv::engine::PlanetNodeLongitude,
+      nv::engine::Saturn, nv::engine::Uranus, nv::engine::Venus;
+
 namespace nv::inline gfx {
 
 namespace gr = plat::gr;

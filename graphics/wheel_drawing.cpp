@@ -13,6 +13,9 @@
 #include "platform/files/cp866.h"
 #include "platform/graph/graph.h"
 
+using nv::engine::ChartSlot, nv::engine::CuspHouse, nv::engine::NotComputed,
+      nv::engine::kObjectCount;
+
 namespace nv::inline gfx {
 
 namespace gr = plat::gr;

@@ -13,7 +13,7 @@
 namespace nv::inline gfx {
 
 // The aspect kinds inside one chart (0 = none), as the aspect searches build them.
-using AspectMatrix = std::array<std::array<std::uint8_t, kObjectCount>, kObjectCount>;
+using AspectMatrix = std::array<std::array<std::uint8_t, engine::kObjectCount>, engine::kObjectCount>;
 
 // The four circles, the 2° ticks and the 5°, 10° and 30° lines. Without started graphics the
 // program says so on the standard output and ends with exit code 1.
@@ -24,19 +24,19 @@ void DrawSignGlyphs(double rotation, const WheelParams& params, bool elementHigh
 // The objects of chart a and then of chart b (null: none), each on the inner ring when it is
 // drawn as the radix (Tag 1), else on the outer one: glyphs exclusive-or, moved apart by
 // SpreadCount steps of spreadStep degrees, and a pointer line at each true position.
-void DrawChartObjects(const ChartSlot* a, const ChartSlot* b, double rotation, const WheelParams& params,
+void DrawChartObjects(const engine::ChartSlot* a, const engine::ChartSlot* b, double rotation, const WheelParams& params,
                       double spreadStep);
 // How many steps (negative: clockwise) the glyph of object c of the chart is moved: one step
 // per object on the same ring (radii within 5) closer than spreadStep degrees, the object
 // itself included; lower longitudes push it counter-clockwise, equal and higher ones clockwise.
-int SpreadCount(const ChartSlot& chart, int c, const ObjectRadii& radii, double spreadStep);
+int SpreadCount(const engine::ChartSlot& chart, int c, const ObjectRadii& radii, double spreadStep);
 // A straight aspect line between (r1, θ1) and (r2, θ2), solid or dotted by kind; a conjunction
 // (kind 1) draws nothing.
 void DrawAspectLine(double r1, double r2, double theta1, double theta2, int colour, int kind);
 // The lines of the upper half of the matrix between the chart's objects on radius
 // InnerRadius − 10 in write mode w, in the colours of the first aspect colour scheme or of the
 // other one.
-void DrawMatrixAspectLines(const ChartSlot& chart, double rotation, const AspectMatrix& matrix, int writeMode,
+void DrawMatrixAspectLines(const engine::ChartSlot& chart, double rotation, const AspectMatrix& matrix, int writeMode,
                            bool firstColourScheme);
 // The orbital nodes of Mercury .. Neptune at moment T (Julian centuries, Greenwich time; the
 // radix's), exclusive-or: a second call removes them.

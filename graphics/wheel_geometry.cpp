@@ -10,6 +10,8 @@
 #include "platform/graph/graph.h"
 #include "state/program_reset.h"
 
+using nv::engine::CosDeg, nv::engine::SinDeg;
+
 namespace nv::inline gfx {
 
 namespace gr = plat::gr;

@@ -30,7 +30,7 @@ struct WheelParams {
 // The layout set at start-up.
 WheelParams& TheWheelParams();
 
-using ObjectRadii = std::array<std::uint8_t, kObjectCount>;
+using ObjectRadii = std::array<std::uint8_t, engine::kObjectCount>;
 // Glyph radii of the radix (a slot whose Tag is 1) and of any other chart.
 const ObjectRadii& InnerObjectRadii();
 const ObjectRadii& OuterObjectRadii();

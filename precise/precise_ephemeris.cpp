@@ -18,6 +18,8 @@
 
 #include "engine/ephemeris_source.h"
 
+using nv::engine::PreciseQuery, nv::engine::PreciseResult;
+
 namespace {
 
 using nv::engine::PreciseQuery;

@@ -5,6 +5,8 @@
 
 #include "platform/module_file.h"
 
+using nv::engine::kPreciseVersion;
+
 namespace nv::plat {
 
 PreciseModuleLoad OpenPreciseEphemeris(const std::string& directory) {

@@ -12,10 +12,10 @@ inline constexpr const char* kPreciseModuleName = "nv_precise.so";
 // The module's entry point: opens the ephemeris files of a directory (empty: the library's
 // own), null with the reason in error when they are missing.
 inline constexpr const char* kPreciseFactoryName = "NvOpenPreciseEphemeris";
-using PreciseFactory = const PreciseEphemeris* (*)(const char* directory, char* error, int errorSize);
+using PreciseFactory = const engine::PreciseEphemeris* (*)(const char* directory, char* error, int errorSize);
 
 struct PreciseModuleLoad {
-  const PreciseEphemeris* ephemeris = nullptr;  // null: not available, for the reason in error
+  const engine::PreciseEphemeris* ephemeris = nullptr;  // null: not available, for the reason in error
   std::string error;
 };
 

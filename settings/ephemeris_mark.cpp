@@ -3,6 +3,8 @@
 
 #include "platform/files/cp866.h"
 
+using nv::engine::EphemerisSource, nv::engine::SourceInUse;
+
 namespace nv {
 
 EphemerisSource SourceInUse(const Settings& s) { return SourceInUse(ChartOptionsOf(s)); }

@@ -10,7 +10,7 @@
 namespace nv {
 
 // The source that computes under these settings (the theory while the module is not loaded).
-EphemerisSource SourceInUse(const Settings& s);
+engine::EphemerisSource SourceInUse(const Settings& s);
 // "Эфемериды: Swiss Ephemeris 2.10.03" with the precise source in use, empty with the theory
 // (CP866): the report's line.
 std::string PreciseSourceMark(const Settings& s);

@@ -3,6 +3,9 @@
 
 #include "state/program_reset.h"
 
+using nv::engine::ChartDetail, nv::engine::ChartOptions, nv::engine::EphemerisSource,
+      nv::engine::HouseOptions;
+
 namespace nv {
 
 Settings& TheSettings() {

@@ -40,14 +40,14 @@ struct Settings {
   int PrintOffset = 5;                // /P: vertical correction of the printed picture
   // Where the bodies come from (--ephemeris-source, Nuvestra.ini); with Precise the loaded
   // module, null while it is not loaded or cannot be (the theory computes then).
-  EphemerisSource Ephemeris = EphemerisSource::Theory;
-  const PreciseEphemeris* PreciseModule = nullptr;
+  engine::EphemerisSource Ephemeris = engine::EphemerisSource::Theory;
+  const engine::PreciseEphemeris* PreciseModule = nullptr;
 };
 
 Settings& TheSettings();
 void ResetSettings();
 
 // How charts are computed under these settings.
-ChartOptions ChartOptionsOf(const Settings& s, ChartDetail detail = ChartDetail::Full);
+engine::ChartOptions ChartOptionsOf(const Settings& s, engine::ChartDetail detail = engine::ChartDetail::Full);
 
 }  // namespace nv

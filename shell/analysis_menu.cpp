@@ -34,6 +34,9 @@
 #include "shell/techniques/step_menus.h"
 #include "shell/techniques/unfold_commands.h"
 
+using nv::engine::ChartOptions, nv::engine::ChartSlot, nv::engine::ChartSlots,
+      nv::engine::ClearPositions, nv::engine::Moon, nv::engine::kOff;
+
 namespace nv::shell {
 
 namespace {

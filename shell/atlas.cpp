@@ -14,6 +14,8 @@
 #include "platform/files/text_encoding.h"
 #include "platform/files/text_fold.h"
 
+using nv::engine::PackedToDecimal;
+
 namespace nv::shell {
 
 namespace {

@@ -19,6 +19,8 @@
 #include "shell/place_zone.h"
 #include "state/program_reset.h"
 
+using nv::engine::DecimalToPacked;
+
 namespace nv::shell {
 
 namespace {

@@ -16,6 +16,9 @@
 #include "settings/settings.h"
 #include "shell/atlas_pick.h"
 
+using nv::engine::CalendarFromCenturies, nv::engine::ChartSlot, nv::engine::DecimalToPacked,
+      nv::engine::JulianCenturies, nv::engine::OneDay, nv::engine::PackedToDecimal;
+
 namespace nv::shell {
 
 namespace {

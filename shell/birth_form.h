@@ -42,8 +42,8 @@ struct BirthFormView {
 BirthData EditBirthData(const BirthFormView& view, BirthData data);
 
 // The name, moment and place of a slot, and the same put back into it.
-BirthData BirthDataOf(const ChartSlot& slot);
-void SetBirthData(ChartSlot& slot, const BirthData& data);
+BirthData BirthDataOf(const engine::ChartSlot& slot);
+void SetBirthData(engine::ChartSlot& slot, const BirthData& data);
 
 // The dialog of F2: ZoneHours typed in packed hours, −24..24.
 void EnterZoneCorrection();

@@ -8,6 +8,10 @@
 #include "shell/ephemeris_choice.h"
 #include "state/program_reset.h"
 
+using nv::engine::ChartDetail, nv::engine::ChartOptions, nv::engine::ChartOutcome,
+      nv::engine::ChartSlots, nv::engine::ComputeChartObjects, nv::engine::ComputedChart,
+      nv::engine::HouseStatus, nv::engine::kSlotCount;
+
 namespace nv::shell {
 
 namespace {

@@ -14,14 +14,14 @@ namespace nv::shell {
 // Writes NotComputed into all 31 positions of slot 1..6.
 void ClearPositions(int slot);
 // Computes slot 1..6 with ChartOptionsOf(TheSettings(), detail).
-ChartOutcome ComputeSlot(int slot, ChartDetail detail = ChartDetail::Full);
+engine::ChartOutcome ComputeSlot(int slot, engine::ChartDetail detail = engine::ChartDetail::Full);
 // The same with options of the caller's (the heliocentric view).
-ChartOutcome ComputeSlotWith(int slot, const ChartOptions& options);
+engine::ChartOutcome ComputeSlotWith(int slot, const engine::ChartOptions& options);
 // A chart computed elsewhere (ComputeChartAt) put into the slot, its outcome told as
 // ComputeSlot tells it.
-ChartOutcome PutComputedChart(int slot, ComputedChart computed);
+engine::ChartOutcome PutComputedChart(int slot, engine::ComputedChart computed);
 // What the last computation of the slot could do with its houses.
-HouseStatus HouseStatusOfSlot(int slot);
+engine::HouseStatus HouseStatusOfSlot(int slot);
 
 // The two lines of the message about a missing Pl.dat, joined by CR LF (CP866).
 std::string PlutoMissingText();

@@ -22,6 +22,10 @@
 #include "shell/settings_file.h"
 #include "state/program_reset.h"
 
+using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::DoubleToReal6,
+      nv::engine::ObjectNames, nv::engine::Real6Bytes, nv::engine::Real6ToDouble,
+      nv::engine::kObjectCount;
+
 namespace nv::shell {
 
 namespace {

@@ -4,6 +4,8 @@
 #include "platform/files/cp866.h"
 #include "precise/precise_module.h"
 
+using nv::engine::EphemerisSource;
+
 namespace nv::shell {
 
 std::optional<EphemerisSource> EphemerisSourceNamed(std::string_view word) {

@@ -13,8 +13,8 @@
 namespace nv::shell {
 
 // "theory" and "precise"; nothing for any other word.
-std::optional<EphemerisSource> EphemerisSourceNamed(std::string_view word);
-std::string_view EphemerisSourceName(EphemerisSource source);
+std::optional<engine::EphemerisSource> EphemerisSourceNamed(std::string_view word);
+std::string_view EphemerisSourceName(engine::EphemerisSource source);
 
 // With the precise source chosen, loads the module (once for the run) into s.PreciseModule;
 // with the theory, leaves it null. Returns the reason when the precise source cannot run.

@@ -18,7 +18,7 @@ struct LoopState {
   int MidpointChoice = 1;          // set to 1 whenever the midpoint menu opens
   std::uint8_t UnfoldType = 1;     // kind of second chart the scan uses (1..8), 0 none chosen
   std::uint32_t UnfoldSet = 1u << 1;  // kinds chosen in "Тип Разворота" (bit n = kind n)
-  double TransitStep = OneDay;     // step of the second chart's moment in the scan (T)
+  double TransitStep = engine::OneDay;     // step of the second chart's moment in the scan (T)
   double RadixStep = kFourMinutes; // step of the radix moment in the scan (T)
 
   void Reset() { *this = LoopState{}; }

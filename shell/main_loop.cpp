@@ -39,6 +39,9 @@
 #include "shell/techniques/step_menus.h"
 #include "shell/techniques/unfold_commands.h"
 
+using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ClearPositions,
+      nv::engine::JulianCenturies, nv::engine::OneDay;
+
 namespace nv::shell {
 
 namespace {

@@ -7,6 +7,8 @@
 #include "engine/calendar.h"
 #include "platform/files/cp866.h"
 
+using nv::engine::CalendarFromCenturies, nv::engine::CalendarMoment, nv::engine::OneDay;
+
 namespace nv::shell {
 
 namespace {

@@ -10,6 +10,10 @@
 #include "shell/error_log.h"
 #include "shell/object_presets.h"
 
+using nv::engine::ObjectNames, nv::engine::ObjectShortNames, nv::engine::PlanetNode,
+      nv::engine::kConjunctionOnly, nv::engine::kNotAspected, nv::engine::kObjectCount,
+      nv::engine::kOff, nv::engine::kOn;
+
 namespace nv::shell {
 
 namespace {

@@ -13,7 +13,7 @@
 namespace nv::shell {
 
 void ObjectList(bool multiState, bool insertKey, int x1, int y1, int x2, int y2, int columns,
-                std::string_view title, std::array<std::uint8_t, kObjectCount>& objectOn);
+                std::string_view title, std::array<std::uint8_t, engine::kObjectCount>& objectOn);
 
 // The item text of an object: its name, or in multi-state mode the name padded to 13 and the
 // label of its value ("-нет ", "-учит.", "-не асп. ", "-соед.").

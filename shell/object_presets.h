@@ -11,7 +11,7 @@
 
 namespace nv::shell {
 
-using ObjectRow = std::array<std::uint8_t, kObjectCount>;
+using ObjectRow = std::array<std::uint8_t, engine::kObjectCount>;
 
 struct ObjectPreset {
   std::string_view menuName;  // CP866, as the object lists offer it

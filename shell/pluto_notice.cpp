@@ -5,6 +5,8 @@
 #include "platform/widgets/message_box.h"
 #include "shell/chart_compute.h"
 
+using nv::engine::TheEphemerisTables;
+
 namespace nv::shell {
 
 void InstallPlutoNotice() {

@@ -9,6 +9,11 @@
 #include "platform/files/cp866.h"
 #include "settings/settings.h"
 
+using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::DegMinSec, nv::engine::Fold,
+      nv::engine::HouseOfPosition, nv::engine::ObjectNames, nv::engine::ObjectShortNames,
+      nv::engine::RoundToParts, nv::engine::RoundToPartsWithinSign, nv::engine::RoundToSeconds,
+      nv::engine::RoundToSecondsWithinSign, nv::engine::WholeAndParts;
+
 namespace nv::shell {
 
 namespace {

@@ -14,6 +14,9 @@
 #include "shell/program_state.h"
 #include "shell/settings_file.h"
 
+using nv::engine::CalendarFromCenturies, nv::engine::ChartSlot, nv::engine::ChartSlots,
+      nv::engine::ClearPositions, nv::engine::JulianCenturies, nv::engine::ResetEphemerisTables;
+
 namespace nv::shell {
 
 namespace {

@@ -18,6 +18,10 @@
 #include "shell/start_up_commands.h"
 #include "state/program_reset.h"
 
+using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ClearPositions,
+      nv::engine::JulianCenturies, nv::engine::ObjectClass, nv::engine::kObjectCount,
+      nv::engine::kOff;
+
 namespace nv::shell {
 
 StartUpProblems InitialiseState(const std::vector<std::string>& args) {

@@ -11,6 +11,8 @@
 #include "shell/command_line.h"
 #include "shell/ephemeris_choice.h"
 
+using nv::engine::EphemerisSource;
+
 namespace nv::shell {
 
 namespace {

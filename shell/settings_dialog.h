@@ -16,6 +16,6 @@ std::string_view ReportEncodingText(bool utf8);
 std::string_view OrientationText(bool onAsc);
 std::string_view ColourSchemeText(int scheme);
 std::string_view HouseSystemText(int system);
-std::string_view EphemerisSourceText(EphemerisSource source);
+std::string_view EphemerisSourceText(engine::EphemerisSource source);
 
 }  // namespace nv::shell

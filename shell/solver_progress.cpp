@@ -12,6 +12,9 @@
 #include "platform/keys.h"
 #include "platform/text_screen.h"
 
+using nv::engine::SolverCounter, nv::engine::SolverProgress, nv::engine::SolverWindow,
+      nv::engine::TheSolverProgress;
+
 namespace nv::shell {
 
 namespace {

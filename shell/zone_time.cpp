@@ -4,6 +4,8 @@
 #include "engine/calendar.h"
 #include "settings/settings.h"
 
+using nv::engine::OneDay;
+
 namespace nv::shell {
 
 double ZoneT() { return TheSettings().ZoneHours / 24.0 * OneDay; }

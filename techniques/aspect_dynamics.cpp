@@ -8,6 +8,11 @@
 #include "engine/chart_slot.h"
 #include "engine/object_at.h"
 
+using nv::engine::Ascendant, nv::engine::CalendarFromCenturies, nv::engine::ChartDetail,
+      nv::engine::ChartOptions, nv::engine::ChartSlot, nv::engine::ClearPositions,
+      nv::engine::ComputeChartObjects, nv::engine::Fold, nv::engine::IsPlaceDependent,
+      nv::engine::NotComputed, nv::engine::YearDays, nv::engine::kOff, nv::engine::kOn;
+
 namespace nv::techniques {
 
 ChartSlot DynamicsChart(const DynamicsPair& pair, const ChartSlot& chartB) {

@@ -27,12 +27,12 @@ using DynamicsPage = std::array<DynamicsRow, kDynamicsRows>;
 // The chart the page moves: chartB (the chart of pair.slotB) with only the objects the pair
 // needs (for one chart both, for two charts B alone; the Ascendant too when one of them needs
 // the place and the time of day).
-ChartSlot DynamicsChart(const DynamicsPair& pair, const ChartSlot& chartB);
+engine::ChartSlot DynamicsChart(const DynamicsPair& pair, const engine::ChartSlot& chartB);
 // Rows r = 0..20 at start + r × interval (T units): `moving` (a DynamicsChart) computed at each
 // moment with `options` (their detail taken as positions only); for two charts object A stays
 // where it stands in chartA (the chart of pair.slotA).
-DynamicsPage ComputeDynamicsPage(const DynamicsPair& pair, const ChartSlot& chartA, const ChartSlot& moving,
-                                 double start, double interval, const ChartOptions& options);
+DynamicsPage ComputeDynamicsPage(const DynamicsPair& pair, const engine::ChartSlot& chartA, const engine::ChartSlot& moving,
+                                 double start, double interval, const engine::ChartOptions& options);
 // The moment that moment t stands for when one day counts for a year from the radix moment.
 double YearForDayMoment(double radixT, double t);
 

@@ -4,6 +4,8 @@
 #include "chart/aspects_queries.h"
 #include "engine/angles.h"
 
+using nv::engine::ChartSlot, nv::engine::Fold, nv::engine::NotComputed, nv::engine::kObjectCount;
+
 namespace nv::techniques {
 
 namespace {

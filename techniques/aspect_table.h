@@ -20,13 +20,13 @@ struct AspectCell {
 
 // cells[i][j]: object i of chart A (the column) against object j of chart B (the row).
 struct AspectTableCells {
-  std::array<std::array<AspectCell, kObjectCount>, kObjectCount> cells{};
+  std::array<std::array<AspectCell, engine::kObjectCount>, engine::kObjectCount> cells{};
   const AspectCell& at(int i, int j) const { return cells[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]; }
 };
 
 // The matrix of charts a and b: the first aspect of aspectSet within the orb table's orbs for a
 // chart with itself (a and b the same object), within kTwoChartOrb for two charts.
-AspectTableCells BuildAspectTable(const ChartSlot& a, const ChartSlot& b, const OrbTable& orbs, std::uint32_t aspectSet);
+AspectTableCells BuildAspectTable(const engine::ChartSlot& a, const engine::ChartSlot& b, const OrbTable& orbs, std::uint32_t aspectSet);
 
 // The text attribute of a cell's aspect code.
 std::uint8_t AspectCellColour(std::uint8_t code);

@@ -8,6 +8,12 @@
 #include "engine/solver_cusps.h"
 #include "techniques/unfolding_angles.h"
 
+using nv::engine::ChartSlot, nv::engine::Fold, nv::engine::GeoPlace, nv::engine::HouseCuspAt,
+      nv::engine::HouseCusps, nv::engine::HouseCuspsForMoment, nv::engine::HouseOptions,
+      nv::engine::NormalizeAngle, nv::engine::NotComputed, nv::engine::OneDay,
+      nv::engine::SolveCuspTime, nv::engine::SolveOutcome, nv::engine::SolveResult,
+      nv::engine::YearDays, nv::engine::Zenith;
+
 namespace nv::techniques {
 
 namespace {

@@ -4,6 +4,8 @@
 #include "engine/calendar.h"
 #include "platform/files/cp866.h"
 
+using nv::engine::CalendarFromCenturies, nv::engine::ChartSlot;
+
 namespace nv::techniques {
 
 CompositeMoment MeanMoment(const std::vector<std::optional<double>>& moments) {

@@ -16,7 +16,7 @@ enum class CompositeStatus {
 };
 struct CompositeMoment {
   CompositeStatus status = CompositeStatus::NoCharts;
-  double T = NotComputed;  // the mean moment when Ok
+  double T = engine::NotComputed;  // the mean moment when Ok
   int count = 0;           // the charts summed (before the unreadable one)
   int unreadable = 0;      // index (from 0) of the first unreadable moment
 };
@@ -29,6 +29,6 @@ CompositeMoment MeanMoment(const std::vector<std::optional<double>>& moments);
 std::string CompositeName(int count);
 // The slot becomes the composite of count charts at moment T: its name, no place (latitude and
 // longitude 0), the moment and its calendar fields; the rest of the slot is left as it was.
-void MakeCompositeSlot(ChartSlot& slot, double T, int count);
+void MakeCompositeSlot(engine::ChartSlot& slot, double T, int count);
 
 }  // namespace nv::techniques

@@ -9,6 +9,11 @@
 #include "engine/calendar.h"
 #include "engine/solver.h"
 
+using nv::engine::ChartSlot, nv::engine::Chiron, nv::engine::FindConfigurationTime,
+      nv::engine::GeoPlace, nv::engine::Mercury, nv::engine::NormalizeAngle, nv::engine::OneDay,
+      nv::engine::Pluto, nv::engine::Proserpina, nv::engine::ReduceModulo,
+      nv::engine::SolveOutcome, nv::engine::SolveResult, nv::engine::Sun, nv::engine::Venus;
+
 namespace nv::techniques {
 
 namespace {

@@ -28,7 +28,7 @@ struct SearchRequest {
   double longitude = 0, latitude = 0;  // the place of the search
   bool fixedStep = false;  // scan in steps of 1.4 days (the passes of a retrograde loop)
   int cycles = 3;          // 1..9
-  ChartOptions options;    // how the objects are computed
+  engine::ChartOptions options;    // how the objects are computed
 };
 
 struct SearchCycle {
@@ -52,7 +52,7 @@ inline bool IsDegreeSearch(SearchMode mode, int objectA, int objectB) {
   return mode == SearchMode::OneChart && objectA == objectB;
 }
 // The target the form proposes: A's degree, or the angle from B to A now, in 0..360.
-double ProposedTarget(SearchMode mode, int objectA, int objectB, const ChartSlot& radix, const ChartSlot& second);
+double ProposedTarget(SearchMode mode, int objectA, int objectB, const engine::ChartSlot& radix, const engine::ChartSlot& second);
 
 // Runs the cycles; `stop` is asked before each cycle (the End key) and may be empty.
 SearchResult RunConfigurationSearch(const SearchRequest& request, const std::function<bool()>& stop);

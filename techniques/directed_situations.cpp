@@ -4,6 +4,10 @@
 #include "chart/aspects_catalogue.h"
 #include "chart/aspects_queries.h"
 
+using nv::engine::Ascendant, nv::engine::ChartSlot, nv::engine::Fortune, nv::engine::House12,
+      nv::engine::House2, nv::engine::SaturnPoint, nv::engine::Zenith,
+      nv::engine::kConjunctionOnly, nv::engine::kOn;
+
 namespace nv::techniques {
 
 namespace {

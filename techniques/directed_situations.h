@@ -45,7 +45,7 @@ bool HouseDependent(int object);
 // The aspects of the directed angles (Midheaven first, then the Ascendant) to the radix
 // objects 0..29 that are on (conjunction only for those switched to conjunctions), within
 // 2°, of the kinds in aspectSet but the two antiscia and the 18° aspect; at most 21.
-SituationTable DirectedSituations(const ChartSlot& radix, double mc, double asc, const HouseRulershipTable& table,
+SituationTable DirectedSituations(const engine::ChartSlot& radix, double mc, double asc, const HouseRulershipTable& table,
                                   const SituationFilters& filters, std::uint32_t aspectSet);
 
 // The directed angle of a situation.

@@ -12,6 +12,11 @@
 #include "engine/sexagesimal.h"
 #include "platform/files/cp866.h"
 
+using nv::engine::Ascendant, nv::engine::Fold, nv::engine::NormalizeAngle, nv::engine::NotComputed,
+      nv::engine::ObjectShortNames, nv::engine::OneDay, nv::engine::RoundToParts, nv::engine::Sun,
+      nv::engine::WholeAndParts, nv::engine::YearDays, nv::engine::Zenith,
+      nv::engine::kObjectCount, nv::engine::kOff;
+
 namespace nv::techniques {
 
 namespace {

@@ -43,8 +43,8 @@ struct DirectionTable {
 
 // The table of a radix from its positions and ObjectOn (objects that are off or hold
 // NotComputed neither give points nor are directed); nothing when memory is short.
-std::optional<DirectionTable> BuildDirections(const std::array<double, kObjectCount>& position,
-                                              const std::array<std::uint8_t, kObjectCount>& objectOn,
+std::optional<DirectionTable> BuildDirections(const std::array<double, engine::kObjectCount>& position,
+                                              const std::array<std::uint8_t, engine::kObjectCount>& objectOn,
                                               std::uint32_t kinds = kAllDirectionKinds);
 
 // "Сатурн   дир. Квадрат " padded to 27 + "Солнце   рад. ": the object that moves first.

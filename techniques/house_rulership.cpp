@@ -3,6 +3,11 @@
 
 #include "engine/houses.h"
 
+using nv::engine::ChartSlot, nv::engine::CuspObject, nv::engine::HouseOfPosition,
+      nv::engine::Jupiter, nv::engine::Mars, nv::engine::Mercury, nv::engine::Moon,
+      nv::engine::Neptune, nv::engine::Pluto, nv::engine::Saturn, nv::engine::Sun,
+      nv::engine::Uranus, nv::engine::Venus, nv::engine::kObjectCount, nv::engine::kOff;
+
 namespace nv::techniques {
 
 namespace {

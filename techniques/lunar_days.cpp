@@ -10,6 +10,9 @@
 #include "engine/object_at.h"
 #include "techniques/new_moon.h"
 
+using nv::engine::ChartOptions, nv::engine::GeoPlace, nv::engine::Moon, nv::engine::NormalizeAngle,
+      nv::engine::NotComputed, nv::engine::ObjectLongitudeAt, nv::engine::OneDay;
+
 namespace nv::techniques {
 
 namespace {

@@ -31,6 +31,6 @@ struct LunarDayTable {
 int LunarMansion(double longitude);
 
 // The lunar days of the lunation that holds moment T at a place (degrees, north and east +).
-LunarDayTable ComputeLunarDays(double T, double latitude, double longitude, const ChartOptions& options);
+LunarDayTable ComputeLunarDays(double T, double latitude, double longitude, const engine::ChartOptions& options);
 
 }  // namespace nv::techniques

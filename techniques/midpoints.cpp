@@ -5,6 +5,9 @@
 #include "engine/angles.h"
 #include "engine/solver_arcs.h"
 
+using nv::engine::Ascendant, nv::engine::ChartSlot, nv::engine::Fold, nv::engine::NotComputed,
+      nv::engine::ShortArcMidpoint, nv::engine::Sun, nv::engine::Zenith, nv::engine::kObjectCount;
+
 namespace nv::techniques {
 
 namespace {

@@ -24,6 +24,6 @@ struct MidpointHit {
 // The midpoints of the pairs of `pairs` near an object of `thirds` (the same chart for a table
 // of one chart). Objects switched off (ObjectOn 0) take no part; a third object that is one of
 // the pair is skipped.
-std::vector<MidpointHit> FindMidpoints(const ChartSlot& pairs, const ChartSlot& thirds);
+std::vector<MidpointHit> FindMidpoints(const engine::ChartSlot& pairs, const engine::ChartSlot& thirds);
 
 }  // namespace nv::techniques

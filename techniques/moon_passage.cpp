@@ -9,6 +9,10 @@
 #include "engine/solver_arcs.h"
 #include "engine/solver_progress.h"
 
+using nv::engine::ArcContains, nv::engine::ComputeMoon, nv::engine::Fold, nv::engine::OneDay,
+      nv::engine::SignedArc, nv::engine::SolveOutcome, nv::engine::SolverCounter,
+      nv::engine::SolverWindow, nv::engine::SolverWindowScope;
+
 namespace nv::techniques {
 
 MoonPassageResult MoonPassage(double target, double T0, int direction) {

@@ -13,9 +13,9 @@ inline constexpr int kMoonScanSteps = 10;            // 70 days: more than two l
 inline constexpr int kMoonCorrections = 50;          // converges in a handful from any bracket
 
 struct MoonPassageResult {
-  SolveOutcome outcome = SolveOutcome::NoCrossing;  // Found, NoCrossing, NoConvergence, Abandoned
+  engine::SolveOutcome outcome = engine::SolveOutcome::NoCrossing;  // Found, NoCrossing, NoConvergence, Abandoned
   double T = 0;                                     // the moment found (Found only)
-  bool found() const { return outcome == SolveOutcome::Found; }
+  bool found() const { return outcome == engine::SolveOutcome::Found; }
 };
 
 // The moment nearest to T0 in the given direction (+1 forward, −1 backward) at which the

@@ -6,6 +6,8 @@
 
 #include "engine/angles.h"
 
+using nv::engine::SinDeg;
+
 namespace nv::techniques {
 
 namespace {

@@ -17,6 +17,16 @@
 #include "techniques/unfolding.h"
 #include "techniques/unfolding_angles.h"
 
+using nv::engine::BlackMoon, nv::engine::ChartOptions, nv::engine::ChartSlot, nv::engine::Chiron,
+      nv::engine::CuspHouse, nv::engine::CuspObject, nv::engine::GeoPlace,
+      nv::engine::IsMovingObject, nv::engine::Jupiter, nv::engine::Mars, nv::engine::Mercury,
+      nv::engine::Moon, nv::engine::Neptune, nv::engine::NormalizeAngle, nv::engine::NorthNode,
+      nv::engine::NotComputed, nv::engine::ObjectLongitudeAt, nv::engine::OneDay,
+      nv::engine::PlanetNode, nv::engine::Pluto, nv::engine::Proserpina, nv::engine::Saturn,
+      nv::engine::SignedArc, nv::engine::SouthNode, nv::engine::Sun, nv::engine::Uranus,
+      nv::engine::Venus, nv::engine::WhiteMoon, nv::engine::YearDays, nv::engine::kObjectCount,
+      nv::engine::kOn;
+
 namespace nv::techniques {
 
 namespace {

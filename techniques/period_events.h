@@ -38,8 +38,8 @@ struct PeriodEvent {
 struct EventRequest {
   int kind = 1;             // 1..8 or kMundaneKind
   double from = 0, to = 0;  // the period, T (Greenwich); at most kMaxEventYears long
-  GeoPlace place;           // of the moving chart
-  std::array<std::uint8_t, kObjectCount> moving{};  // kOn: the object moves in the list
+  engine::GeoPlace place;           // of the moving chart
+  std::array<std::uint8_t, engine::kObjectCount> moving{};  // kOn: the object moves in the list
   std::uint32_t aspectSet = 0;                      // the kinds searched (chart/aspects_catalogue.h)
   bool ingresses = true;    // sign and house ingresses
   bool stations = true;     // stations of Mercury..Pluto and Chiron
@@ -63,8 +63,8 @@ struct EventList {
 // bracketed between the object's turns, so that a retrograde loop gives all three passes
 // however close they lie; a crossing is then corrected once by the theory itself. Valid where
 // the theory is (about −1500..+3000); the period at most kMaxEventYears.
-EventList ListPeriodEvents(const ChartSlot& radix, const EventRequest& request, const OrbTable& orbs,
-                           const ChartOptions& options);
+EventList ListPeriodEvents(const engine::ChartSlot& radix, const EventRequest& request, const OrbTable& orbs,
+                           const engine::ChartOptions& options);
 
 // The orb of an aspect kind for a moving object and a radix object under the table, degrees.
 double EventOrb(const OrbTable& orbs, int aspect, int moving, int radixObject);
@@ -75,11 +75,11 @@ struct KindMoment {
   bool ok = true;
   double T = 0;
 };
-KindMoment MovingChartMoment(int kind, double T1, double T2, GeoPlace place);
+KindMoment MovingChartMoment(int kind, double T1, double T2, engine::GeoPlace place);
 
 // The longitude of a moving object of the kind at target moment T2, 0..360 (NotComputed when it
 // has none): what the list samples.
-double MovingLongitude(int kind, const ChartSlot& radix, int object, double T2, GeoPlace place,
-                       const ChartOptions& options);
+double MovingLongitude(int kind, const engine::ChartSlot& radix, int object, double T2, engine::GeoPlace place,
+                       const engine::ChartOptions& options);
 
 }  // namespace nv::techniques

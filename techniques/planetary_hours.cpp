@@ -8,6 +8,8 @@
 #include "engine/calendar.h"
 #include "engine/chart_slot.h"
 
+using nv::engine::ChartOptions, nv::engine::JulianCenturies, nv::engine::OneDay, nv::engine::Sun;
+
 namespace nv::techniques {
 
 namespace {

@@ -30,6 +30,6 @@ inline constexpr std::array<int, 7> kDayRulers = {0, 1, 4, 2, 5, 3, 6};
 inline constexpr std::array<int, 7> kChaldeanOrder = {0, 3, 2, 1, 6, 5, 4};
 
 // The hours of the planetary day that holds moment T at a place (degrees, north and east +).
-PlanetaryHourTable ComputePlanetaryHours(double T, double latitude, double longitude, const ChartOptions& options);
+PlanetaryHourTable ComputePlanetaryHours(double T, double latitude, double longitude, const engine::ChartOptions& options);
 
 }  // namespace nv::techniques

@@ -9,6 +9,10 @@
 #include "techniques/birth_time_search.h"
 #include "techniques/house_rulership.h"
 
+using nv::engine::CalendarFromCenturies, nv::engine::CalendarMoment, nv::engine::ChartOptions,
+      nv::engine::ChartSlot, nv::engine::ClearPositions, nv::engine::ComputeChartObjects,
+      nv::engine::OneMinute, nv::engine::SolveOutcome;
+
 namespace nv::techniques {
 
 namespace {

@@ -33,8 +33,8 @@ struct CandidateSearch {
 // Greenwich time): the distinct birth moments within windowMinutes of the chart's moment, the
 // charts of other moments computed as copies of it (its place and objects) with `options`
 // (whose houses are the rectification's), their criteria under the orb table's orbs.
-CandidateSearch RectificationCandidates(const ChartSlot& birthChart, double eventT, double windowMinutes,
+CandidateSearch RectificationCandidates(const engine::ChartSlot& birthChart, double eventT, double windowMinutes,
                                         const SituationFilters& filters, std::uint32_t aspectSet,
-                                        const ChartOptions& options, const OrbTable& orbs);
+                                        const engine::ChartOptions& options, const OrbTable& orbs);
 
 }  // namespace nv::techniques

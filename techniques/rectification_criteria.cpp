@@ -7,6 +7,11 @@
 #include "engine/solver_arcs.h"
 #include "platform/files/cp866.h"
 
+using nv::engine::Ascendant, nv::engine::ChartSlot, nv::engine::Descendant, nv::engine::Fold,
+      nv::engine::Mars, nv::engine::Moon, nv::engine::Nadir, nv::engine::ObjectShortNames,
+      nv::engine::Pluto, nv::engine::Saturn, nv::engine::ShortArcMidpoint, nv::engine::Sun,
+      nv::engine::Uranus, nv::engine::Zenith, nv::engine::kObjectCount, nv::engine::kOff;
+
 namespace nv::techniques {
 
 namespace {

@@ -21,12 +21,12 @@ constexpr std::uint32_t Bit(int n) { return 1u << n; }
 
 // The angle object (Ascendant, Descendant, lower meridian, Midheaven, in that order of
 // preference) within orb of longitude x, the bound included; 0 when none.
-int AngleConjunction(const ChartSlot& chart, double x, double orb);
+int AngleConjunction(const engine::ChartSlot& chart, double x, double orb);
 
 // Whether some object of objectsA in chart a and some object of objectsB in chart b (an object
 // is not paired with itself when a and b are the same chart) form an aspect in kinds: the first
 // kind of aspectSet that holds within the orb table's orb.
-bool AspectBetweenGroups(const ChartSlot& a, std::uint32_t objectsA, std::uint32_t kinds, const ChartSlot& b,
+bool AspectBetweenGroups(const engine::ChartSlot& a, std::uint32_t objectsA, std::uint32_t kinds, const engine::ChartSlot& b,
                          std::uint32_t objectsB, const OrbTable& orbs, std::uint32_t aspectSet);
 
 struct BonatiResult {
@@ -38,7 +38,7 @@ struct BonatiResult {
 // With the Sun afflicted by Mars, Saturn or Uranus (conjunction, square, opposition), a planet
 // on an angle; otherwise the midpoint of the Sun and a planet on an angle. The affliction is
 // looked for among the kinds of aspectSet.
-BonatiResult BonatiTest(const ChartSlot& chart, const OrbTable& orbs, double orb, std::uint32_t aspectSet);
+BonatiResult BonatiTest(const engine::ChartSlot& chart, const OrbTable& orbs, double orb, std::uint32_t aspectSet);
 // "Луна    соед.  АСЦ.   " or "СP. ТЧК Солнце  - Луна    соед.  АСЦ.   " (CP866).
 std::string BonatiText(const BonatiResult& r);
 
@@ -46,7 +46,7 @@ struct GerichResult {
   bool holds = false;
   double point = 0;  // Sun/4 + 3·Moon/8 + 3·Saturn/8 of the longitudes taken as plain numbers
 };
-GerichResult GerichTest(const ChartSlot& chart, double orb);
+GerichResult GerichTest(const engine::ChartSlot& chart, double orb);
 
 // The three tests of a computed chart, all of them always run.
 struct CriteriaResult {
@@ -54,9 +54,9 @@ struct CriteriaResult {
   BonatiResult bonati;
   GerichResult gerich;
   bool any() const { return trutina.holds || bonati.holds || gerich.holds; }
-  bool abandoned() const { return trutina.outcome == SolveOutcome::Abandoned; }
+  bool abandoned() const { return trutina.outcome == engine::SolveOutcome::Abandoned; }
 };
 // Under the orb table's orbs (Bonati's affliction of the Sun).
-CriteriaResult EvaluateCriteria(const ChartSlot& chart, const OrbTable& orbs, bool earthEllipsoid, std::uint32_t aspectSet);
+CriteriaResult EvaluateCriteria(const engine::ChartSlot& chart, const OrbTable& orbs, bool earthEllipsoid, std::uint32_t aspectSet);
 
 }  // namespace nv::techniques

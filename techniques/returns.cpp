@@ -13,6 +13,11 @@
 #include "techniques/period_events.h"
 #include "techniques/unfolding.h"
 
+using nv::engine::ChartOptions, nv::engine::ChartSlot, nv::engine::GeoPlace,
+      nv::engine::JulianCenturies, nv::engine::Moon, nv::engine::NotComputed,
+      nv::engine::ObjectLongitudeAt, nv::engine::OneDay, nv::engine::SignedArc, nv::engine::Sun,
+      nv::engine::kOff, nv::engine::kOn;
+
 namespace nv::techniques {
 
 namespace {

@@ -23,10 +23,10 @@ struct ReturnList {
 // Every moment in [from, to] (T, Greenwich) at which the body's geocentric longitude, computed
 // with the options (the place only matters with parallax), equals `radixLongitude` (degrees),
 // each within kReturnTolerance. The period as ListPeriodEvents takes it.
-ReturnList FindReturns(ReturnBody body, double radixLongitude, double from, double to, GeoPlace place,
-                       const ChartOptions& options);
+ReturnList FindReturns(ReturnBody body, double radixLongitude, double from, double to, engine::GeoPlace place,
+                       const engine::ChartOptions& options);
 
 // The solar return of calendar year `year` (its moment in that Greenwich year), or nothing.
-ReturnList SolarReturnOfYear(double radixSunLongitude, int year, GeoPlace place, const ChartOptions& options);
+ReturnList SolarReturnOfYear(double radixSunLongitude, int year, engine::GeoPlace place, const engine::ChartOptions& options);
 
 }  // namespace nv::techniques

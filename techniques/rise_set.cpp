@@ -13,6 +13,12 @@
 #include "engine/moon.h"
 #include "engine/object_at.h"
 
+using nv::engine::ArcTan2Deg, nv::engine::CalendarFromCenturies, nv::engine::CalendarMoment,
+      nv::engine::ChartOptions, nv::engine::ComputeMoon, nv::engine::CosDeg,
+      nv::engine::EclipticPosition, nv::engine::EclipticToEquatorial, nv::engine::Equatorial,
+      nv::engine::GeoPlace, nv::engine::JulianCenturies, nv::engine::Moon, nv::engine::NotComputed,
+      nv::engine::ObjectPositionAt, nv::engine::OneDay, nv::engine::SinDeg, nv::engine::kDegPerRad;
+
 namespace nv::techniques {
 
 namespace {

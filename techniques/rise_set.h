@@ -24,7 +24,7 @@ struct RiseSetResult {
 // Rising and setting of chart object `object` around moment T at a place (degrees, north and
 // east positive), its position computed with `options`. A body whose horizon hour angle does not exist there (|tan φ · tan δ| > 1)
 // gets NeverRises or NeverSets and no times.
-RiseSetResult RiseSet(double T, double latitude, double longitude, int object, const ChartOptions& options);
+RiseSetResult RiseSet(double T, double latitude, double longitude, int object, const engine::ChartOptions& options);
 
 // One crossing of the horizon alone, for what needs a rising without the setting of the same
 // day (near the polar circles a day can have a sunset and the next sunrise 20 minutes later, and
@@ -37,10 +37,10 @@ struct CrossingResult {
 };
 // The last crossing at or before moment T (within the day before it).
 CrossingResult LastCrossingAtOrBefore(double T, double latitude, double longitude, int object, HorizonCrossing kind,
-                                      const ChartOptions& options);
+                                      const engine::ChartOptions& options);
 // The first crossing after moment T (within the day after it).
 CrossingResult FirstCrossingAfter(double T, double latitude, double longitude, int object, HorizonCrossing kind,
-                                  const ChartOptions& options);
+                                  const engine::ChartOptions& options);
 
 // Greenwich sidereal time at 0 h of the day of T, in hours, not reduced: the base the rising
 // formula counts its hours from.

@@ -6,6 +6,9 @@
 #include <cmath>
 
 #include "engine/chart_slot.h"
+#include "engine/solver.h"
+
+using nv::engine::NotComputed, nv::engine::kCrossingTolerance;
 
 namespace nv::techniques {
 

@@ -12,6 +12,11 @@
 #include "techniques/moon_passage.h"
 #include "techniques/unfolding_angles.h"
 
+using nv::engine::ArcContains, nv::engine::ComputeMoon, nv::engine::ComputeSun, nv::engine::Fold,
+      nv::engine::NormalizeAngle, nv::engine::OneDay, nv::engine::OneMinute, nv::engine::SignedArc,
+      nv::engine::SolveOutcome, nv::engine::SolverCounter, nv::engine::SolverWindow,
+      nv::engine::SolverWindowScope;
+
 namespace nv::techniques {
 
 namespace {

@@ -27,7 +27,7 @@ int BirthSituation(double T, double latitude, double longitude, double x, bool e
 struct TrutinaResult {
   // Found: the conception's passage was found (holds tells the test); otherwise the search
   // found nothing or was abandoned and neither orb nor conception mean anything.
-  SolveOutcome outcome = SolveOutcome::NoCrossing;
+  engine::SolveOutcome outcome = engine::SolveOutcome::NoCrossing;
   bool holds = false;
   double orb = 0;         // degrees from the birth Moon to the conception's angle
   double conception = 0;  // the moment of conception (holds only)

@@ -8,6 +8,13 @@
 #include "platform/files/cp866.h"
 #include "techniques/unfolding_angles.h"
 
+using nv::engine::CalendarFromCenturies, nv::engine::ChartOptions, nv::engine::ChartSlot,
+      nv::engine::ClearPositions, nv::engine::ComputeChartObjects,
+      nv::engine::EclipticToEquatorial, nv::engine::Equatorial, nv::engine::GeoPlace,
+      nv::engine::NormalizeAngle, nv::engine::NotComputed, nv::engine::ObliquityTrig,
+      nv::engine::OneDay, nv::engine::TrueObliquityTrig, nv::engine::YearDays,
+      nv::engine::kBodyCount, nv::engine::kObjectCount, nv::engine::kOff;
+
 namespace nv::techniques {
 
 namespace {

@@ -27,7 +27,7 @@ struct UnfoldKindText {
 };
 const UnfoldKindText& UnfoldKindTexts(int kind);
 
-using UnfoldRow = std::array<double, kObjectCount>;
+using UnfoldRow = std::array<double, engine::kObjectCount>;
 // Row k holds the 31 longitudes of kind k, as the last derivation of that kind left them.
 struct UnfoldingBuffer {
   std::array<UnfoldRow, kUnfoldKindCount> rows{};
@@ -52,15 +52,15 @@ struct UnfoldingResult {
   // The radix with the second chart's place, the kind's object row and the derived positions
   // (a moved body keeps its latitude and gets the right ascension and declination of its new
   // longitude); when Ok.
-  ChartSlot chart;
+  engine::ChartSlot chart;
 };
 
 // Derives the chart of the kind for target moment T2 (Julian centuries, Greenwich time) and the
 // place of the second chart from the computed radix, computing with the options given: the
 // result holds the derived chart, and row `kind` of the buffer its 31 longitudes. When the
 // progressed moment cannot be found, the buffer is left as it was.
-UnfoldingResult ComputeUnfolding(const ChartSlot& radix, int kind, double T2, GeoPlace place2,
-                                 const std::array<std::uint8_t, kObjectCount>& kindObjects,
-                                 const ChartOptions& options, UnfoldingBuffer& buffer);
+UnfoldingResult ComputeUnfolding(const engine::ChartSlot& radix, int kind, double T2, engine::GeoPlace place2,
+                                 const std::array<std::uint8_t, engine::kObjectCount>& kindObjects,
+                                 const engine::ChartOptions& options, UnfoldingBuffer& buffer);
 
 }  // namespace nv::techniques

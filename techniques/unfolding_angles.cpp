@@ -9,6 +9,12 @@
 #include "engine/solver_arcs.h"
 #include "engine/sun.h"
 
+using nv::engine::ArcTan2Deg, nv::engine::ComputeSun, nv::engine::CosDeg,
+      nv::engine::EclipticToEquatorial, nv::engine::NormalizeAngle, nv::engine::ObliquityTrig,
+      nv::engine::OneDay, nv::engine::ReduceModulo, nv::engine::SiderealTime,
+      nv::engine::SignedArc, nv::engine::SinDeg, nv::engine::TrueObliquity,
+      nv::engine::TrueObliquityTrig, nv::engine::YearDays, nv::engine::kRadPerDeg;
+
 namespace nv::techniques {
 
 namespace {

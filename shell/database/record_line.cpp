@@ -8,6 +8,9 @@
 
 #include "engine/packed.h"
 
+using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::DecimalToPacked,
+      nv::engine::PackedToDecimal;
+
 namespace nv::shell {
 
 namespace {

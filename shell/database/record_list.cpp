@@ -18,6 +18,9 @@
 #include "shell/database/record_spelling.h"
 #include "state/program_reset.h"
 
+using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ClearPositions,
+      nv::engine::JulianCenturies;
+
 namespace nv::shell {
 
 namespace {

@@ -5,6 +5,8 @@
 #include "platform/files/text_encoding.h"
 #include "platform/files/text_fold.h"
 
+using nv::engine::ChartSlot;
+
 namespace nv::shell {
 
 void SetSlotName(ChartSlot& slot, std::string_view screenName, std::string_view utf8Name) {

@@ -12,6 +12,8 @@
 #include "techniques/rectification_criteria.h"
 #include "techniques/trutina.h"
 
+using nv::engine::ChartSlots, nv::engine::SolveOutcome;
+
 namespace nv::shell {
 
 namespace {

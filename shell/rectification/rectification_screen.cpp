@@ -40,6 +40,12 @@
 #include "techniques/directed_situations.h"
 #include "techniques/house_rulership.h"
 
+using nv::engine::Ascendant, nv::engine::CalendarFromCenturies, nv::engine::CalendarMoment,
+      nv::engine::ChartOptions, nv::engine::ChartSlot, nv::engine::ChartSlots,
+      nv::engine::ClearPositions, nv::engine::DecimalToPacked, nv::engine::HousesSolar,
+      nv::engine::JulianCenturies, nv::engine::NormalizeAngle, nv::engine::OneDay,
+      nv::engine::OneMinute, nv::engine::SolveOutcome, nv::engine::YearDays, nv::engine::Zenith;
+
 namespace nv::shell {
 
 namespace {

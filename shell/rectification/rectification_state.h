@@ -13,7 +13,7 @@
 namespace nv::shell {
 
 inline constexpr int kBankSize = 10;
-inline constexpr double kNoEvent = NotComputed;  // EventAge when no event date is given
+inline constexpr double kNoEvent = engine::NotComputed;  // EventAge when no event date is given
 
 enum BankStatus : std::uint8_t { kNotChecked = 0, kNoCriterion = 1, kCriterionHolds = 2 };
 

@@ -10,6 +10,9 @@
 #include "shell/moment_text.h"
 #include "shell/position_text.h"
 
+using nv::engine::ChartSlot, nv::engine::DecimalToPacked, nv::engine::Fold,
+      nv::engine::ObjectShortNames, nv::engine::RoundPackedToMinutes, nv::engine::SolveOutcome;
+
 namespace nv::shell {
 
 namespace {

@@ -18,9 +18,9 @@ std::string ArcMinutesText(double degrees);
 std::string PadTo(std::string s, std::size_t n);
 
 // "MC -  1.30- СОЛНЦЕ ": the directed angle, its actual distance from the object, the object.
-std::string SituationText(const ChartSlot& radix, const techniques::Situation& s, double mc, double asc);
+std::string SituationText(const engine::ChartSlot& radix, const techniques::Situation& s, double mc, double asc);
 // SituationText, a blank and the object's house and ruled houses.
-std::string SituationLine(const ChartSlot& radix, const techniques::HouseRulershipTable& table,
+std::string SituationLine(const engine::ChartSlot& radix, const techniques::HouseRulershipTable& table,
                           const techniques::Situation& s, double mc, double asc);
 // "MC -90  - СОЛНЦЕ *12.03.1973 21:43;24": a record of the bank.
 std::string BankLine(const BankRecord& r);

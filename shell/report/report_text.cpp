@@ -27,6 +27,12 @@
 #include "shell/techniques/hoff_command.h"
 #include "techniques/directions.h"
 
+using nv::engine::AspectPhase, nv::engine::AspectPhaseResult, nv::engine::ChartSlot,
+      nv::engine::ChartSlots, nv::engine::HouseOfPosition, nv::engine::HouseStatus,
+      nv::engine::MotionState, nv::engine::MotionStateResult, nv::engine::NotComputed,
+      nv::engine::ObjectClass, nv::engine::ObjectNames, nv::engine::SiderealTime,
+      nv::engine::Zenith, nv::engine::kObjectCount, nv::engine::kOff, nv::engine::kOn;
+
 namespace nv::shell {
 
 namespace {

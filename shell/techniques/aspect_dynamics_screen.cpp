@@ -18,6 +18,9 @@
 #include "shell/techniques/step_menus.h"
 #include "techniques/aspect_dynamics.h"
 
+using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ObjectShortNames,
+      nv::engine::OneDay;
+
 namespace nv::shell {
 
 namespace {

@@ -18,6 +18,8 @@
 #include "shell/techniques/aspect_table_texts.h"
 #include "techniques/aspect_table.h"
 
+using nv::engine::ChartSlots, nv::engine::ObjectShortNames;
+
 namespace nv::shell {
 
 namespace {

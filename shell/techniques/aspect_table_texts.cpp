@@ -8,6 +8,8 @@
 #include "engine/packed.h"
 #include "platform/files/cp866.h"
 
+using nv::engine::DecimalToPacked, nv::engine::ObjectShortNames, nv::engine::RoundPackedToMinutes;
+
 namespace nv::shell {
 
 std::string PadRight(std::string text, std::size_t width) {

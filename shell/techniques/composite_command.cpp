@@ -7,6 +7,8 @@
 #include "platform/widgets/message_box.h"
 #include "shell/database/record_list.h"
 
+using nv::engine::ChartSlots;
+
 namespace nv::shell {
 
 namespace {

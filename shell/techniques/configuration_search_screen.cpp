@@ -25,6 +25,10 @@
 #include "shell/techniques/aspect_table_texts.h"
 #include "techniques/configuration_search.h"
 
+using nv::engine::CalendarFromCenturies, nv::engine::ChartSlot, nv::engine::ChartSlots,
+      nv::engine::JulianCenturies, nv::engine::ObjectNames, nv::engine::kObjectCount,
+      nv::engine::kOff;
+
 namespace nv::shell {
 
 namespace {

@@ -10,6 +10,8 @@
 #include "shell/techniques/event_names.h"
 #include "techniques/event_passes.h"
 
+using nv::engine::JulianCenturies;
+
 namespace nv::shell {
 
 using techniques::EventType;

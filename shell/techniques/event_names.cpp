@@ -7,6 +7,8 @@
 #include "shell/position_text.h"
 #include "techniques/unfolding.h"
 
+using nv::engine::ObjectNames, nv::engine::kObjectCount;
+
 namespace nv::shell {
 
 using techniques::EventType;

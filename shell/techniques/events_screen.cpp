@@ -31,6 +31,11 @@
 #include "techniques/returns.h"
 #include "techniques/unfolding.h"
 
+using nv::engine::CalendarFromCenturies, nv::engine::ChartOptions, nv::engine::ChartSlot,
+      nv::engine::ChartSlots, nv::engine::GeoPlace, nv::engine::JulianCenturies, nv::engine::Moon,
+      nv::engine::NotComputed, nv::engine::ObjectShortNames, nv::engine::OneDay, nv::engine::Sun,
+      nv::engine::YearDays;
+
 namespace nv::shell {
 
 using techniques::EventType;

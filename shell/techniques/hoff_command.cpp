@@ -19,6 +19,12 @@
 #include "settings/settings.h"
 #include "shell/moment_text.h"
 
+using nv::engine::ChartOptions, nv::engine::ChartSlot, nv::engine::ChartSlots,
+      nv::engine::DailyMotionAt, nv::engine::GeoPlace, nv::engine::HouseOfPosition,
+      nv::engine::NormalizeAngle, nv::engine::NorthNode, nv::engine::NotComputed,
+      nv::engine::ObjectLongitudeAt, nv::engine::ObjectNames, nv::engine::SouthNode,
+      nv::engine::kObjectCount;
+
 namespace nv::shell {
 
 namespace {

@@ -12,6 +12,8 @@
 #include "shell/techniques/rise_set_texts.h"
 #include "techniques/lunar_days.h"
 
+using nv::engine::Moon;
+
 namespace nv::shell {
 
 namespace {

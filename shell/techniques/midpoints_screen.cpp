@@ -11,6 +11,8 @@
 #include "shell/techniques/rise_set_texts.h"
 #include "techniques/midpoints.h"
 
+using nv::engine::ChartSlots;
+
 namespace nv::shell {
 
 namespace {

@@ -11,6 +11,8 @@
 #include "shell/techniques/rise_set_texts.h"
 #include "techniques/planetary_hours.h"
 
+using nv::engine::ObjectShortNames, nv::engine::Sun;
+
 namespace nv::shell {
 
 namespace {

@@ -12,6 +12,9 @@
 #include "platform/widgets/message_box.h"
 #include "shell/moment_text.h"
 
+using nv::engine::CalendarFromCenturies, nv::engine::CalendarMoment, nv::engine::Moon,
+      nv::engine::OneDay;
+
 namespace nv::shell {
 
 using nv::operator""_cp;

@@ -11,6 +11,9 @@
 #include "shell/moment_text.h"
 #include "shell/techniques/unfold_commands.h"
 
+using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::JulianCenturies,
+      nv::engine::YearDays;
+
 namespace nv::shell {
 
 namespace {

@@ -23,6 +23,9 @@
 #include "shell/techniques/unfold_commands.h"
 #include "techniques/unfolding.h"
 
+using nv::engine::CalendarFromCenturies, nv::engine::ChartSlot, nv::engine::ChartSlots,
+      nv::engine::ClearPositions;
+
 namespace nv::shell {
 
 namespace {

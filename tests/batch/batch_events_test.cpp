@@ -15,6 +15,8 @@
 #include "engine/solver_arcs.h"
 #include "tests/batch/batch_run.h"
 
+using nv::engine::SignedArc;
+
 namespace nv::shell {
 namespace {
 

@@ -12,6 +12,8 @@
 #include "batch_run.h"
 #include "engine/calendar.h"
 
+using nv::engine::JulianCenturies;
+
 namespace nv::shell {
 namespace {
 

@@ -11,6 +11,8 @@
 #include "engine/ephemeris_tables.h"
 #include "settings/settings.h"
 
+using nv::engine::ResetChartSlots, nv::engine::ResetEphemerisTables;
+
 namespace nv::shell {
 namespace {
 

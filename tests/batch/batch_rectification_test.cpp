@@ -25,6 +25,11 @@
 #include "techniques/trutina.h"
 #include "tests/batch/batch_run.h"
 
+using nv::engine::CalendarFromCenturies, nv::engine::CalendarMoment, nv::engine::ChartSlot,
+      nv::engine::ChartSlots, nv::engine::ClearPositions, nv::engine::Fold,
+      nv::engine::HouseOptions, nv::engine::JulianCenturies, nv::engine::OneMinute,
+      nv::engine::ResetChartSlots, nv::engine::kCuspTolerance, nv::engine::kOn;
+
 namespace nv::shell {
 namespace {
 

@@ -18,6 +18,8 @@
 #include "shell/program_state.h"
 #include "tests/batch/batch_run.h"
 
+using nv::engine::ChartSlots, nv::engine::Chiron, nv::engine::kOn;
+
 namespace nv::shell {
 namespace {
 

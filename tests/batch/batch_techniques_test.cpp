@@ -20,6 +20,9 @@
 #include "settings/settings.h"
 #include "tests/batch/batch_run.h"
 
+using nv::engine::Fold, nv::engine::Mars, nv::engine::Moon, nv::engine::NormalizeAngle,
+      nv::engine::NotComputed, nv::engine::Sun;
+
 namespace nv::shell {
 namespace {
 

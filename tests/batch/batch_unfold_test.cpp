@@ -20,6 +20,9 @@
 #include "shell/program_state.h"
 #include "tests/batch/batch_run.h"
 
+using nv::engine::Ascendant, nv::engine::Fold, nv::engine::JulianCenturies, nv::engine::NorthNode,
+      nv::engine::NotComputed, nv::engine::Sun;
+
 namespace nv::shell {
 namespace {
 

@@ -11,8 +11,8 @@
 
 namespace nv::test {
 
-inline void PutPetrov(const std::array<std::uint8_t, kObjectCount>& on) {
-  ChartSlot& r = ChartSlots()[1];
+inline void PutPetrov(const std::array<std::uint8_t, engine::kObjectCount>& on) {
+  engine::ChartSlot& r = engine::ChartSlots()[1];
   r.Name = cp866::FromUtf8("Петров_Иван");
   r.Year = 1973;
   r.Month = 3;

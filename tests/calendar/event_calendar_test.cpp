@@ -15,6 +15,10 @@
 #include "techniques/event_passes.h"
 #include "techniques/unfolding.h"
 
+using nv::engine::ChartAt, nv::engine::ChartOptions, nv::engine::ChartSlot,
+      nv::engine::JulianCenturies, nv::engine::Pluto, nv::engine::Sun, nv::engine::kObjectCount,
+      nv::engine::kOff, nv::engine::kOn;
+
 namespace nv::shell {
 namespace {
 

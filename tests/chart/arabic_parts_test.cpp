@@ -10,6 +10,11 @@
 #include "chart_fixture.h"
 #include "platform/files/cp866.h"
 
+using nv::engine::Ascendant, nv::engine::ChartSlots, nv::engine::CuspObject, nv::engine::Jupiter,
+      nv::engine::Mars, nv::engine::Moon, nv::engine::NotComputed, nv::engine::Saturn,
+      nv::engine::Sun, nv::engine::Venus, nv::engine::kNotAspected, nv::engine::kObjectCount,
+      nv::engine::kOn;
+
 namespace nv {
 namespace {
 

@@ -7,6 +7,10 @@
 
 #include "chart_fixture.h"
 
+using nv::engine::ChartSlots, nv::engine::Jupiter, nv::engine::Mars, nv::engine::Moon,
+      nv::engine::Sun, nv::engine::Venus, nv::engine::kConjunctionOnly, nv::engine::kNotAspected,
+      nv::engine::kObjectCount, nv::engine::kOff;
+
 namespace nv {
 namespace {
 

@@ -3,6 +3,10 @@
 
 #include "chart_fixture.h"
 
+using nv::engine::Ascendant, nv::engine::ChartSlots, nv::engine::House2, nv::engine::Mars,
+      nv::engine::Moon, nv::engine::Sun, nv::engine::Zenith, nv::engine::kConjunctionOnly,
+      nv::engine::kNotAspected, nv::engine::kOff, nv::engine::kOn;
+
 namespace nv {
 namespace {
 

@@ -3,6 +3,10 @@
 
 #include "chart_fixture.h"
 
+using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::Jupiter, nv::engine::Mercury,
+      nv::engine::Moon, nv::engine::Saturn, nv::engine::Sun, nv::engine::Venus,
+      nv::engine::kObjectCount;
+
 namespace nv {
 namespace {
 

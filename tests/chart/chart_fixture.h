@@ -23,24 +23,24 @@ class ChartFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetSettings();
-    ResetChartSlots();
+    engine::ResetChartSlots();
     ResetAspectState();
-    for (int s = 1; s <= kSlotCount; ++s) {
-      ChartSlots()[s].ObjectOn.fill(kOff);
-      ChartSlots()[s].Position.fill(NotComputed);
-      ChartSlots()[s].EclLatitude.fill(0.0);
+    for (int s = 1; s <= engine::kSlotCount; ++s) {
+      engine::ChartSlots()[s].ObjectOn.fill(engine::kOff);
+      engine::ChartSlots()[s].Position.fill(engine::NotComputed);
+      engine::ChartSlots()[s].EclLatitude.fill(0.0);
     }
   }
   void TearDown() override {
     ResetAspectState();
     ResetSettings();
-    ResetChartSlots();
+    engine::ResetChartSlots();
   }
   // Object obj of slot at longitude lon (and latitude lat), switched on with the given value.
-  static void Put(int slot, int obj, double lon, std::uint8_t on = kOn, double lat = 0.0) {
-    ChartSlots()[slot].ObjectOn[obj] = on;
-    ChartSlots()[slot].Position[obj] = lon;
-    if (obj < kBodyCount) ChartSlots()[slot].EclLatitude[obj] = lat;
+  static void Put(int slot, int obj, double lon, std::uint8_t on = engine::kOn, double lat = 0.0) {
+    engine::ChartSlots()[slot].ObjectOn[obj] = on;
+    engine::ChartSlots()[slot].Position[obj] = lon;
+    if (obj < engine::kBodyCount) engine::ChartSlots()[slot].EclLatitude[obj] = lat;
   }
   static void SearchOnly(std::uint32_t set) { TheSettings().AspectSet = set; }
 };

@@ -31,6 +31,8 @@
 #include "platform/graph/picture_file.h"
 #include "platform/keys.h"
 
+using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::kObjectCount;
+
 namespace nv {
 namespace {
 

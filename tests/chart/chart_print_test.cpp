@@ -18,6 +18,10 @@
 #include "platform/printer/printer.h"
 #include "settings/settings.h"
 
+using nv::engine::Ascendant, nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::House2,
+      nv::engine::House3, nv::engine::Moon, nv::engine::Nadir, nv::engine::NorthNode,
+      nv::engine::NotComputed, nv::engine::ResetChartSlots, nv::engine::Sun, nv::engine::Zenith;
+
 namespace nv {
 namespace {
 

@@ -8,6 +8,10 @@
 #include "chart/hoff_text.h"
 #include "platform/files/cp866.h"
 
+using nv::engine::Mars, nv::engine::Mercury, nv::engine::Moon, nv::engine::NorthNode,
+      nv::engine::NotComputed, nv::engine::SouthNode, nv::engine::Sun, nv::engine::Venus,
+      nv::engine::kObjectCount;
+
 namespace nv {
 namespace {
 

@@ -7,6 +7,10 @@
 #include "chart_fixture.h"
 #include "platform/files/cp866.h"
 
+using nv::engine::Ascendant, nv::engine::House2, nv::engine::House3, nv::engine::Mars,
+      nv::engine::Mercury, nv::engine::Moon, nv::engine::Pluto, nv::engine::Sun,
+      nv::engine::Uranus, nv::engine::Venus, nv::engine::kObjectCount;
+
 namespace nv {
 namespace {
 

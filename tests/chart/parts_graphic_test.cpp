@@ -15,6 +15,10 @@
 #include "platform/keys.h"
 #include "settings/settings.h"
 
+using nv::engine::Ascendant, nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::Moon,
+      nv::engine::NotComputed, nv::engine::PlanetNode, nv::engine::ResetChartSlots,
+      nv::engine::Saturn, nv::engine::Sun;
+
 namespace nv {
 namespace {
 

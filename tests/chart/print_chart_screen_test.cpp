@@ -27,6 +27,10 @@
 #include "print_front_end.h"
 #include "settings/settings.h"
 
+using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ClearPositions,
+      nv::engine::ComputeChartObjects, nv::engine::JulianCenturies, nv::engine::ResetChartSlots,
+      nv::engine::kObjectCount;
+
 namespace nv {
 namespace {
 

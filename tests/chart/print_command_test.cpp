@@ -20,6 +20,9 @@
 #include "print_escp_decoder.h"
 #include "print_front_end.h"
 
+using nv::engine::ChartSlots, nv::engine::Mars, nv::engine::Moon, nv::engine::Sun,
+      nv::engine::Venus;
+
 namespace nv {
 namespace {
 

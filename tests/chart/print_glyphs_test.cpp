@@ -6,6 +6,11 @@
 #include "chart/print_glyphs.h"
 #include "engine/chart_slot.h"
 
+using nv::engine::Ascendant, nv::engine::Chiron, nv::engine::Descendant, nv::engine::House2,
+      nv::engine::House3, nv::engine::House5, nv::engine::House6, nv::engine::Nadir,
+      nv::engine::NorthNode, nv::engine::PlanetNode, nv::engine::Pluto, nv::engine::SouthNode,
+      nv::engine::Sun, nv::engine::Zenith;
+
 namespace nv {
 namespace {
 

@@ -16,6 +16,14 @@
 #include "print_escp_decoder.h"
 #include "settings/settings.h"
 
+using nv::engine::Ascendant, nv::engine::ChartOptions, nv::engine::ChartSlot,
+      nv::engine::ChartSlots, nv::engine::Chiron, nv::engine::ClearPositions,
+      nv::engine::ComputeChartObjects, nv::engine::Descendant, nv::engine::House2,
+      nv::engine::House3, nv::engine::House5, nv::engine::House6, nv::engine::JulianCenturies,
+      nv::engine::Mars, nv::engine::Mercury, nv::engine::Moon, nv::engine::Nadir,
+      nv::engine::NorthNode, nv::engine::Pluto, nv::engine::Sun, nv::engine::Venus,
+      nv::engine::kOn;
+
 namespace nv {
 namespace {
 

@@ -5,6 +5,10 @@
 #include "chart/rulers.h"
 #include "chart_fixture.h"
 
+using nv::engine::ChartSlots, nv::engine::Jupiter, nv::engine::Mars, nv::engine::Mercury,
+      nv::engine::Moon, nv::engine::Neptune, nv::engine::Pluto, nv::engine::Saturn,
+      nv::engine::Sun, nv::engine::Uranus, nv::engine::Venus;
+
 namespace nv {
 namespace {
 

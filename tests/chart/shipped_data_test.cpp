@@ -12,6 +12,8 @@
 #include "chart/orb_table.h"
 #include "platform/files/cp866.h"
 
+using nv::engine::kObjectCount;
+
 namespace nv {
 namespace {
 

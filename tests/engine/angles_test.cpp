@@ -7,6 +7,14 @@
 
 #include "engine/calendar.h"
 
+using nv::engine::ArcSin, nv::engine::ArcTan2, nv::engine::ArcTan2Deg,
+      nv::engine::EclipticToEquatorial, nv::engine::Equatorial, nv::engine::FloorPart,
+      nv::engine::Fold, nv::engine::FracPart, nv::engine::GreenwichSiderealHours,
+      nv::engine::MeanObliquity, nv::engine::NormalizeAndSplit, nv::engine::NormalizeAngle,
+      nv::engine::OneDay, nv::engine::ReduceModulo, nv::engine::SiderealTime, nv::engine::SinDeg,
+      nv::engine::SolveKepler, nv::engine::TrueObliquity, nv::engine::kDegPerRad, nv::engine::kPi,
+      nv::engine::kRadPerDeg;
+
 namespace nv {
 namespace {
 

@@ -5,6 +5,9 @@
 
 #include "engine/calendar.h"
 
+using nv::engine::CalendarFromCenturies, nv::engine::CalendarMoment, nv::engine::JulianCenturies,
+      nv::engine::OneDay, nv::engine::OneMinute;
+
 namespace nv {
 namespace {
 

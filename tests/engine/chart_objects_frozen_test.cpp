@@ -24,6 +24,12 @@
 #include "engine/ephemeris_tables.h"
 #include "engine/houses.h"
 
+using nv::engine::CalendarFromCenturies, nv::engine::ChartDetail, nv::engine::ChartOptions,
+      nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ClearPositions,
+      nv::engine::ComputeChartObjects, nv::engine::HouseStatus, nv::engine::Moon,
+      nv::engine::OneDay, nv::engine::ResetChartSlots, nv::engine::ResetEphemerisTables,
+      nv::engine::kBodyCount, nv::engine::kObjectCount, nv::engine::kOn;
+
 namespace nv {
 namespace {
 

@@ -16,6 +16,29 @@
 #include "engine/planets.h"
 #include "engine/sun.h"
 
+using nv::engine::Ascendant, nv::engine::BlackMoon, nv::engine::CalendarFromCenturies,
+      nv::engine::ChartAt, nv::engine::ChartOptions, nv::engine::ChartOutcome,
+      nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::Chiron,
+      nv::engine::ChironFromTable, nv::engine::ClearPositions, nv::engine::ComputeChartObjects,
+      nv::engine::ComputeHouseCusps, nv::engine::ComputeMoon, nv::engine::ComputePlanet,
+      nv::engine::ComputeProserpina, nv::engine::ComputeSun, nv::engine::CuspObject,
+      nv::engine::Descendant, nv::engine::EclipticPosition, nv::engine::EclipticToEquatorial,
+      nv::engine::EphemerisSource, nv::engine::Equatorial, nv::engine::Fold, nv::engine::Fortune,
+      nv::engine::GeoPlace, nv::engine::House11, nv::engine::House12, nv::engine::House2,
+      nv::engine::HouseCusps, nv::engine::HouseOfPosition, nv::engine::HouseStatus,
+      nv::engine::HousesKoch, nv::engine::HousesPlacidus, nv::engine::HousesRegiomontanus,
+      nv::engine::IsDayChart, nv::engine::JulianCenturies, nv::engine::Jupiter, nv::engine::Mars,
+      nv::engine::Mercury, nv::engine::Moon, nv::engine::Nadir, nv::engine::Neptune,
+      nv::engine::NormalizeAngle, nv::engine::NorthNode, nv::engine::NotComputed,
+      nv::engine::ObjectLongitudeAt, nv::engine::ObjectPositionAt, nv::engine::OneDay,
+      nv::engine::PlanetMoment, nv::engine::PlanetNode, nv::engine::PlanetPosition,
+      nv::engine::Pluto, nv::engine::PlutoFromTable, nv::engine::PrepareMoment,
+      nv::engine::Proserpina, nv::engine::ResetChartSlots, nv::engine::ResetEphemerisTables,
+      nv::engine::Saturn, nv::engine::SaturnPoint, nv::engine::SourceInUse, nv::engine::SouthNode,
+      nv::engine::Sun, nv::engine::TableValue, nv::engine::Venus, nv::engine::WhiteMoon,
+      nv::engine::Zenith, nv::engine::kBodyMercury, nv::engine::kNotAspected,
+      nv::engine::kObjectCount, nv::engine::kOn, nv::engine::kSlotCount;
+
 namespace nv {
 namespace {
 

@@ -15,6 +15,13 @@
 #include "engine/real6.h"
 #include "engine/table_months.h"
 
+using nv::engine::ChironFromTable, nv::engine::DoubleToReal6,
+      nv::engine::JulianCenturies, nv::engine::MonthOfMoment, nv::engine::MonthStart,
+      nv::engine::MonthsBetween, nv::engine::NevilleInterpolate, nv::engine::NextMonth,
+      nv::engine::OneDay, nv::engine::PlutoFromTable, nv::engine::PreviousMonth,
+      nv::engine::ResetEphemerisTables, nv::engine::TableLookup, nv::engine::TableMonth,
+      nv::engine::TableValue, nv::engine::TheEphemerisTables, nv::engine::kNevilleMaxPoints;
+
 using namespace nv;
 namespace fs = std::filesystem;
 

@@ -11,6 +11,20 @@
 #include "engine/chart_slot.h"
 #include "engine/sun.h"
 
+using nv::engine::ArcTan2Deg, nv::engine::Ascendant, nv::engine::ChartSlot,
+      nv::engine::ComputeHouseCusps, nv::engine::CosDeg, nv::engine::CuspObject,
+      nv::engine::CuspObjectOfHouse, nv::engine::Descendant, nv::engine::Fold,
+      nv::engine::GeoPlace, nv::engine::House12, nv::engine::House2, nv::engine::HouseCusps,
+      nv::engine::HouseCuspsForMoment, nv::engine::HouseOfCuspObject, nv::engine::HouseOfPosition,
+      nv::engine::HouseOptions, nv::engine::HouseStatus, nv::engine::HousesCampanus,
+      nv::engine::HousesEqualAsc, nv::engine::HousesEqualMc, nv::engine::HousesKoch,
+      nv::engine::HousesPlacidus, nv::engine::HousesRegiomontanus, nv::engine::HousesSolar,
+      nv::engine::HousesTopocentric, nv::engine::IsDayChart, nv::engine::JulianCenturies,
+      nv::engine::Moon, nv::engine::Nadir, nv::engine::NormalizeAngle, nv::engine::NotComputed,
+      nv::engine::OneDay, nv::engine::PlacidusSemiArc, nv::engine::ReduceModulo,
+      nv::engine::SinDeg, nv::engine::Sun, nv::engine::TrueObliquity, nv::engine::Zenith,
+      nv::engine::kRadPerDeg;
+
 namespace nv {
 namespace {
 

@@ -6,6 +6,12 @@
 #include "engine/chart_slot.h"
 #include "engine/object_at.h"
 
+using nv::engine::Ascendant, nv::engine::ChartOptions, nv::engine::Chiron, nv::engine::Fortune,
+      nv::engine::GeoPlace, nv::engine::House5, nv::engine::JulianCenturies,
+      nv::engine::LongitudePair, nv::engine::Mars, nv::engine::Moon, nv::engine::ObjectLongitudeAt,
+      nv::engine::ObjectLongitudesAt, nv::engine::Pluto, nv::engine::SaturnPoint, nv::engine::Sun,
+      nv::engine::Venus, nv::engine::Zenith;
+
 namespace nv {
 namespace {
 

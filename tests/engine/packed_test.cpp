@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using nv::engine::DecimalToPacked, nv::engine::PackedToDecimal, nv::engine::RoundPackedToMinutes;
+
 namespace nv {
 namespace {
 

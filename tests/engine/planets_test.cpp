@@ -10,6 +10,13 @@
 #include "engine/planets.h"
 #include "engine/sun.h"
 
+using nv::engine::ComputeMeanElements, nv::engine::ComputePlanet, nv::engine::ComputeSun,
+      nv::engine::MeanElements, nv::engine::OrbitalElements, nv::engine::Perturbations,
+      nv::engine::PlanetMoment, nv::engine::PlanetNodeLongitude, nv::engine::PlanetPerturbations,
+      nv::engine::PlanetPosition, nv::engine::PrepareMoment, nv::engine::SinDeg,
+      nv::engine::kBodyEarth, nv::engine::kBodyJupiter, nv::engine::kBodyNeptune,
+      nv::engine::kBodyPluto, nv::engine::kBodyUranus, nv::engine::kBodyVenus;
+
 using namespace nv;
 
 TEST(Planets, NodeOfTheOrbitIsTheUnperturbedNodePolynomial) {

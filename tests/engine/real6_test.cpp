@@ -6,6 +6,9 @@
 
 #include "engine/real6.h"
 
+using nv::engine::DoubleToReal6, nv::engine::Real6Bytes, nv::engine::Real6ToDouble,
+      nv::engine::RoundToReal6;
+
 namespace nv {
 namespace {
 

@@ -10,6 +10,11 @@
 #include "engine/calendar.h"
 #include "engine/houses.h"
 
+using nv::engine::CalendarFromCenturies, nv::engine::ComputeHouseCusps, nv::engine::Fold,
+      nv::engine::GeoPlace, nv::engine::HouseCusps, nv::engine::HouseOptions,
+      nv::engine::HousesKoch, nv::engine::HousesPlacidus, nv::engine::HousesRegiomontanus,
+      nv::engine::HousesTopocentric;
+
 namespace nv {
 namespace {
 

@@ -18,6 +18,11 @@
 #include "engine/planets.h"
 #include "engine/sun.h"
 
+using nv::engine::ChironFromTable, nv::engine::ComputeMoon, nv::engine::ComputePlanet,
+      nv::engine::ComputeSun, nv::engine::Fold, nv::engine::MoonPosition, nv::engine::PlanetMoment,
+      nv::engine::PlanetPosition, nv::engine::PlutoFromTable, nv::engine::PrepareMoment,
+      nv::engine::ResetEphemerisTables, nv::engine::SunPosition, nv::engine::TableValue;
+
 using namespace nv;
 
 namespace {

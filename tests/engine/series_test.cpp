@@ -9,6 +9,8 @@
 #include "engine/angles.h"
 #include "engine/perturbation_terms.h"
 
+using nv::engine::CosDeg, nv::engine::FillAngleMultiples, nv::engine::SinDeg;
+
 namespace nv {
 namespace {
 
@@ -23,7 +25,7 @@ TEST(AngleMultiples, AreTheSinesAndCosinesOfTheMultiples) {
   }
 }
 
-using namespace series;
+using namespace engine::series;
 
 TEST(Series, SumsTermsWithTheirPhasesAndPolynomialsInTheUnitOfTheTable) {
   BaseValues bases{};

@@ -13,6 +13,17 @@
 #include "engine/solver_arcs.h"
 #include "engine/solver_progress.h"
 
+using nv::engine::ArcContains, nv::engine::Ascendant, nv::engine::BlackMoon, nv::engine::Chiron,
+      nv::engine::Fold, nv::engine::Fortune, nv::engine::Mercury, nv::engine::Moon,
+      nv::engine::NorthNode, nv::engine::NotComputed, nv::engine::OneDay, nv::engine::PlanetNode,
+      nv::engine::Pluto, nv::engine::Proserpina, nv::engine::ReduceModulo,
+      nv::engine::ResetSolverProgress, nv::engine::ScanStep, nv::engine::ShortArcMidpoint,
+      nv::engine::SignedArc, nv::engine::SinDeg, nv::engine::SolveCrossing,
+      nv::engine::SolveOutcome, nv::engine::SolveResult, nv::engine::SolverCounter,
+      nv::engine::SolverProgress, nv::engine::SolverWindow, nv::engine::SouthNode, nv::engine::Sun,
+      nv::engine::TheSolverProgress, nv::engine::TimeFunction, nv::engine::Venus,
+      nv::engine::WhiteMoon, nv::engine::kCrossingTolerance, nv::engine::kMaxRefinements;
+
 using namespace nv;
 
 namespace {

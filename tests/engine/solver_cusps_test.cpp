@@ -14,6 +14,15 @@
 #include "engine/solver_progress.h"
 #include "engine/sun.h"
 
+using nv::engine::ComputeSun, nv::engine::CuspFunction, nv::engine::Fold, nv::engine::GeoPlace,
+      nv::engine::HouseCuspAt, nv::engine::HouseOptions, nv::engine::HousesPlacidus,
+      nv::engine::HousesSolar, nv::engine::JulianCenturies, nv::engine::NormalizeAngle,
+      nv::engine::NotComputed, nv::engine::OneDay, nv::engine::ReduceModulo,
+      nv::engine::ResetSolverProgress, nv::engine::SignedArc, nv::engine::SolveCuspNewton,
+      nv::engine::SolveCuspTime, nv::engine::SolveOutcome, nv::engine::SolveResult,
+      nv::engine::SolverCounter, nv::engine::SolverProgress, nv::engine::SolverWindow,
+      nv::engine::TheSolverProgress, nv::engine::kCuspTolerance;
+
 using namespace nv;
 
 namespace {

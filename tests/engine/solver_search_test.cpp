@@ -17,6 +17,20 @@
 #include "engine/solver_motion.h"
 #include "engine/solver_progress.h"
 
+using nv::engine::Ascendant, nv::engine::AspectPhase, nv::engine::AspectPhaseResult,
+      nv::engine::BlackMoon, nv::engine::CalendarFromCenturies, nv::engine::CalendarMoment,
+      nv::engine::ChartAt, nv::engine::ChartOptions, nv::engine::ChartSlot, nv::engine::Chiron,
+      nv::engine::DailyMotion, nv::engine::Fast, nv::engine::FindConfigurationTime,
+      nv::engine::Fold, nv::engine::GeoPlace, nv::engine::JulianCenturies, nv::engine::Jupiter,
+      nv::engine::Mars, nv::engine::MeanSpeed, nv::engine::Mercury, nv::engine::Moon,
+      nv::engine::MotionState, nv::engine::MotionStateResult, nv::engine::NearStationary,
+      nv::engine::NotComputed, nv::engine::ObjectLongitudeAt, nv::engine::OneDay,
+      nv::engine::PlanetNode, nv::engine::Pluto, nv::engine::ReduceModulo,
+      nv::engine::ResetChartSlots, nv::engine::ResetEphemerisTables,
+      nv::engine::ResetSolverProgress, nv::engine::Slow, nv::engine::SolveOutcome,
+      nv::engine::SolveResult, nv::engine::Sun, nv::engine::WhiteMoon, nv::engine::Zenith,
+      nv::engine::kCrossingTolerance, nv::engine::kObjectCount, nv::engine::kOn;
+
 using namespace nv;
 
 namespace {

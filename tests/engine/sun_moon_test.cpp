@@ -9,6 +9,12 @@
 #include "engine/sun.h"
 #include "engine/topocentric.h"
 
+using nv::engine::ComputeMoon, nv::engine::ComputeSun, nv::engine::EclipticPosition,
+      nv::engine::Fold, nv::engine::GeoPlace, nv::engine::JulianCenturies,
+      nv::engine::MoonPosition, nv::engine::NormalizeAngle, nv::engine::ReduceModulo,
+      nv::engine::SiderealTime, nv::engine::SinDeg, nv::engine::SunPosition,
+      nv::engine::TopocentricCorrection, nv::engine::TrueObliquity, nv::engine::kRadPerDeg;
+
 namespace nv {
 namespace {
 

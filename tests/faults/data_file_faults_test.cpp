@@ -24,6 +24,9 @@
 #include "settings/settings.h"
 #include "tests/shell/shell_fixture.h"
 
+using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::LoadChironTable,
+      nv::engine::ResetEphemerisTables, nv::engine::TheEphemerisTables, nv::engine::kOn;
+
 namespace nv::test {
 namespace {
 

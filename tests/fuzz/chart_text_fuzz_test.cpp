@@ -17,6 +17,9 @@
 #include "engine/chart_slot.h"
 #include "settings/settings.h"
 
+using nv::engine::ChartSlots, nv::engine::ResetChartSlots, nv::engine::kObjectCount,
+      nv::engine::kOff, nv::engine::kOn;
+
 namespace nv {
 
 // Feeds one input to every reader and checks what they promise.

@@ -5,6 +5,9 @@
 #include "tests/graphics/wheel_fixture.h"
 #include "settings/settings.h"
 
+using nv::engine::Chiron, nv::engine::House2, nv::engine::Moon, nv::engine::Saturn,
+      nv::engine::Sun, nv::engine::kObjectCount;
+
 namespace nv {
 namespace {
 

@@ -11,6 +11,10 @@
 #include "engine/chart_slot.h"
 #include "graphics/glyph_symbols.h"
 
+using nv::engine::Fortune, nv::engine::Moon, nv::engine::PlanetNode, nv::engine::Pluto,
+      nv::engine::Proserpina, nv::engine::SaturnPoint, nv::engine::Sun, nv::engine::WhiteMoon,
+      nv::engine::kObjectCount;
+
 namespace nv {
 namespace {
 

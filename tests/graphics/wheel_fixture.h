@@ -19,7 +19,7 @@ class WheelTest : public ::testing::Test {
   void SetUp() override {
     plat::ResetConsole();
     plat::gr::ResetGraph();
-    ResetChartSlots();
+    engine::ResetChartSlots();
     ResetSettings();
     ASSERT_TRUE(TryInitGraphics(TheSettings().VgaScreen));
     LoadGlyphs(TheSettings().TableDir);
@@ -29,10 +29,10 @@ class WheelTest : public ::testing::Test {
 
   // A slot with only the given objects on, at the given longitudes.
   static void PlaceObjects(int slot, std::uint8_t tag, std::initializer_list<std::pair<int, double>> objects) {
-    ChartSlot& s = ChartSlots()[slot];
+    engine::ChartSlot& s = engine::ChartSlots()[slot];
     s.Tag = tag;
     s.ObjectOn.fill(0);
-    s.Position.fill(NotComputed);
+    s.Position.fill(engine::NotComputed);
     for (auto [object, lon] : objects) {
       s.ObjectOn[static_cast<std::size_t>(object)] = 1;
       s.Position[static_cast<std::size_t>(object)] = lon;

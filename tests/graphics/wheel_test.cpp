@@ -8,6 +8,12 @@
 #include "settings/settings.h"
 #include "tests/graphics/wheel_fixture.h"
 
+using nv::engine::Ascendant, nv::engine::ChartSlots, nv::engine::Fortune, nv::engine::House12,
+      nv::engine::House2, nv::engine::Jupiter, nv::engine::Mars, nv::engine::Mercury,
+      nv::engine::Moon, nv::engine::Nadir, nv::engine::NorthNode, nv::engine::NotComputed,
+      nv::engine::PlanetNode, nv::engine::Pluto, nv::engine::SaturnPoint, nv::engine::Sun,
+      nv::engine::Venus, nv::engine::WhiteMoon, nv::engine::Zenith;
+
 namespace nv {
 namespace {
 

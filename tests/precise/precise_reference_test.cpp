@@ -15,6 +15,14 @@
 #include "engine/chart_precise.h"
 #include "precise/precise_module.h"
 
+using nv::engine::BlackMoon, nv::engine::ChartAt, nv::engine::ChartOptions, nv::engine::ChartSlot,
+      nv::engine::Chiron, nv::engine::EphemerisSource, nv::engine::GeoPlace,
+      nv::engine::JulianCenturies, nv::engine::JulianDayOfCenturies, nv::engine::Jupiter,
+      nv::engine::Mars, nv::engine::Mercury, nv::engine::Moon, nv::engine::Neptune,
+      nv::engine::NorthNode, nv::engine::NotComputed, nv::engine::Pluto,
+      nv::engine::PreciseEphemeris, nv::engine::Saturn, nv::engine::Sun, nv::engine::Uranus,
+      nv::engine::Venus, nv::engine::kBodyCount, nv::engine::kObjectCount, nv::engine::kOn;
+
 namespace nv {
 namespace {
 

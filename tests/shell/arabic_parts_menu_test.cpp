@@ -18,6 +18,8 @@
 #include "shell/analysis_menu.h"
 #include "shell_fixture.h"
 
+using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::kObjectCount, nv::engine::kOn;
+
 namespace nv::shell {
 namespace {
 

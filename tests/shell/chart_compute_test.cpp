@@ -11,6 +11,11 @@
 #include "shell/ephemeris_choice.h"
 #include "shell_fixture.h"
 
+using nv::engine::CalendarFromCenturies, nv::engine::ChartDetail, nv::engine::ChartOptions,
+      nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ClearPositions,
+      nv::engine::ComputeChartObjects, nv::engine::EphemerisSource, nv::engine::HouseStatus,
+      nv::engine::JulianCenturies, nv::engine::Pluto, nv::engine::kOn;
+
 namespace nv::shell {
 namespace {
 

@@ -19,6 +19,10 @@
 #include "tests/shell/scripted_front_end.h"
 #include "tests/support/child_process.h"
 
+using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::Descendant,
+      nv::engine::EphemerisSource, nv::engine::Mercury, nv::engine::Moon, nv::engine::PlanetNode,
+      nv::engine::ResetChartSlots, nv::engine::SaturnPoint, nv::engine::kObjectCount;
+
 using namespace nv;
 using namespace nv::shell;
 namespace fs = std::filesystem;

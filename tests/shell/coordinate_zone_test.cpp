@@ -8,6 +8,8 @@
 
 #include "engine/packed.h"
 
+using nv::engine::PackedToDecimal;
+
 namespace nv::shell {
 namespace {
 

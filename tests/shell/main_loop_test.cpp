@@ -22,6 +22,10 @@
 #include "shell/status_lines.h"
 #include "shell_fixture.h"
 
+using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::Chiron, nv::engine::ComputeSun,
+      nv::engine::JulianCenturies, nv::engine::NormalizeAngle, nv::engine::NotComputed,
+      nv::engine::OneDay, nv::engine::Sun, nv::engine::kConjunctionOnly, nv::engine::kObjectCount;
+
 namespace nv::shell {
 namespace {
 

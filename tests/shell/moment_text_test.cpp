@@ -5,6 +5,8 @@
 #include "platform/files/cp866.h"
 #include "shell/moment_text.h"
 
+using nv::engine::JulianCenturies;
+
 using namespace nv;
 using namespace nv::shell;
 

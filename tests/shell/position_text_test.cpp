@@ -8,6 +8,10 @@
 #include "platform/files/cp866.h"
 #include "settings/settings.h"
 
+using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::CuspObject, nv::engine::Mercury,
+      nv::engine::Moon, nv::engine::NorthNode, nv::engine::ResetChartSlots, nv::engine::Sun,
+      nv::engine::Venus;
+
 namespace nv::shell {
 namespace {
 

@@ -42,6 +42,10 @@
 #include "shell/rectification/rectification_state.h"
 #include "state/program_reset.h"
 
+using nv::engine::ChartSlots, nv::engine::ObjectNames, nv::engine::SolverWindow, nv::engine::Sun,
+      nv::engine::TheEphemerisTables, nv::engine::TheSolverProgress, nv::engine::kOff,
+      nv::engine::kOn;
+
 namespace nv::shell {
 namespace {
 

@@ -15,6 +15,12 @@
 #include "shell/object_presets.h"
 #include "shell_fixture.h"
 
+using nv::engine::Ascendant, nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::Fortune,
+      nv::engine::JulianCenturies, nv::engine::NorthNode, nv::engine::NotComputed,
+      nv::engine::OneDay, nv::engine::SaturnPoint, nv::engine::SouthNode, nv::engine::Sun,
+      nv::engine::kConjunctionOnly, nv::engine::kNotAspected, nv::engine::kObjectCount,
+      nv::engine::kOff, nv::engine::kOn;
+
 namespace nv::shell {
 namespace {
 

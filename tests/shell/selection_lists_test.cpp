@@ -18,6 +18,9 @@
 #include "shell/program_state.h"
 #include "shell/techniques/step_menus.h"
 
+using nv::engine::Moon, nv::engine::ObjectNames, nv::engine::OneDay, nv::engine::PlanetNode,
+      nv::engine::Sun, nv::engine::kObjectCount;
+
 namespace nv::shell {
 namespace {
 

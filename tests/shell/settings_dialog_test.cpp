@@ -11,6 +11,8 @@
 #include "shell/settings_dialog.h"
 #include "tests/shell/scripted_front_end.h"
 
+using nv::engine::EphemerisSource;
+
 using namespace nv;
 using nv::test::Keys;
 

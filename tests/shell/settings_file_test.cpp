@@ -5,6 +5,8 @@
 
 #include "platform/files/cp866.h"
 
+using nv::engine::EphemerisSource;
+
 namespace nv::shell {
 namespace {
 

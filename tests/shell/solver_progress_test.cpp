@@ -15,6 +15,10 @@
 #include "screen_recorder.h"
 #include "shell_fixture.h"
 
+using nv::engine::CuspFunction, nv::engine::ReduceModulo, nv::engine::SinDeg,
+      nv::engine::SolveCrossing, nv::engine::SolveCuspNewton, nv::engine::SolveOutcome,
+      nv::engine::SolveResult, nv::engine::TimeFunction;
+
 namespace nv::shell {
 namespace {
 

@@ -19,6 +19,8 @@
 #include "shell/start_up_commands.h"
 #include "shell_fixture.h"
 
+using nv::engine::EphemerisSource, nv::engine::Moon, nv::engine::Sun;
+
 namespace nv::shell {
 namespace {
 

@@ -10,9 +10,9 @@ using nv::scenario::Scenario;
 namespace {
 
 double RealAt(const std::string& bytes, std::size_t at) {
-  nv::Real6Bytes b;
+  nv::engine::Real6Bytes b;
   for (std::size_t i = 0; i < 6; ++i) b[i] = static_cast<std::uint8_t>(bytes[at + i]);
-  return nv::Real6ToDouble(b);
+  return nv::engine::Real6ToDouble(b);
 }
 
 bool Has(const std::string& screen, const std::string& text) { return screen.find(text) != std::string::npos; }

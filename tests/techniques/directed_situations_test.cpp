@@ -20,6 +20,16 @@
 #include "techniques/house_rulership.h"
 #include "radix_fixture.h"
 
+using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::Chiron,
+      nv::engine::ClearPositions, nv::engine::ComputeChartObjects, nv::engine::CuspObject,
+      nv::engine::Fold, nv::engine::GeoPlace, nv::engine::HouseCuspAt, nv::engine::HouseOptions,
+      nv::engine::JulianCenturies, nv::engine::Jupiter, nv::engine::Mars, nv::engine::Mercury,
+      nv::engine::Moon, nv::engine::Neptune, nv::engine::NormalizeAngle, nv::engine::OneMinute,
+      nv::engine::PlanetNode, nv::engine::Pluto, nv::engine::Saturn, nv::engine::Sun,
+      nv::engine::Venus, nv::engine::Zenith, nv::engine::kConjunctionOnly,
+      nv::engine::kCuspTolerance, nv::engine::kNotAspected, nv::engine::kObjectCount,
+      nv::engine::kOff, nv::engine::kOn;
+
 namespace nv::techniques {
 namespace {
 

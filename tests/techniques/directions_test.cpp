@@ -9,6 +9,10 @@
 #include "platform/files/cp866.h"
 #include "techniques/directions.h"
 
+using nv::engine::Ascendant, nv::engine::Chiron, nv::engine::Moon, nv::engine::Nadir,
+      nv::engine::NotComputed, nv::engine::Sun, nv::engine::YearDays, nv::engine::Zenith,
+      nv::engine::kObjectCount, nv::engine::kOff, nv::engine::kOn;
+
 namespace nv::techniques {
 namespace {
 

@@ -16,6 +16,11 @@
 #include "techniques/planetary_hours.h"
 #include "techniques/rise_set.h"
 
+using nv::engine::ChartOptions, nv::engine::EclipticPosition, nv::engine::EclipticToEquatorial,
+      nv::engine::Equatorial, nv::engine::GeoPlace, nv::engine::JulianCenturies,
+      nv::engine::Jupiter, nv::engine::Mercury, nv::engine::Moon, nv::engine::ObjectPositionAt,
+      nv::engine::OneDay, nv::engine::OneMinute, nv::engine::Sun, nv::engine::Venus;
+
 namespace nv::techniques {
 namespace {
 

@@ -20,6 +20,14 @@
 #include "engine/solver_arcs.h"
 #include "techniques/unfolding.h"
 
+using nv::engine::ChartAt, nv::engine::ChartOptions, nv::engine::ChartSlot, nv::engine::CuspObject,
+      nv::engine::GeoPlace, nv::engine::JulianCenturies, nv::engine::Jupiter,
+      nv::engine::LongitudePair, nv::engine::NormalizeAngle, nv::engine::NotComputed,
+      nv::engine::ObjectLongitudeAt, nv::engine::ObjectLongitudesAt, nv::engine::OneDay,
+      nv::engine::Pluto, nv::engine::Saturn, nv::engine::SignedArc, nv::engine::Sun,
+      nv::engine::Venus, nv::engine::YearDays, nv::engine::kObjectCount, nv::engine::kOff,
+      nv::engine::kOn;
+
 namespace nv::techniques {
 namespace {
 

@@ -17,22 +17,22 @@ class RadixTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Reset();
-    ChartSlot& r = ChartSlots()[1];
-    r.ObjectOn.fill(kOff);
-    r.Position.fill(NotComputed);
+    engine::ChartSlot& r = engine::ChartSlots()[1];
+    r.ObjectOn.fill(engine::kOff);
+    r.Position.fill(engine::NotComputed);
   }
   void TearDown() override { Reset(); }
   // Object `object` of the radix at `longitude`, switched on with `on`.
-  static void Put(int object, double longitude, std::uint8_t on = kOn) {
-    ChartSlots()[1].ObjectOn[static_cast<std::size_t>(object)] = on;
-    ChartSlots()[1].Position[static_cast<std::size_t>(object)] = longitude;
+  static void Put(int object, double longitude, std::uint8_t on = engine::kOn) {
+    engine::ChartSlots()[1].ObjectOn[static_cast<std::size_t>(object)] = on;
+    engine::ChartSlots()[1].Position[static_cast<std::size_t>(object)] = longitude;
   }
 
  private:
   static void Reset() {
     ResetAspectState();
     ResetSettings();
-    ResetChartSlots();
+    engine::ResetChartSlots();
   }
 };
 

@@ -22,6 +22,14 @@
 #include "techniques/trutina.h"
 #include "techniques/unfolding_angles.h"
 
+using nv::engine::Ascendant, nv::engine::ChartSlots, nv::engine::ComputeMoon,
+      nv::engine::Descendant, nv::engine::Fold, nv::engine::JulianCenturies, nv::engine::Jupiter,
+      nv::engine::Mars, nv::engine::Mercury, nv::engine::Moon, nv::engine::Nadir,
+      nv::engine::Neptune, nv::engine::OneDay, nv::engine::OneMinute,
+      nv::engine::ResetSolverProgress, nv::engine::Saturn, nv::engine::SolveOutcome,
+      nv::engine::SolverProgress, nv::engine::SolverWindow, nv::engine::Sun,
+      nv::engine::TheSolverProgress, nv::engine::Venus, nv::engine::Zenith, nv::engine::kOff;
+
 namespace nv::techniques {
 namespace {
 

@@ -11,6 +11,10 @@
 #include "engine/object_at.h"
 #include "engine/solver_arcs.h"
 
+using nv::engine::CalendarFromCenturies, nv::engine::CalendarMoment, nv::engine::ChartOptions,
+      nv::engine::GeoPlace, nv::engine::JulianCenturies, nv::engine::Moon,
+      nv::engine::ObjectLongitudeAt, nv::engine::OneDay, nv::engine::SignedArc, nv::engine::Sun;
+
 namespace nv::techniques {
 namespace {
 

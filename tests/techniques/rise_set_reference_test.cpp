@@ -18,6 +18,9 @@
 #include "techniques/new_moon.h"
 #include "techniques/rise_set.h"
 
+using nv::engine::ChartOptions, nv::engine::Moon, nv::engine::OneDay, nv::engine::OneMinute,
+      nv::engine::Sun;
+
 using namespace nv;
 using namespace nv::techniques;
 

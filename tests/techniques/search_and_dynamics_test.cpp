@@ -20,6 +20,17 @@
 #include "techniques/aspect_dynamics.h"
 #include "techniques/configuration_search.h"
 
+using nv::engine::Ascendant, nv::engine::CalendarFromCenturies, nv::engine::ChartOptions,
+      nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::Chiron,
+      nv::engine::ClearPositions, nv::engine::ComputeChartObjects, nv::engine::Fold,
+      nv::engine::GeoPlace, nv::engine::JulianCenturies, nv::engine::Jupiter, nv::engine::Mars,
+      nv::engine::Mercury, nv::engine::Moon, nv::engine::NormalizeAngle,
+      nv::engine::ObjectLongitudeAt, nv::engine::OneDay, nv::engine::Proserpina,
+      nv::engine::ResetChartSlots, nv::engine::ResetEphemerisTables,
+      nv::engine::ResetSolverProgress, nv::engine::Saturn, nv::engine::SignedArc, nv::engine::Sun,
+      nv::engine::TheSolverProgress, nv::engine::Venus, nv::engine::YearDays, nv::engine::Zenith,
+      nv::engine::kCrossingTolerance, nv::engine::kOff, nv::engine::kOn;
+
 namespace nv::techniques {
 namespace {
 

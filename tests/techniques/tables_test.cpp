@@ -7,6 +7,10 @@
 #include "techniques/aspect_table.h"
 #include "techniques/midpoints.h"
 
+using nv::engine::ChartSlots, nv::engine::Chiron, nv::engine::Jupiter, nv::engine::Mars,
+      nv::engine::Moon, nv::engine::Saturn, nv::engine::Sun, nv::engine::Venus, nv::engine::Zenith,
+      nv::engine::kOff;
+
 namespace nv::techniques {
 namespace {
 

@@ -15,6 +15,11 @@
 #include "engine/solver_arcs.h"
 #include "engine/sun.h"
 
+using nv::engine::ComputeHouseCusps, nv::engine::ComputeSun, nv::engine::Fold,
+      nv::engine::GeoPlace, nv::engine::HouseCusps, nv::engine::HouseOptions,
+      nv::engine::HousesRegiomontanus, nv::engine::JulianCenturies, nv::engine::NormalizeAngle,
+      nv::engine::OneDay, nv::engine::ReduceModulo, nv::engine::SignedArc, nv::engine::YearDays;
+
 namespace nv::techniques {
 namespace {
 

@@ -12,6 +12,14 @@
 #include "engine/solver_arcs.h"
 #include "techniques/unfolding_angles.h"
 
+using nv::engine::Ascendant, nv::engine::ChartOptions, nv::engine::ChartSlot,
+      nv::engine::ChartSlots, nv::engine::ClearPositions, nv::engine::ComputeChartObjects,
+      nv::engine::EclipticToEquatorial, nv::engine::Equatorial, nv::engine::Fold,
+      nv::engine::JulianCenturies, nv::engine::Moon, nv::engine::NormalizeAngle,
+      nv::engine::NotComputed, nv::engine::OneDay, nv::engine::ResetChartSlots,
+      nv::engine::SignedArc, nv::engine::Sun, nv::engine::YearDays, nv::engine::Zenith,
+      nv::engine::kObjectCount, nv::engine::kOff;
+
 namespace nv::techniques {
 namespace {
 

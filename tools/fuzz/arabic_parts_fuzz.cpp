@@ -8,6 +8,9 @@
 #include "settings/settings.h"
 #include "tools/fuzz/fuzz_support.h"
 
+using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ResetChartSlots,
+      nv::engine::kObjectCount, nv::engine::kOff, nv::engine::kOn;
+
 namespace nv::fuzz::arabic_parts {
 
 // A radix with every object computed; every seventh object from a chosen one is off.

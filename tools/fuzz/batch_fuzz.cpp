@@ -10,6 +10,9 @@
 #include "settings/settings.h"
 #include "tools/fuzz/fuzz_support.h"
 
+using nv::engine::ChartSlots, nv::engine::NotComputed, nv::engine::ResetChartSlots,
+      nv::engine::ResetEphemerisTables;
+
 namespace nv::fuzz::batch {
 constexpr long kMostRows = 6;  // longer ephemerides only repeat the work
 

@@ -7,6 +7,8 @@
 #include "shell/config_file.h"
 #include "tools/fuzz/fuzz_support.h"
 
+using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ResetChartSlots;
+
 NV_FUZZ_TARGET(config_file) {
   using namespace nv;
   ResetSettings();

@@ -7,6 +7,8 @@
 #include "shell/database/record_list.h"
 #include "tools/fuzz/fuzz_support.h"
 
+using nv::engine::ChartSlots, nv::engine::ResetChartSlots;
+
 NV_FUZZ_TARGET(database_file) {
   using namespace nv;
   std::string_view bytes = fuzz::AsText(data, size);

@@ -8,6 +8,10 @@
 #include "settings/settings.h"
 #include "tools/fuzz/fuzz_support.h"
 
+using nv::engine::ChironFromTable, nv::engine::PlutoFromTable, nv::engine::ResetEphemerisTables,
+      nv::engine::TableLookup, nv::engine::TableValue, nv::engine::TheEphemerisTables,
+      nv::engine::kChironLastYear;
+
 namespace nv::fuzz::ephemeris_tables {
 
 // Moments from 1800 to 2200 and a few far ones; T = 0 is 1900 January 0.5.

@@ -8,6 +8,8 @@
 #include "settings/settings.h"
 #include "tools/fuzz/fuzz_support.h"
 
+using nv::engine::kObjectCount;
+
 namespace nv::fuzz::glyph_files {
 
 // The pixel (x, y) (from 0) of a record: word x, bit 15 − y.

@@ -8,6 +8,9 @@
 #include "shell/database/record_line.h"
 #include "tools/fuzz/fuzz_support.h"
 
+using nv::engine::CalendarFromCenturies, nv::engine::CalendarMoment, nv::engine::ChartSlot,
+      nv::engine::JulianCenturies;
+
 namespace nv::fuzz::record_line {
 
 void CheckParsed(int year, int month, int day, double hours, double latitude, double longitude) {

@@ -17,6 +17,8 @@
 #include "shell/database/database_file.h"
 #include "shell/database/record_list.h"
 
+using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ResetChartSlots;
+
 namespace nv::shell {
 namespace {
 

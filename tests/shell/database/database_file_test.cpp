@@ -18,6 +18,8 @@
 #include "shell/database/record_line.h"
 #include "shell/database/record_list.h"
 
+using nv::engine::ChartSlots, nv::engine::ResetChartSlots;
+
 namespace nv::shell {
 namespace {
 

@@ -8,6 +8,8 @@
 
 #include "platform/files/cp866.h"
 
+using nv::engine::ChartSlot;
+
 namespace nv::shell {
 namespace {
 

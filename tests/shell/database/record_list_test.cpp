@@ -10,6 +10,9 @@
 #include "platform/text_screen.h"
 #include "shell/database/record_line.h"
 
+using nv::engine::ChartSlots, nv::engine::NotComputed, nv::engine::ResetChartSlots,
+      nv::engine::Sun;
+
 namespace nv::shell {
 namespace {
 

@@ -18,6 +18,12 @@
 #include "tests/shell/screen_recorder.h"
 #include "tests/shell/shell_fixture.h"
 
+using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ClearPositions,
+      nv::engine::House2, nv::engine::HousesEqualAsc, nv::engine::HousesPlacidus,
+      nv::engine::HousesSolar, nv::engine::HousesTopocentric, nv::engine::JulianCenturies,
+      nv::engine::ObjectClass, nv::engine::OneMinute, nv::engine::PlanetNode,
+      nv::engine::kObjectCount, nv::engine::kOff, nv::engine::kOn;
+
 namespace nv::test {
 namespace {
 

@@ -22,6 +22,9 @@
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/child_process.h"
 
+using nv::engine::Ascendant, nv::engine::Mars, nv::engine::Moon, nv::engine::Saturn,
+      nv::engine::Sun, nv::engine::kNotAspected, nv::engine::kObjectCount, nv::engine::kOn;
+
 namespace nv::test {
 namespace {
 

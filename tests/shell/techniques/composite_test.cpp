@@ -11,6 +11,9 @@
 #include "tests/shell/screen_recorder.h"
 #include "tests/shell/shell_fixture.h"
 
+using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::JulianCenturies,
+      nv::engine::OneDay;
+
 namespace nv::shell {
 namespace {
 

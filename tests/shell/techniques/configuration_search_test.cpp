@@ -12,6 +12,8 @@
 #include "tests/shell/screen_recorder.h"
 #include "tests/shell/shell_fixture.h"
 
+using nv::engine::Mars, nv::engine::Moon, nv::engine::Saturn, nv::engine::Sun, nv::engine::Venus;
+
 namespace nv::shell {
 namespace {
 

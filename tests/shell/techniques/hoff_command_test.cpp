@@ -8,6 +8,9 @@
 #include "tests/batch/petrov_radix.h"
 #include "tests/shell/shell_fixture.h"
 
+using nv::engine::ChartSlots, nv::engine::NotComputed, nv::engine::Pluto, nv::engine::Sun,
+      nv::engine::kObjectCount, nv::engine::kOff, nv::engine::kOn;
+
 namespace nv::test {
 namespace {
 

@@ -13,6 +13,9 @@
 #include "tests/shell/screen_recorder.h"
 #include "tests/shell/shell_fixture.h"
 
+using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::JulianCenturies,
+      nv::engine::OneDay, nv::engine::Sun, nv::engine::kOff, nv::engine::kOn;
+
 namespace nv::shell {
 namespace {
 

@@ -28,6 +28,11 @@
 #include "tests/shell/screen_recorder.h"
 #include "tests/shell/shell_fixture.h"
 
+using nv::engine::Ascendant, nv::engine::ChartSlot, nv::engine::ChartSlots,
+      nv::engine::ClearPositions, nv::engine::ComputeChartObjects, nv::engine::Fold,
+      nv::engine::JulianCenturies, nv::engine::Moon, nv::engine::NormalizeAngle,
+      nv::engine::OneDay, nv::engine::Sun;
+
 namespace nv::shell {
 namespace {
 
