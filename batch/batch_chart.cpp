@@ -48,8 +48,8 @@ int ChartOfRecord(const BatchCommonOptions& common, const ChartOptions&, std::st
   if (!record) return plat::kExitUsage;
   WarnOfPolarHouses(record->latitude, err);
   const Settings& settings = TheSettings();
-  ComputedChart computed = ComputeChartAt(record->T, GeoPlace{record->latitude, record->longitude},
-                                          BatchObjectRow(common), ChartOptionsOf(settings));
+  engine::ComputedChart computed = engine::ComputeChartAt(record->T, engine::GeoPlace{record->latitude, record->longitude},
+                                                          BatchObjectRow(common), ChartOptionsOf(settings));
   computed.chart.Name = record->name;
   out = common.format == BatchFormat::Json ? ChartJson(computed.chart, computed.outcome.houses, settings)
                                            : ChartText(computed.chart, computed.outcome.houses, settings);

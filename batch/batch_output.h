@@ -26,8 +26,8 @@ std::string ChartText(int slot);
 std::string ChartJson(int slot);
 // The same for a chart of its own with its house status, under the settings given: safe to
 // call from several threads at once.
-std::string ChartText(const ChartSlot& chart, HouseStatus status, const Settings& settings);
-std::string ChartJson(const ChartSlot& chart, HouseStatus status, const Settings& settings);
+std::string ChartText(const engine::ChartSlot& chart, engine::HouseStatus status, const Settings& settings);
+std::string ChartJson(const engine::ChartSlot& chart, engine::HouseStatus status, const Settings& settings);
 
 // An ephemeris: the header before the first row, one row per computed chart, the trailer after
 // the last row. `objects` are the object indices shown, in order.
