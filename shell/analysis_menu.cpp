@@ -37,6 +37,9 @@
 using nv::engine::ChartOptions, nv::engine::ChartSlot, nv::engine::ChartSlots,
       nv::engine::ClearPositions, nv::engine::Moon, nv::engine::kOff;
 
+using nv::chart::ChartScreen, nv::chart::ChartScreenSettingsOf, nv::chart::LoadParsFile,
+      nv::chart::ParsGraphic, nv::chart::ReleaseParsEntries, nv::chart::ShowHarmonicChart;
+
 namespace nv::shell {
 
 namespace {

@@ -42,6 +42,8 @@
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ClearPositions,
       nv::engine::JulianCenturies, nv::engine::OneDay;
 
+using nv::chart::ChartScreen, nv::chart::ChartScreenSettingsOf;
+
 namespace nv::shell {
 
 namespace {

@@ -18,6 +18,10 @@
 #include "settings/settings.h"
 #include "shell/moment_text.h"
 
+using nv::gfx::InitGraphics, nv::gfx::LoadGlyphs, nv::gfx::SetNoticeHandler;
+
+using nv::chart::OrbFileMessage, nv::chart::SetChartMomentText;
+
 namespace nv::shell {
 
 namespace {
@@ -33,11 +37,11 @@ void NoticeInMessageBox(std::string_view title, const std::vector<std::string>& 
 void InitGraphics() {
   SetNoticeHandler(NoticeInMessageBox);
   SetChartMomentText(MomentText);
-  nv::InitGraphics(TheSettings().VgaScreen);
+  nv::gfx::InitGraphics(TheSettings().VgaScreen);
 }
 
 void LoadGlyphs() {
-  const std::vector<std::string> notices = nv::LoadGlyphs(TheSettings().TableDir);
+  const std::vector<std::string> notices = nv::gfx::LoadGlyphs(TheSettings().TableDir);
   plat::gr::RestoreCrtMode();
   if (!notices.empty()) NoticeInMessageBox("Сообщение"_cp, notices);
 }

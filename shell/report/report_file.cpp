@@ -15,6 +15,8 @@
 #include "settings/settings.h"
 #include "shell/report/report_text.h"
 
+using nv::chart::ReportFileName;
+
 namespace nv::shell {
 
 namespace {

@@ -20,6 +20,8 @@
 
 using nv::engine::ChartSlots, nv::engine::ObjectShortNames;
 
+using nv::chart::TheOrbTable;
+
 namespace nv::shell {
 
 namespace {

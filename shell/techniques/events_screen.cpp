@@ -36,6 +36,9 @@ using nv::engine::CalendarFromCenturies, nv::engine::ChartOptions, nv::engine::C
       nv::engine::NotComputed, nv::engine::ObjectShortNames, nv::engine::OneDay, nv::engine::Sun,
       nv::engine::YearDays;
 
+using nv::chart::AspectKindOf, nv::chart::ChartFileStem, nv::chart::ChartScreen,
+      nv::chart::ChartScreenSettingsOf, nv::chart::TheOrbTable;
+
 namespace nv::shell {
 
 using techniques::EventType;

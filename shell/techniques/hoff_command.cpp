@@ -25,6 +25,13 @@ using nv::engine::ChartOptions, nv::engine::ChartSlot, nv::engine::ChartSlots,
       nv::engine::ObjectLongitudeAt, nv::engine::ObjectNames, nv::engine::SouthNode,
       nv::engine::kObjectCount;
 
+using nv::chart::ComputeHoff, nv::chart::HoffColumnHeader, nv::chart::HoffFileLines,
+      nv::chart::HoffHeading, nv::chart::HoffPass, nv::chart::HoffPassFromChart,
+      nv::chart::HoffRowText, nv::chart::HoffSeparator, nv::chart::HoffTotalText,
+      nv::chart::HoffWork, nv::chart::RuleLine, nv::chart::kHoffEarthly, nv::chart::kHoffNodeRow,
+      nv::chart::kHoffRowObjects, nv::chart::kHoffRows, nv::chart::kHoffTransit,
+      nv::chart::kHoffZodiacRow;
+
 namespace nv::shell {
 
 namespace {

@@ -26,6 +26,9 @@
 using nv::engine::CalendarFromCenturies, nv::engine::ChartSlot, nv::engine::ChartSlots,
       nv::engine::ClearPositions;
 
+using nv::chart::ChartMomentText, nv::chart::ChartScreenSettings, nv::chart::ChartScreenSettingsOf,
+      nv::chart::ScanScreen, nv::chart::ScanScreenFirst;
+
 namespace nv::shell {
 
 namespace {
