@@ -4,8 +4,11 @@
 // middles and a fill covers its pixels whole. Texts are set in DejaVu Sans Mono, each character
 // in its 8-pixel cell.
 #include <cairo-pdf.h>
+#include <png.h>
+#include <zlib.h>
 #include <cairo-svg.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <array>
@@ -314,6 +317,58 @@ cairo_status_t Append(void* closure, const unsigned char* data, unsigned int len
   return CAIRO_STATUS_SUCCESS;
 }
 
+void AppendPng(png_structp png, png_bytep data, png_size_t length) {
+  static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+}
+
+// The image surface as an 8-bit RGB PNG, by libpng at zlib's fast level with the Sub filter: a
+// picture of few colours and long runs packs nearly as small as at the default level, in far
+// less time.
+bool WritePng(cairo_surface_t* surface, std::string& bytes, std::string& error) {
+  cairo_surface_flush(surface);
+  const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!png || !info) {
+    png_destroy_write_struct(&png, &info);
+    error = "out of memory";
+    return false;
+  }
+  std::vector<png_byte> row(static_cast<std::size_t>(3 * width));
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    error = "the PNG could not be made";
+    return false;
+  }
+  png_set_write_fn(png, &bytes, AppendPng, nullptr);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_compression_level(png, Z_BEST_SPEED);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+  png_write_info(png, info);
+  for (int y = 0; y < height; ++y) {
+    const auto* px = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    for (int x = 0; x < width; ++x) {  // CAIRO_FORMAT_RGB24: 0x00RRGGBB in a native word
+      row[static_cast<std::size_t>(3 * x)] = static_cast<png_byte>(px[x] >> 16);
+      row[static_cast<std::size_t>(3 * x + 1)] = static_cast<png_byte>(px[x] >> 8);
+      row[static_cast<std::size_t>(3 * x + 2)] = static_cast<png_byte>(px[x]);
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+// When the program ends the module gives back what cairo and fontconfig keep for the whole
+// run (the font caches and patterns), so that a leak check at the end finds nothing.
+__attribute__((destructor)) void ReleaseLibraryCaches() {
+  cairo_debug_reset_static_data();
+  FcFini();
+}
+
 }  // namespace
 
 }  // namespace nv::plat
@@ -338,7 +393,10 @@ extern "C" __attribute__((visibility("default"))) bool NvRenderPicture(const nv:
   Draw(cr, *picture, width, height);
   cairo_status_t status = cairo_status(cr);
   cairo_destroy(cr);
-  if (status == CAIRO_STATUS_SUCCESS && format == 0) status = cairo_surface_write_to_png_stream(surface, Append, bytes);
+  if (status == CAIRO_STATUS_SUCCESS && format == 0 && !WritePng(surface, *bytes, *error)) {
+    cairo_surface_destroy(surface);
+    return false;
+  }
   cairo_surface_finish(surface);
   if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
   cairo_surface_destroy(surface);

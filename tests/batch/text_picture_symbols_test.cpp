@@ -81,8 +81,13 @@ TEST_P(TextPictureSymbols, EveryObjectOnShowsItsSymbolAndDegreeNearItsPlace) {
     static constexpr char32_t kSuperscript[10] = {U'⁰', U'¹', U'²', U'³', U'⁴', U'⁵', U'⁶', U'⁷', U'⁸', U'⁹'};
     for (char ch : std::to_string(degree)) withDegree += kSuperscript[ch - '0'], degreeFirst += kSuperscript[ch - '0'];
     degreeFirst += symbol;
+    // the row of the glyph's middle on the screen, and the rows beside it
+    const plat::Framebuffer& fb = plat::Graphics();
+    int glyphRow = -1;
+    for (const plat::GraphMark& m : fb.record.Marks())
+      if (m.symbol && m.text == symbol) glyphRow = (m.y + m.height / 2) * g.height / fb.height;
     bool shown = false;
-    for (int r = 0; r < g.height && !shown; ++r) {
+    for (int r = std::max(0, glyphRow - 1); glyphRow >= 0 && r <= std::min(g.height - 1, glyphRow + 1) && !shown; ++r) {
       const std::u32string row = RowText(g, r);
       shown = row.find(withDegree) != std::u32string::npos || row.find(degreeFirst) != std::u32string::npos;
     }
