@@ -34,7 +34,7 @@ using nv::chart::AspectCount, nv::chart::AspectMatrix, nv::chart::AspectRecord,
       nv::chart::ResetAspectState, nv::chart::ResetChartScreenState, nv::chart::ScanScreen,
       nv::chart::ScanScreenFirst, nv::chart::ShowHarmonicChart,
       nv::chart::SimulateAspectListFailure, nv::chart::TheAspectMatrix,
-      nv::chart::TheChartScreenState, nv::chart::TheOrbTable;
+      nv::chart::TheChartScreenState, nv::chart::TheOrbTable, nv::chart::kOrbColumns;
 
 namespace nv {
 namespace {
