@@ -79,7 +79,7 @@ void DrawListAspectLines(double rotation, bool firstScheme) {
 }
 
 void DrawTwoChartAspects(int other, double rotation, const ChartScreenSettings& set) {
-  if (!BuildAspectList(ChartSlots(), TheOrbTable(), 1, other, set.RadixRadix, set.TransitRadix, set.TransitTransit, set.AspectSet))
+  if (!BuildAspectList(ChartSlots(), set.Orbs, 1, other, set.RadixRadix, set.TransitRadix, set.TransitTransit, set.AspectSet))
     AspectListFailed();
   else
     DrawListAspectLines(rotation, set.FirstColourScheme);
@@ -158,9 +158,9 @@ void DrawChartScreenPicture(int slot, bool elementHighlight, const ChartScreenSe
   } else {
     AspectMatrix& m = TheAspectMatrix();
     if (set.SphericAspects)
-      BuildSphericAspectMatrix(ChartSlots()[slot], TheOrbTable(), m, set.AspectSet);
+      BuildSphericAspectMatrix(ChartSlots()[slot], set.Orbs, m, set.AspectSet);
     else
-      BuildAspectMatrix(ChartSlots()[slot], TheOrbTable(), m, set.AspectSet);
+      BuildAspectMatrix(ChartSlots()[slot], set.Orbs, m, set.AspectSet);
     DrawMatrixAspectLines(ChartSlots()[slot], st.Rotation, m, kAspectsOnOverlay, set.FirstColourScheme);
   }
 

@@ -23,6 +23,7 @@ ChartScreenSettings ChartScreenSettingsOf(const Settings& s) {
   c.PreciseMark = SourceInUse(s) == EphemerisSource::Precise;
   c.Options = ChartOptionsOf(s);
   c.Print = {s.PrintMode, s.PrintOffset, s.PrinterCheck, s.BufferDir};
+  c.Orbs = TheOrbTable();
   return c;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "chart/orb_table.h"
 #include "engine/chart_objects.h"
 
 namespace nv {
@@ -33,8 +34,10 @@ struct ChartScreenSettings {
   bool PreciseMark = false;        // the precise source computes: its mark in the header and window 1
   engine::ChartOptions Options;            // the motion of the bodies in the windows and the listing
   PrintSettings Print;
+  OrbTable Orbs;                   // the orbs of the aspects inside the radix (a harmonic chart has its own)
 };
 
+// The screen's settings from the program's, with the program's orb table.
 ChartScreenSettings ChartScreenSettingsOf(const Settings& s);
 
 }  // namespace nv::chart

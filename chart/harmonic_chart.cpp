@@ -17,12 +17,13 @@ constexpr double kHarmonicOrbs[kOrbColumns] = {12.0, 2.0, 3.0, 4.0, 6.0, 1.0, 0.
 }  // namespace
 
 void ShowHarmonicChart(int n, const ChartScreenSettings& settings) {
-  if (plat::FreeMemory() < static_cast<long long>(kOrbFileSize)) return;  // no room to keep the orbs
-  const OrbTable savedOrbs = TheOrbTable();
+  if (plat::FreeMemory() < static_cast<long long>(kOrbFileSize)) return;  // no room for the harmonic orbs
   ChartSlot& radix = ChartSlots()[1];
   const ChartSlot savedRadix = radix;
 
-  OrbTable& orbs = TheOrbTable();
+  // The screen shows the harmonic chart with its own orbs; the program's table stays as it is.
+  ChartScreenSettings harmonic = settings;
+  OrbTable& orbs = harmonic.Orbs;
   for (int i = 0; i < kObjectCount; ++i)
     for (int j = 0; j < kObjectCount; ++j)
       for (int k = 1; k <= kOrbColumns; ++k)
@@ -33,10 +34,9 @@ void ShowHarmonicChart(int n, const ChartScreenSettings& settings) {
       radix.Position[idx] = NormalizeAngle(n * radix.Position[idx]);
   }
 
-  ChartScreen(1, false, settings);  // the harmonic positions are no signs to fill
+  ChartScreen(1, false, harmonic);  // the harmonic positions are no signs to fill
 
   radix = savedRadix;
-  TheOrbTable() = savedOrbs;
 }
 
 }  // namespace nv::chart

@@ -121,7 +121,7 @@ void ParsGraphic(const ChartScreenSettings& settings) {
   gr::SetWriteMode(gr::XorPut);
   DrawChartObjects(&ChartSlots()[1], nullptr, ps.rotation, params, settings.SpreadStep);
   AspectMatrix& m = TheAspectMatrix();
-  BuildAspectMatrix(ChartSlots()[1], TheOrbTable(), m, settings.AspectSet);
+  BuildAspectMatrix(ChartSlots()[1], settings.Orbs, m, settings.AspectSet);
   DrawMatrixAspectLines(ChartSlots()[1], ps.rotation, m, gr::XorPut, ps.firstScheme);
 
   int q = 0;

@@ -63,13 +63,13 @@ PrintOutcome PrintChartScreen(int shownSlot, const ChartScreenSettings& settings
   const AspectMatrix* matrix = &TheAspectMatrix();
   if (shownSlot == 2 && print.Mode != 0) {
     if (settings.SphericAspects)
-      BuildSphericAspectMatrix(ChartSlots()[1], TheOrbTable(), radixMatrix, settings.AspectSet);
+      BuildSphericAspectMatrix(ChartSlots()[1], settings.Orbs, radixMatrix, settings.AspectSet);
     else
-      BuildAspectMatrix(ChartSlots()[1], TheOrbTable(), radixMatrix, settings.AspectSet);
+      BuildAspectMatrix(ChartSlots()[1], settings.Orbs, radixMatrix, settings.AspectSet);
     matrix = &radixMatrix;
   }
 
-  const PrintJob job = BuildPrintJob(plat::Graphics(), ChartSlots()[listedSlot], *matrix, TheOrbTable(), print, settings.Options);
+  const PrintJob job = BuildPrintJob(plat::Graphics(), ChartSlots()[listedSlot], *matrix, settings.Orbs, print, settings.Options);
   o.printed = plat::SendToPrinter(dest, job.bytes, job.pauses, kPrintPauseMs, o.error);
   const std::filesystem::path page = plat::PrinterPagePath(dest, reportDir);
   std::string pageReason;

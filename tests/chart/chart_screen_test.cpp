@@ -374,5 +374,25 @@ TEST_F(ChartScreenTest, HarmonicChartMultipliesPositionsAndPutsEverythingBack) {
   EXPECT_NE(ScreenAfter(1, {key::Esc}, true), harmonic);
 }
 
+TEST_F(ChartScreenTest, HarmonicChartDrawsWithItsOwnOrbsAndLeavesTheProgramsTable) {
+  // An exact opposition of the fourth harmonic (40° and 220°): any orb above 0 draws its line.
+  OnlyObjects(1, 1, {{Sun, 10}, {Moon, 55}});
+  FillOrbTable(TheOrbTable(), 0);
+  plat::PushKeys({key::Esc});
+  ShowHarmonicChart(4, Screen());
+  const Pixels harmonic = plat::Graphics().pixels;
+  for (std::uint8_t b : TheOrbTable().bytes) ASSERT_EQ(b, 0);
+  OnlyObjects(1, 1, {{Sun, 40}, {Moon, 220}});
+  const Pixels withoutOrbs = ScreenAfter(1, {key::Esc}, false);
+  EXPECT_NE(withoutOrbs, harmonic);  // the line the program's 0° orbs leave out
+  // The harmonic orbs of each column, as the harmonic screen has them, give its picture.
+  const double kHarmonicOrbs[kOrbColumns] = {12.0, 2.0, 3.0, 4.0, 6.0, 1.0, 0.7};
+  for (int i = 0; i < kObjectCount; ++i)
+    for (int j = 0; j < kObjectCount; ++j)
+      for (int k = 1; k <= kOrbColumns; ++k)
+        TheOrbTable()(i, j, k) = static_cast<std::uint8_t>(std::lround(kHarmonicOrbs[k - 1] * 10.0));
+  EXPECT_EQ(ScreenAfter(1, {key::Esc}, false), harmonic);
+}
+
 }  // namespace
 }  // namespace nv
