@@ -123,7 +123,9 @@ void AddSlotToDatabase() {
     lineUtf8 = taken->utf8;
     line = plat::NearestCp866(lineUtf8);
   }
-  const RecordAppendResult added = AppendRecordLine(DatabasePath(name), lineUtf8);
+  const RecordAppendResult added =
+      AppendRecordLine(DatabasePath(name), lineUtf8,
+                       TheRecordList().DatabasePicked ? plat::FileAppend::Links::NotFollowed : plat::FileAppend::Links::Followed);
   if (added.missing) return ReportNameNotInEncoding(name, *added.missing);
   if (!added.refused.empty()) return ReportRefusedDatabaseFile(name, added.refused);
   if (!added.ok) return ReportDatabaseWriteError(name, added.reason);
@@ -134,6 +136,9 @@ bool PickFileWithMask(std::string_view mask, std::string& chosen) {
   auto picked = plat::PickFile(mask);
   if (!picked) return false;
   std::error_code ec;
+  // The file picked, not a link to it: a link put under the name later is not followed.
+  if (fs::path real = fs::canonical(*picked, ec); !ec) picked = real;
+  ec.clear();
   fs::path here = fs::current_path(ec);
   fs::path rel = picked->lexically_relative(here);
   fs::path shown = (rel.empty() || *rel.begin() == "..") ? *picked : rel;
@@ -152,6 +157,7 @@ void ChooseDatabaseFile() {
   if (!PickFileWithMask("*.dd*", chosen)) return;
   TheSettings().DatabaseFile = chosen;
   TheRecordList().FilePickPosition = 1;
+  TheRecordList().DatabasePicked = true;
   int item = MenuBox(
       " ИСПОЛЬЗОВАТЬ ЭТУ БАЗУ ДАННЫХ В ПРОЦЕССЕ РАБОТЫ& ЗАГРУЗИТЬ ВСЮ БАЗУ ДАННЫХ@"_cp, "", 15,
       4, 0x30, 0x47, 1);

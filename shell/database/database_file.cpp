@@ -125,8 +125,14 @@ void LoadWholeDatabase(std::string_view fileName) {
     AddEntryText(lines.Line(n, kEntryTextLimit), fileName, n, lines.Utf8Line(n, kEntryTextLimit));
 }
 
-RecordAppendResult AppendRecordLine(const fs::path& path, std::string_view lineUtf8) {
+RecordAppendResult AppendRecordLine(const fs::path& path, std::string_view lineUtf8, plat::FileAppend::Links links) {
   RecordAppendResult result;
+  if (links == plat::FileAppend::Links::NotFollowed && fs::is_symlink(path)) {
+    result.ok = false;
+    result.error = ELOOP;
+    result.reason = std::strerror(ELOOP);
+    return result;
+  }
   // A missing file is new: CP866 with CR LF. An existing one keeps its own form.
   plat::TextForm form;
   bool needBreak = false;
@@ -176,7 +182,7 @@ RecordAppendResult AppendRecordLine(const fs::path& path, std::string_view lineU
   const std::string_view lineBreak = form.ending == plat::LineEnding::Lf ? "\n" : "\r\n";
   std::string bytes = needBreak ? std::string(lineBreak) : std::string();
   bytes.append(line.bytes).append(lineBreak);
-  static_cast<plat::FileWriteResult&>(result) = plat::AppendToFile(path, bytes);
+  static_cast<plat::FileWriteResult&>(result) = plat::AppendToFile(path, bytes, links);
   return result;
 }
 

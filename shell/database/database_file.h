@@ -73,6 +73,9 @@ struct RecordAppendResult : plat::FileWriteResult {
 // Appends a record line (UTF-8) to the file in the file's own encoding and line ending, first
 // ending a last line that has no line break; a missing file is created in CP866 with CR LF.
 // On the disk when it succeeds; when it fails the file is as it was.
-RecordAppendResult AppendRecordLine(const std::filesystem::path& path, std::string_view lineUtf8);
+// With Links::NotFollowed a symbolic link under the name is refused ("Too many levels of
+// symbolic links") instead of being followed.
+RecordAppendResult AppendRecordLine(const std::filesystem::path& path, std::string_view lineUtf8,
+                                    plat::FileAppend::Links links = plat::FileAppend::Links::Followed);
 
 }  // namespace nv::shell

@@ -31,6 +31,9 @@ struct RecordListState {
   std::array<RecordEntry, kRecordEntries + 1> entries{};  // 1..1000; [0] unused
   int Cursor = 1;                                          // ListCursor
   int FilePickPosition = 1;   // the remembered item of the database file's pick list
+  // The database file was picked with Ctrl-F7: it is added to only as the file picked, never
+  // through a link put under its name since.
+  bool DatabasePicked = false;
   // The database line (UTF-8) each slot was last given by F7 and the slot's moment then: Alt-F7
   // of a slot still at that moment adds the line as the file held it. [0] unused.
   struct TakenLine {

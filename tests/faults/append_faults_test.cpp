@@ -14,16 +14,12 @@
 #include "tests/scenario/run_script.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/child_process.h"
+#include "tests/support/file_bytes.h"
 
 namespace nv::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 class AppendFaults : public EmptyDataDirTest {
  protected:
@@ -47,13 +43,13 @@ TEST_F(AppendFaults, AtEveryFillLevelTheFileStaysAsItWas) {
         return !r.ok && r.error == EFBIG ? 0 : 1;
       }, before.size() + added - shortBy);
       EXPECT_EQ(code, 0) << shortBy << " bytes short";
-      EXPECT_EQ(ReadAll("DATES.DDD"), before) << shortBy << " bytes short of " << before.size() + added;
+      EXPECT_EQ(FileBytes("DATES.DDD"), before) << shortBy << " bytes short of " << before.size() + added;
     }
     // With room enough the same append goes through.
     const int code = InChild([&] { return shell::AppendRecordLine("DATES.DDD", record).ok ? 0 : 1; },
                              before.size() + added);
     EXPECT_EQ(code, 0);
-    EXPECT_EQ(ReadAll("DATES.DDD").size(), before.size() + added);
+    EXPECT_EQ(FileBytes("DATES.DDD").size(), before.size() + added);
   }
 }
 
@@ -71,7 +67,7 @@ TEST_F(AppendFaults, APieceThatFailsCutsBackWhatTheEarlierPiecesAdded) {
     return append.Write(std::string(1000, 'b')).ok ? 1 : 0;
   }, 1024);
   EXPECT_EQ(code, 0);
-  EXPECT_EQ(ReadAll("PRINTER.PRN"), "page 1\f");
+  EXPECT_EQ(FileBytes("PRINTER.PRN"), "page 1\f");
 }
 
 TEST(AppendFaultScenario, AltF7OnAFullDiskSaysNothingWasAdded) {

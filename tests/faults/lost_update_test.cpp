@@ -22,17 +22,13 @@
 #include "shell/settings_file.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/child_process.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/keys_with_actions.h"
 
 namespace nv::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 std::string ScreenText() {
   std::string text;
@@ -89,7 +85,7 @@ TEST_F(LostUpdate, OrbeditF2AsksBeforeItWritesOverAnotherEditorsSave) {
     EXPECT_NE(asked.find("Файл Orb.dat изменен другой программой"), std::string::npos) << a.what << "\n" << asked;
     EXPECT_NE(asked.find("ОСТАВИТЬ ВЕРСИЮ ДРУГОЙ ПРОГРАММЫ"), std::string::npos) << a.what;
     const auto expected = a.overwrites ? mine : OrbsOf(0x1E);
-    EXPECT_EQ(ReadAll(orbedit::kOrbFileName), std::string(expected.bytes.begin(), expected.bytes.end())) << a.what;
+    EXPECT_EQ(FileBytes(orbedit::kOrbFileName), std::string(expected.bytes.begin(), expected.bytes.end())) << a.what;
     EXPECT_EQ(r.exit, a.overwrites ? orbedit::GridExit::Saved : orbedit::GridExit::Quit) << a.what;
     if (!a.overwrites) {
       EXPECT_NE(after.find("Orb.dat не записан: оставлена версия другой программы"), std::string::npos) << after;
@@ -107,7 +103,7 @@ TEST_F(LostUpdate, OrbeditF2WritesWithoutAQuestionWhenNobodyElseSaved) {
     plat::InstallBackend(std::make_unique<KeysWithActions>(std::vector<KeysWithActions::Step>{{key::F2, nullptr}}));
     EXPECT_EQ(orbedit::RunGrid(mine, 1, {}, read).exit, orbedit::GridExit::Saved) << save;
     plat::ResetConsole();
-    EXPECT_EQ(ReadAll(orbedit::kOrbFileName), std::string(mine.bytes.begin(), mine.bytes.end())) << save;
+    EXPECT_EQ(FileBytes(orbedit::kOrbFileName), std::string(mine.bytes.begin(), mine.bytes.end())) << save;
   }
 }
 
@@ -125,7 +121,7 @@ TEST_F(LostUpdate, F8AsksBeforeItWritesOverAnotherProgramsF8) {
       shell::SaveConfiguration();
       return 0;
     });
-    const std::string theirs = ReadAll("Nuvestra.cfg"), theirSettings = ReadAll("Nuvestra.ini");
+    const std::string theirs = FileBytes("Nuvestra.cfg"), theirSettings = FileBytes("Nuvestra.ini");
     TheSettings().ZoneHours = 2;
     std::string asked;
     std::vector<KeysWithActions::Step> steps;
@@ -137,9 +133,9 @@ TEST_F(LostUpdate, F8AsksBeforeItWritesOverAnotherProgramsF8) {
     EXPECT_NE(asked.find("Файлы Nuvestra.cfg и Nuvestra.ini изменены другой программой"), std::string::npos) << a.what << "\n" << asked;
     shell::ConfigRecord mine;
     shell::EncodeConfiguration(mine);
-    EXPECT_EQ(ReadAll("Nuvestra.cfg"), a.overwrites ? std::string(mine.begin(), mine.end()) : theirs) << a.what;
+    EXPECT_EQ(FileBytes("Nuvestra.cfg"), a.overwrites ? std::string(mine.begin(), mine.end()) : theirs) << a.what;
     if (!a.overwrites) {
-      EXPECT_EQ(ReadAll("Nuvestra.ini"), theirSettings) << a.what;
+      EXPECT_EQ(FileBytes("Nuvestra.ini"), theirSettings) << a.what;
     }
   }
 }
@@ -156,7 +152,7 @@ TEST_F(LostUpdate, F8NamesTheSettingsFileWhenOnlyItChanged) {
   shell::SaveConfiguration();
   plat::ResetConsole();
   EXPECT_NE(asked.find("Файл Nuvestra.ini изменен другой программой"), std::string::npos) << asked;
-  EXPECT_EQ(ReadAll("Nuvestra.ini"), "# another program's settings\n");
+  EXPECT_EQ(FileBytes("Nuvestra.ini"), "# another program's settings\n");
 }
 
 }  // namespace

@@ -23,16 +23,12 @@
 #include "platform/printer/printer_page.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/child_process.h"
+#include "tests/support/file_bytes.h"
 
 namespace nv::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 class PrinterFaults : public EmptyDataDirTest {
  protected:
@@ -51,7 +47,7 @@ TEST_F(PrinterFaults, AJobThatDoesNotFitLeavesThePrinterFileAsItWas) {
       return !sent && error.find("File too large") != std::string::npos ? 0 : 1;
     }, earlier.size() + room);
     EXPECT_EQ(code, 0) << room;
-    EXPECT_EQ(ReadAll("PRINTER.PRN"), earlier) << room << " bytes of room";
+    EXPECT_EQ(FileBytes("PRINTER.PRN"), earlier) << room << " bytes of room";
   }
 }
 
@@ -61,10 +57,10 @@ TEST_F(PrinterFaults, APagePictureThatDoesNotFitLeavesTheOldOne) {
   std::ofstream("PRINTER.png", std::ios::binary) << "older picture";
   const int code = InChild([&] { return plat::WritePrinterPagePng("PRINTER.png", page) ? 1 : 0; }, 64);
   EXPECT_EQ(code, 0);
-  EXPECT_EQ(ReadAll("PRINTER.png"), "older picture");
+  EXPECT_EQ(FileBytes("PRINTER.png"), "older picture");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
   ASSERT_TRUE(plat::WritePrinterPagePng("PRINTER.png", page));
-  EXPECT_EQ(ReadAll("PRINTER.png").substr(1, 3), "PNG");
+  EXPECT_EQ(FileBytes("PRINTER.png").substr(1, 3), "PNG");
 }
 
 TEST_F(PrinterFaults, TheDefaultFileIsNeverReachedThroughALinkAFileTheUserNamesIs) {
@@ -86,7 +82,7 @@ TEST_F(PrinterFaults, TheDefaultFileIsNeverReachedThroughALinkAFileTheUserNamesI
     std::string error;
     const bool sent = plat::SendToPrinter(d, job, {}, 0, error);
     EXPECT_EQ(sent, c.followed) << c.link << ": " << error;
-    EXPECT_EQ(ReadAll(outside / "victim").size(), victim.size() + (c.followed ? job.size() : 0)) << c.link;
+    EXPECT_EQ(FileBytes(outside / "victim").size(), victim.size() + (c.followed ? job.size() : 0)) << c.link;
     if (!c.followed) {
       EXPECT_NE(error.find("Too many levels of symbolic links"), std::string::npos) << error;
     }
@@ -128,7 +124,7 @@ TEST_F(PrinterFaults, AProgramKilledWhilePrintingLeavesWholePagesOnly) {
     std::this_thread::sleep_for(std::chrono::microseconds(killAfterUs(random)));
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
-    const std::string printed = ReadAll("PRINTER.PRN");
+    const std::string printed = FileBytes("PRINTER.PRN");
     if (printed.size() % page.size() != 0) {
       ++torn;
       fs::resize_file("PRINTER.PRN", printed.size() / page.size() * page.size());  // the next kill starts whole
@@ -139,7 +135,7 @@ TEST_F(PrinterFaults, AProgramKilledWhilePrintingLeavesWholePagesOnly) {
   // microseconds of each job's milliseconds (a loaded machine widens it), so a kill in it is
   // rare; a job written in pieces was cut by nearly every kill (29 of 30).
   EXPECT_LE(torn, kKills / 10) << "of " << kKills << " kills";
-  const std::string printed = ReadAll("PRINTER.PRN");
+  const std::string printed = FileBytes("PRINTER.PRN");
   for (std::size_t at = 0; at < printed.size(); at += page.size())
     ASSERT_EQ(printed.compare(at, page.size(), std::string(page.begin(), page.end())), 0) << "the page at " << at;
 }

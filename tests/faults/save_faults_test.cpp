@@ -25,16 +25,12 @@
 #include "shell/config_file.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/child_process.h"
+#include "tests/support/file_bytes.h"
 
 namespace nv::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 void WriteAll(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
 
@@ -106,10 +102,10 @@ TEST_F(SaveFaults, ALinkPlantedUnderATemporaryOrTheFilesNameChangesNothingOutsid
       for (const auto& name : Names(dir_)) fs::remove(dir_ / name);
       fs::create_symlink(outside / "victim", planted);
       ASSERT_TRUE(s.save(1)) << s.what << " with " << planted;
-      EXPECT_EQ(ReadAll(outside / "victim"), "precious") << s.what << " with " << planted;
+      EXPECT_EQ(FileBytes(outside / "victim"), "precious") << s.what << " with " << planted;
       EXPECT_EQ(Names(outside), std::vector<std::string>{"victim"}) << s.what;
       EXPECT_FALSE(fs::is_symlink(s.file)) << s.what << " with " << planted;
-      EXPECT_EQ(ReadAll(s.file), s.bytes(1)) << s.what << " with " << planted;
+      EXPECT_EQ(FileBytes(s.file), s.bytes(1)) << s.what << " with " << planted;
     }
   }
   fs::remove_all(outside);
@@ -133,7 +129,7 @@ TEST_F(SaveFaults, TwoProgramsSavingWhileAThirdReadsNeverShowAPartOfTheFile) {
     long reads = 0, partial = 0;
     int running = 2, status[2] = {-1, -1};
     while (running > 0) {
-      const std::string seen = ReadAll(s.file);
+      const std::string seen = FileBytes(s.file);
       ++reads;
       if (seen != versions[0] && seen != versions[1]) ++partial;
       for (int v = 0; v < 2; ++v)
@@ -159,7 +155,7 @@ TEST_F(SaveFaults, AFullDiskLeavesTheOldFileAndNoTemporaryFile) {
       return !r.ok && r.error == EFBIG && r.reason == "File too large" ? 0 : 1;
     }, room);
     EXPECT_EQ(code, 0) << room;
-    EXPECT_EQ(ReadAll("f.bin"), old) << room;
+    EXPECT_EQ(FileBytes("f.bin"), old) << room;
     EXPECT_EQ(Names(dir_), std::vector<std::string>{"f.bin"}) << room;
   }
   const auto nowhere = plat::SaveFile(dir_ / "no_such_dir" / "f.bin", "x");
@@ -180,7 +176,7 @@ TEST_F(SaveFaults, TheNewFileKeepsTheOldFilesPermissions) {
     EXPECT_EQ(st.st_mode & 07777, mode);
   }
   ::umask(umaskBefore);
-  EXPECT_EQ(ReadAll("new.bin"), "2");
+  EXPECT_EQ(FileBytes("new.bin"), "2");
 }
 
 TEST_F(SaveFaults, TheNewFileTakesTheModeOfTheFileReplacedNotOfALinksTarget) {
@@ -228,7 +224,7 @@ TEST_F(SaveFaults, TheNextSaveRemovesTheTemporariesOfKilledSavesOfTheSameFileOnl
   ASSERT_TRUE(plat::SaveFile("Orb.dat", "orbs").ok);
   for (const Case& c : cases) EXPECT_EQ(fs::exists(c.name), !c.stale) << c.name;
   EXPECT_TRUE(fs::is_symlink(linkName));
-  EXPECT_EQ(ReadAll("Orb.dat"), "orbs");
+  EXPECT_EQ(FileBytes("Orb.dat"), "orbs");
 }
 
 }  // namespace
