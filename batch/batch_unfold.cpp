@@ -92,9 +92,7 @@ int RunUnfold(const BatchCommonOptions& common, const UnfoldOptions& o, std::ost
   // The radix with every object, so that each kind finds what it moves.
   BatchCommonOptions all = common;
   all.objects.reset();
-  SetUpBatchSlot(*record, all);
-  MoveBatchSlotTo(record->T);
-  ComputeSlot(kBatchSlot);
+  ComputeBatchChart(*record, all, record->T, ChartOptionsOf(TheSettings()));
 
   techniques::UnfoldingBuffer buffer;
   const auto& objects = common.objects ? *common.objects : UnfoldPresets(o.kind);
