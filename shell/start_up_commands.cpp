@@ -30,7 +30,7 @@ constexpr std::uint8_t kNoticeAttr = 0x4E;
 void NoticeInMessageBox(std::string_view title, const std::vector<std::string>& lines) {
   std::string text;
   for (const auto& line : lines) text += (text.empty() ? "" : "\r\n") + line;
-  MessageBox(text, 20, 10, kNoticeAttr, kNoticeAttr, title);
+  MessageBox(text, {.x = 20, .y = 10, .boxAttr = kNoticeAttr, .titleAttr = kNoticeAttr, .title = title});
 }
 }  // namespace
 
@@ -46,6 +46,6 @@ void LoadGlyphs() {
   if (!notices.empty()) NoticeInMessageBox("Сообщение"_cp, notices);
 }
 
-void ShowOrbFileMessage() { MessageBox(OrbFileMessage(), 15, 10, 0x4E, 0x4E, "ОШИБКА"_cp); }
+void ShowOrbFileMessage() { MessageBox(OrbFileMessage(), {.x = 15, .y = 10, .title = "ОШИБКА"_cp}); }
 
 }  // namespace nv::shell

@@ -84,7 +84,8 @@ std::string HelpLine2() {
          std::string("\x01" "F6\x01-Событие \x01" "F7\x01-Графика \x01" "Esc\x01-Выход   "_cp);
 }
 
-void Message(std::string_view text) { MessageBox(text, kMessageX, kMessageY, kMessageAttr, kMessageAttr, ""); }
+void Message(std::string_view text) { MessageBox(text,
+           {.x = kMessageX, .y = kMessageY, .boxAttr = kMessageAttr, .titleAttr = kMessageAttr}); }
 
 struct Screen {
   Screen(RectificationState& state, const Settings& settings)

@@ -56,7 +56,8 @@ int MissingIn(const HoffPass& pass) {
 
 void ShowOnScreen(int scheme) {
   if (const int missing = HoffMissingObject(scheme); missing >= 0) {
-    MessageBox(HoffMissingText(missing), kMessageX, kMessageY, kMessageAttr, kMessageAttr, "");
+    MessageBox(HoffMissingText(missing),
+               {.x = kMessageX, .y = kMessageY, .boxAttr = kMessageAttr, .titleAttr = kMessageAttr});
     return;
   }
   auto saved = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
