@@ -25,12 +25,7 @@ std::optional<std::string> CheckChart(const BatchCommonOptions& common, const Ch
 }
 
 int RunChart(const BatchCommonOptions& common, const ChartOptions&, std::ostream& out, std::ostream& err) {
-  std::optional<BatchRecord> record = ReadBatchRecord(common.record, err);
-  if (!record) return plat::kExitUsage;
-  WarnOfPolarHouses(record->latitude, err);
-  SetUpBatchSlot(*record, common);
-  MoveBatchSlotTo(record->T);
-  ComputeSlot(kBatchSlot);
+  if (!ComputeBatchRecord(common.record, common, err)) return plat::kExitUsage;
   if (common.format == BatchFormat::Json) {
     std::string json = ChartJson(kBatchSlot);
     // The place and zone that --place, --local and --zone resolved to.

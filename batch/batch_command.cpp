@@ -21,6 +21,8 @@
 
 using nv::engine::TheEphemerisTables;
 
+using nv::chart::OrbFileMessage;
+
 namespace nv::shell {
 
 namespace {

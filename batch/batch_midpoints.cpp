@@ -13,6 +13,7 @@
 #include "engine/chart_slot.h"
 #include "platform/backend.h"
 #include "platform/files/cp866.h"
+#include "settings/settings.h"
 #include "shell/chart_compute.h"
 #include "shell/number_text.h"
 #include "shell/techniques/midpoints_screen.h"
@@ -70,9 +71,7 @@ int RunMidpoints(const BatchCommonOptions& common, const MidpointsOptions& o, st
     second = ReadBatchRecord(*o.with, err);
     if (!second) return plat::kExitUsage;
   }
-  SetUpBatchSlot(*record, common);
-  MoveBatchSlotTo(record->T);
-  shell::ComputeSlot(kBatchSlot, ChartDetail::PositionsOnly);
+  ComputeBatchChart(*record, common, record->T, ChartOptionsOf(TheSettings(), ChartDetail::PositionsOnly));
   if (second) {
     ChartSlot& s = ChartSlots()[kSecondSlot];
     s.Name = second->name;

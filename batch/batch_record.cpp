@@ -192,11 +192,16 @@ std::optional<BatchRecord> ComputeBatchRecord(const std::string& recordUtf8, con
   std::optional<BatchRecord> record = ReadBatchRecord(recordUtf8, err);
   if (!record) return std::nullopt;
   WarnOfPolarHouses(record->latitude, err);
-  ComputedChart computed = ComputeChartAt(record->T, GeoPlace{record->latitude, record->longitude},
-                                          BatchObjectRow(options), ChartOptionsOf(TheSettings()));
-  computed.chart.Name = record->name;
-  PutComputedChart(slot, std::move(computed));
+  ComputeBatchChart(*record, options, record->T, ChartOptionsOf(TheSettings()), slot);
   return record;
+}
+
+engine::ChartOutcome ComputeBatchChart(const BatchRecord& record, const BatchCommonOptions& options, double T,
+                                       const engine::ChartOptions& chart, int slot) {
+  ComputedChart computed =
+      ComputeChartAt(T, GeoPlace{record.latitude, record.longitude}, BatchObjectRow(options), chart);
+  computed.chart.Name = record.name;
+  return PutComputedChart(slot, std::move(computed));
 }
 
 bool InRecordYears(double T) {

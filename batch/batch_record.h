@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "batch/batch_options.h"
+#include "engine/chart_objects.h"
 #include "engine/chart_slot.h"
 #include "shell/object_presets.h"
 
@@ -65,6 +66,11 @@ ObjectRow BatchObjectRow(const BatchCommonOptions& options);
 engine::ChartSlot& SetUpBatchSlot(const BatchRecord& record, const BatchCommonOptions& options, int slot = kBatchSlot);
 // Moves the batch slot to moment T: calendar fields from T, positions cleared.
 void MoveBatchSlotTo(double T, int slot = kBatchSlot);
+// The chart of the record's place and name with the objects of the options at moment T
+// (Julian centuries, Greenwich time), computed through ComputeChartAt with the chart options
+// given and put into the slot; its outcome told as ComputeSlot tells it.
+engine::ChartOutcome ComputeBatchChart(const BatchRecord& record, const BatchCommonOptions& options, double T,
+                                       const engine::ChartOptions& chart, int slot = kBatchSlot);
 // The record read, warned about beyond the polar circle, computed (ComputeChartAt with the
 // settings' chart options) and put into the slot: what a command that shows one chart of its
 // record does first. Nothing after telling `err`.

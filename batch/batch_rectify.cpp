@@ -25,6 +25,8 @@
 using nv::engine::ChartOptions, nv::engine::ChartSlots, nv::engine::HousesTopocentric,
       nv::engine::ObjectNames, nv::engine::SolveOutcome;
 
+using nv::chart::AspectKindOf, nv::chart::TheOrbTable;
+
 namespace nv::shell {
 
 namespace {
@@ -112,9 +114,7 @@ int RunRectify(const BatchCommonOptions& common, const RectifyBatchOptions& o, s
   }
   ChartOptions options = ChartOptionsOf(TheSettings());
   options.houses = tq::RectificationHouses(TheSettings().EarthEllipsoid);
-  SetUpBatchSlot(*record, common, kBatchSlot);
-  MoveBatchSlotTo(record->T, kBatchSlot);
-  ComputeSlotWith(kBatchSlot, options);
+  ComputeBatchChart(*record, common, record->T, options);
   if (!HousesAvailable(kBatchSlot)) {
     err << "nuvestra: --rectify needs the houses: --objects must keep every cusp\n";
     return plat::kExitUsage;

@@ -104,9 +104,7 @@ int RunReturn(const BatchCommonOptions& common, const ReturnOptions& o, std::ost
   if (json)
     out << "{\"return\":\"" << word << "\",\"radix_longitude\":" << JsonNumber(radixLongitude) << ",\"returns\":[";
   for (std::size_t k = 0; k < list.moments.size(); ++k) {
-    SetUpBatchSlot(*record, common, kReturnSlot);
-    MoveBatchSlotTo(list.moments[k], kReturnSlot);
-    ComputeSlot(kReturnSlot);
+    ComputeBatchChart(*record, common, list.moments[k], ChartOptionsOf(TheSettings()), kReturnSlot);
     if (json) {
       out << (k ? ",\n" : "\n") << "{\"utc\":" << JsonString(IsoMomentText(list.moments[k]))
           << ",\"local\":" << JsonString(LocalIsoMomentText(list.moments[k], TheSettings().ZoneHours))

@@ -137,9 +137,7 @@ int RunSearch(const BatchCommonOptions& common, const SearchOptions& o, std::ost
   q.cycles = o.loops ? techniques::kLoopSearchCycles : static_cast<int>(o.cycles);
   q.options = ChartOptionsOf(TheSettings());
   if (o.radix) {  // the record's object A stays where it was at the record's moment
-    SetUpBatchSlot(*record, common);
-    MoveBatchSlotTo(record->T);
-    ComputeSlot(kBatchSlot, ChartDetail::PositionsOnly);
+    ComputeBatchChart(*record, common, record->T, ChartOptionsOf(TheSettings(), ChartDetail::PositionsOnly));
     q.radixA = ChartSlots()[kBatchSlot].Position[static_cast<std::size_t>(o.a)];
     if (q.radixA >= NotComputed) {
       err << "nuvestra: object " << o.a << " has no position at the record's moment\n";

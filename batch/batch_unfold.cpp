@@ -22,6 +22,8 @@
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::NotComputed,
       nv::engine::kObjectCount, nv::engine::kOff;
 
+using nv::chart::ChartTypeNames;
+
 namespace nv::shell {
 
 namespace {
@@ -90,9 +92,7 @@ int RunUnfold(const BatchCommonOptions& common, const UnfoldOptions& o, std::ost
   // The radix with every object, so that each kind finds what it moves.
   BatchCommonOptions all = common;
   all.objects.reset();
-  SetUpBatchSlot(*record, all);
-  MoveBatchSlotTo(record->T);
-  ComputeSlot(kBatchSlot);
+  ComputeBatchChart(*record, all, record->T, ChartOptionsOf(TheSettings()));
 
   techniques::UnfoldingBuffer buffer;
   const auto& objects = common.objects ? *common.objects : UnfoldPresets(o.kind);
