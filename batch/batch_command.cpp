@@ -19,6 +19,8 @@
 
 using nv::engine::TheEphemerisTables;
 
+using nv::chart::OrbFileMessage;
+
 namespace nv::shell {
 
 namespace {

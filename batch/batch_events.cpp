@@ -26,6 +26,9 @@
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::OneDay, nv::engine::YearDays,
       nv::engine::kObjectCount;
 
+using nv::chart::FillOrbTable, nv::chart::OrbTable, nv::chart::ReadOrbTable,
+      nv::chart::kAspectKinds, nv::chart::kDefaultOrbTenths, nv::chart::kOrbFileName;
+
 namespace nv::shell {
 
 namespace {

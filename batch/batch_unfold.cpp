@@ -22,6 +22,8 @@
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::NotComputed,
       nv::engine::kObjectCount, nv::engine::kOff;
 
+using nv::chart::ChartTypeNames;
+
 namespace nv::shell {
 
 namespace {

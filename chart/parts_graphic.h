@@ -4,7 +4,7 @@
 
 #include "chart/chart_screen_settings.h"
 
-namespace nv::inline chart {
+namespace nv::chart {
 
 void ParsGraphic(const ChartScreenSettings& settings);
 

@@ -106,7 +106,7 @@ bool SetEntryFromSlot(int entry, int slot) {
 
 bool AddEntryFromSlot(int slot) {
   if (L()[kRecordEntries].filled) {
-    MessageBox("Количество карт не должно превышать 200"_cp, 15, 10, 0x4E, 0x4E, "");
+    MessageBox("Количество карт не должно превышать 200"_cp, {.x = 15, .y = 10});
     return false;
   }
   return SetEntryFromSlot(FirstEmptyEntry(1), slot);

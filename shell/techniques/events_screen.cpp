@@ -36,6 +36,9 @@ using nv::engine::CalendarFromCenturies, nv::engine::ChartOptions, nv::engine::C
       nv::engine::NotComputed, nv::engine::ObjectShortNames, nv::engine::OneDay, nv::engine::Sun,
       nv::engine::YearDays;
 
+using nv::chart::AspectKindOf, nv::chart::ChartFileStem, nv::chart::ChartScreen,
+      nv::chart::ChartScreenSettingsOf, nv::chart::TheOrbTable;
+
 namespace nv::shell {
 
 using techniques::EventType;
@@ -53,7 +56,8 @@ constexpr int kMessageX = 20, kMessageY = 10;
 constexpr std::uint8_t kMessageAttr = 0x4E;
 constexpr std::size_t kLineWidth = 76;  // the list's inside
 
-void Tell(std::string_view text) { MessageBox(text, kMessageX, kMessageY, kMessageAttr, kMessageAttr, "Сообщение"_cp); }
+void Tell(std::string_view text) { MessageBox(text,
+           {.x = kMessageX, .y = kMessageY, .boxAttr = kMessageAttr, .titleAttr = kMessageAttr, .title = "Сообщение"_cp}); }
 
 std::optional<double> AskMoment(std::string_view title, double T) {
   BirthData d;
