@@ -128,7 +128,7 @@ int RunEvents(const BatchCommonOptions& common, const EventsOptions& o, std::ost
   q.moving = common.objects ? *common.objects : UnfoldPresets(o.kind == techniques::kMundaneKind ? 1 : o.kind);
   q.aspectSet = o.aspects ? *o.aspects : TheSettings().AspectSet;
   const techniques::EventList list =
-      techniques::ListPeriodEvents(radix, q, TheOrbTable(), ChartOptionsOf(TheSettings()));
+      techniques::ListPeriodEvents(radix, q, chart::TheOrbTable(), ChartOptionsOf(TheSettings()));
   if (list.status != techniques::EventStatus::Ok) {
     err << "nuvestra: " << StatusText(list.status) << "\n";
     return 1;
