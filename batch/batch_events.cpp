@@ -168,6 +168,7 @@ int RunEvents(const BatchCommonOptions& common, const EventsOptions& o, std::ost
 
 const BatchRegistration kEvents{BatchCommand<EventsOptions>{
     .name = "--events",
+    .perRecord = true,
     .writesCalendar = true,
     .options = {{"--from", "MOMENT", ReadFrom},
                 {"--to", "MOMENT", ReadTo},
