@@ -8,6 +8,7 @@
 #include "batch/batch_registry.h"
 #include "engine/chart_objects.h"
 #include "platform/backend.h"
+#include "settings/settings.h"
 #include "shell/chart_compute.h"
 
 using nv::engine::ChartOptions;
@@ -36,13 +37,29 @@ int RunChart(const BatchCommonOptions& common, const ChartOptions&, std::ostream
   return out.good() ? 0 : 1;
 }
 
+// The chart of one record as RunChart writes it, computed as a chart of its own.
+int ChartOfRecord(const BatchCommonOptions& common, const ChartOptions&, std::string& out, std::ostream& err) {
+  std::optional<BatchRecord> record = ReadBatchRecord(common.record, err);
+  if (!record) return plat::kExitUsage;
+  WarnOfPolarHouses(record->latitude, err);
+  const Settings& settings = TheSettings();
+  engine::ComputedChart computed = engine::ComputeChartAt(record->T, engine::GeoPlace{record->latitude, record->longitude},
+                                                          BatchObjectRow(common), ChartOptionsOf(settings));
+  computed.chart.Name = record->name;
+  out = common.format == BatchFormat::Json ? ChartJson(computed.chart, computed.outcome.houses, settings)
+                                           : ChartText(computed.chart, computed.outcome.houses, settings);
+  return 0;
+}
+
 const BatchRegistration kChart{BatchCommand<ChartOptions>{
     .name = "--chart",
+    .perRecord = true,
     .usage = "  nuvestra --chart \"RECORD\" [--json]\n"
              "      all 31 objects: longitude, latitude, right ascension, declination, distance,\n"
              "      the twelve cusps, the house of each object and whether it is a day chart\n",
     .check = CheckChart,
-    .run = RunChart}};
+    .run = RunChart,
+    .runOne = ChartOfRecord}};
 
 }  // namespace
 

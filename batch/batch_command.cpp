@@ -2,6 +2,8 @@
 // the chosen command.
 #include "batch/batch_command.h"
 
+#include "batch/batch_database.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -18,6 +20,8 @@
 #include "shell/settings_file.h"
 
 using nv::engine::TheEphemerisTables;
+
+using nv::chart::OrbFileMessage;
 
 namespace nv::shell {
 
@@ -103,6 +107,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   if (!line.common.placeNote.empty()) err << "nuvestra: " << line.common.placeNote << "\n";
   if (!line.common.placeWarning.empty()) err << "nuvestra: warning: " << line.common.placeWarning << "\n";
   TableNoticesToStream notices(err);
+  if (line.common.database) return RunOverDatabase(line.reader, line.common, out, err);
   return line.reader.run(line.common, out, err);
 }
 

@@ -26,6 +26,9 @@
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::OneDay, nv::engine::YearDays,
       nv::engine::kObjectCount;
 
+using nv::chart::FillOrbTable, nv::chart::OrbTable, nv::chart::ReadOrbTable,
+      nv::chart::kAspectKinds, nv::chart::kDefaultOrbTenths, nv::chart::kOrbFileName;
+
 namespace nv::shell {
 
 namespace {
@@ -95,14 +98,6 @@ std::optional<std::string> CheckEvents(const BatchCommonOptions&, const EventsOp
   return std::nullopt;
 }
 
-// The orb table the screens use: Orb.dat from the table directory when the orb file is on.
-OrbTable BatchOrbTable(std::ostream& err) {
-  OrbTable orbs;
-  FillOrbTable(orbs, kDefaultOrbTenths);
-  if (TheSettings().OrbFileSwitch && !ReadOrbTable(orbs, TheSettings().TableDir))
-    err << "nuvestra: " << kOrbFileName << " cannot be read: every orb is 3°\n";
-  return orbs;
-}
 
 std::string StatusText(techniques::EventStatus s) {
   switch (s) {
@@ -133,7 +128,7 @@ int RunEvents(const BatchCommonOptions& common, const EventsOptions& o, std::ost
   q.moving = common.objects ? *common.objects : UnfoldPresets(o.kind == techniques::kMundaneKind ? 1 : o.kind);
   q.aspectSet = o.aspects ? *o.aspects : TheSettings().AspectSet;
   const techniques::EventList list =
-      techniques::ListPeriodEvents(radix, q, BatchOrbTable(err), ChartOptionsOf(TheSettings()));
+      techniques::ListPeriodEvents(radix, q, chart::TheOrbTable(), ChartOptionsOf(TheSettings()));
   if (list.status != techniques::EventStatus::Ok) {
     err << "nuvestra: " << StatusText(list.status) << "\n";
     return 1;
@@ -173,6 +168,7 @@ int RunEvents(const BatchCommonOptions& common, const EventsOptions& o, std::ost
 
 const BatchRegistration kEvents{BatchCommand<EventsOptions>{
     .name = "--events",
+    .perRecord = true,
     .writesCalendar = true,
     .options = {{"--from", "MOMENT", ReadFrom},
                 {"--to", "MOMENT", ReadTo},

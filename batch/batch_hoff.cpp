@@ -16,6 +16,8 @@
 
 using nv::engine::ObjectNames;
 
+using nv::chart::kHoffEarthly, nv::chart::kHoffTransit, nv::chart::kHoffZodiacal;
+
 namespace nv::shell {
 
 namespace {

@@ -96,6 +96,7 @@ int RunHours(const BatchCommonOptions& common, const HoursOptions&, std::ostream
 
 const BatchRegistration kHours{BatchCommand<HoursOptions>{
     .name = "--hours",
+    .perRecord = true,
     .usage = "  nuvestra --hours \"RECORD\" [--json]\n"
              "      the planetary hours of the record's day at its place: sunrise, sunset, the ruler of the\n"
              "      day and the 24 unequal hours with their rulers (UT; in local civil time with the zone named\n"

@@ -83,6 +83,7 @@ int RunLunarDays(const BatchCommonOptions& common, const LunarDaysOptions&, std:
 
 const BatchRegistration kLunarDays{BatchCommand<LunarDaysOptions>{
     .name = "--lunar-days",
+    .perRecord = true,
     .usage = "  nuvestra --lunar-days \"RECORD\" [--json]\n"
              "      the new moons before and after the record's moment, the lunar days between them (each\n"
              "      from a moonrise at the place), the current day and the lunar mansion (UT; in local civil\n"

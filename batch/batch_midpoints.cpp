@@ -103,6 +103,7 @@ int RunMidpoints(const BatchCommonOptions& common, const MidpointsOptions& o, st
 
 const BatchRegistration kMidpoints{BatchCommand<MidpointsOptions>{
     .name = "--midpoints",
+    .perRecord = true,
     .options = {{"--with", "RECORD2", ReadWith}},
     .usage = "  nuvestra --midpoints \"RECORD\" [--with \"RECORD2\"] [--json]\n"
              "      the midpoints of Sun..Pluto, Ascendant and Midheaven pairs within 1° of a third object;\n"

@@ -33,6 +33,9 @@ struct BatchCommonOptions {
   std::optional<std::string> local;  // --local D.M.Y.hh:mmss: the moment in local civil time
   std::optional<std::string> zone;   // --zone AREA/CITY: the time zone of --local
   std::optional<std::string> at;     // --at LAT,LON: a place by its coordinates (packed degrees)
+  // --database FILE: the command runs for every record of the file in turn ("-": standard
+  // input) instead of for `record` (batch_database.h).
+  std::optional<std::string> database;
   // The time zone --place, --zone or --local gave (set when they are resolved), in which the
   // tables of --hours and --lunar-days are written.
   struct Zone {

@@ -146,16 +146,15 @@ std::string IsoMomentText(double T) {
   return out;
 }
 
-std::string ChartText(int slot) {
-  const ChartSlot& s = ChartSlots()[slot];
+std::string ChartText(const ChartSlot& s, HouseStatus status, const Settings& settings) {
   const bool houses = CuspsComputed(s);
   std::string out = cp866::TextToUtf8(s.Name) + "  " + IsoMomentText(s.EpochT) + " UT" +
                     "  latitude " + FixedText(s.Latitude, 0, 4) + "  longitude " + FixedText(s.Longitude, 0, 4) +
                     "  T " + FixedText(s.EpochT, 0, 10) + "\n";
-  out += "houses: " + HouseSystemName(TheSettings().HouseSystem);
-  if (houses) out += std::string("   ") + (IsDayChart(ChartSlots()[slot], TheSettings().NextHouseDegrees) ? "day chart" : "night chart");
-  out += "\nephemeris: " + EphemerisMarkText(TheSettings()) + "\n";
-  out += HouseStatusNote(HouseStatusOfSlot(slot));
+  out += "houses: " + HouseSystemName(settings.HouseSystem);
+  if (houses) out += std::string("   ") + (IsDayChart(s, settings.NextHouseDegrees) ? "day chart" : "night chart");
+  out += "\nephemeris: " + EphemerisMarkText(settings) + "\n";
+  out += HouseStatusNote(status);
   out += " #  object          longitude  in sign           latitude  right asc.  declination    distance  house\n";
   for (int i = 0; i < kObjectCount; ++i) {
     if (!Computed(s, i)) continue;
@@ -171,7 +170,7 @@ std::string ChartText(int slot) {
     } else {
       out += std::string(47, ' ');
     }
-    const int house = houses ? HouseOfPosition(ChartSlots()[slot], lon, TheSettings().NextHouseDegrees) : 0;
+    const int house = houses ? HouseOfPosition(s, lon, settings.NextHouseDegrees) : 0;
     if (house) out += FixedText(house, 7, 0);
     // Trailing blanks off.
     out.erase(out.find_last_not_of(' ') + 1);
@@ -185,8 +184,7 @@ std::string ChartText(int slot) {
   return out + "\n";
 }
 
-std::string ChartJson(int slot) {
-  const ChartSlot& s = ChartSlots()[slot];
+std::string ChartJson(const ChartSlot& s, HouseStatus status, const Settings& settings) {
   const bool houses = CuspsComputed(s);
   auto list = [](int n, auto value) {
     std::string out = "[";
@@ -206,17 +204,21 @@ std::string ChartJson(int slot) {
            return HasBodyData(s, i) ? JsonNumber(s.Distance[i], 9) : std::string("null"); });
   out += ",\"cusps\":" + list(12, [&](int h) { return JsonNumber(s.Position[CuspObject(h + 1)]); });
   out += ",\"houses\":" + list(kObjectCount, [&](int i) {
-           const int house = houses && Computed(s, i) ? HouseOfPosition(s, s.Position[i], TheSettings().NextHouseDegrees) : 0;
+           const int house = houses && Computed(s, i) ? HouseOfPosition(s, s.Position[i], settings.NextHouseDegrees) : 0;
            return house ? std::to_string(house) : std::string("null"); });
-  out += std::string(",\"day\":") + (houses ? (IsDayChart(ChartSlots()[slot], TheSettings().NextHouseDegrees) ? "true" : "false") : "null");
-  out += ",\"ephemeris\":" + JsonString(EphemerisMarkText(TheSettings()));
+  out += std::string(",\"day\":") + (houses ? (IsDayChart(s, settings.NextHouseDegrees) ? "true" : "false") : "null");
+  out += ",\"ephemeris\":" + JsonString(EphemerisMarkText(settings));
   out += ",\"name\":" + JsonString(cp866::TextToUtf8(s.Name));
   out += ",\"utc\":" + JsonString(IsoMomentText(s.EpochT));
   out += ",\"latitude\":" + FixedText(s.Latitude, 0, 6) + ",\"longitude\":" + FixedText(s.Longitude, 0, 6);
-  out += ",\"house_system\":" + std::to_string(TheSettings().HouseSystem);
-  out += std::string(",\"house_status\":\"") + HouseStatusKey(HouseStatusOfSlot(slot)) + "\"";
+  out += ",\"house_system\":" + std::to_string(settings.HouseSystem);
+  out += std::string(",\"house_status\":\"") + HouseStatusKey(status) + "\"";
   return out + "}\n";
 }
+
+std::string ChartText(int slot) { return ChartText(ChartSlots()[slot], HouseStatusOfSlot(slot), TheSettings()); }
+
+std::string ChartJson(int slot) { return ChartJson(ChartSlots()[slot], HouseStatusOfSlot(slot), TheSettings()); }
 
 std::string EphemerisHeader(BatchFormat format, const std::vector<int>& objects) {
   std::string out;

@@ -7,6 +7,8 @@
 
 #include "batch/batch_options.h"
 #include "engine/chart_slot.h"
+#include "engine/houses.h"
+#include "settings/settings.h"
 
 namespace nv::shell {
 
@@ -22,6 +24,10 @@ void AppendIsoMoment(std::string& out, double T);
 // The chart in slot `slot` after ComputeChartObjects.
 std::string ChartText(int slot);
 std::string ChartJson(int slot);
+// The same for a chart of its own with its house status, under the settings given: safe to
+// call from several threads at once.
+std::string ChartText(const engine::ChartSlot& chart, engine::HouseStatus status, const Settings& settings);
+std::string ChartJson(const engine::ChartSlot& chart, engine::HouseStatus status, const Settings& settings);
 
 // An ephemeris: the header before the first row, one row per computed chart, the trailer after
 // the last row. `objects` are the object indices shown, in order.

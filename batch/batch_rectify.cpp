@@ -25,6 +25,8 @@
 using nv::engine::ChartOptions, nv::engine::ChartSlots, nv::engine::HousesTopocentric,
       nv::engine::ObjectNames, nv::engine::SolveOutcome;
 
+using nv::chart::AspectKindOf, nv::chart::TheOrbTable;
+
 namespace nv::shell {
 
 namespace {

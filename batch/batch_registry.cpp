@@ -11,6 +11,8 @@ namespace nv::shell {
 
 namespace {
 
+constexpr const char* kDatabaseOption = "--database";  // a per-record command over a database
+
 // Filled while the program starts, before main; a list keeps the entries where they are.
 std::list<BatchEntry>& Registry() {
   static std::list<BatchEntry> entries;
@@ -134,6 +136,14 @@ BatchLine ReadBatchLine(const std::vector<std::string>& args) {
         return line;
       }
       named = c;
+      if (!c->perRecord && OwnOptionIndex(*c, kDatabaseOption) < 0 &&
+          std::find(args.begin(), args.end(), kDatabaseOption) != args.end()) {
+        std::vector<std::string> perRecord;
+        for (const BatchEntry* e : BatchCommands())
+          if (e->perRecord) perRecord.push_back(e->name);
+        line.error = c->name + " runs for one record: " + kDatabaseOption + " is for " + JoinedNames(perRecord);
+        return line;
+      }
       if (!c->modeWords.empty()) {
         if (i + 1 >= args.size()) {
           line.error = a + " needs " + c->modeWords + " and a record";
@@ -145,9 +155,11 @@ BatchLine ReadBatchLine(const std::vector<std::string>& args) {
         // With --local (and --place), or the option that stands for the record, the record
         // may be left out: the next word is an option.
         const bool optionFollows =
-            i + 1 < args.size() && (IsCommonOption(args[i + 1]) || OwnOptionIndex(*c, args[i + 1]) >= 0);
+            i + 1 < args.size() && (IsCommonOption(args[i + 1]) || OwnOptionIndex(*c, args[i + 1]) >= 0 ||
+                                    (c->perRecord && args[i + 1] == kDatabaseOption));
         const bool recordElsewhere =
-            !c->recordInstead.empty() && std::find(args.begin(), args.end(), c->recordInstead) != args.end();
+            (!c->recordInstead.empty() && std::find(args.begin(), args.end(), c->recordInstead) != args.end()) ||
+            (c->perRecord && std::find(args.begin(), args.end(), kDatabaseOption) != args.end());
         if (optionFollows && (HasLocalMoment(args) || recordElsewhere)) continue;
         if (i + 1 >= args.size() || optionFollows) {
           line.error = a + " needs " +
@@ -156,6 +168,14 @@ BatchLine ReadBatchLine(const std::vector<std::string>& args) {
         }
         line.common.record = args[++i];
       }
+      continue;
+    }
+    if (chosen->perRecord && a == kDatabaseOption) {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
+        line.error = std::string(kDatabaseOption) + " needs a database file of records (- for standard input)";
+        return line;
+      }
+      line.common.database = args[++i];
       continue;
     }
     CommonOptionRead common = ReadCommonOption(args, i, line.common);
@@ -190,6 +210,14 @@ BatchLine ReadBatchLine(const std::vector<std::string>& args) {
     line.error = chosen->name + " takes no --place, --local or --zone: its charts have no place";
     return line;
   }
+  if (line.common.database && !line.common.record.empty()) {
+    line.error = "give either a record or " + std::string(kDatabaseOption) + " FILE";
+    return line;
+  }
+  if (line.common.database && (line.common.place || line.common.local || line.common.zone || line.common.at)) {
+    line.error = std::string(kDatabaseOption) + " takes each moment and place from its record: leave out --place, --local, --at and --zone";
+    return line;
+  }
   if (line.common.format == BatchFormat::Ics && !chosen->writesCalendar) {
     std::vector<std::string> writers;
     for (const BatchEntry* c : BatchCommands())
@@ -205,6 +233,16 @@ BatchLine ReadBatchLine(const std::vector<std::string>& args) {
 std::string BatchHelp() {
   std::string text = "Batch use (no screen; the moment of RECORD is Greenwich time):\n";
   for (const BatchEntry* c : BatchCommands()) text += c->usage;
+  std::vector<std::string> perRecord;
+  for (const BatchEntry* c : BatchCommands())
+    if (c->perRecord) perRecord.push_back(c->name);
+  if (!perRecord.empty())
+    text += "  " + JoinedNames(perRecord) +
+            "\n      take " + std::string(kDatabaseOption) +
+            " FILE in place of RECORD: every record of the database FILE (CP866 or\n"
+            "      UTF-8; - for standard input) in turn, as it is read, one result each; with --json one\n"
+            "      line per record (JSON Lines) that names its line (\"line\":N) or says why the record\n"
+            "      could not be used (\"error\"); such a record makes the exit status 1, the run goes on\n";
   text += CommonOptionsHelp();
   text += "  Exit status: 0 done, 1 the output cannot be written, 2 bad options or record.\n";
   return text;

@@ -51,6 +51,9 @@ struct BatchReader {
   std::function<std::optional<std::string>(const std::string& word)> mode;  // the word before the record
   std::function<std::optional<std::string>(const BatchCommonOptions&)> check;
   std::function<int(const BatchCommonOptions&, std::ostream& out, std::ostream& err)> run;
+  // The run for one record into a text, safe to call from several threads at once (see
+  // BatchCommand::runOne); empty when the command has none.
+  std::function<int(const BatchCommonOptions&, std::string& out, std::ostream& err)> runOne;
 };
 
 struct BatchOptionName {
@@ -64,6 +67,7 @@ struct BatchEntry {
   bool takesRecord = true;   // the next word is the record
   std::string recordWord;    // what that word is, when not a record: "a database file"
   std::string recordInstead; // an own option that may stand for the record ("--database")
+  bool perRecord = false;    // one result per record: may run over a database (--database FILE)
   bool writesCalendar = false;  // --format ics is the command's
   std::string modeWords;        // not empty: a word of these ("solar|lunar") comes before the record
   std::vector<BatchOptionName> options;
@@ -90,6 +94,7 @@ struct BatchCommand {
   bool takesRecord = true;
   std::string recordWord{};  // names the next word in the message when it is missing (default: a record)
   std::string recordInstead{};
+  bool perRecord = false;
   bool writesCalendar = false;  // it writes --format ics; every other command is refused it
   std::string modeWords{};      // "solar|lunar": the word before the record, read by `mode`
   std::optional<std::string> (*mode)(Own& own, const std::string& word) = nullptr;
@@ -97,6 +102,10 @@ struct BatchCommand {
   std::string usage{};
   std::optional<std::string> (*check)(const BatchCommonOptions& common, const Own& own) = nullptr;
   int (*run)(const BatchCommonOptions& common, const Own& own, std::ostream& out, std::ostream& err) = nullptr;
+  // For a per-record command, optionally: what run writes for common.record, into `out`, safe
+  // to call from several threads at once (it reads the settings and tables and changes no
+  // slot), so that a database's records are computed side by side.
+  int (*runOne)(const BatchCommonOptions& common, const Own& own, std::string& out, std::ostream& err) = nullptr;
 };
 
 // Registers a command for the lifetime of the object: a namespace-scope object of its file
@@ -114,6 +123,7 @@ class BatchRegistration {
     e.takesRecord = command.takesRecord;
     e.recordWord = command.recordWord;
     e.recordInstead = command.recordInstead;
+    e.perRecord = command.perRecord;
     e.writesCalendar = command.writesCalendar;
     e.modeWords = command.modeWords;
     for (const auto& o : command.options) e.options.push_back({o.name, o.value[0] != '\0'});
@@ -133,6 +143,10 @@ class BatchRegistration {
       r.run = [own, command](const BatchCommonOptions& common, std::ostream& out, std::ostream& err) {
         return command.run(common, *own, out, err);
       };
+      if (command.runOne)
+        r.runOne = [own, command](const BatchCommonOptions& common, std::string& out, std::ostream& err) {
+          return command.runOne(common, *own, out, err);
+        };
       return r;
     };
     entry_ = RegisterBatchCommand(std::move(e));

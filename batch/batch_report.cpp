@@ -71,6 +71,7 @@ int RunReport(const BatchCommonOptions& common, const ReportBatchOptions& own, s
 
 const BatchRegistration kReport{BatchCommand<ReportBatchOptions>{
     .name = "--report",
+    .perRecord = true,
     .options = {{"-o", "FILE", ReadFile}, {"--utf8", "", ReadUtf8}, {"--directions", "", ReadDirections}},
     .usage = "  nuvestra --report \"RECORD\" [-o FILE] [--utf8] [--directions]\n"
              "      the report file of Shift-F3 (CP866 with CR LF; UTF-8 with LF with --utf8 or with\n"

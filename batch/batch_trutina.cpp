@@ -96,6 +96,7 @@ int RunTrutina(const BatchCommonOptions& common, const TrutinaBatchOptions&, std
 
 const BatchRegistration kTrutina{BatchCommand<TrutinaBatchOptions>{
     .name = "--trutina",
+    .perRecord = true,
     .usage = "  nuvestra --trutina \"RECORD\" [--json]\n"
              "      the Trutina of Hermes at 22 moments two minutes apart from 20 minutes before the\n"
              "      record's moment (marked >): whether it holds, the orb in degrees, the conception\n",

@@ -22,6 +22,8 @@
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::NotComputed,
       nv::engine::kObjectCount, nv::engine::kOff;
 
+using nv::chart::ChartTypeNames;
+
 namespace nv::shell {
 
 namespace {
@@ -123,6 +125,7 @@ int RunUnfold(const BatchCommonOptions& common, const UnfoldOptions& o, std::ost
 
 const BatchRegistration kUnfold{BatchCommand<UnfoldOptions>{
     .name = "--unfold",
+    .perRecord = true,
     .options = {{"--kind", "KIND", ReadKind}, {"--to", "MOMENT", ReadTarget}},
     .usage = "  nuvestra --unfold \"RECORD\" --kind KIND --to MOMENT [--json]\n"
              "      the second chart of one kind for the target moment (Greenwich, as in a record):\n"

@@ -17,6 +17,10 @@
 
 using nv::engine::ChartSlot, nv::engine::ChartSlots;
 
+using nv::gfx::LoadGlyphs, nv::gfx::SetUpWheelGeometry;
+
+using nv::chart::ChartScreenSettingsOf, nv::chart::RecordChartPicture;
+
 namespace nv::shell {
 
 namespace {

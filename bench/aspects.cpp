@@ -11,20 +11,20 @@ namespace {
 void PutFullCharts() {
   nv::engine::ResetChartSlots();
   nv::ResetSettings();
-  nv::ResetAspectState();
+  nv::chart::ResetAspectState();
   for (int s = 1; s <= 2; ++s)
     for (int o = 0; o < nv::engine::kObjectCount; ++o) {
       nv::engine::ChartSlots()[s].ObjectOn[o] = nv::engine::kOn;
-      nv::engine::ChartSlots()[s].Position[o] = nv::ReduceDegrees(37.3 * o + 11.0 * s);
+      nv::engine::ChartSlots()[s].Position[o] = nv::chart::ReduceDegrees(37.3 * o + 11.0 * s);
       if (o < nv::engine::kBodyCount) nv::engine::ChartSlots()[s].EclLatitude[o] = 0.3 * (o - 5);
     }
 }
 
 void BM_BuildAspectMatrixAllKinds(benchmark::State& state) {
   PutFullCharts();
-  nv::AspectMatrix m{};
+  nv::chart::AspectMatrix m{};
   for (auto _ : state) {
-    nv::BuildAspectMatrix(nv::engine::ChartSlots()[1], nv::TheOrbTable(), m, nv::kAllAspectKinds);
+    nv::chart::BuildAspectMatrix(nv::engine::ChartSlots()[1], nv::chart::TheOrbTable(), m, nv::chart::kAllAspectKinds);
     benchmark::DoNotOptimize(m);
   }
 }
@@ -32,9 +32,9 @@ BENCHMARK(BM_BuildAspectMatrixAllKinds);
 
 void BM_BuildAspectMatrixDefaultKinds(benchmark::State& state) {
   PutFullCharts();
-  nv::AspectMatrix m{};
+  nv::chart::AspectMatrix m{};
   for (auto _ : state) {
-    nv::BuildAspectMatrix(nv::engine::ChartSlots()[1], nv::TheOrbTable(), m, nv::kDefaultAspectSet);
+    nv::chart::BuildAspectMatrix(nv::engine::ChartSlots()[1], nv::chart::TheOrbTable(), m, nv::chart::kDefaultAspectSet);
     benchmark::DoNotOptimize(m);
   }
 }
@@ -42,9 +42,9 @@ BENCHMARK(BM_BuildAspectMatrixDefaultKinds);
 
 void BM_BuildSphericAspectMatrixAllKinds(benchmark::State& state) {
   PutFullCharts();
-  nv::AspectMatrix m{};
+  nv::chart::AspectMatrix m{};
   for (auto _ : state) {
-    nv::BuildSphericAspectMatrix(nv::engine::ChartSlots()[1], nv::TheOrbTable(), m, nv::kAllAspectKinds);
+    nv::chart::BuildSphericAspectMatrix(nv::engine::ChartSlots()[1], nv::chart::TheOrbTable(), m, nv::chart::kAllAspectKinds);
     benchmark::DoNotOptimize(m);
   }
 }
@@ -52,8 +52,8 @@ BENCHMARK(BM_BuildSphericAspectMatrixAllKinds);
 
 void BM_BuildAspectListAllKinds(benchmark::State& state) {
   PutFullCharts();
-  for (auto _ : state) benchmark::DoNotOptimize(nv::BuildAspectList(nv::engine::ChartSlots(), nv::TheOrbTable(), 1, 2, true, true, true, nv::kAllAspectKinds));
-  nv::ReleaseAspectList();
+  for (auto _ : state) benchmark::DoNotOptimize(nv::chart::BuildAspectList(nv::engine::ChartSlots(), nv::chart::TheOrbTable(), 1, 2, true, true, true, nv::chart::kAllAspectKinds));
+  nv::chart::ReleaseAspectList();
 }
 BENCHMARK(BM_BuildAspectListAllKinds);
 

@@ -15,6 +15,13 @@
 
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::kObjectCount;
 
+using nv::gfx::DrawChartObjects, nv::gfx::DrawMatrixAspectLines, nv::gfx::DrawSignGlyphs,
+      nv::gfx::DrawZodiacRing, nv::gfx::LoadGlyphs, nv::gfx::TheWheelParams,
+      nv::gfx::TryInitGraphics, nv::gfx::WheelParams;
+
+using nv::chart::BuildAspectMatrix, nv::chart::ComputeRotation, nv::chart::ResetAspectState,
+      nv::chart::TheAspectMatrix, nv::chart::TheOrbTable;
+
 namespace {
 
 using namespace nv;

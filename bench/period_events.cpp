@@ -22,6 +22,9 @@ using nv::engine::ChartAt, nv::engine::ChartOptions, nv::engine::ChartSlot, nv::
       nv::engine::ObjectLongitudeAt, nv::engine::OneDay, nv::engine::Pluto, nv::engine::Saturn,
       nv::engine::SignedArc, nv::engine::Sun, nv::engine::kObjectCount, nv::engine::kOn;
 
+using nv::chart::AspectKindOf, nv::chart::InAspectSet, nv::chart::OrbTable,
+      nv::chart::SetOrbTableFromBytes, nv::chart::kAspectKinds, nv::chart::kDefaultAspectSet;
+
 namespace {
 
 using namespace nv;

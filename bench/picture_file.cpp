@@ -15,6 +15,10 @@
 
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::kObjectCount;
 
+using nv::gfx::LoadGlyphs, nv::gfx::TryInitGraphics;
+
+using nv::chart::ChartScreenSettingsOf, nv::chart::RecordChartPicture, nv::chart::ResetAspectState;
+
 namespace {
 
 using namespace nv;

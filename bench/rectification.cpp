@@ -75,7 +75,7 @@ BENCHMARK(BM_BirthTimeSearch)->Unit(benchmark::kMicrosecond);
 
 void BM_CriteriaOfOneMoment(benchmark::State& state) {
   Radix();
-  for (auto _ : state) benchmark::DoNotOptimize(tq::EvaluateCriteria(nv::engine::ChartSlots()[1], nv::TheOrbTable(), false, nv::TheSettings().AspectSet));
+  for (auto _ : state) benchmark::DoNotOptimize(tq::EvaluateCriteria(nv::engine::ChartSlots()[1], nv::chart::TheOrbTable(), false, nv::TheSettings().AspectSet));
 }
 BENCHMARK(BM_CriteriaOfOneMoment)->Unit(benchmark::kMicrosecond);
 

@@ -79,10 +79,10 @@ BENCHMARK(BM_ReportWritten)->Unit(benchmark::kMicrosecond);
 // The table alone from its two passes (numbers, cells, critical degrees, marks).
 void BM_ComputeHoff(benchmark::State& state) {
   PrepareRadix();
-  const nv::HoffPass radix = nv::shell::HoffPassOfSlot(1, true);
+  const nv::chart::HoffPass radix = nv::shell::HoffPassOfSlot(1, true);
   const int scheme = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    nv::HoffWork w = nv::ComputeHoff(radix, radix, scheme);
+    nv::chart::HoffWork w = nv::chart::ComputeHoff(radix, radix, scheme);
     benchmark::DoNotOptimize(w.Total);
   }
 }
@@ -92,7 +92,7 @@ BENCHMARK(BM_ComputeHoff)->Arg(1)->Arg(2)->Arg(3)->ArgName("scheme");
 void BM_HoffOfSlots(benchmark::State& state) {
   PrepareRadix();
   for (auto _ : state) {
-    nv::HoffWork w = nv::shell::HoffOfSlots(nv::kHoffZodiacal);
+    nv::chart::HoffWork w = nv::shell::HoffOfSlots(nv::chart::kHoffZodiacal);
     benchmark::DoNotOptimize(w.Total);
   }
 }

@@ -19,6 +19,11 @@
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ClearPositions,
       nv::engine::ComputeChartObjects, nv::engine::JulianCenturies, nv::engine::OneDay;
 
+using nv::gfx::LoadGlyphs, nv::gfx::TryInitGraphics;
+
+using nv::chart::ChartScreenSettingsOf, nv::chart::ResetAspectState, nv::chart::ScanScreen,
+      nv::chart::ScanScreenFirst;
+
 namespace {
 
 using namespace nv;

@@ -14,7 +14,9 @@
 
 using nv::engine::ChartSlot;
 
-namespace nv::inline chart {
+using nv::gfx::ShowNotice;
+
+namespace nv::chart {
 
 namespace {
 bool MemoryLeft() {

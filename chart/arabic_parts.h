@@ -12,7 +12,7 @@
 
 #include "engine/chart_slot.h"
 
-namespace nv::inline chart {
+namespace nv::chart {
 
 inline constexpr int kArabicPartEntries = 251;      // entries 0..250
 inline constexpr std::size_t kPartNameLength = 18;  // characters of a part's name

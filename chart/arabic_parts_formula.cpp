@@ -10,7 +10,7 @@
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::IsDayChart,
       nv::engine::NotComputed, nv::engine::kObjectCount, nv::engine::kOff;
 
-namespace nv::inline chart {
+namespace nv::chart {
 
 namespace {
 constexpr std::array<std::string_view, kObjectCount> kFormulaNames = {

@@ -14,7 +14,7 @@
 
 #include "engine/chart_slot.h"
 
-namespace nv::inline chart {
+namespace nv::chart {
 
 // Error codes of a formula (0 = none).
 inline constexpr int kPartOk = 0;

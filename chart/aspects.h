@@ -9,7 +9,7 @@
 #include "chart/aspects_queries.h"
 #include "chart/orb_table.h"
 
-namespace nv::inline chart {
+namespace nv::chart {
 // Puts the orb table, the matrix and the list back to their start-up state (tests).
 void ResetAspectState();
 }  // namespace nv::chart

@@ -3,7 +3,7 @@
 
 #include "platform/files/cp866.h"
 
-namespace nv::inline chart {
+namespace nv::chart {
 
 namespace {
 // Label, long name, angle, orb column, orb factor. The septile is 360/7 to six decimals.

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace nv::inline chart {
+namespace nv::chart {
 
 inline constexpr int kAspectKinds = 21;     // kinds 1..21
 inline constexpr int kOrbColumns = 7;       // orb columns 1..7 of the orb table

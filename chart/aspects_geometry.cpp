@@ -7,7 +7,7 @@
 
 #include "chart/aspects_catalogue.h"
 
-namespace nv::inline chart {
+namespace nv::chart {
 
 namespace {
 constexpr double kRadians = std::numbers::pi / 180.0;

@@ -1,7 +1,7 @@
 // The two aspect tests (along the ecliptic and on the sphere) and the arc helpers they use.
 #pragma once
 
-namespace nv::inline chart {
+namespace nv::chart {
 
 // x reduced into 0 <= x < 360 (floor division by 360).
 double ReduceDegrees(double x);

@@ -14,7 +14,7 @@
 using nv::engine::ChartSlot, nv::engine::ChartSlotTable, nv::engine::ChartSlots,
       nv::engine::kObjectCount, nv::engine::kOn;
 
-namespace nv::inline chart {
+namespace nv::chart {
 
 namespace {
 constexpr double kCrossOrb = 1.0;  // orb between two charts and inside any slot but the radix

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace nv::inline chart {
+namespace nv::chart {
 
 inline constexpr int kAspectListRows = 301;   // rows 0..300; row 0 is never written
 inline constexpr int kAspectListRoom = 300;   // rows 1..300 hold records

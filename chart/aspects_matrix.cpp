@@ -9,7 +9,7 @@
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::CuspHouse, nv::engine::Pluto,
       nv::engine::Sun, nv::engine::kObjectCount, nv::engine::kOn;
 
-namespace nv::inline chart {
+namespace nv::chart {
 
 namespace {
 bool IsCusp(int object) { return CuspHouse(object) != 0; }

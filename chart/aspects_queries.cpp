@@ -8,7 +8,7 @@
 
 using nv::engine::ChartSlot, nv::engine::kObjectCount;
 
-namespace nv::inline chart {
+namespace nv::chart {
 
 namespace {
 bool ValidObject(int o) { return o >= 0 && o < kObjectCount; }

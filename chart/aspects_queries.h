@@ -6,7 +6,7 @@
 #include "chart/orb_table.h"
 #include "engine/chart_slot.h"
 
-namespace nv::inline chart {
+namespace nv::chart {
 
 // The first kind, in catalogue order, that is in aspectSet and holds within `orb` between two
 // longitudes (lonA first); 0 when none.

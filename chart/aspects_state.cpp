@@ -1,7 +1,7 @@
 // Putting the aspect state back to its start-up values.
 #include "chart/aspects.h"
 
-namespace nv::inline chart {
+namespace nv::chart {
 
 void ResetAspectState() {
   FillOrbTable(TheOrbTable(), kDefaultOrbTenths);

@@ -10,7 +10,9 @@
 
 using nv::engine::ChartSlots;
 
-namespace nv::inline chart {
+using nv::gfx::AddNoticeText, nv::gfx::ShowNoticeOverGraphics;
+
+namespace nv::chart {
 
 plat::VectorPicture RecordChartPicture(plat::gr::PictureCapture& capture, int slot, bool elementHighlight,
                                        const ChartScreenSettings& settings) {

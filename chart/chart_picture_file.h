@@ -11,7 +11,7 @@
 #include "platform/graph/picture_file.h"
 #include "platform/graph/vector_picture.h"
 
-namespace nv::inline chart {
+namespace nv::chart {
 
 // The width of the PNG the chart screen's S key writes (the SVG and PDF are as many points wide).
 inline constexpr int kScreenPictureWidth = 1280;

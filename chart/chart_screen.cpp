@@ -24,7 +24,11 @@
 using nv::engine::Ascendant, nv::engine::ChartSlot, nv::engine::ChartSlots,
       nv::engine::NotComputed, nv::engine::SiderealTime;
 
-namespace nv::inline chart {
+using nv::gfx::AspectColour, nv::gfx::DrawAspectLine, nv::gfx::DrawChartObjects,
+      nv::gfx::DrawMatrixAspectLines, nv::gfx::DrawPlanetOverlay, nv::gfx::DrawSignGlyphs,
+      nv::gfx::DrawZodiacRing, nv::gfx::ShowNotice, nv::gfx::TheWheelParams, nv::gfx::WheelParams;
+
+namespace nv::chart {
 
 namespace gr = plat::gr;
 

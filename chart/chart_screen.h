@@ -12,12 +12,12 @@
 #include "graphics/graph_window.h"
 #include "graphics/wheel_drawing.h"
 
-namespace nv::inline chart {
+namespace nv::chart {
 
 struct ChartScreenState {
   double Rotation = 180;  // subtracted from every longitude before drawing
-  GraphWindow ObjectWindow;  // window 1: F1 / F2
-  GraphWindow AspectWindow;  // window 2: F3 / F4
+  gfx::GraphWindow ObjectWindow;  // window 1: F1 / F2
+  gfx::GraphWindow AspectWindow;  // window 2: F3 / F4
   bool ObjectWindowOpen = false, AspectWindowOpen = false;
   bool RadixObjectsActive = false;   // F1
   bool OtherObjectsActive = false;   // F2
@@ -48,7 +48,7 @@ std::uint16_t ScanScreen(int frameKind, int chartType, const ChartScreenSettings
 // The harmonic chart n (4, 5, 7 or 9) of slot 1 with the harmonic orbs.
 void ShowHarmonicChart(int n, const ChartScreenSettings& settings);
 // The F1..F4 / Ctrl-F1..Ctrl-F4 logic of the chart screen and the scan.
-void HandleWindowKey(int shownSlot, int chartType, const AspectMatrix& matrix, std::uint16_t key,
+void HandleWindowKey(int shownSlot, int chartType, const gfx::AspectMatrix& matrix, std::uint16_t key,
                      const ChartScreenSettings& settings);
 
 // The deviation of two longitudes from the exact aspect of a kind (the reflections measured

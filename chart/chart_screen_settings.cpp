@@ -6,7 +6,7 @@
 
 using nv::engine::EphemerisSource, nv::engine::SourceInUse;
 
-namespace nv::inline chart {
+namespace nv::chart {
 
 ChartScreenSettings ChartScreenSettingsOf(const Settings& s) {
   ChartScreenSettings c;

@@ -12,7 +12,7 @@ namespace nv {
 struct Settings;
 }
 
-namespace nv::inline chart {
+namespace nv::chart {
 
 // The print of the chart screen.
 struct PrintSettings {

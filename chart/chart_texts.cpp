@@ -12,7 +12,7 @@
 using nv::engine::CalendarFromCenturies, nv::engine::DecimalToPacked, nv::engine::DegMinSec,
       nv::engine::RoundToParts, nv::engine::RoundToSecondsWithinSign, nv::engine::WholeAndParts;
 
-namespace nv::inline chart {
+namespace nv::chart {
 
 namespace {
 MomentTextFn& MomentHook() {

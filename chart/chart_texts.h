@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace nv::inline chart {
+namespace nv::chart {
 
 // Long (at most 8 characters) and short (at most 4) names of the chart types 0..8.
 const std::array<std::string_view, 9>& ChartTypeNames();

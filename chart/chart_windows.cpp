@@ -15,7 +15,11 @@ using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::MotionState,
       nv::engine::MotionStateResult, nv::engine::NotComputed, nv::engine::Pluto,
       nv::engine::kObjectCount;
 
-namespace nv::inline chart {
+using nv::gfx::AspectGlyph, nv::gfx::ClearGraphWindow, nv::gfx::CloseGraphWindow,
+      nv::gfx::GraphWindow, nv::gfx::ObjectGlyph, nv::gfx::OpenGraphWindow, nv::gfx::SignGlyph,
+      nv::gfx::WindowGlyph, nv::gfx::WindowText;
+
+namespace nv::chart {
 
 namespace {
 constexpr int kPageLines = 16;  // lines of a window page

@@ -10,7 +10,7 @@
 
 using nv::engine::ChartSlots, nv::engine::RoundToReal6;
 
-namespace nv::inline chart {
+namespace nv::chart {
 
 namespace {
 // Name, longitude at T = 0.86, orb in hundredths of a degree, character.

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace nv::inline chart {
+namespace nv::chart {
 
 inline constexpr int kFixedStarCount = 46;       // stars 1..46
 inline constexpr double kStarTableEpochT = 0.86;  // the moment of the table's longitudes, in T

@@ -9,7 +9,7 @@
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::NormalizeAngle,
       nv::engine::NotComputed, nv::engine::kObjectCount;
 
-namespace nv::inline chart {
+namespace nv::chart {
 
 namespace {
 // The orb of each orb column 1..7 in a harmonic chart, degrees.

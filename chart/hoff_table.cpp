@@ -8,7 +8,7 @@
 
 using nv::engine::Moon, nv::engine::NorthNode, nv::engine::SouthNode, nv::engine::kObjectCount;
 
-namespace nv::inline chart {
+namespace nv::chart {
 
 namespace {
 

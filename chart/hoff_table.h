@@ -9,7 +9,7 @@
 
 #include "engine/chart_slot.h"
 
-namespace nv::inline chart {
+namespace nv::chart {
 
 inline constexpr int kHoffRows = 12;
 inline constexpr int kHoffZodiacRow = 10;  // no body: the numbers 0 and 2

@@ -6,7 +6,7 @@
 #include "chart/text_lines.h"
 #include "platform/files/cp866.h"
 
-namespace nv::inline chart {
+namespace nv::chart {
 
 namespace {
 

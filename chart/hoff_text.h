@@ -8,7 +8,7 @@
 
 #include "chart/hoff_table.h"
 
-namespace nv::inline chart {
+namespace nv::chart {
 
 // Character 1 stands before and after every cell of a pair in aspect: the screen shows the
 // text between two markers highlighted, a file drops the markers.

@@ -13,7 +13,7 @@
 
 using nv::engine::kObjectCount;
 
-namespace nv::inline chart {
+namespace nv::chart {
 
 OrbTable& TheOrbTable() {
   static OrbTable table = [] {

@@ -10,7 +10,7 @@
 
 #include "engine/chart_slot.h"
 
-namespace nv::inline chart {
+namespace nv::chart {
 
 inline constexpr std::size_t kOrbFileSize = 6727;           // 31 × 31 × 7 bytes
 inline constexpr std::uint8_t kDefaultOrbTenths = 30;       // 3.0° when Orb.dat cannot be read

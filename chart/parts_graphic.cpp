@@ -20,7 +20,11 @@ using nv::engine::Ascendant, nv::engine::ChartSlot, nv::engine::ChartSlots,
       nv::engine::DecimalToPacked, nv::engine::NotComputed, nv::engine::PlanetNode,
       nv::engine::Sun, nv::engine::kObjectCount;
 
-namespace nv::inline chart {
+using nv::gfx::AspectColour, nv::gfx::DrawAspectLine, nv::gfx::DrawChartObjects,
+      nv::gfx::DrawMatrixAspectLines, nv::gfx::DrawSignGlyphs, nv::gfx::DrawZodiacRing,
+      nv::gfx::ShowNotice, nv::gfx::TheWheelParams, nv::gfx::WheelLine, nv::gfx::WheelParams;
+
+namespace nv::chart {
 
 namespace gr = plat::gr;
 

@@ -5,7 +5,7 @@
 #include "chart/chart_screen_settings.h"
 #include "engine/chart_slot.h"
 
-namespace nv::inline chart {
+namespace nv::chart {
 
 // The screen of the radix chart; the part being shown stands in its object 30 while the screen
 // draws, and the object's own position is put back when the screen ends.

@@ -15,7 +15,11 @@
 
 using nv::engine::ChartSlots;
 
-namespace nv::inline chart {
+using nv::gfx::AddNoticeText, nv::gfx::ShowNoticeOverGraphics;
+
+using nv::chart::AspectMatrix;
+
+namespace nv::chart {
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "chart/chart_screen_settings.h"
 
-namespace nv::inline chart {
+namespace nv::chart {
 
 struct PrintOutcome {
   bool printed = false;      // the stream reached the destination

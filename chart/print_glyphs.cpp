@@ -12,7 +12,7 @@ using nv::engine::Ascendant, nv::engine::House2, nv::engine::House3, nv::engine:
       nv::engine::Pluto, nv::engine::Saturn, nv::engine::Sun, nv::engine::Uranus,
       nv::engine::Venus;
 
-namespace nv::inline chart {
+namespace nv::chart {
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-namespace nv::inline chart {
+namespace nv::chart {
 
 inline constexpr int kPrinterGlyphCount = 29;  // glyphs 1..17 objects, 18..29 the signs
 inline constexpr int kPrinterGlyphWidth = 9;

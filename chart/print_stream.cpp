@@ -23,7 +23,7 @@ using nv::engine::Ascendant, nv::engine::AspectPhase, nv::engine::AspectPhaseRes
       nv::engine::NorthNode, nv::engine::NotComputed, nv::engine::Pluto, nv::engine::Saturn,
       nv::engine::Sun, nv::engine::Uranus, nv::engine::Venus, nv::engine::kObjectCount;
 
-namespace nv::inline chart {
+namespace nv::chart {
 
 namespace {
 

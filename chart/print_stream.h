@@ -12,7 +12,7 @@
 #include "chart/chart_screen_settings.h"
 #include "platform/graph/framebuffer.h"
 
-namespace nv::inline chart {
+namespace nv::chart {
 
 inline constexpr int kPrintPauseMs = 100;  // the printer is given this after each object's glyph
 

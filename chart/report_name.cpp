@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace nv::inline chart {
+namespace nv::chart {
 
 namespace {
 constexpr std::size_t kBaseMax = 8;       // characters before the dot

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace nv::inline chart {
+namespace nv::chart {
 
 // What follows the last "\" or "/" of the name, without a leading drive letter ("C:").
 std::string_view LeafName(std::string_view name);

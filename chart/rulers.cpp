@@ -9,7 +9,7 @@
 
 using nv::engine::ChartSlot, nv::engine::ChartSlots;
 
-namespace nv::inline chart {
+namespace nv::chart {
 
 namespace {
 // Rulers of Aries .. Pisces (object numbers). Row 1, the classical rulers, is the one used.

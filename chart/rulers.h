@@ -5,7 +5,7 @@
 
 #include "engine/chart_slot.h"
 
-namespace nv::inline chart {
+namespace nv::chart {
 
 // Which row of the sign-ruler table gives the sign rulers: 1, the seven classical planets.
 inline constexpr int kRulerSystem = 1;

@@ -11,7 +11,7 @@
 #include "platform/files/data_files.h"
 #include "state/program_reset.h"
 
-namespace nv::inline chart {
+namespace nv::chart {
 
 namespace {
 constexpr std::size_t kTextWord = 2;  // the text is the third word of a line

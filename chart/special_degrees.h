@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace nv::inline chart {
+namespace nv::chart {
 
 inline constexpr int kSpecialDegreeEntries = 250;       // entries 1..250
 inline constexpr std::string_view kDegreesFileName = "Degrees.psv";

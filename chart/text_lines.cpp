@@ -1,7 +1,7 @@
 // Padding and rules of the report lines.
 #include "chart/text_lines.h"
 
-namespace nv::inline chart {
+namespace nv::chart {
 
 std::string PadRight(std::string_view text, std::size_t width) {
   std::string out(text);

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace nv::inline chart {
+namespace nv::chart {
 
 inline constexpr std::size_t kReportWidth = 80;  // characters of a report line
 

@@ -1,7 +1,7 @@
 // Words of a text between delimiter characters.
 #include "chart/text_words.h"
 
-namespace nv::inline chart {
+namespace nv::chart {
 
 namespace {
 template <typename IsDelimiter>

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace nv::inline chart {
+namespace nv::chart {
 
 struct Word {
   std::size_t Start;      // position of the word's first character in the text

@@ -12,7 +12,7 @@
 
 using nv::engine::kObjectCount;
 
-namespace nv::inline gfx {
+namespace nv::gfx {
 
 namespace gr = plat::gr;
 

@@ -12,7 +12,7 @@
 #include "engine/chart_slot.h"
 #include "platform/graph/graph.h"
 
-namespace nv::inline gfx {
+namespace nv::gfx {
 
 inline constexpr int kGlyphSize = 16;
 inline constexpr int kGlyphRecordBytes = 32;

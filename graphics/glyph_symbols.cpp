@@ -7,7 +7,7 @@
 
 using nv::engine::kObjectCount;
 
-namespace nv::inline gfx {
+namespace nv::gfx {
 
 namespace {
 // Every symbol is one that DejaVu Sans Mono (the font Debian installs) has, and no two look

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace nv::inline gfx {
+namespace nv::gfx {
 
 std::u32string ObjectSymbol(int object);  // 0..30
 std::u32string SignSymbol(int sign);      // 1..12

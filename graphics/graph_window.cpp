@@ -4,7 +4,7 @@
 #include "platform/console.h"
 #include "state/program_reset.h"
 
-namespace nv::inline gfx {
+namespace nv::gfx {
 
 namespace gr = plat::gr;
 

@@ -8,7 +8,7 @@
 
 #include "platform/graph/graph.h"
 
-namespace nv::inline gfx {
+namespace nv::gfx {
 
 struct GraphWindow {
   std::int16_t Left = 0, Top = 0, Right = 0, Bottom = 0;

@@ -14,7 +14,7 @@ using nv::engine::Jupiter, nv::engine::Mars, nv::engine::Mercury, nv::engine::Ne
       nv::engine::NormalizeAngle, nv::engine::NotComputed, nv::engine::PlanetNodeLongitude,
       nv::engine::Saturn, nv::engine::Uranus, nv::engine::Venus;
 
-namespace nv::inline gfx {
+namespace nv::gfx {
 
 namespace gr = plat::gr;
 
@@ -48,7 +48,7 @@ void DrawPlanetNodes(double rotation, const PlanetNodes& nodes) {
 
 }  // namespace nv::gfx
 
-namespace nv::inline gfx {
+namespace nv::gfx {
 
 PlanetNodes PlanetNodesAt(double T) {
   PlanetNodes nodes{};

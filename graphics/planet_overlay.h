@@ -5,7 +5,7 @@
 
 #include "graphics/wheel_params.h"
 
-namespace nv::inline gfx {
+namespace nv::gfx {
 
 // The ascending-node longitudes of the eight bodies of the planet theory (entry 1 Mercury ..
 // 8 Neptune; entry 3 is the Earth; entry 0 unused), NotComputed where there is none.

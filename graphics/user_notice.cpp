@@ -9,7 +9,7 @@
 #include "platform/text_screen.h"
 #include "state/program_reset.h"
 
-namespace nv::inline gfx {
+namespace nv::gfx {
 
 namespace {
 NoticeHandler& Handler() {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace nv::inline gfx {
+namespace nv::gfx {
 
 using NoticeHandler = void (*)(std::string_view title, const std::vector<std::string>& lines);
 void SetNoticeHandler(NoticeHandler handler);

@@ -16,7 +16,7 @@
 using nv::engine::ChartSlot, nv::engine::CuspHouse, nv::engine::NotComputed,
       nv::engine::kObjectCount;
 
-namespace nv::inline gfx {
+namespace nv::gfx {
 
 namespace gr = plat::gr;
 

@@ -10,7 +10,7 @@
 #include "engine/chart_slot.h"
 #include "graphics/wheel_params.h"
 
-namespace nv::inline gfx {
+namespace nv::gfx {
 
 // The aspect kinds inside one chart (0 = none), as the aspect searches build them.
 using AspectMatrix = std::array<std::array<std::uint8_t, engine::kObjectCount>, engine::kObjectCount>;

@@ -3,7 +3,7 @@
 // the vertical is scaled by Asp so that circles come out round on the adapter's screen.
 #pragma once
 
-namespace nv::inline gfx {
+namespace nv::gfx {
 
 struct WheelGeometry {
   double ScreenFactor = 0.93;  // 1.0 on the VGA screen (/V)

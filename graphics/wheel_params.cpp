@@ -3,7 +3,7 @@
 
 #include "state/program_reset.h"
 
-namespace nv::inline gfx {
+namespace nv::gfx {
 
 namespace {
 constexpr int kKinds = 21;

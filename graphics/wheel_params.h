@@ -9,7 +9,7 @@
 #include "engine/chart_slot.h"
 #include "platform/graph/graph.h"
 
-namespace nv::inline gfx {
+namespace nv::gfx {
 
 struct WheelParams {
   std::int16_t InnerRadius = 165;        // inner circle (a second 5 inside); aspect lines at − 10

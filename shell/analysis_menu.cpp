@@ -37,6 +37,9 @@
 using nv::engine::ChartOptions, nv::engine::ChartSlot, nv::engine::ChartSlots,
       nv::engine::ClearPositions, nv::engine::Moon, nv::engine::kOff;
 
+using nv::chart::ChartScreen, nv::chart::ChartScreenSettingsOf, nv::chart::LoadParsFile,
+      nv::chart::ParsGraphic, nv::chart::ReleaseParsEntries, nv::chart::ShowHarmonicChart;
+
 namespace nv::shell {
 
 namespace {
@@ -87,7 +90,8 @@ void HoffMenu() {
       if (HousesAvailable(1))
         HoffTable(2, 1, nullptr);
       else
-        MessageBox("Необходимы Дома !"_cp, 30, 11, 0x4E, 0x43, "");
+        MessageBox("Необходимы Дома !"_cp,
+                   {.x = 30, .y = 11, .boxAttr = plat::palette::kYellowOnRed, .titleAttr = plat::palette::kCyanOnRed});
     }
     if (L.HoffChoice == 3) HoffTable(3, 1, nullptr);
   } while (L.HoffChoice != 0);
@@ -137,7 +141,7 @@ void RunTransitItem(int item) {
   LoopState& L = TheLoopState();
   switch (item) {
     case kTransitObjects:
-      ObjectList(true, true, 5, 2, 57, 20, 2, "Транзитные Об\"екты"_cp, second.ObjectOn);
+      ObjectList({.multiState = true, .insertKey = true, .title = "Транзитные Об\"екты"_cp}, second.ObjectOn);
       break;
     case kTransitMoment: {
       SetBirthData(second, EditBirthData({.x = 10, .y = 10, .title = "Транзитная дата"_cp, .shown = birth_field::Chart},

@@ -211,7 +211,8 @@ std::optional<AtlasChoice> PickAtlasPlace(std::optional<std::pair<double, double
                                            : "Не все строки атласа прочитаны:"_cp);
     for (std::size_t k = 0; k < loaded.Problems.size() && k < 5; ++k)
       text += "\r\n" + plat::NearestCp866(loaded.Problems[k]).substr(0, 74);
-    MessageBox(text, 2, 8, kMessageAttr, kMessageTitleAttr, "Сообщение"_cp);
+    MessageBox(text,
+               {.x = 2, .y = 8, .boxAttr = kMessageAttr, .titleAttr = kMessageTitleAttr, .title = "Сообщение"_cp});
     if (loaded.atlas.empty()) return std::nullopt;
   }
   const Atlas& atlas = loaded.atlas;
@@ -319,8 +320,8 @@ bool FollowPickedZone(int year, int month, int day, double localHours, double pa
   using plat::ZoneAnswer;
   switch (c.answer) {
     case ZoneAnswer::UnknownZone:
-      MessageBox("Зоны этого места нет в базе часовых поясов\r\nсистемы; поправка не изменена"_cp, 20, 10,
-                 kMessageAttr, kMessageTitleAttr, "Сообщение"_cp);
+      MessageBox("Зоны этого места нет в базе часовых поясов\r\nсистемы; поправка не изменена"_cp,
+                 {.x = 20, .y = 10, .boxAttr = kMessageAttr, .titleAttr = kMessageTitleAttr, .title = "Сообщение"_cp});
       return false;
     case ZoneAnswer::Skipped:
     case ZoneAnswer::Repeated: {
@@ -345,8 +346,8 @@ bool FollowPickedZone(int year, int month, int day, double localHours, double pa
     }
     case ZoneAnswer::LocalMeanTime:
       if (tellMeanTime)
-        MessageBox("В это время место жило по своему среднему\r\nвремени: поправка взята по долготе"_cp, 20, 10,
-                   kMessageAttr, kMessageTitleAttr, "Сообщение"_cp);
+        MessageBox("В это время место жило по своему среднему\r\nвремени: поправка взята по долготе"_cp,
+                   {.x = 20, .y = 10, .boxAttr = kMessageAttr, .titleAttr = kMessageTitleAttr, .title = "Сообщение"_cp});
       TakePickedZone(c.ZoneHours, ZoneHours);
       return true;
     case ZoneAnswer::Unique:

@@ -34,7 +34,8 @@ constexpr plat::EntryColours kFormColours{0x70, 0x1E, 0x2F};
 constexpr plat::EntryColours kZoneColours{0x2F, 0x2F, 0x3F};
 constexpr std::uint8_t kZoneFrameAttr = 0x2F;
 
-void ShowMessage(std::string_view text) { MessageBox(text, 20, 12, 0x4E, 0x4A, "Сообщение"_cp); }
+void ShowMessage(std::string_view text) { MessageBox(text,
+           {.x = 20, .y = 12, .boxAttr = plat::palette::kYellowOnRed, .titleAttr = plat::palette::kLightGreenOnRed, .title = "Сообщение"_cp}); }
 
 bool HasBlank(const std::string& s) { return s.find(' ') != std::string::npos; }
 
@@ -114,7 +115,8 @@ BirthData EditBirthData(const BirthFormView& view, BirthData data) {
   // The whole screen is put back at the end.
   auto saved = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
   if (!saved) {
-    MessageBox("Не хватает памяти "_cp, 20, 10, 0x4E, 0x4A, "Сообщение"_cp);
+    MessageBox("Не хватает памяти "_cp,
+               {.x = 20, .y = 10, .boxAttr = plat::palette::kYellowOnRed, .titleAttr = plat::palette::kLightGreenOnRed, .title = "Сообщение"_cp});
     return data;
   }
   const std::uint8_t oldAttr = plat::TextAttr();

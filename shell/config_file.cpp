@@ -135,8 +135,8 @@ std::optional<ConfigRecord> ReadRecord(const std::filesystem::path& path) {
 }
 
 void ReportWriteFailure(std::string_view reason) {
-  MessageBox(std::string("Не удалось записать файл конфигурации Nuvestra.cfg\r\n"_cp) + std::string(reason), 15, 10,
-             0x4E, 0x4E, "ОШИБКА"_cp);
+  MessageBox(std::string("Не удалось записать файл конфигурации Nuvestra.cfg\r\n"_cp) + std::string(reason),
+             {.x = 15, .y = 10, .title = "ОШИБКА"_cp});
 }
 
 }  // namespace
@@ -220,7 +220,7 @@ ConfigurationRead ReadConfigurationFile() {
 
 void ReportConfigurationProblems(const ConfigurationRead& read) {
   if (read.damaged) {
-    MessageBox("Ошибка в файле конфигурации Nuvestra.cfg"_cp, 15, 10, 0x4E, 0x4E, "");
+    MessageBox("Ошибка в файле конфигурации Nuvestra.cfg"_cp, {.x = 15, .y = 10});
     return;
   }
   ShowFileProblems("Файл Nuvestra.cfg: недопустимые значения"_cp, read.problems);
@@ -240,7 +240,7 @@ void ShowFileProblems(std::string_view head, const std::vector<std::string>& pro
   if (problems.size() > kMaxListedProblems)
     text += std::string("\r\n... и еще "_cp) + std::to_string(problems.size() - kMaxListedProblems);
   text += std::string("\r\nДля них оставлены прежние значения"_cp);
-  MessageBox(text, 15, 6, 0x4E, 0x4E, "Сообщение"_cp);
+  MessageBox(text, {.x = 15, .y = 6, .title = "Сообщение"_cp});
 }
 
 void SaveConfiguration() {

@@ -42,6 +42,8 @@
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ClearPositions,
       nv::engine::JulianCenturies, nv::engine::OneDay;
 
+using nv::chart::ChartScreen, nv::chart::ChartScreenSettingsOf;
+
 namespace nv::shell {
 
 namespace {
@@ -58,7 +60,7 @@ bool OneOf(std::uint16_t k, const std::uint16_t (&keys)[4]) {
 
 void ObjectsOfRadix() {
   WriteBottomLine(ObjectListBottomLine());
-  ObjectList(true, true, 5, 2, 57, 20, 2, "Учет об\"ектов"_cp, ChartSlots()[1].ObjectOn);
+  ObjectList({.multiState = true, .insertKey = true, .title = "Учет об\"ектов"_cp}, ChartSlots()[1].ObjectOn);
   WriteMainStatusLines();
 }
 
@@ -113,7 +115,8 @@ void HoursOrLunarDays(std::string_view record, bool hours) {
   const RecordLineRead read = ParseRecordLine(RecordMoment(record));
   if (!read) return;
   if (read.latitude == 0 && read.longitude == 0) {
-    MessageBox("Необходимо задать координаты места !"_cp, 25, 10, 0x4F, 0x4F, "");
+    MessageBox("Необходимо задать координаты места !"_cp,
+               {.x = 25, .y = 10, .boxAttr = plat::palette::kWhiteOnRed, .titleAttr = plat::palette::kWhiteOnRed});
     return;
   }
   const double T = JulianCenturies(read.year, read.month, read.day, read.hours);

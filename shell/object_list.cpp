@@ -3,6 +3,7 @@
 
 #include "platform/files/cp866.h"
 #include "platform/keys.h"
+#include "platform/palette.h"
 #include "platform/text_screen.h"
 #include "platform/widgets/menu_box.h"
 #include "platform/widgets/pick_list.h"
@@ -15,6 +16,8 @@ using nv::engine::ObjectNames, nv::engine::ObjectShortNames, nv::engine::PlanetN
       nv::engine::kOff, nv::engine::kOn;
 
 namespace nv::shell {
+
+namespace palette = plat::palette;
 
 namespace {
 
@@ -72,23 +75,25 @@ void ChooseNodePlanet(int planet) {
   ObjectNames()[PlanetNode] = Padded(name, kNodeNameLength);
 }
 
-void ObjectList(bool multiState, bool insertKey, int x1, int y1, int x2, int y2, int columns,
-                std::string_view title, std::array<std::uint8_t, kObjectCount>& objectOn) {
+void ObjectList(const ObjectListOptions& options, std::array<std::uint8_t, kObjectCount>& objectOn) {
+  const bool multiState = options.multiState;
+  const int x1 = options.x1, y1 = options.y1, x2 = options.x2, y2 = options.y2;
   auto saved = plat::SaveRect(x1, y1, x2, y2);
   if (!saved) LogError("Не хватает памяти для SaveWindow"_cp);
   std::array<std::uint8_t, kObjectCount> work = objectOn;
 
   plat::PickList list;
   list.x1 = x1, list.y1 = y1, list.x2 = x2, list.y2 = y2;
-  list.title = std::string(title);
-  list.windowAttr = 0x70, list.frameAttr = 0x7E, list.titleAttr = 0x7E;
-  list.colours = {0x70, 0x47, 0x31, 0x2F};
-  list.columns = columns;
+  list.title = std::string(options.title);
+  list.windowAttr = palette::kBlackOnGrey;
+  list.frameAttr = list.titleAttr = palette::kYellowOnGrey;
+  list.colours = {palette::kBlackOnGrey, palette::kGreyOnRed, palette::kBlueOnCyan, palette::kWhiteOnGreen};
+  list.columns = options.columns;
   list.count = kObjectCount;
   list.itemText = [&](int n) { return " " + ObjectItemText(multiState, n - 1, work[static_cast<std::size_t>(n - 1)]); };
   list.marked = [&](int n) { return Marked(multiState, work[static_cast<std::size_t>(n - 1)]); };
   list.commandKeys = {key::Space, key::Del, key::F2};
-  if (insertKey) list.commandKeys.push_back(key::Ins);
+  if (options.insertKey) list.commandKeys.push_back(key::Ins);
 
   plat::PickPosition pos;
   for (;;) {

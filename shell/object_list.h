@@ -12,8 +12,18 @@
 
 namespace nv::shell {
 
-void ObjectList(bool multiState, bool insertKey, int x1, int y1, int x2, int y2, int columns,
-                std::string_view title, std::array<std::uint8_t, engine::kObjectCount>& objectOn);
+// How the object list shows and what it offers; the frame (5, 2)-(57, 20) in two columns is
+// where the main screen, F4 and the searches have it.
+struct ObjectListOptions {
+  bool multiState = false;  // Space cycles 0 → 1 → 9 → 17 → 0 instead of switching on and off
+  bool insertKey = false;   // Insert offers the built-in object sets
+  int x1 = 5, y1 = 2, x2 = 57, y2 = 20;  // the frame
+  int columns = 2;
+  std::string_view title = {};
+};
+
+// Lets the user edit objectOn in the list until Esc.
+void ObjectList(const ObjectListOptions& list, std::array<std::uint8_t, engine::kObjectCount>& objectOn);
 
 // The item text of an object: its name, or in multi-state mode the name padded to 13 and the
 // label of its value ("-нет ", "-учит.", "-не асп. ", "-соед.").

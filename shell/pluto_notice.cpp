@@ -10,7 +10,8 @@ using nv::engine::TheEphemerisTables;
 namespace nv::shell {
 
 void InstallPlutoNotice() {
-  auto inBox = [](std::string_view text) { MessageBox(text, 20, 11, 0x4E, 0x43, ""); };
+  auto inBox = [](std::string_view text) { MessageBox(text,
+             {.x = 20, .y = 11, .boxAttr = plat::palette::kYellowOnRed, .titleAttr = plat::palette::kCyanOnRed}); };
   PlutoMissingNotice() = inBox;
   // chiron.dat longer than its years can be: said the same way.
   TheEphemerisTables().tableCutNotice = inBox;

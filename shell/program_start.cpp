@@ -17,6 +17,8 @@
 using nv::engine::CalendarFromCenturies, nv::engine::ChartSlot, nv::engine::ChartSlots,
       nv::engine::ClearPositions, nv::engine::JulianCenturies, nv::engine::ResetEphemerisTables;
 
+using nv::chart::ReleaseAspectList;
+
 namespace nv::shell {
 
 namespace {
@@ -60,7 +62,7 @@ StartUpProblems StartProgramState(const FrontEndStart& frontEnd) {
   problems.settingsFile = LoadSettingsFile(set);
   if (frontEnd.commandLine) frontEnd.commandLine(set);
   SetUpStartingSlots(set);
-  problems.orbFileUnreadable = !nv::LoadOrbTable(set.OrbFileSwitch, set.TableDir);
+  problems.orbFileUnreadable = !nv::chart::LoadOrbTable(set.OrbFileSwitch, set.TableDir);
   if (frontEnd.beforeConfiguration) frontEnd.beforeConfiguration(problems);
   // No positions computed yet in the slots.
   for (int slot = 1; slot <= 5; ++slot) ClearPositions(slot);

@@ -103,8 +103,8 @@ void ReportSettingsFileProblems(const std::vector<std::string>& problems) {
 bool SaveSettingsFile(const Settings& s) {
   const auto saved = plat::SaveFile(SettingsFilePath(), std::string_view(SettingsFileText(s)));
   if (!saved.ok)
-    MessageBox(std::string("Не удалось записать файл Nuvestra.ini\r\n"_cp) + saved.reason, 15, 10, 0x4E, 0x4E,
-               "ОШИБКА"_cp);
+    MessageBox(std::string("Не удалось записать файл Nuvestra.ini\r\n"_cp) + saved.reason,
+               {.x = 15, .y = 10, .title = "ОШИБКА"_cp});
   return saved.ok;
 }
 

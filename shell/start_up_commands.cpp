@@ -18,6 +18,10 @@
 #include "settings/settings.h"
 #include "shell/moment_text.h"
 
+using nv::gfx::InitGraphics, nv::gfx::LoadGlyphs, nv::gfx::SetNoticeHandler;
+
+using nv::chart::OrbFileMessage, nv::chart::SetChartMomentText;
+
 namespace nv::shell {
 
 namespace {
@@ -26,22 +30,22 @@ constexpr std::uint8_t kNoticeAttr = 0x4E;
 void NoticeInMessageBox(std::string_view title, const std::vector<std::string>& lines) {
   std::string text;
   for (const auto& line : lines) text += (text.empty() ? "" : "\r\n") + line;
-  MessageBox(text, 20, 10, kNoticeAttr, kNoticeAttr, title);
+  MessageBox(text, {.x = 20, .y = 10, .boxAttr = kNoticeAttr, .titleAttr = kNoticeAttr, .title = title});
 }
 }  // namespace
 
 void InitGraphics() {
   SetNoticeHandler(NoticeInMessageBox);
   SetChartMomentText(MomentText);
-  nv::InitGraphics(TheSettings().VgaScreen);
+  nv::gfx::InitGraphics(TheSettings().VgaScreen);
 }
 
 void LoadGlyphs() {
-  const std::vector<std::string> notices = nv::LoadGlyphs(TheSettings().TableDir);
+  const std::vector<std::string> notices = nv::gfx::LoadGlyphs(TheSettings().TableDir);
   plat::gr::RestoreCrtMode();
   if (!notices.empty()) NoticeInMessageBox("Сообщение"_cp, notices);
 }
 
-void ShowOrbFileMessage() { MessageBox(OrbFileMessage(), 15, 10, 0x4E, 0x4E, "ОШИБКА"_cp); }
+void ShowOrbFileMessage() { MessageBox(OrbFileMessage(), {.x = 15, .y = 10, .title = "ОШИБКА"_cp}); }
 
 }  // namespace nv::shell

@@ -27,7 +27,8 @@ std::string StartupNoticeText() {
 }
 
 void ShowStartupNotice() {
-  MessageBox(StartupNoticeText(), 25, 8, 0x1F, 0x1F, "════════════ v.3.00 "_cp);
+  MessageBox(StartupNoticeText(),
+             {.x = 25, .y = 8, .boxAttr = plat::palette::kWhiteOnBlue, .titleAttr = plat::palette::kWhiteOnBlue, .title = "════════════ v.3.00 "_cp});
 }
 
 }  // namespace nv::shell

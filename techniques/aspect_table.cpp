@@ -6,6 +6,8 @@
 
 using nv::engine::ChartSlot, nv::engine::Fold, nv::engine::NotComputed, nv::engine::kObjectCount;
 
+using nv::chart::FindAspect, nv::chart::FindAspectByTable, nv::chart::OrbTable;
+
 namespace nv::techniques {
 
 namespace {

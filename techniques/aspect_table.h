@@ -26,7 +26,7 @@ struct AspectTableCells {
 
 // The matrix of charts a and b: the first aspect of aspectSet within the orb table's orbs for a
 // chart with itself (a and b the same object), within kTwoChartOrb for two charts.
-AspectTableCells BuildAspectTable(const engine::ChartSlot& a, const engine::ChartSlot& b, const OrbTable& orbs, std::uint32_t aspectSet);
+AspectTableCells BuildAspectTable(const engine::ChartSlot& a, const engine::ChartSlot& b, const chart::OrbTable& orbs, std::uint32_t aspectSet);
 
 // The text attribute of a cell's aspect code.
 std::uint8_t AspectCellColour(std::uint8_t code);

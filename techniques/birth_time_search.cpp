@@ -14,6 +14,8 @@ using nv::engine::ChartSlot, nv::engine::Fold, nv::engine::GeoPlace, nv::engine:
       nv::engine::SolveCuspTime, nv::engine::SolveOutcome, nv::engine::SolveResult,
       nv::engine::YearDays, nv::engine::Zenith;
 
+using nv::chart::AspectKindOf;
+
 namespace nv::techniques {
 
 namespace {

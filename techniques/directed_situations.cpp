@@ -8,6 +8,9 @@ using nv::engine::Ascendant, nv::engine::ChartSlot, nv::engine::Fortune, nv::eng
       nv::engine::House2, nv::engine::SaturnPoint, nv::engine::Zenith,
       nv::engine::kConjunctionOnly, nv::engine::kOn;
 
+using nv::chart::FindAspectBetween, nv::chart::kAntiscion, nv::chart::kConjunction,
+      nv::chart::kContraAntiscion, nv::chart::kDecile18;
+
 namespace nv::techniques {
 
 namespace {

@@ -17,6 +17,8 @@ using nv::engine::Ascendant, nv::engine::Fold, nv::engine::NormalizeAngle, nv::e
       nv::engine::WholeAndParts, nv::engine::YearDays, nv::engine::Zenith,
       nv::engine::kObjectCount, nv::engine::kOff;
 
+using nv::chart::PadRight;
+
 namespace nv::techniques {
 
 namespace {

@@ -27,6 +27,9 @@ using nv::engine::BlackMoon, nv::engine::ChartOptions, nv::engine::ChartSlot, nv
       nv::engine::Venus, nv::engine::WhiteMoon, nv::engine::YearDays, nv::engine::kObjectCount,
       nv::engine::kOn;
 
+using nv::chart::AspectKind, nv::chart::AspectKindOf, nv::chart::InAspectSet, nv::chart::OrbTable,
+      nv::chart::kAntiscionAngle, nv::chart::kAspectKinds, nv::chart::kContraAntiscionAngle;
+
 namespace nv::techniques {
 
 namespace {

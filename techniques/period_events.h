@@ -63,11 +63,11 @@ struct EventList {
 // bracketed between the object's turns, so that a retrograde loop gives all three passes
 // however close they lie; a crossing is then corrected once by the theory itself. Valid where
 // the theory is (about −1500..+3000); the period at most kMaxEventYears.
-EventList ListPeriodEvents(const engine::ChartSlot& radix, const EventRequest& request, const OrbTable& orbs,
+EventList ListPeriodEvents(const engine::ChartSlot& radix, const EventRequest& request, const chart::OrbTable& orbs,
                            const engine::ChartOptions& options);
 
 // The orb of an aspect kind for a moving object and a radix object under the table, degrees.
-double EventOrb(const OrbTable& orbs, int aspect, int moving, int radixObject);
+double EventOrb(const chart::OrbTable& orbs, int aspect, int moving, int radixObject);
 
 // The moment of the moving chart for a target moment T2 (the radix moment T1): T2 for a
 // transit, the progressed moment for a progression, T1 for the directions that move the radix.

@@ -13,6 +13,8 @@ using nv::engine::CalendarFromCenturies, nv::engine::CalendarMoment, nv::engine:
       nv::engine::ChartSlot, nv::engine::ClearPositions, nv::engine::ComputeChartObjects,
       nv::engine::OneMinute, nv::engine::SolveOutcome;
 
+using nv::chart::OrbTable;
+
 namespace nv::techniques {
 
 namespace {

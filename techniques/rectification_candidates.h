@@ -35,6 +35,6 @@ struct CandidateSearch {
 // (whose houses are the rectification's), their criteria under the orb table's orbs.
 CandidateSearch RectificationCandidates(const engine::ChartSlot& birthChart, double eventT, double windowMinutes,
                                         const SituationFilters& filters, std::uint32_t aspectSet,
-                                        const engine::ChartOptions& options, const OrbTable& orbs);
+                                        const engine::ChartOptions& options, const chart::OrbTable& orbs);
 
 }  // namespace nv::techniques

@@ -12,6 +12,9 @@ using nv::engine::Ascendant, nv::engine::ChartSlot, nv::engine::Descendant, nv::
       nv::engine::Pluto, nv::engine::Saturn, nv::engine::ShortArcMidpoint, nv::engine::Sun,
       nv::engine::Uranus, nv::engine::Zenith, nv::engine::kObjectCount, nv::engine::kOff;
 
+using nv::chart::FindAspectByTable, nv::chart::InAspectSet, nv::chart::OrbTable,
+      nv::chart::kConjunction, nv::chart::kOpposition, nv::chart::kSquare;
+
 namespace nv::techniques {
 
 namespace {

@@ -27,7 +27,7 @@ int AngleConjunction(const engine::ChartSlot& chart, double x, double orb);
 // is not paired with itself when a and b are the same chart) form an aspect in kinds: the first
 // kind of aspectSet that holds within the orb table's orb.
 bool AspectBetweenGroups(const engine::ChartSlot& a, std::uint32_t objectsA, std::uint32_t kinds, const engine::ChartSlot& b,
-                         std::uint32_t objectsB, const OrbTable& orbs, std::uint32_t aspectSet);
+                         std::uint32_t objectsB, const chart::OrbTable& orbs, std::uint32_t aspectSet);
 
 struct BonatiResult {
   bool holds = false;
@@ -38,7 +38,7 @@ struct BonatiResult {
 // With the Sun afflicted by Mars, Saturn or Uranus (conjunction, square, opposition), a planet
 // on an angle; otherwise the midpoint of the Sun and a planet on an angle. The affliction is
 // looked for among the kinds of aspectSet.
-BonatiResult BonatiTest(const engine::ChartSlot& chart, const OrbTable& orbs, double orb, std::uint32_t aspectSet);
+BonatiResult BonatiTest(const engine::ChartSlot& chart, const chart::OrbTable& orbs, double orb, std::uint32_t aspectSet);
 // "Луна    соед.  АСЦ.   " or "СP. ТЧК Солнце  - Луна    соед.  АСЦ.   " (CP866).
 std::string BonatiText(const BonatiResult& r);
 
@@ -57,6 +57,6 @@ struct CriteriaResult {
   bool abandoned() const { return trutina.outcome == engine::SolveOutcome::Abandoned; }
 };
 // Under the orb table's orbs (Bonati's affliction of the Sun).
-CriteriaResult EvaluateCriteria(const engine::ChartSlot& chart, const OrbTable& orbs, bool earthEllipsoid, std::uint32_t aspectSet);
+CriteriaResult EvaluateCriteria(const engine::ChartSlot& chart, const chart::OrbTable& orbs, bool earthEllipsoid, std::uint32_t aspectSet);
 
 }  // namespace nv::techniques

@@ -18,6 +18,8 @@ using nv::engine::ChartOptions, nv::engine::ChartSlot, nv::engine::GeoPlace,
       nv::engine::ObjectLongitudeAt, nv::engine::OneDay, nv::engine::SignedArc, nv::engine::Sun,
       nv::engine::kOff, nv::engine::kOn;
 
+using nv::chart::FillOrbTable, nv::chart::OrbTable, nv::chart::kConjunction;
+
 namespace nv::techniques {
 
 namespace {

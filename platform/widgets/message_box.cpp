@@ -22,8 +22,9 @@ std::vector<std::string> SplitMessageLines(std::string_view text) {
   return lines;
 }
 
-void MessageBox(std::string_view text, int x, int y, std::uint8_t boxAttr, std::uint8_t titleAttr,
-                std::string_view title) {
+void MessageBox(std::string_view text, const MessageBoxOptions& box) {
+  const int x = box.x, y = box.y;
+  const std::uint8_t boxAttr = box.boxAttr;
   const std::vector<std::string> lines = SplitMessageLines(text);
   const int k = static_cast<int>(lines.size());
   int m = 1;
@@ -33,7 +34,7 @@ void MessageBox(std::string_view text, int x, int y, std::uint8_t boxAttr, std::
   auto saved = plat::SaveRect(x, y, x2, y2);  // the box is shown even when this fails
   const std::uint8_t oldAttr = plat::TextAttr();
   plat::FillRect(x, y, x2, y2, ' ', boxAttr);
-  plat::DrawFrame(x, y, x2, y2, boxAttr, titleAttr, title, plat::FrameStyle::Double);
+  plat::DrawFrame(x, y, x2, y2, boxAttr, box.titleAttr, box.title, plat::FrameStyle::Double);
   plat::SetWindow(x + 1, y + 1, x + m + 1, y + k + 1);
   plat::SetTextAttr(boxAttr);
   for (int i = 0; i < k; ++i) {

@@ -129,7 +129,8 @@ void AddSlotToDatabase() {
   if (added.missing) return ReportNameNotInEncoding(name, *added.missing);
   if (!added.refused.empty()) return ReportRefusedDatabaseFile(name, added.refused);
   if (!added.ok) return ReportDatabaseWriteError(name, added.reason);
-  MessageBox(line, 5, 10, 0x30, 0x30, " ЗАНЕСЕНА ЗАПИСЬ"_cp);
+  MessageBox(line,
+             {.x = 5, .y = 10, .boxAttr = plat::palette::kBlackOnCyan, .titleAttr = plat::palette::kBlackOnCyan, .title = " ЗАНЕСЕНА ЗАПИСЬ"_cp});
 }
 
 bool PickFileWithMask(std::string_view mask, std::string& chosen) {
@@ -144,8 +145,8 @@ bool PickFileWithMask(std::string_view mask, std::string& chosen) {
   fs::path shown = (rel.empty() || *rel.begin() == "..") ? *picked : rel;
   std::string name = cp866::FromUtf8(shown.string());
   if (name.size() > kFileNameLimit) {
-    MessageBox(std::string("Слишком длинное имя файла - "_cp) + name.substr(0, 40), 10, 10, 0x4E,
-               0x4E, "ОШИБКА"_cp);
+    MessageBox(std::string("Слишком длинное имя файла - "_cp) + name.substr(0, 40),
+               {.x = 10, .y = 10, .title = "ОШИБКА"_cp});
     return false;
   }
   chosen = name;

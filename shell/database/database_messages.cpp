@@ -10,13 +10,13 @@
 namespace nv::shell {
 
 void ReportNoDatabaseNamed() {
-  MessageBox(
-      "       Не определен файл Базы Данных\r\nОпределите его Ctrl-F7,либо через конфигурацию"_cp,
-      15, 10, 0x4E, 0x4E, "ОШИБКА"_cp);
+  MessageBox("       Не определен файл Базы Данных\r\nОпределите его Ctrl-F7,либо через конфигурацию"_cp,
+             {.x = 15, .y = 10, .title = "ОШИБКА"_cp});
 }
 
 void ReportNoDatabaseFile(std::string_view fileName) {
-  MessageBox(std::string("Нет файла - "_cp) + std::string(fileName), 30, 10, 0x40, 0x40, "");
+  MessageBox(std::string("Нет файла - "_cp) + std::string(fileName),
+             {.x = 30, .y = 10, .boxAttr = plat::palette::kBlackOnRed, .titleAttr = plat::palette::kBlackOnRed});
 }
 
 std::string BadLineText(std::string_view where) {
@@ -48,7 +48,7 @@ RecordLineFault FaultOf(std::string_view line) {
 void ReportBadDatabaseLine(std::string_view fileName, int line, RecordLineFault fault) {
   std::string where = std::string("Файл "_cp) + std::string(fileName) + std::string(", строка "_cp) +
                       std::to_string(line) + FaultText(fault);
-  MessageBox(BadLineText(where), 20, 10, 0x4E, 0x4E, "ОШИБКА"_cp);
+  MessageBox(BadLineText(where), {.x = 20, .y = 10, .title = "ОШИБКА"_cp});
 }
 
 void ReportBadRecord(const RecordEntry& entry, int index) {
@@ -59,17 +59,17 @@ void ReportBadRecord(const RecordEntry& entry, int index) {
   }
   std::string where = std::string("Запись "_cp) + std::to_string(index) + std::string(" списка"_cp) +
                       FaultText(fault);
-  MessageBox(BadLineText(where), 20, 10, 0x4E, 0x4E, "ОШИБКА"_cp);
+  MessageBox(BadLineText(where), {.x = 20, .y = 10, .title = "ОШИБКА"_cp});
 }
 
 void ReportDatabaseWriteError(std::string_view fileName, std::string_view reason) {
   MessageBox(std::string("Ошибка записи в файл - "_cp) + std::string(fileName) + "\r\n" + std::string(reason) +
                  std::string("\r\nЗапись не добавлена, файл остался прежним"_cp),
-             20, 10, 0x4E, 0x4E, "ОШИБКА"_cp);
+             {.x = 20, .y = 10, .title = "ОШИБКА"_cp});
 }
 
 void ReportRefusedDatabaseFile(std::string_view fileName, std::string_view refused) {
-  MessageBox(plat::RefusedFileText(fileName, refused), 10, 10, 0x4E, 0x4E, "ОШИБКА"_cp);
+  MessageBox(plat::RefusedFileText(fileName, refused), {.x = 10, .y = 10, .title = "ОШИБКА"_cp});
 }
 
 void ReportNameNotInEncoding(std::string_view fileName, char32_t missing) {
@@ -78,7 +78,7 @@ void ReportNameNotInEncoding(std::string_view fileName, char32_t missing) {
   MessageBox(std::string("В имени есть знак "_cp) + plat::CodePointName(missing) + std::string(" (на экране \""_cp) +
                  plat::NearestCp866(utf8) + std::string("\"),\r\nкоторого нет в кодировке CP866 файла "_cp) +
                  std::string(fileName) + std::string(".\r\nЗапись не добавлена, файл остался прежним"_cp),
-             10, 10, 0x4E, 0x4E, "ОШИБКА"_cp);
+             {.x = 10, .y = 10, .title = "ОШИБКА"_cp});
 }
 
 }  // namespace nv::shell

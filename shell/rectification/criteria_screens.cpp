@@ -14,6 +14,8 @@
 
 using nv::engine::ChartSlots, nv::engine::SolveOutcome;
 
+using nv::chart::TheOrbTable;
+
 namespace nv::shell {
 
 namespace {

@@ -46,6 +46,8 @@ using nv::engine::Ascendant, nv::engine::CalendarFromCenturies, nv::engine::Cale
       nv::engine::JulianCenturies, nv::engine::NormalizeAngle, nv::engine::OneDay,
       nv::engine::OneMinute, nv::engine::SolveOutcome, nv::engine::YearDays, nv::engine::Zenith;
 
+using nv::chart::ChartScreenSettingsOf;
+
 namespace nv::shell {
 
 namespace {
@@ -82,7 +84,8 @@ std::string HelpLine2() {
          std::string("\x01" "F6\x01-Событие \x01" "F7\x01-Графика \x01" "Esc\x01-Выход   "_cp);
 }
 
-void Message(std::string_view text) { MessageBox(text, kMessageX, kMessageY, kMessageAttr, kMessageAttr, ""); }
+void Message(std::string_view text) { MessageBox(text,
+           {.x = kMessageX, .y = kMessageY, .boxAttr = kMessageAttr, .titleAttr = kMessageAttr}); }
 
 struct Screen {
   Screen(RectificationState& state, const Settings& settings)
@@ -233,7 +236,7 @@ struct Screen {
     // The chart shows the radix in the user's houses; the screen's come back after.
     ClearPositions(1);
     ComputeSlot(1);
-    nv::ChartScreen(1, false, ChartScreenSettingsOf(TheSettings()));  // without the element fills
+    nv::chart::ChartScreen(1, false, ChartScreenSettingsOf(TheSettings()));  // without the element fills
     RadixRefresh();
   }
   static void EditDate(std::string_view title, std::string* name, std::int32_t& y, std::int32_t& m, std::int32_t& d) {

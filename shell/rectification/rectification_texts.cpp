@@ -13,6 +13,8 @@
 using nv::engine::ChartSlot, nv::engine::DecimalToPacked, nv::engine::Fold,
       nv::engine::ObjectShortNames, nv::engine::RoundPackedToMinutes, nv::engine::SolveOutcome;
 
+using nv::chart::AspectKindOf;
+
 namespace nv::shell {
 
 namespace {

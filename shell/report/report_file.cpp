@@ -15,6 +15,8 @@
 #include "settings/settings.h"
 #include "shell/report/report_text.h"
 
+using nv::chart::ReportFileName;
+
 namespace nv::shell {
 
 namespace {
@@ -29,13 +31,13 @@ void CannotCreate(std::string_view fileName) {
   MessageBox(std::string("Не могу создать файл с именем:\r\n"_cp) + std::string(fileName) + "\r\n" +
                  std::string("Измените имя карты (ОСНОВНОЕ МЕНЮ F3),"_cp) + "\r\n" +
                  std::string("Либо неправильно задана буферная директория"_cp),
-             kMessageX, kMessageY, kErrorAttr, kErrorAttr, "");
+             {.x = kMessageX, .y = kMessageY, .boxAttr = kErrorAttr, .titleAttr = kErrorAttr});
 }
 
 void CannotWrite(std::string_view fileName, std::string_view reason) {
   MessageBox(std::string("Ошибка записи в файл - "_cp) + std::string(fileName) + "\r\n" + cp866::FromUtf8(reason) +
                  std::string("\r\nФайл не записан"_cp),
-             kMessageX, kMessageY, kErrorAttr, kErrorAttr, "ОШИБКА"_cp);
+             {.x = kMessageX, .y = kMessageY, .boxAttr = kErrorAttr, .titleAttr = kErrorAttr, .title = "ОШИБКА"_cp});
 }
 
 // Failures that mean the file could not be made at all (a wrong directory or name), as opposed
@@ -80,7 +82,8 @@ void ReportFile(std::string_view chartName) {
       CannotWrite(shownName, result.reason);
     return;
   }
-  MessageBox(std::string(" Файл создан: "_cp) + shownName + " ", kDoneX, kDoneY, kDoneAttr, kDoneAttr, "");
+  MessageBox(std::string(" Файл создан: "_cp) + shownName + " ",
+             {.x = kDoneX, .y = kDoneY, .boxAttr = kDoneAttr, .titleAttr = kDoneAttr});
 }
 
 }  // namespace nv::shell

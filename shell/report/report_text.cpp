@@ -33,6 +33,15 @@ using nv::engine::AspectPhase, nv::engine::AspectPhaseResult, nv::engine::ChartS
       nv::engine::ObjectClass, nv::engine::ObjectNames, nv::engine::SiderealTime,
       nv::engine::Zenith, nv::engine::kObjectCount, nv::engine::kOff, nv::engine::kOn;
 
+using nv::chart::AspectKindOf, nv::chart::DivisionRuler, nv::chart::FindAspectByTable,
+      nv::chart::FixedStars, nv::chart::HouseSystemShortName, nv::chart::LoadParsFile,
+      nv::chart::LoadedPart, nv::chart::LoadedParts, nv::chart::PackedField, nv::chart::PadRight,
+      nv::chart::ReleasePart, nv::chart::RoyalOrDestructive, nv::chart::RuleLine,
+      nv::chart::SignRuler, nv::chart::SpecialDegree, nv::chart::SpecialDegreeText,
+      nv::chart::StarConjunction, nv::chart::StarHit, nv::chart::TheOrbTable,
+      nv::chart::TheSpecialDegrees, nv::chart::kDecanateSpan, nv::chart::kDegreeSpan,
+      nv::chart::kHoffEarthly, nv::chart::kHoffZodiacal;
+
 namespace nv::shell {
 
 namespace {

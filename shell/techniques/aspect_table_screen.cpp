@@ -20,6 +20,8 @@
 
 using nv::engine::ChartSlots, nv::engine::ObjectShortNames;
 
+using nv::chart::TheOrbTable;
+
 namespace nv::shell {
 
 namespace {
@@ -81,7 +83,7 @@ void MoveCursor(TableView& v, int dc, int dr) {
 void AspectTable(int slotA, int slotB) {
   // Too little memory for the aspect matrix: said, and nothing shown.
   if (plat::FreeMemory() < kMatrixBytes) {
-    MessageBox("Не хватает памяти !"_cp, 30, 10, 0x4E, 0x4E, "Сообщение"_cp);
+    MessageBox("Не хватает памяти !"_cp, {.x = 30, .y = 10, .title = "Сообщение"_cp});
     return;
   }
   // The aspects between every pair of objects of the two charts.

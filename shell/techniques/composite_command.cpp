@@ -37,16 +37,18 @@ techniques::CompositeMoment MeanOfMarked() {
 void Composite() {
   const techniques::CompositeMoment m = MeanOfMarked();
   if (m.status == techniques::CompositeStatus::NoCharts) {
-    MessageBox("Нет помеченных карт: композит не создан"_cp, kMessageX, kMessageY, kRefusalAttr, kRefusalAttr, "");
+    MessageBox("Нет помеченных карт: композит не создан"_cp,
+               {.x = kMessageX, .y = kMessageY, .boxAttr = kRefusalAttr, .titleAttr = kRefusalAttr});
     return;
   }
   if (m.status == techniques::CompositeStatus::Unreadable) {
     MessageBox(std::string("Запись "_cp) + std::to_string(m.unreadable) + std::string(" не читается: композит не создан"_cp),
-               kMessageX, kMessageY, kRefusalAttr, kRefusalAttr, "");
+               {.x = kMessageX, .y = kMessageY, .boxAttr = kRefusalAttr, .titleAttr = kRefusalAttr});
     return;
   }
   techniques::MakeCompositeSlot(ChartSlots()[4], m.T, m.count);
-  if (AddEntryFromSlot(4)) MessageBox("КОМПОЗИТ СОЗДАН"_cp, kMessageX, kMessageY, kDoneAttr, kDoneAttr, "");
+  if (AddEntryFromSlot(4)) MessageBox("КОМПОЗИТ СОЗДАН"_cp,
+             {.x = kMessageX, .y = kMessageY, .boxAttr = kDoneAttr, .titleAttr = kDoneAttr});
 }
 
 }  // namespace nv::shell

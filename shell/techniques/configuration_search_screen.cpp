@@ -67,7 +67,8 @@ int FirstMarked(const std::array<std::uint8_t, kObjectCount>& on) {
   return -1;
 }
 
-void ShowMessage(std::string_view text) { MessageBox(text, 30, 10, 0x4F, 0x4F, ""); }
+void ShowMessage(std::string_view text) { MessageBox(text,
+           {.x = 30, .y = 10, .boxAttr = plat::palette::kWhiteOnRed, .titleAttr = plat::palette::kWhiteOnRed}); }
 
 }  // namespace
 
@@ -100,7 +101,7 @@ void ConfigurationSearch(int mode, int objectA, int objectB) {
   // The first object from a list; none marked leaves nothing to search for.
   if (objectA == kPickFirstObject) {
     scratch.ObjectOn.fill(kOff);
-    ObjectList(false, false, 5, 2, 57, 20, 2, "Учет объектов"_cp, scratch.ObjectOn);
+    ObjectList({.title = "Учет объектов"_cp}, scratch.ObjectOn);
     objectA = FirstMarked(scratch.ObjectOn);
     if (objectA < 0) {
       ShowMessage("Не выбран ни один объект:\r\nискать нечего"_cp);

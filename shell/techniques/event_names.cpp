@@ -9,6 +9,8 @@
 
 using nv::engine::ObjectNames, nv::engine::kObjectCount;
 
+using nv::chart::AspectKindOf, nv::chart::kAspectKinds;
+
 namespace nv::shell {
 
 using techniques::EventType;

@@ -36,6 +36,9 @@ using nv::engine::CalendarFromCenturies, nv::engine::ChartOptions, nv::engine::C
       nv::engine::NotComputed, nv::engine::ObjectShortNames, nv::engine::OneDay, nv::engine::Sun,
       nv::engine::YearDays;
 
+using nv::chart::AspectKindOf, nv::chart::ChartFileStem, nv::chart::ChartScreen,
+      nv::chart::ChartScreenSettingsOf, nv::chart::TheOrbTable;
+
 namespace nv::shell {
 
 using techniques::EventType;
@@ -51,9 +54,10 @@ constexpr double kDefaultPeriodDays = 91;   // three months
 constexpr double kScreenMaxYears = 20;      // a longer period is typed wrongly more often than meant
 constexpr int kMessageX = 20, kMessageY = 10;
 constexpr std::uint8_t kMessageAttr = 0x4E;
-constexpr std::size_t kLineWidth = 74;
+constexpr std::size_t kLineWidth = 76;  // the list's inside
 
-void Tell(std::string_view text) { MessageBox(text, kMessageX, kMessageY, kMessageAttr, kMessageAttr, "Сообщение"_cp); }
+void Tell(std::string_view text) { MessageBox(text,
+           {.x = kMessageX, .y = kMessageY, .boxAttr = kMessageAttr, .titleAttr = kMessageAttr, .title = "Сообщение"_cp}); }
 
 std::optional<double> AskMoment(std::string_view title, double T) {
   BirthData d;
@@ -163,8 +167,17 @@ void RunList(const Listing& l) {
 
 }  // namespace
 
+// The Greenwich time of the moment beside its local one: "Гр.09:15", with "-1" or "+1" when
+// Greenwich is on the day before or after the local date.
+std::string GreenwichText(double T, double zoneHours) {
+  const std::string local = DateText(T + zoneHours / 24 * OneDay), greenwich = MomentTextMinutes(T);
+  const std::string day = greenwich.substr(0, local.size()) == local ? "  " : zoneHours > 0 ? "-1" : "+1";
+  return std::string("Гр."_cp) + greenwich.substr(greenwich.size() - 5) + day;
+}
+
 std::string EventScreenLine(const PeriodEvent& e, double zoneHours) {
-  std::string line = MomentTextMinutes(e.T + zoneHours / 24 * OneDay) + "  " + Short(e.moving) + " ";
+  std::string line = MomentTextMinutes(e.T + zoneHours / 24 * OneDay) + " " + GreenwichText(e.T, zoneHours) + " " +
+                     Short(e.moving) + " ";
   const bool aspect = e.type == EventType::OrbEntry || e.type == EventType::Exact || e.type == EventType::OrbExit;
   if (aspect)
     line += PadRight(std::string(AspectKindOf(e.aspect).Label), 8) + " " + Short(e.other) + " ";

@@ -25,6 +25,13 @@ using nv::engine::ChartOptions, nv::engine::ChartSlot, nv::engine::ChartSlots,
       nv::engine::ObjectLongitudeAt, nv::engine::ObjectNames, nv::engine::SouthNode,
       nv::engine::kObjectCount;
 
+using nv::chart::ComputeHoff, nv::chart::HoffColumnHeader, nv::chart::HoffFileLines,
+      nv::chart::HoffHeading, nv::chart::HoffPass, nv::chart::HoffPassFromChart,
+      nv::chart::HoffRowText, nv::chart::HoffSeparator, nv::chart::HoffTotalText,
+      nv::chart::HoffWork, nv::chart::RuleLine, nv::chart::kHoffEarthly, nv::chart::kHoffNodeRow,
+      nv::chart::kHoffRowObjects, nv::chart::kHoffRows, nv::chart::kHoffTransit,
+      nv::chart::kHoffZodiacRow;
+
 namespace nv::shell {
 
 namespace {
@@ -49,7 +56,8 @@ int MissingIn(const HoffPass& pass) {
 
 void ShowOnScreen(int scheme) {
   if (const int missing = HoffMissingObject(scheme); missing >= 0) {
-    MessageBox(HoffMissingText(missing), kMessageX, kMessageY, kMessageAttr, kMessageAttr, "");
+    MessageBox(HoffMissingText(missing),
+               {.x = kMessageX, .y = kMessageY, .boxAttr = kMessageAttr, .titleAttr = kMessageAttr});
     return;
   }
   auto saved = plat::SaveRect(1, 1, plat::kCols, plat::kRows);

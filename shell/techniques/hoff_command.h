@@ -12,9 +12,9 @@ namespace nv::shell {
 // The rows of a slot: objects the slot holds as NotComputed (switched off) are computed for the
 // slot's moment and place, so that every row has its body; the slot itself is left as it is.
 // withHouses numbers the rows by the slot's houses as well.
-HoffPass HoffPassOfSlot(int slot, bool withHouses);
+chart::HoffPass HoffPassOfSlot(int slot, bool withHouses);
 // The table of a scheme: slot 1 in schemes 1 and 2, slot 2 against slot 1 in scheme 3.
-HoffWork HoffOfSlots(int scheme);
+chart::HoffWork HoffOfSlots(int scheme);
 // The object of the first row whose body cannot be computed for the moment of its chart even
 // when asked for (Pluto far outside its theory), or −1. The table is not made without it.
 int HoffMissingObject(int scheme);

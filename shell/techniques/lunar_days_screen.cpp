@@ -59,7 +59,7 @@ void LunarDays(double T, double latitude, double longitude) {
     return;
   }
   if (!t.bracketed) {
-    MessageBox("Новолуние не найдено"_cp, 25, 10, 0x4E, 0x4E, "Сообщение"_cp);
+    MessageBox("Новолуние не найдено"_cp, {.x = 25, .y = 10, .title = "Сообщение"_cp});
     return;
   }
   ShowTableUntilEsc([&] { DrawTable(t, zone); });

@@ -32,7 +32,7 @@ void ShowTableUntilEsc(const std::function<void()>& draw) {
 }
 
 void ShowRiseSetProblem(int object, techniques::RiseSetStatus status, double T, double zoneHours) {
-  MessageBox(RiseSetProblemText(object, status, T, zoneHours), 20, 10, 0x4E, 0x4E, "Сообщение"_cp);
+  MessageBox(RiseSetProblemText(object, status, T, zoneHours), {.x = 20, .y = 10, .title = "Сообщение"_cp});
 }
 
 std::string LocalMomentText(double T, double zoneHours) { return MomentText(T + zoneHours / 24 * OneDay); }

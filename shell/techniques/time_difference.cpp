@@ -35,7 +35,8 @@ void TimeDifference() {
   if (!EntryEpochT(ListCursor(), entryT)) return;
   const ChartSlot& radix = ChartSlots()[1];
   const double radixT = JulianCenturies(radix.Year, radix.Month, radix.Day, radix.TimeUT);
-  MessageBox(TimeDifferenceText(entryT, radixT), kBoxX, kBoxY, kBoxAttr, kBoxAttr, "");
+  MessageBox(TimeDifferenceText(entryT, radixT),
+             {.x = kBoxX, .y = kBoxY, .boxAttr = kBoxAttr, .titleAttr = kBoxAttr});
 }
 
 }  // namespace nv::shell

@@ -21,8 +21,6 @@ constexpr int kListRowOffset = 5, kListCol = 13;  // kind k is on row k + 5
 constexpr std::uint8_t kFrameAttr = 0x1F, kChosenAttr = 0x3F, kOtherAttr = 0x1E;
 constexpr std::uint8_t kRefusalAttr = 0x4E;
 constexpr int kRefusalX = 20, kRefusalY = 11;
-// The object list of a kind: as the F2 list.
-constexpr int kObjectsX1 = 5, kObjectsY1 = 2, kObjectsX2 = 57, kObjectsY2 = 20, kObjectsColumns = 2;
 
 bool Chosen(std::uint32_t set, int kind) { return (set >> kind) & 1u; }
 
@@ -64,12 +62,13 @@ void ChooseUnfoldKinds(int max, std::uint32_t& unfoldSet) {
     if (k == key::Down && cursor < techniques::kUnfoldKindCount) ++cursor;
     if (k == key::Space) unfoldSet ^= std::uint32_t{1} << cursor;
     if (k == key::Enter)
-      ObjectList(true, true, kObjectsX1, kObjectsY1, kObjectsX2, kObjectsY2, kObjectsColumns,
-                 techniques::UnfoldKindTexts(cursor).name, UnfoldPresets(cursor));
+      // The object list of a kind: as the F2 list.
+      ObjectList({.multiState = true, .insertKey = true, .title = techniques::UnfoldKindTexts(cursor).name},
+                 UnfoldPresets(cursor));
     if (k == key::Esc) {
       if (CountChosen(unfoldSet) <= max) break;
-      MessageBox(std::string("Количество разворотов не должно превышать "_cp) + std::to_string(max), kRefusalX, kRefusalY,
-                 kRefusalAttr, kRefusalAttr, "");
+      MessageBox(std::string("Количество разворотов не должно превышать "_cp) + std::to_string(max),
+                 {.x = kRefusalX, .y = kRefusalY, .boxAttr = kRefusalAttr, .titleAttr = kRefusalAttr});
     }
   }
   plat::RestoreRect(*saved);

@@ -26,6 +26,9 @@
 using nv::engine::CalendarFromCenturies, nv::engine::ChartSlot, nv::engine::ChartSlots,
       nv::engine::ClearPositions;
 
+using nv::chart::ChartMomentText, nv::chart::ChartScreenSettings, nv::chart::ChartScreenSettingsOf,
+      nv::chart::ScanScreen, nv::chart::ScanScreenFirst;
+
 namespace nv::shell {
 
 namespace {
@@ -51,8 +54,8 @@ bool Derive(int kind, techniques::UnfoldingBuffer& buffer) {
   if (r.status != techniques::UnfoldingStatus::Ok) {
     const bool graphics = plat::CurrentMode() == plat::DisplayMode::Graphics;
     if (graphics) plat::SetDisplayMode(plat::DisplayMode::Text);
-    MessageBox("Момент прогрессии не найден: сканирование прервано"_cp, kFailureX, kFailureY, kFailureAttr,
-               kFailureAttr, "");
+    MessageBox("Момент прогрессии не найден: сканирование прервано"_cp,
+               {.x = kFailureX, .y = kFailureY, .boxAttr = kFailureAttr, .titleAttr = kFailureAttr});
     if (graphics) plat::SetDisplayMode(plat::DisplayMode::Graphics);
     return false;
   }

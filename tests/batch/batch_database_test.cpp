@@ -1,10 +1,14 @@
-// `--composite --database FILE`: the file named by the option or after the command, in CP866 or
-// UTF-8, gives the same composite; the ways the file can be named wrongly.
+// `--database FILE`: for --composite the file named by the option or after the command, in CP866
+// or UTF-8, gives the same composite, and the ways the file can be named wrongly; for the
+// per-record commands one result per record.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "platform/files/cp866.h"
@@ -68,6 +72,170 @@ TEST_F(BatchDatabaseTest, TheFileNamedWronglyIsRefused) {
     EXPECT_EQ(r.code, 2) << c.says;
     EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
     EXPECT_TRUE(r.out.empty()) << c.says;
+  }
+}
+
+
+// The per-record commands over a database: each record's result is the one the command gives
+// for that record alone (nothing carries over from the record before), JSON Lines name their
+// lines, a record that cannot be used gives its error and the run goes on; the encodings,
+// standard input and the lines that are refused.
+const std::vector<std::string> kRecords = {"Petrov_Ivan 12.3.1973.21:4324(55.45,37.35)",
+                                           "South 1.7.1911.3:1500(-33.55,18.25)",
+                                           "North 29.2.2024.12:0000(60.10,24.56)"};
+
+std::string WithoutBreaks(std::string s) {
+  std::erase(s, '\n');
+  return s;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  return lines;
+}
+
+TEST_F(BatchDatabaseTest, EachRecordGivesWhatItGivesAlone) {
+  std::string file;
+  for (const std::string& r : kRecords) file += r + "\r\n";
+  const std::string db = Write("THREE.DDD", file + "\r\n");  // a blank last line is no record
+  struct Case {
+    std::vector<std::string> command;  // the command and its own options
+    bool json;
+  };
+  const Case cases[] = {
+      {{"--chart"}, true},
+      {{"--chart", "--house-system", "1"}, false},
+      {{"--hours"}, true},
+      {{"--lunar-days"}, true},
+      {{"--midpoints"}, true},
+      {{"--trutina"}, true},
+      {{"--unfold", "--kind", "transit", "--to", "1.3.2026.12:0000"}, true},
+      {{"--report"}, false},
+      {{"--events", "--from", "1.1.2020", "--to", "1.3.2020", "--kind", "1"}, true},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.command;
+    args.insert(args.end(), {"--database", db});
+    if (c.json) args.push_back("--json");
+    const BatchRun all = Batch(args);
+    ASSERT_EQ(all.code, 0) << c.command[0] << ": " << all.err;
+    std::string expectedText;
+    std::vector<std::string> expectedLines;
+    for (std::size_t k = 0; k < kRecords.size(); ++k) {
+      std::vector<std::string> one = {c.command[0], kRecords[k]};
+      one.insert(one.end(), c.command.begin() + 1, c.command.end());
+      if (c.json) one.push_back("--json");
+      const BatchRun alone = Batch(one);
+      ASSERT_EQ(alone.code, 0) << c.command[0] << " " << kRecords[k] << ": " << alone.err;
+      expectedText += alone.out;
+      std::string line = WithoutBreaks(alone.out);
+      line.insert(1, "\"line\":" + std::to_string(k + 1) + ",");
+      expectedLines.push_back(line);
+    }
+    if (c.json)
+      EXPECT_EQ(Lines(all.out), expectedLines) << c.command[0];
+    else
+      EXPECT_EQ(all.out, expectedText) << c.command[0];
+  }
+}
+
+TEST_F(BatchDatabaseTest, ManyRecordsComputedSideBySideComeInTheirOrder) {
+  // More records than one part holds, so that the charts are computed on several threads;
+  // every 50th line is no record.
+  constexpr int kLines = 1500;
+  std::string file;
+  std::vector<std::string> records(kLines + 1);
+  for (int k = 1; k <= kLines; ++k) {
+    records[k] = k % 50 == 0 ? "broken " + std::to_string(k)
+                             : "N" + std::to_string(k) + " " + std::to_string(1 + k % 28) + "." + std::to_string(1 + k % 12) +
+                                   "." + std::to_string(1700 + k % 500) + ".12:0000(" + std::to_string(k % 60) + ".30," +
+                                   std::to_string(k % 170) + ".15)";
+    file += records[k] + "\n";
+  }
+  const BatchRun all = Batch({"--chart", "--database", Write("MANY.DDD", file), "--json"});
+  EXPECT_EQ(all.code, 1);  // the broken lines
+  const std::vector<std::string> lines = Lines(all.out);
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(kLines));
+  for (int k = 1; k <= kLines; ++k) {
+    const std::string& got = lines[static_cast<std::size_t>(k - 1)];
+    const std::string head = "{\"line\":" + std::to_string(k) + ",";
+    ASSERT_EQ(got.rfind(head, 0), 0u) << got.substr(0, 40);
+    if (k % 50 == 0) {
+      EXPECT_EQ(got.rfind(head + "\"error\":", 0), 0u) << got;
+    } else if (k % 97 == 1) {  // a sample against the record computed alone
+      std::string alone = WithoutBreaks(Batch({"--chart", records[k], "--json"}).out);
+      alone.insert(1, head.substr(1));
+      EXPECT_EQ(got, alone) << "line " << k;
+    }
+  }
+}
+
+TEST_F(BatchDatabaseTest, ABadRecordGivesItsErrorAndTheRunGoesOn) {
+  const std::string db = Write("BAD.DDD", kRecords[0] + "\nno record here\n\n" + kRecords[1] + "\n");
+  const BatchRun json = Batch({"--chart", "--database", db, "--json"});
+  EXPECT_EQ(json.code, 1);
+  const std::vector<std::string> lines = Lines(json.out);
+  ASSERT_EQ(lines.size(), 3u) << json.out;
+  EXPECT_EQ(lines[0].rfind("{\"line\":1,\"T\":", 0), 0u) << lines[0];
+  EXPECT_EQ(lines[1].rfind("{\"line\":2,\"error\":\"the record \\\"no record here\\\" cannot be used", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[2].rfind("{\"line\":4,\"T\":", 0), 0u) << lines[2];  // numbered by the file's lines
+  const BatchRun text = Batch({"--chart", "--database", db});
+  EXPECT_EQ(text.code, 1);
+  EXPECT_NE(text.err.find("nuvestra: line 2: the record \"no record here\" cannot be used"), std::string::npos) << text.err;
+  EXPECT_EQ(Lines(text.out).size(), 2 * Lines(Batch({"--chart", kRecords[0]}).out).size());
+}
+
+TEST_F(BatchDatabaseTest, CyrillicRecordsReadTheSameInEitherEncoding) {
+  const std::string utf8 = "Петров_Иван 12.3.1973.21:4324(55.45,37.35)\n" + kRecords[1] + "\n";
+  const std::string cp = Write("CP.DDD", cp866::FromUtf8(utf8));
+  const BatchRun expected = Batch({"--chart", "--database", Write("U.DDD", utf8), "--json"});
+  ASSERT_EQ(expected.code, 0) << expected.err;
+  EXPECT_NE(expected.out.find("\"name\":\"Петров_Иван\""), std::string::npos);
+  for (const std::string& f : {cp, Write("BOM.DDD", std::string(plat::kUtf8Bom) + utf8)}) {
+    const BatchRun r = Batch({"--chart", "--database", f, "--json"});
+    EXPECT_EQ(r.code, 0) << f << ": " << r.err;
+    EXPECT_EQ(r.out, expected.out) << f;
+  }
+}
+
+TEST_F(BatchDatabaseTest, StandardInputGivesWhatTheFileGives) {
+  std::string file;
+  for (const std::string& r : kRecords) file += r + "\n";
+  const std::string path = Write("M.DDD", file);
+  const BatchRun fromFile = Batch({"--midpoints", "--database", path, "--json"});
+  ASSERT_EQ(fromFile.code, 0) << fromFile.err;
+  ASSERT_EQ(Lines(fromFile.out).size(), kRecords.size());
+  const std::string command = std::string(NV_NUVESTRA_EXE) + " --midpoints --database - --json < '" + path + "'";
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string out;
+  char buf[4096];
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
+  EXPECT_EQ(::pclose(pipe), 0);
+  EXPECT_EQ(out, fromFile.out);
+}
+
+TEST_F(BatchDatabaseTest, LinesThatAreRefused) {
+  const std::string db = Write("ONE.DDD", kRecords[0] + "\n");
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    std::string says;
+  };
+  const Case cases[] = {
+      {{"--chart", "--database"}, 2, "--database needs a database file of records"},
+      {{"--chart", kRecords[0], "--database", db}, 2, "give either a record or --database FILE"},
+      {{"--chart", "--database", db, "--place", "Москва"}, 2, "--database takes each moment and place from its record"},
+      {{"--chart", "--database", (dir_ / "MISSING.DDD").string()}, 2, "cannot be read"},
+      {{"--ephemeris", "--database", db, "--step", "1", "--count", "2"}, 2, "--ephemeris runs for one record: --database is for"},
+  };
+  for (const Case& c : cases) {
+    const BatchRun r = Batch(c.args);
+    EXPECT_EQ(r.code, c.code) << c.args[0] << " " << c.says;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty()) << r.out;
   }
 }
 

@@ -17,6 +17,8 @@
 
 using nv::engine::SignedArc;
 
+using nv::chart::AspectKindOf;
+
 namespace nv::shell {
 namespace {
 

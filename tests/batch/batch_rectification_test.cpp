@@ -30,6 +30,8 @@ using nv::engine::CalendarFromCenturies, nv::engine::CalendarMoment, nv::engine:
       nv::engine::HouseOptions, nv::engine::JulianCenturies, nv::engine::OneMinute,
       nv::engine::ResetChartSlots, nv::engine::kCuspTolerance, nv::engine::kOn;
 
+using nv::chart::AspectKindOf;
+
 namespace nv::shell {
 namespace {
 

@@ -28,6 +28,10 @@
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::NotComputed,
       nv::engine::kObjectCount;
 
+using nv::gfx::LoadGlyphs, nv::gfx::ObjectSymbol, nv::gfx::TryInitGraphics;
+
+using nv::chart::ChartScreenSettingsOf, nv::chart::DrawChartScreenPicture;
+
 namespace nv::shell {
 namespace {
 

@@ -19,6 +19,8 @@ using nv::engine::ChartAt, nv::engine::ChartOptions, nv::engine::ChartSlot,
       nv::engine::JulianCenturies, nv::engine::Pluto, nv::engine::Sun, nv::engine::kObjectCount,
       nv::engine::kOff, nv::engine::kOn;
 
+using nv::chart::FillOrbTable, nv::chart::OrbTable;
+
 namespace nv::shell {
 namespace {
 

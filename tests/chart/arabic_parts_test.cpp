@@ -15,6 +15,13 @@ using nv::engine::Ascendant, nv::engine::ChartSlots, nv::engine::CuspObject, nv:
       nv::engine::Sun, nv::engine::Venus, nv::engine::kNotAspected, nv::engine::kObjectCount,
       nv::engine::kOn;
 
+using nv::chart::ArabicParts, nv::chart::EvaluatePart, nv::chart::EvaluatePartIn,
+      nv::chart::LoadParsFile, nv::chart::LoadParsText, nv::chart::LoadedParts,
+      nv::chart::PartValue, nv::chart::ReduceDegrees, nv::chart::ReleaseParsEntries,
+      nv::chart::ReleasePart, nv::chart::kArabicPartEntries, nv::chart::kPartBadBrackets,
+      nv::chart::kPartBadFunction, nv::chart::kPartBadSign, nv::chart::kPartNameLength,
+      nv::chart::kPartObjectOff, nv::chart::kPartOk, nv::chart::kPartUnknownName;
+
 namespace nv {
 namespace {
 

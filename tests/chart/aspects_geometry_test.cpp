@@ -4,6 +4,13 @@
 #include "chart/aspects_catalogue.h"
 #include "chart/aspects_geometry.h"
 
+using nv::chart::ArcBetween, nv::chart::AspectCatalogue, nv::chart::InAspectSet,
+      nv::chart::ReduceDegrees, nv::chart::SphericDistance, nv::chart::TestAspect,
+      nv::chart::TestSphericAspect, nv::chart::kAntiscion, nv::chart::kAntiscionAngle,
+      nv::chart::kAspectKinds, nv::chart::kContraAntiscion, nv::chart::kContraAntiscionAngle,
+      nv::chart::kDecile18, nv::chart::kDefaultAspectSet, nv::chart::kOrbColumns,
+      nv::chart::kSesquiquadrate, nv::chart::kSquare;
+
 namespace nv {
 namespace {
 

@@ -11,6 +11,13 @@ using nv::engine::ChartSlots, nv::engine::Jupiter, nv::engine::Mars, nv::engine:
       nv::engine::Sun, nv::engine::Venus, nv::engine::kConjunctionOnly, nv::engine::kNotAspected,
       nv::engine::kObjectCount, nv::engine::kOff;
 
+using nv::chart::AspectCount, nv::chart::AspectListExists, nv::chart::AspectRecord,
+      nv::chart::AspectsDropped, nv::chart::BuildAspectList, nv::chart::FillOrbTable,
+      nv::chart::GetAspectRecord, nv::chart::ReleaseAspectList,
+      nv::chart::SimulateAspectListFailure, nv::chart::TheOrbTable, nv::chart::kAntiscion,
+      nv::chart::kAspectListRoom, nv::chart::kConjunction, nv::chart::kContraAntiscion,
+      nv::chart::kQuintile, nv::chart::kSextile;
+
 namespace nv {
 namespace {
 

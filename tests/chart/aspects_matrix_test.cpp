@@ -7,6 +7,11 @@ using nv::engine::Ascendant, nv::engine::ChartSlots, nv::engine::House2, nv::eng
       nv::engine::Moon, nv::engine::Sun, nv::engine::Zenith, nv::engine::kConjunctionOnly,
       nv::engine::kNotAspected, nv::engine::kOff, nv::engine::kOn;
 
+using nv::chart::AspectMatrix, nv::chart::BuildAspectMatrix, nv::chart::BuildSphericAspectMatrix,
+      nv::chart::FillOrbTable, nv::chart::TheOrbTable, nv::chart::kAntiscion,
+      nv::chart::kConjunction, nv::chart::kDefaultAspectSet, nv::chart::kOpposition,
+      nv::chart::kQuincunx, nv::chart::kQuintile, nv::chart::kSextile, nv::chart::kSquare;
+
 namespace nv {
 namespace {
 

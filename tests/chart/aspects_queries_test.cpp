@@ -7,6 +7,12 @@ using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::Jupiter, nv::en
       nv::engine::Moon, nv::engine::Saturn, nv::engine::Sun, nv::engine::Venus,
       nv::engine::kObjectCount;
 
+using nv::chart::FillOrbTable, nv::chart::FindAspect, nv::chart::FindAspectByTable,
+      nv::chart::PairOrb, nv::chart::TheOrbTable, nv::chart::kAllAspectKinds,
+      nv::chart::kAntiscion, nv::chart::kConjunction, nv::chart::kOpposition, nv::chart::kQuintile,
+      nv::chart::kSemisquare, nv::chart::kSesquiquadrate, nv::chart::kSextile, nv::chart::kSquare,
+      nv::chart::kTrine;
+
 namespace nv {
 namespace {
 

@@ -24,7 +24,7 @@ class ChartFixture : public ::testing::Test {
   void SetUp() override {
     ResetSettings();
     engine::ResetChartSlots();
-    ResetAspectState();
+    chart::ResetAspectState();
     for (int s = 1; s <= engine::kSlotCount; ++s) {
       engine::ChartSlots()[s].ObjectOn.fill(engine::kOff);
       engine::ChartSlots()[s].Position.fill(engine::NotComputed);
@@ -32,7 +32,7 @@ class ChartFixture : public ::testing::Test {
     }
   }
   void TearDown() override {
-    ResetAspectState();
+    chart::ResetAspectState();
     ResetSettings();
     engine::ResetChartSlots();
   }

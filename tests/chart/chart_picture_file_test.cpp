@@ -33,6 +33,14 @@
 
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::kObjectCount;
 
+using nv::gfx::LoadGlyphs, nv::gfx::PlotPoint, nv::gfx::ScreenPoint, nv::gfx::SetNoticeHandler,
+      nv::gfx::TheWheelGeometry, nv::gfx::TheWheelParams, nv::gfx::TryInitGraphics,
+      nv::gfx::WheelGeometry;
+
+using nv::chart::ChartScreen, nv::chart::ChartScreenSettings, nv::chart::ChartScreenSettingsOf,
+      nv::chart::DrawChartScreenPicture, nv::chart::RecordChartPicture,
+      nv::chart::ResetChartScreenState, nv::chart::TheAspectMatrix, nv::chart::kScreenPictureWidth;
+
 namespace nv {
 namespace {
 

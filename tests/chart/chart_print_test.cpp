@@ -22,6 +22,14 @@ using nv::engine::Ascendant, nv::engine::ChartSlot, nv::engine::ChartSlots, nv::
       nv::engine::House3, nv::engine::Moon, nv::engine::Nadir, nv::engine::NorthNode,
       nv::engine::NotComputed, nv::engine::ResetChartSlots, nv::engine::Sun, nv::engine::Zenith;
 
+using nv::gfx::SetNoticeHandler;
+
+using nv::chart::AppendPositionListing, nv::chart::AppendScreenPicture, nv::chart::AspectExactness,
+      nv::chart::AspectKindOf, nv::chart::AspectMatrix, nv::chart::AspectPrinterGlyph,
+      nv::chart::ChartScreenSettingsOf, nv::chart::CollectListing, nv::chart::PrintChartScreen,
+      nv::chart::PrintJob, nv::chart::PrinterGlyph, nv::chart::PrinterGlyphColumns,
+      nv::chart::ResetAspectState, nv::chart::TheAspectMatrix, nv::chart::TheOrbTable;
+
 namespace nv {
 namespace {
 

@@ -4,6 +4,8 @@
 #include "chart/chart_screen_settings.h"
 #include "settings/settings.h"
 
+using nv::chart::ChartScreenSettings, nv::chart::ChartScreenSettingsOf;
+
 namespace nv {
 namespace {
 

@@ -22,6 +22,20 @@ using nv::engine::Ascendant, nv::engine::ChartSlot, nv::engine::ChartSlots, nv::
       nv::engine::Moon, nv::engine::NotComputed, nv::engine::ResetChartSlots, nv::engine::Sun,
       nv::engine::kObjectCount;
 
+using nv::gfx::AspectGlyph, nv::gfx::DrawSignGlyphs, nv::gfx::DrawZodiacRing, nv::gfx::GlyphCorner,
+      nv::gfx::GraphWindow, nv::gfx::LoadGlyphs, nv::gfx::ObjectGlyph, nv::gfx::OuterObjectRadii,
+      nv::gfx::ScreenPoint, nv::gfx::SetNoticeHandler, nv::gfx::SimulateWindowMemoryShortage,
+      nv::gfx::SpreadCount, nv::gfx::TheWheelParams, nv::gfx::TryInitGraphics, nv::gfx::WheelPoint;
+
+using nv::chart::AspectCount, nv::chart::AspectMatrix, nv::chart::AspectRecord,
+      nv::chart::BuildAspectList, nv::chart::ChartScreen, nv::chart::ChartScreenSettings,
+      nv::chart::ChartScreenSettingsOf, nv::chart::ChartScreenState, nv::chart::ComputeRotation,
+      nv::chart::GetAspectRecord, nv::chart::HandleWindowKey, nv::chart::OrbTable,
+      nv::chart::ResetAspectState, nv::chart::ResetChartScreenState, nv::chart::ScanScreen,
+      nv::chart::ScanScreenFirst, nv::chart::ShowHarmonicChart,
+      nv::chart::SimulateAspectListFailure, nv::chart::TheAspectMatrix,
+      nv::chart::TheChartScreenState, nv::chart::TheOrbTable, nv::chart::kOrbColumns;
+
 namespace nv {
 namespace {
 

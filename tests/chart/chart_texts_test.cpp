@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using nv::chart::DeviationText, nv::chart::SignPositionText;
+
 namespace nv::chart {
 namespace {
 

@@ -12,6 +12,14 @@ using nv::engine::Mars, nv::engine::Mercury, nv::engine::Moon, nv::engine::North
       nv::engine::NotComputed, nv::engine::SouthNode, nv::engine::Sun, nv::engine::Venus,
       nv::engine::kObjectCount;
 
+using nv::chart::ComputeHoff, nv::chart::HoffColumnHeader, nv::chart::HoffCtMark,
+      nv::chart::HoffFileLines, nv::chart::HoffHeading, nv::chart::HoffPass,
+      nv::chart::HoffPassFromChart, nv::chart::HoffRow, nv::chart::HoffRowText,
+      nv::chart::HoffWork, nv::chart::SignDistance, nv::chart::kHoffEarthly,
+      nv::chart::kHoffHeadingMax, nv::chart::kHoffMarker, nv::chart::kHoffNodeRow,
+      nv::chart::kHoffRows, nv::chart::kHoffTransit, nv::chart::kHoffZodiacRow,
+      nv::chart::kHoffZodiacal;
+
 namespace nv {
 namespace {
 

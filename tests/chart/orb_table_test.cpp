@@ -11,6 +11,11 @@ using nv::engine::Ascendant, nv::engine::House2, nv::engine::House3, nv::engine:
       nv::engine::Mercury, nv::engine::Moon, nv::engine::Pluto, nv::engine::Sun,
       nv::engine::Uranus, nv::engine::Venus, nv::engine::kObjectCount;
 
+using nv::chart::AspectKindOf, nv::chart::FillOrbTable, nv::chart::LoadOrbTable,
+      nv::chart::OrbFileMessage, nv::chart::OrbTable, nv::chart::PairOrb,
+      nv::chart::SetOrbTableFromBytes, nv::chart::TheOrbTable, nv::chart::kAspectKinds,
+      nv::chart::kOrbColumns, nv::chart::kOrbFileSize;
+
 namespace nv {
 namespace {
 

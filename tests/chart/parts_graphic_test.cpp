@@ -19,6 +19,11 @@ using nv::engine::Ascendant, nv::engine::ChartSlot, nv::engine::ChartSlots, nv::
       nv::engine::NotComputed, nv::engine::PlanetNode, nv::engine::ResetChartSlots,
       nv::engine::Saturn, nv::engine::Sun;
 
+using nv::gfx::LoadGlyphs, nv::gfx::SetNoticeHandler, nv::gfx::TryInitGraphics;
+
+using nv::chart::ChartScreenSettingsOf, nv::chart::LoadParsText, nv::chart::ParsGraphic,
+      nv::chart::ReleaseParsEntries, nv::chart::ResetAspectState;
+
 namespace nv {
 namespace {
 

@@ -31,6 +31,11 @@ using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ClearPositions,
       nv::engine::ComputeChartObjects, nv::engine::JulianCenturies, nv::engine::ResetChartSlots,
       nv::engine::kObjectCount;
 
+using nv::gfx::LoadGlyphs, nv::gfx::SetNoticeHandler, nv::gfx::TryInitGraphics;
+
+using nv::chart::ChartScreen, nv::chart::ChartScreenSettingsOf, nv::chart::ResetAspectState,
+      nv::chart::ResetChartScreenState;
+
 namespace nv {
 namespace {
 

@@ -23,6 +23,14 @@
 using nv::engine::ChartSlots, nv::engine::Mars, nv::engine::Moon, nv::engine::Sun,
       nv::engine::Venus;
 
+using nv::gfx::SetNoticeHandler;
+
+using nv::chart::AspectMatrix, nv::chart::AspectPrinterGlyph, nv::chart::BuildPrintJob,
+      nv::chart::ChartScreenSettings, nv::chart::ChartScreenSettingsOf,
+      nv::chart::PrintChartScreen, nv::chart::PrintOutcome, nv::chart::PrinterGlyphColumns,
+      nv::chart::TheAspectMatrix, nv::chart::TheOrbTable, nv::chart::kOpposition,
+      nv::chart::kSquare, nv::chart::kTrine;
+
 namespace nv {
 namespace {
 

@@ -11,6 +11,10 @@ using nv::engine::Ascendant, nv::engine::Chiron, nv::engine::Descendant, nv::eng
       nv::engine::NorthNode, nv::engine::PlanetNode, nv::engine::Pluto, nv::engine::SouthNode,
       nv::engine::Sun, nv::engine::Zenith;
 
+using nv::chart::AspectPrinterGlyph, nv::chart::ExactnessMark, nv::chart::ExactnessMarkColumns,
+      nv::chart::ObjectPrinterGlyphNumber, nv::chart::PrinterGlyph, nv::chart::PrinterGlyphColumns,
+      nv::chart::SignPrinterGlyphNumber, nv::chart::kPrinterGlyphCount;
+
 namespace nv {
 namespace {
 

@@ -24,6 +24,14 @@ using nv::engine::Ascendant, nv::engine::ChartOptions, nv::engine::ChartSlot,
       nv::engine::NorthNode, nv::engine::Pluto, nv::engine::Sun, nv::engine::Venus,
       nv::engine::kOn;
 
+using nv::chart::AppendPositionListing, nv::chart::AppendScreenPicture, nv::chart::AspectExactness,
+      nv::chart::AspectMatrix, nv::chart::AspectPrinterGlyph, nv::chart::BuildPrintJob,
+      nv::chart::ChartScreenSettingsOf, nv::chart::CollectListing, nv::chart::ExactnessMark,
+      nv::chart::ExactnessMarkColumns, nv::chart::ListedObject, nv::chart::PrintJob,
+      nv::chart::PrinterGlyph, nv::chart::PrinterGlyphColumns, nv::chart::TheOrbTable,
+      nv::chart::kConjunction, nv::chart::kOpposition, nv::chart::kSemisextile,
+      nv::chart::kSextile, nv::chart::kSquare, nv::chart::kTrine;
+
 namespace nv {
 namespace {
 

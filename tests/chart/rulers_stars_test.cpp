@@ -9,6 +9,12 @@ using nv::engine::ChartSlots, nv::engine::Jupiter, nv::engine::Mars, nv::engine:
       nv::engine::Moon, nv::engine::Neptune, nv::engine::Pluto, nv::engine::Saturn,
       nv::engine::Sun, nv::engine::Uranus, nv::engine::Venus;
 
+using nv::chart::Dispositor, nv::chart::DivisionRuler, nv::chart::FixedStars,
+      nv::chart::RoyalOrDestructive, nv::chart::SignOf, nv::chart::SignRuler,
+      nv::chart::SignRulerInRow, nv::chart::StarConjunction, nv::chart::StarHit,
+      nv::chart::StarLongitude, nv::chart::kDecanateSpan, nv::chart::kDegreeSpan,
+      nv::chart::kFixedStarCount, nv::chart::kStarTableEpochT;
+
 namespace nv {
 namespace {
 

@@ -14,6 +14,8 @@
 
 using nv::engine::kObjectCount;
 
+using nv::chart::OrbTable, nv::chart::kOrbColumns, nv::chart::kOrbFileSize;
+
 namespace nv {
 namespace {
 

@@ -9,6 +9,10 @@
 #include "chart_fixture.h"
 #include "platform/files/cp866.h"
 
+using nv::chart::LoadSpecialDegreesFromText, nv::chart::ResetSpecialDegrees,
+      nv::chart::SpecialDegree, nv::chart::SpecialDegreeText, nv::chart::TheSpecialDegrees,
+      nv::chart::kSpecialDegreeEntries;
+
 namespace nv {
 namespace {
 

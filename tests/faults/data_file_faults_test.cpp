@@ -27,6 +27,12 @@
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::LoadChironTable,
       nv::engine::ResetEphemerisTables, nv::engine::TheEphemerisTables, nv::engine::kOn;
 
+using nv::gfx::LoadGlyphs, nv::gfx::ObjectGlyph, nv::gfx::SetNoticeHandler,
+      nv::gfx::TryInitGraphics, nv::gfx::kGlyphSize;
+
+using nv::chart::LoadParsFile, nv::chart::ReleaseParsEntries, nv::chart::kArabicPartEntries,
+      nv::chart::kPartsFileLimit, nv::chart::kPartsLineLength;
+
 namespace nv::test {
 namespace {
 

@@ -20,6 +20,13 @@
 using nv::engine::ChartSlots, nv::engine::ResetChartSlots, nv::engine::kObjectCount,
       nv::engine::kOff, nv::engine::kOn;
 
+using nv::chart::EvaluatePartIn, nv::chart::LoadParsText, nv::chart::LoadSpecialDegreesFromText,
+      nv::chart::LoadedPart, nv::chart::LoadedParts, nv::chart::OrbTable, nv::chart::PartValue,
+      nv::chart::ReleaseParsEntries, nv::chart::ResetSpecialDegrees,
+      nv::chart::SetOrbTableFromBytes, nv::chart::SpecialDegree, nv::chart::SpecialDegreeText,
+      nv::chart::kArabicPartEntries, nv::chart::kPartNameLength, nv::chart::kPartOk,
+      nv::chart::kSpecialDegreeEntries;
+
 namespace nv {
 
 // Feeds one input to every reader and checks what they promise.

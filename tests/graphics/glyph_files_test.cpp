@@ -8,6 +8,9 @@
 using nv::engine::Chiron, nv::engine::House2, nv::engine::Moon, nv::engine::Saturn,
       nv::engine::Sun, nv::engine::kObjectCount;
 
+using nv::gfx::AspectGlyph, nv::gfx::CaptureGlyphRecord, nv::gfx::LoadGlyphs, nv::gfx::ObjectGlyph,
+      nv::gfx::SignGlyph;
+
 namespace nv {
 namespace {
 

@@ -15,6 +15,8 @@ using nv::engine::Fortune, nv::engine::Moon, nv::engine::PlanetNode, nv::engine:
       nv::engine::Proserpina, nv::engine::SaturnPoint, nv::engine::Sun, nv::engine::WhiteMoon,
       nv::engine::kObjectCount;
 
+using nv::gfx::AspectSymbol, nv::gfx::ObjectSymbol, nv::gfx::SignSymbol;
+
 namespace nv {
 namespace {
 

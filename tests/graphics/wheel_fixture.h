@@ -21,8 +21,8 @@ class WheelTest : public ::testing::Test {
     plat::gr::ResetGraph();
     engine::ResetChartSlots();
     ResetSettings();
-    ASSERT_TRUE(TryInitGraphics(TheSettings().VgaScreen));
-    LoadGlyphs(TheSettings().TableDir);
+    ASSERT_TRUE(gfx::TryInitGraphics(TheSettings().VgaScreen));
+    gfx::LoadGlyphs(TheSettings().TableDir);
     plat::gr::ClearDevice();
   }
   void TearDown() override { plat::gr::ResetGraph(); }
@@ -43,7 +43,7 @@ class WheelTest : public ::testing::Test {
     for (auto p : plat::Graphics().pixels) n += (p == colour);
     return n;
   }
-  static int Pixel(ScreenPoint p) { return plat::Graphics().Get(p.x, p.y); }
+  static int Pixel(gfx::ScreenPoint p) { return plat::Graphics().Get(p.x, p.y); }
 };
 
 }  // namespace nv

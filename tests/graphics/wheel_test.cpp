@@ -14,6 +14,17 @@ using nv::engine::Ascendant, nv::engine::ChartSlots, nv::engine::Fortune, nv::en
       nv::engine::PlanetNode, nv::engine::Pluto, nv::engine::SaturnPoint, nv::engine::Sun,
       nv::engine::Venus, nv::engine::WhiteMoon, nv::engine::Zenith;
 
+using nv::gfx::AspectColour, nv::gfx::DrawChartObjects, nv::gfx::DrawMatrixAspectLines,
+      nv::gfx::DrawPlanetNodes, nv::gfx::DrawSignGlyphs, nv::gfx::DrawZodiacRing,
+      nv::gfx::ElementFills, nv::gfx::GlyphCorner, nv::gfx::InitGraphics,
+      nv::gfx::InnerObjectRadii, nv::gfx::ObjectGlyph, nv::gfx::OuterObjectRadii,
+      nv::gfx::PlanetNodes, nv::gfx::PlotPoint, nv::gfx::ScreenPoint, nv::gfx::SetNoticeHandler,
+      nv::gfx::SpreadCount, nv::gfx::TheWheelGeometry, nv::gfx::TheWheelParams,
+      nv::gfx::TryInitGraphics, nv::gfx::WheelGeometry, nv::gfx::WheelLine, nv::gfx::WheelParams,
+      nv::gfx::WheelPoint;
+
+using nv::gfx::AspectMatrix;
+
 namespace nv {
 namespace {
 

@@ -20,6 +20,8 @@
 
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::kObjectCount, nv::engine::kOn;
 
+using nv::chart::LoadedPart, nv::chart::LoadedParts;
+
 namespace nv::shell {
 namespace {
 

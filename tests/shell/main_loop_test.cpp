@@ -26,6 +26,8 @@ using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::Chiron, nv::eng
       nv::engine::JulianCenturies, nv::engine::NormalizeAngle, nv::engine::NotComputed,
       nv::engine::OneDay, nv::engine::Sun, nv::engine::kConjunctionOnly, nv::engine::kObjectCount;
 
+using nv::chart::ReportFileName;
+
 namespace nv::shell {
 namespace {
 

@@ -32,7 +32,8 @@ TEST_F(MessageBoxTest, TwoLinesGiveABoxOfTwoTextRowsAndTwoColumns) {
   plat::FillRect(1, 1, 80, 25, 0xB1, 0x00);
   const plat::TextScreen before = plat::Screen();
   auto& rec = test::InstallRecorder({key::Space});
-  MessageBox("ab\r\nc", 10, 5, 0x4E, 0x43, "T");
+  MessageBox("ab\r\nc",
+             {.x = 10, .y = 5, .boxAttr = plat::palette::kYellowOnRed, .titleAttr = plat::palette::kCyanOnRed, .title = "T"});
 
   ASSERT_EQ(rec.screens.size(), 1u);
   const plat::TextScreen& s = rec.screens[0];
@@ -60,7 +61,8 @@ TEST_F(MessageBoxTest, TwoLinesGiveABoxOfTwoTextRowsAndTwoColumns) {
 TEST_F(MessageBoxTest, ShowsTheBoxAndWaitsEvenWhenTheScreenCannotBeSaved) {
   plat::SimulateSaveFailures(1);
   auto& rec = test::InstallRecorder({key::Enter});
-  MessageBox("Нет файла"_cp, 30, 10, 0x40, 0x40, "");
+  MessageBox("Нет файла"_cp,
+             {.x = 30, .y = 10, .boxAttr = plat::palette::kBlackOnRed, .titleAttr = plat::palette::kBlackOnRed});
   ASSERT_EQ(rec.screens.size(), 1u);  // the key was waited for
   EXPECT_EQ(RowText(rec.screens[0], 11, 31, 9), "Нет файла");
 }

@@ -46,6 +46,18 @@ using nv::engine::ChartSlots, nv::engine::ObjectNames, nv::engine::SolverWindow,
       nv::engine::TheEphemerisTables, nv::engine::TheSolverProgress, nv::engine::kOff,
       nv::engine::kOn;
 
+using nv::gfx::CloseGraphWindow, nv::gfx::Glyphs, nv::gfx::GraphWindow, nv::gfx::ObjectGlyph,
+      nv::gfx::OpenGraphWindow, nv::gfx::SetNoticeHandler, nv::gfx::ShowNotice,
+      nv::gfx::SimulateWindowMemoryShortage, nv::gfx::TheWheelGeometry, nv::gfx::TheWheelParams,
+      nv::gfx::WheelGeometry, nv::gfx::WheelParams;
+
+using nv::chart::ArabicPart, nv::chart::ArabicParts, nv::chart::BuildAspectList,
+      nv::chart::ChartMomentText, nv::chart::ChartScreenState, nv::chart::FillOrbTable,
+      nv::chart::ReleaseAspectList, nv::chart::SetChartMomentText,
+      nv::chart::SimulateAspectListFailure, nv::chart::SpecialDegreeState,
+      nv::chart::TheAspectMatrix, nv::chart::TheChartScreenState, nv::chart::TheOrbTable,
+      nv::chart::TheSpecialDegrees, nv::chart::kDefaultOrbTenths;
+
 namespace nv::shell {
 namespace {
 

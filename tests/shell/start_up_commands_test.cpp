@@ -21,6 +21,8 @@
 
 using nv::engine::EphemerisSource, nv::engine::Moon, nv::engine::Sun;
 
+using nv::chart::FillOrbTable, nv::chart::TheOrbTable, nv::chart::kOrbFileSize;
+
 namespace nv::shell {
 namespace {
 

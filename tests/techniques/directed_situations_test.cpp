@@ -30,6 +30,9 @@ using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::Chiron,
       nv::engine::kCuspTolerance, nv::engine::kNotAspected, nv::engine::kObjectCount,
       nv::engine::kOff, nv::engine::kOn;
 
+using nv::chart::kAllAspectKinds, nv::chart::kAntiscion, nv::chart::kConjunction,
+      nv::chart::kContraAntiscion, nv::chart::kDecile18, nv::chart::kSquare, nv::chart::kTrine;
+
 namespace nv::techniques {
 namespace {
 

@@ -28,6 +28,11 @@ using nv::engine::ChartAt, nv::engine::ChartOptions, nv::engine::ChartSlot, nv::
       nv::engine::Venus, nv::engine::YearDays, nv::engine::kObjectCount, nv::engine::kOff,
       nv::engine::kOn;
 
+using nv::chart::AspectKindOf, nv::chart::FillOrbTable, nv::chart::InAspectSet,
+      nv::chart::OrbTable, nv::chart::SetOrbTableFromBytes, nv::chart::kAllAspectKinds,
+      nv::chart::kAntiscionAngle, nv::chart::kAspectKinds, nv::chart::kConjunction,
+      nv::chart::kContraAntiscionAngle, nv::chart::kDefaultAspectSet, nv::chart::kOrbFileSize;
+
 namespace nv::techniques {
 namespace {
 

@@ -30,7 +30,7 @@ class RadixTest : public ::testing::Test {
 
  private:
   static void Reset() {
-    ResetAspectState();
+    chart::ResetAspectState();
     ResetSettings();
     engine::ResetChartSlots();
   }

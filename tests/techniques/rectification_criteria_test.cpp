@@ -30,6 +30,8 @@ using nv::engine::Ascendant, nv::engine::ChartSlots, nv::engine::ComputeMoon,
       nv::engine::SolverProgress, nv::engine::SolverWindow, nv::engine::Sun,
       nv::engine::TheSolverProgress, nv::engine::Venus, nv::engine::Zenith, nv::engine::kOff;
 
+using nv::chart::TheOrbTable, nv::chart::kConjunction, nv::chart::kOpposition, nv::chart::kSquare;
+
 namespace nv::techniques {
 namespace {
 

@@ -11,6 +11,8 @@ using nv::engine::ChartSlots, nv::engine::Chiron, nv::engine::Jupiter, nv::engin
       nv::engine::Moon, nv::engine::Saturn, nv::engine::Sun, nv::engine::Venus, nv::engine::Zenith,
       nv::engine::kOff;
 
+using nv::chart::TheOrbTable;
+
 namespace nv::techniques {
 namespace {
 

@@ -11,6 +11,12 @@
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ResetChartSlots,
       nv::engine::kObjectCount, nv::engine::kOff, nv::engine::kOn;
 
+using nv::chart::EvaluatePartIn, nv::chart::LoadParsText, nv::chart::LoadedPart,
+      nv::chart::LoadedParts, nv::chart::PartValue, nv::chart::ReleaseParsEntries,
+      nv::chart::kArabicPartEntries, nv::chart::kPartBadBrackets, nv::chart::kPartBadFunction,
+      nv::chart::kPartBadSign, nv::chart::kPartNameLength, nv::chart::kPartObjectOff,
+      nv::chart::kPartOk, nv::chart::kPartUnknownName;
+
 namespace nv::fuzz::arabic_parts {
 
 // A radix with every object computed; every seventh object from a chosen one is off.

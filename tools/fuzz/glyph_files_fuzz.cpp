@@ -10,6 +10,10 @@
 
 using nv::engine::kObjectCount;
 
+using nv::gfx::AspectGlyph, nv::gfx::LoadGlyphs, nv::gfx::ObjectGlyph, nv::gfx::ObjectGlyphColour,
+      nv::gfx::SignGlyph, nv::gfx::TryInitGraphics, nv::gfx::kAspectGlyphCount,
+      nv::gfx::kGlyphRecordBytes, nv::gfx::kGlyphSize, nv::gfx::kSignCount;
+
 namespace nv::fuzz::glyph_files {
 
 // The pixel (x, y) (from 0) of a record: word x, bit 15 − y.

@@ -7,6 +7,9 @@
 #include "orbedit/orb_table.h"
 #include "tools/fuzz/fuzz_support.h"
 
+using nv::chart::OrbTable, nv::chart::SetOrbTableFromBytes, nv::chart::kDefaultOrbTenths,
+      nv::chart::kOrbFileSize;
+
 NV_FUZZ_TARGET(orb_table) {
   using namespace nv;
   // nuvestra: the bytes over a table of 3.0°.

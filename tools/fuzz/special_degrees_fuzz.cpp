@@ -4,6 +4,11 @@
 #include "settings/settings.h"
 #include "tools/fuzz/fuzz_support.h"
 
+using nv::chart::LoadSpecialDegrees, nv::chart::LoadSpecialDegreesFromText,
+      nv::chart::ResetSpecialDegrees, nv::chart::SpecialDegree, nv::chart::SpecialDegreeEntry,
+      nv::chart::SpecialDegreeState, nv::chart::SpecialDegreeText, nv::chart::TheSpecialDegrees,
+      nv::chart::kDegreesFileLimit, nv::chart::kDegreesFileName, nv::chart::kSpecialDegreeEntries;
+
 namespace nv::fuzz::special_degrees {
 
 void CheckTable(std::size_t textSize) {

@@ -11,6 +11,8 @@
 using nv::engine::ChartSlots, nv::engine::NotComputed, nv::engine::Pluto, nv::engine::Sun,
       nv::engine::kObjectCount, nv::engine::kOff, nv::engine::kOn;
 
+using nv::chart::HoffPass, nv::chart::kHoffEarthly, nv::chart::kHoffRows;
+
 namespace nv::test {
 namespace {
 

@@ -33,6 +33,10 @@ using nv::engine::Ascendant, nv::engine::ChartSlot, nv::engine::ChartSlots,
       nv::engine::JulianCenturies, nv::engine::Moon, nv::engine::NormalizeAngle,
       nv::engine::OneDay, nv::engine::Sun;
 
+using nv::gfx::LoadGlyphs, nv::gfx::TryInitGraphics;
+
+using nv::chart::ResetChartScreenState, nv::chart::TheChartScreenState;
+
 namespace nv::shell {
 namespace {
 
