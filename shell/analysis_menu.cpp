@@ -103,7 +103,7 @@ void ArabicPointsMenu() {
   LoopState& L = TheLoopState();
   do {
     L.ParsChoice = MenuBox(ParsMenuText(), "АРАБСКИЕ ТОЧКИ"_cp, 40, 10, kSubNormal, kSubSelected, L.ParsChoice);
-    if (L.ParsChoice == 1) ParsGraphic(ChartScreenSettingsOf(set));
+    if (L.ParsChoice == 1) ParsGraphic(ChartSlots()[1], ChartScreenSettingsOf(set));
     if (L.ParsChoice == 3) {
       std::string chosen;
       if (PickFileWithMask("*.prs", chosen)) {
