@@ -213,8 +213,8 @@ void PeriodEventsScreen(int kind) {
 }
 
 void ReturnChartMenu() {
-  const int choice = MenuBox(" Соляр (год второй карты)& Лунар (после второй карты)@"_cp, " Возвращения "_cp, 40, 10,
-                             0x20, 0x4F, 1);
+  const int choice = MenuBox(" Соляр (год второй карты)& Лунар (после второй карты)@"_cp,
+                             {.x = 40, .y = 10, .normalAttr = plat::palette::kBlackOnGreen, .selectedAttr = plat::palette::kWhiteOnRed, .title = " Возвращения "_cp});
   if (choice != 1 && choice != 2) return;
   ChartSlot& second = ChartSlots()[2];
   const ChartSlot& radix = ChartSlots()[1];

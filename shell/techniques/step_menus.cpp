@@ -46,7 +46,8 @@ void StepMenu(const std::array<TimeStep, N>& steps, double& step) {
   std::string items;
   for (const auto& s : steps) items += std::string(s.menuText) + "&";
   items.back() = '@';
-  int choice = MenuBox(items, "", 20, 8, 0x30, 0x4F, StepItem(steps, step));
+  int choice = MenuBox(items,
+                       {.x = 20, .y = 8, .normalAttr = plat::palette::kBlackOnCyan, .selectedAttr = plat::palette::kWhiteOnRed, .initial = StepItem(steps, step)});
   if (choice >= 1 && choice <= static_cast<int>(N)) step = steps[static_cast<std::size_t>(choice - 1)].value;
 }
 
