@@ -107,7 +107,7 @@ void ArabicPointsMenu() {
   do {
     L.ParsChoice = MenuBox(ParsMenuText(),
                            {.x = 40, .y = 10, .normalAttr = kSubNormal, .selectedAttr = kSubSelected, .title = "АРАБСКИЕ ТОЧКИ"_cp, .initial = L.ParsChoice});
-    if (L.ParsChoice == 1) ParsGraphic(ChartScreenSettingsOf(set));
+    if (L.ParsChoice == 1) ParsGraphic(ChartSlots()[1], ChartScreenSettingsOf(set));
     if (L.ParsChoice == 3) {
       std::string chosen;
       if (PickFileWithMask("*.prs", chosen)) {
