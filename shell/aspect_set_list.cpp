@@ -12,6 +12,8 @@
 #include "shell/error_log.h"
 #include "state/program_reset.h"
 
+using nv::plat::MenuBox;
+
 namespace nv::shell {
 
 namespace {

@@ -21,6 +21,8 @@
 
 using nv::engine::DecimalToPacked;
 
+using nv::plat::MenuBox, nv::plat::MessageBox;
+
 namespace nv::shell {
 
 namespace {

@@ -44,6 +44,8 @@ using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ClearPositions,
 
 using nv::chart::ChartScreen, nv::chart::ChartScreenSettingsOf;
 
+using nv::plat::MenuBox, nv::plat::MessageBox;
+
 namespace nv::shell {
 
 namespace {

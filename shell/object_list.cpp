@@ -15,6 +15,8 @@ using nv::engine::ObjectNames, nv::engine::ObjectShortNames, nv::engine::PlanetN
       nv::engine::kConjunctionOnly, nv::engine::kNotAspected, nv::engine::kObjectCount,
       nv::engine::kOff, nv::engine::kOn;
 
+using nv::plat::MenuBox;
+
 namespace nv::shell {
 
 namespace palette = plat::palette;

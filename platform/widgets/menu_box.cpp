@@ -7,7 +7,7 @@
 #include "platform/keys.h"
 #include "platform/text_screen.h"
 
-namespace nv::shell {
+namespace nv::plat {
 
 namespace {
 
@@ -117,4 +117,4 @@ int MenuBox(std::string_view items, const MenuBoxOptions& options) {
   return result;
 }
 
-}  // namespace nv::shell
+}  // namespace nv::plat

@@ -10,7 +10,7 @@
 
 #include "platform/palette.h"
 
-namespace nv::shell {
+namespace nv::plat {
 
 // The rows of a menu string as shown (hidden items left out, bars as given) and the width:
 // the longest item, hidden ones included, at least 1. Items are cut to 80 characters.
@@ -23,8 +23,8 @@ MenuRows SplitMenu(std::string_view items);
 // Where a menu box stands, how it looks and which row it starts on.
 struct MenuBoxOptions {
   int x = 0, y = 0;                                  // the frame's upper-left corner
-  std::uint8_t normalAttr = plat::palette::kMenu;    // the frame and the rows
-  std::uint8_t selectedAttr = plat::palette::kMenuBar;
+  std::uint8_t normalAttr = palette::kMenu;    // the frame and the rows
+  std::uint8_t selectedAttr = palette::kMenuBar;
   std::string_view title = {};                       // centred in the top line, empty: none
   int initial = 1;                                   // the row highlighted first
 };
@@ -34,4 +34,4 @@ struct MenuBoxOptions {
 // screen could not be saved.
 int MenuBox(std::string_view items, const MenuBoxOptions& menu);
 
-}  // namespace nv::shell
+}  // namespace nv::plat

@@ -48,6 +48,8 @@ using nv::engine::Ascendant, nv::engine::CalendarFromCenturies, nv::engine::Cale
 
 using nv::chart::ChartScreenSettingsOf;
 
+using nv::plat::MenuBox, nv::plat::MessageBox;
+
 namespace nv::shell {
 
 namespace {

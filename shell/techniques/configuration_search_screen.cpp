@@ -29,6 +29,8 @@ using nv::engine::CalendarFromCenturies, nv::engine::ChartSlot, nv::engine::Char
       nv::engine::JulianCenturies, nv::engine::ObjectNames, nv::engine::kObjectCount,
       nv::engine::kOff;
 
+using nv::plat::MenuBox, nv::plat::MessageBox;
+
 namespace nv::shell {
 
 namespace {

@@ -39,6 +39,8 @@ using nv::engine::CalendarFromCenturies, nv::engine::ChartOptions, nv::engine::C
 using nv::chart::AspectKindOf, nv::chart::ChartFileStem, nv::chart::ChartScreen,
       nv::chart::ChartScreenSettingsOf, nv::chart::TheOrbTable;
 
+using nv::plat::MenuBox, nv::plat::MessageBox;
+
 namespace nv::shell {
 
 using techniques::EventType;

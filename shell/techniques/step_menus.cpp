@@ -6,6 +6,8 @@
 #include "platform/files/cp866.h"
 #include "platform/widgets/menu_box.h"
 
+using nv::plat::MenuBox;
+
 namespace nv::shell {
 
 // Values in T, one year being 365.256 days.

@@ -11,6 +11,8 @@
 #include "shell/analysis_menu.h"
 #include "shell_fixture.h"
 
+using nv::plat::MenuBox, nv::plat::MenuRows, nv::plat::SplitMenu;
+
 namespace nv::shell {
 namespace {
 
