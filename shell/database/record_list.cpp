@@ -21,6 +21,8 @@
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ClearPositions,
       nv::engine::JulianCenturies;
 
+using nv::plat::MessageBox;
+
 namespace nv::shell {
 
 namespace {

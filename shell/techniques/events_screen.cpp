@@ -39,6 +39,8 @@ using nv::engine::CalendarFromCenturies, nv::engine::ChartOptions, nv::engine::C
 using nv::chart::AspectKindOf, nv::chart::ChartFileStem, nv::chart::ChartScreen,
       nv::chart::ChartScreenSettingsOf, nv::chart::TheOrbTable;
 
+using nv::plat::MenuBox, nv::plat::MessageBox;
+
 namespace nv::shell {
 
 using techniques::EventType;
@@ -213,8 +215,8 @@ void PeriodEventsScreen(int kind) {
 }
 
 void ReturnChartMenu() {
-  const int choice = MenuBox(" Соляр (год второй карты)& Лунар (после второй карты)@"_cp, " Возвращения "_cp, 40, 10,
-                             0x20, 0x4F, 1);
+  const int choice = MenuBox(" Соляр (год второй карты)& Лунар (после второй карты)@"_cp,
+                             {.x = 40, .y = 10, .normalAttr = plat::palette::kBlackOnGreen, .selectedAttr = plat::palette::kWhiteOnRed, .title = " Возвращения "_cp});
   if (choice != 1 && choice != 2) return;
   ChartSlot& second = ChartSlots()[2];
   const ChartSlot& radix = ChartSlots()[1];
