@@ -34,6 +34,7 @@ constexpr int kPartMarkColour = 11, kAllMarksColour = 15;
 constexpr int kLastEntry = kArabicPartEntries - 1;
 
 struct PartsScreen {
+  ChartSlot* radix = nullptr;  // the chart the screen shows (never null while it runs)
   double rotation = 180;
   bool firstScheme = false;  // the aspect colours of the first scheme
   std::uint32_t aspectSet = 0;  // the kinds searched
@@ -66,7 +67,7 @@ void PartMark(double longitude, double rotation, int colour) {
 void DrawPart(const PartsScreen& ps, int q, bool showing) {
   const auto& entry = ArabicParts()[static_cast<std::size_t>(q)];
   if (!entry) return;
-  ChartSlot& radix = ChartSlots()[1];
+  ChartSlot& radix = *ps.radix;
   gr::SetWriteMode(gr::XorPut);
   if (ps.aspects) {
     radix.Position[PlanetNode] = entry->Longitude;
@@ -104,8 +105,7 @@ int PreviousPart(int q) {
 }
 }  // namespace
 
-void ParsGraphic(const ChartScreenSettings& settings) {
-  ChartSlot& radix = ChartSlots()[1];
+void ParsGraphic(ChartSlot& radix, const ChartScreenSettings& settings) {
   if (radix.Position[Sun] == NotComputed) {
     ShowNotice("Сообщение"_cp, {std::string("Инициируйте карту (Alt-F3) !"_cp)});
     return;
@@ -114,6 +114,7 @@ void ParsGraphic(const ChartScreenSettings& settings) {
   const auto savedText = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
   gr::SetGraphMode();
   PartsScreen ps;
+  ps.radix = &radix;
   ps.firstScheme = settings.FirstColourScheme;
   ps.aspectSet = settings.AspectSet;
   ToggleAspectFlag(ps);
@@ -123,10 +124,10 @@ void ParsGraphic(const ChartScreenSettings& settings) {
   DrawZodiacRing(ps.rotation, params);
   DrawSignGlyphs(ps.rotation, params, false);
   gr::SetWriteMode(gr::XorPut);
-  DrawChartObjects(&ChartSlots()[1], nullptr, ps.rotation, params, settings.SpreadStep);
+  DrawChartObjects(&radix, nullptr, ps.rotation, params, settings.SpreadStep);
   AspectMatrix& m = TheAspectMatrix();
-  BuildAspectMatrix(ChartSlots()[1], settings.Orbs, m, settings.AspectSet);
-  DrawMatrixAspectLines(ChartSlots()[1], ps.rotation, m, gr::XorPut, ps.firstScheme);
+  BuildAspectMatrix(radix, settings.Orbs, m, settings.AspectSet);
+  DrawMatrixAspectLines(radix, ps.rotation, m, gr::XorPut, ps.firstScheme);
 
   int q = 0;
   DrawPart(ps, q, true);
@@ -144,7 +145,7 @@ void ParsGraphic(const ChartScreenSettings& settings) {
       ToggleAspectFlag(ps);
       DrawPart(ps, 0, true);
     } else if (k == key::Del) {
-      DrawMatrixAspectLines(ChartSlots()[1], ps.rotation, m, gr::XorPut, ps.firstScheme);
+      DrawMatrixAspectLines(radix, ps.rotation, m, gr::XorPut, ps.firstScheme);
     }
   }
   gr::RestoreCrtMode();

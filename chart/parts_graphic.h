@@ -3,9 +3,12 @@
 #pragma once
 
 #include "chart/chart_screen_settings.h"
+#include "engine/chart_slot.h"
 
 namespace nv::chart {
 
-void ParsGraphic(const ChartScreenSettings& settings);
+// The screen of the radix chart; the part being shown stands in its object 30 while the screen
+// draws, and the object's own position is put back when the screen ends.
+void ParsGraphic(engine::ChartSlot& radix, const ChartScreenSettings& settings);
 
 }  // namespace nv::chart

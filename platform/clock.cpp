@@ -17,7 +17,7 @@ struct ClockState {
   std::int64_t startMono = 0;    // monotonic ms when it was fixed
   std::int64_t virtualMs = 0;    // ms advanced through AdvanceClock
 };
-ClockState& C() {
+ClockState& TheClockState() {
   static ClockState c;
   return c;
 }
@@ -66,7 +66,7 @@ std::int64_t MonotonicMs() {
 }
 
 std::int64_t ClockMs() {
-  const ClockState& c = C();
+  const ClockState& c = TheClockState();
   if (c.fixed) return c.baseMs + (c.virtualTime ? c.virtualMs : MonotonicMs() - c.startMono);
   using namespace std::chrono;
   return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
@@ -111,11 +111,11 @@ DateTime UtcFromSystemLocal(const DateTime& local) {
 }
 
 void FixClock(const DateTime& utcStart, bool virtualTime) {
-  C() = ClockState{true, virtualTime, ToMs(utcStart), MonotonicMs(), 0};
+  TheClockState() = ClockState{true, virtualTime, ToMs(utcStart), MonotonicMs(), 0};
 }
-void UseSystemClock() { C() = ClockState{}; }
-bool ClockIsVirtual() { return C().fixed && C().virtualTime; }
-void AdvanceClock(std::int64_t milliseconds) { C().virtualMs += milliseconds; }
+void UseSystemClock() { TheClockState() = ClockState{}; }
+bool ClockIsVirtual() { return TheClockState().fixed && TheClockState().virtualTime; }
+void AdvanceClock(std::int64_t milliseconds) { TheClockState().virtualMs += milliseconds; }
 
 namespace {
 // An unsigned number of 1..maxDigits digits at text[at], advancing at.
@@ -166,7 +166,7 @@ std::string FormatDateTime(const DateTime& t) {
 }
 
 namespace {
-const state::ResetRegistration kStateReset{"clock", [] { C() = ClockState{}; }};
+const state::ResetRegistration kStateReset{"clock", [] { TheClockState() = ClockState{}; }};
 }  // namespace
 
 }  // namespace nv::plat

@@ -19,28 +19,28 @@ struct ConsoleState {
   std::deque<std::uint16_t> pushed;
   bool shutDown = false;
 };
-ConsoleState& K() {
+ConsoleState& TheConsoleState() {
   static ConsoleState k;
   return k;
 }
 }  // namespace
 
 void InstallBackend(std::unique_ptr<Backend> backend) {
-  K().backend = std::move(backend);
-  K().shutDown = false;
+  TheConsoleState().backend = std::move(backend);
+  TheConsoleState().shutDown = false;
 }
-Backend* CurrentBackend() { return K().backend.get(); }
+Backend* CurrentBackend() { return TheConsoleState().backend.get(); }
 
 void Refresh() {
-  if (K().backend) K().backend->Present();
+  if (TheConsoleState().backend) TheConsoleState().backend->Present();
 }
 
 bool KeyPressed() {
-  if (!K().pushed.empty()) return true;
-  if (!K().backend) return false;
-  K().backend->Present();
-  if (auto k = K().backend->PollKey()) {
-    K().pushed.push_back(*k);
+  if (!TheConsoleState().pushed.empty()) return true;
+  if (!TheConsoleState().backend) return false;
+  TheConsoleState().backend->Present();
+  if (auto k = TheConsoleState().backend->PollKey()) {
+    TheConsoleState().pushed.push_back(*k);
     return true;
   }
   return false;
@@ -48,42 +48,42 @@ bool KeyPressed() {
 
 std::uint16_t ReadKey() {
   while (!KeyPressed()) {
-    if (!K().backend) throw NoMoreKeys();
+    if (!TheConsoleState().backend) throw NoMoreKeys();
     // Nothing on a screen that only waits for a key changes by itself: the wait ends with the
     // key (or a resize, a window event), and at the latest after a second.
-    K().backend->WaitForInput(kKeyWaitMs);
+    TheConsoleState().backend->WaitForInput(kKeyWaitMs);
   }
-  std::uint16_t k = K().pushed.front();
-  K().pushed.pop_front();
+  std::uint16_t k = TheConsoleState().pushed.front();
+  TheConsoleState().pushed.pop_front();
   return k;
 }
 
 void FlushKeys() {
-  K().pushed.clear();
-  if (K().backend) K().backend->DiscardTypedKeys();
+  TheConsoleState().pushed.clear();
+  if (TheConsoleState().backend) TheConsoleState().backend->DiscardTypedKeys();
 }
 
 void WaitForKey(int ms) {
-  if (K().backend)
-    K().backend->WaitForInput(ms);
-  else if (K().pushed.empty())
+  if (TheConsoleState().backend)
+    TheConsoleState().backend->WaitForInput(ms);
+  else if (TheConsoleState().pushed.empty())
     throw NoMoreKeys();
 }
 
 void PushKeys(std::initializer_list<std::uint16_t> keys) {
-  for (auto k : keys) K().pushed.push_back(k);
+  for (auto k : keys) TheConsoleState().pushed.push_back(k);
 }
-void PushKey(std::uint16_t key) { K().pushed.push_back(key); }
+void PushKey(std::uint16_t key) { TheConsoleState().pushed.push_back(key); }
 
 void Delay(int ms) {
-  if (K().backend)
-    K().backend->Pause(ms);
+  if (TheConsoleState().backend)
+    TheConsoleState().backend->Pause(ms);
   else if (ClockIsVirtual())
     AdvanceClock(ms);
 }
 
 void Tone(int hz, int ms) {
-  if (K().backend) K().backend->Tone(hz, ms);
+  if (TheConsoleState().backend) TheConsoleState().backend->Tone(hz, ms);
 }
 
 long long FreeMemory() {
@@ -97,9 +97,9 @@ long long FreeMemory() {
 }
 
 void ShutdownBackend() {
-  if (K().backend && !K().shutDown) {
-    K().shutDown = true;
-    K().backend->Shutdown();
+  if (TheConsoleState().backend && !TheConsoleState().shutDown) {
+    TheConsoleState().shutDown = true;
+    TheConsoleState().backend->Shutdown();
   }
 }
 
@@ -110,9 +110,9 @@ void ExitProgram(int code) {
 }
 
 void ResetConsole() {
-  K().pushed.clear();
-  K().backend.reset();
-  K().shutDown = false;
+  TheConsoleState().pushed.clear();
+  TheConsoleState().backend.reset();
+  TheConsoleState().shutDown = false;
 }
 
 namespace {

@@ -31,9 +31,14 @@ inline constexpr std::uint8_t kYellowOnGrey = Attribute(Colour::Yellow, Colour::
 inline constexpr std::uint8_t kGreyOnRed = Attribute(Colour::LightGrey, Colour::Red);         // 0x47
 inline constexpr std::uint8_t kBlueOnCyan = Attribute(Colour::Blue, Colour::Cyan);            // 0x31
 inline constexpr std::uint8_t kWhiteOnGreen = Attribute(Colour::White, Colour::Green);        // 0x2F
+inline constexpr std::uint8_t kBlackOnGreen = Attribute(Colour::Black, Colour::Green);        // 0x20
+inline constexpr std::uint8_t kYellowOnBlue = Attribute(Colour::Yellow, Colour::Blue);        // 0x1E
 
 // What the message box of an error or a refusal shows: its frame and text, and its title.
 inline constexpr std::uint8_t kMessage = kYellowOnRed;
+// The menu box's rows and its bar.
+inline constexpr std::uint8_t kMenu = kBlackOnCyan;
+inline constexpr std::uint8_t kMenuBar = kGreyOnRed;
 
 }  // namespace palette
 

@@ -17,7 +17,7 @@ struct ScreenState {
   int cursorRow = 1, cursorCol = 1;
   int saveFailures = 0;
 };
-ScreenState& S() {
+ScreenState& TheScreenState() {
   static ScreenState s;
   return s;
 }
@@ -31,13 +31,13 @@ constexpr FrameChars kSingle{0xDA, 0xBF, 0xC0, 0xD9, 0xC4, 0xB3};
 constexpr FrameChars kDouble{0xC9, 0xBB, 0xC8, 0xBC, 0xCD, 0xBA};
 }  // namespace
 
-TextScreen& Screen() { return S().screen; }
+TextScreen& Screen() { return TheScreenState().screen; }
 
 void FastWrite(std::string_view text, int row, int col, std::uint8_t attr) {
   if (row < 1 || row > kRows) return;
   for (char ch : text) {
     if (col > kCols) break;
-    if (col >= 1) S().screen.at(row, col) = {static_cast<std::uint8_t>(ch), attr};
+    if (col >= 1) TheScreenState().screen.at(row, col) = {static_cast<std::uint8_t>(ch), attr};
     ++col;
   }
 }
@@ -46,7 +46,7 @@ void FastWriteKeepAttr(std::string_view text, int row, int col) {
   if (row < 1 || row > kRows) return;
   for (char ch : text) {
     if (col > kCols) break;
-    if (col >= 1) S().screen.at(row, col).ch = static_cast<std::uint8_t>(ch);
+    if (col >= 1) TheScreenState().screen.at(row, col).ch = static_cast<std::uint8_t>(ch);
     ++col;
   }
 }
@@ -58,24 +58,24 @@ void FlexWrite(std::string_view text, int row, int col, std::uint8_t attrA, std:
       second = !second;
       continue;
     }
-    if (OnScreen(row, col)) S().screen.at(row, col) = {static_cast<std::uint8_t>(ch), second ? attrB : attrA};
+    if (OnScreen(row, col)) TheScreenState().screen.at(row, col) = {static_cast<std::uint8_t>(ch), second ? attrB : attrA};
     ++col;
   }
 }
 
 void ChangeAttribute(int count, int row, int col, std::uint8_t attr) {
   for (int i = 0; i < count; ++i)
-    if (OnScreen(row, col + i)) S().screen.at(row, col + i).attr = attr;
+    if (OnScreen(row, col + i)) TheScreenState().screen.at(row, col + i).attr = attr;
 }
 
 void FillRect(int x1, int y1, int x2, int y2, std::uint8_t ch, std::uint8_t attr) {
   for (int r = std::max(y1, 1); r <= std::min(y2, kRows); ++r)
-    for (int c = std::max(x1, 1); c <= std::min(x2, kCols); ++c) S().screen.at(r, c) = {ch, attr};
+    for (int c = std::max(x1, 1); c <= std::min(x2, kCols); ++c) TheScreenState().screen.at(r, c) = {ch, attr};
 }
 
 std::optional<SavedRect> SaveRect(int x1, int y1, int x2, int y2) {
-  if (S().saveFailures > 0) {
-    --S().saveFailures;
+  if (TheScreenState().saveFailures > 0) {
+    --TheScreenState().saveFailures;
     return std::nullopt;
   }
   x1 = std::max(x1, 1);
@@ -86,7 +86,7 @@ std::optional<SavedRect> SaveRect(int x1, int y1, int x2, int y2) {
   SavedRect s{x1, y1, x2, y2, {}};
   s.cells.reserve(static_cast<std::size_t>((x2 - x1 + 1) * (y2 - y1 + 1)));
   for (int r = y1; r <= y2; ++r)
-    for (int c = x1; c <= x2; ++c) s.cells.push_back(S().screen.at(r, c));
+    for (int c = x1; c <= x2; ++c) s.cells.push_back(TheScreenState().screen.at(r, c));
   return s;
 }
 
@@ -94,16 +94,16 @@ void RestoreRect(const SavedRect& saved) {
   std::size_t i = 0;
   for (int r = saved.y1; r <= saved.y2; ++r)
     for (int c = saved.x1; c <= saved.x2; ++c)
-      if (i < saved.cells.size()) S().screen.at(r, c) = saved.cells[i++];
+      if (i < saved.cells.size()) TheScreenState().screen.at(r, c) = saved.cells[i++];
 }
 
-void SimulateSaveFailures(int n) { S().saveFailures = n; }
+void SimulateSaveFailures(int n) { TheScreenState().saveFailures = n; }
 
 void DrawFrame(int x1, int y1, int x2, int y2, std::uint8_t frameAttr, std::uint8_t titleAttr,
                std::string_view title, FrameStyle style) {
   const FrameChars& f = style == FrameStyle::Double ? kDouble : kSingle;
   auto put = [](int r, int c, std::uint8_t ch, std::uint8_t a) {
-    if (OnScreen(r, c)) S().screen.at(r, c) = {ch, a};
+    if (OnScreen(r, c)) TheScreenState().screen.at(r, c) = {ch, a};
   };
   for (int c = x1 + 1; c < x2; ++c) {
     put(y1, c, f.h, frameAttr);
@@ -129,62 +129,62 @@ void SetWindow(int x1, int y1, int x2, int y2) {
   x2 = std::clamp(x2, x1, kCols);
   y1 = std::clamp(y1, 1, kRows);
   y2 = std::clamp(y2, y1, kRows);
-  S().window = {x1, y1, x2, y2};
-  S().curX = S().curY = 1;
+  TheScreenState().window = {x1, y1, x2, y2};
+  TheScreenState().curX = TheScreenState().curY = 1;
 }
 void FullWindow() { SetWindow(1, 1, kCols, kRows); }
-WindowRect CurrentWindow() { return S().window; }
-void SetTextAttr(std::uint8_t attr) { S().attr = attr; }
-std::uint8_t TextAttr() { return S().attr; }
+WindowRect CurrentWindow() { return TheScreenState().window; }
+void SetTextAttr(std::uint8_t attr) { TheScreenState().attr = attr; }
+std::uint8_t TextAttr() { return TheScreenState().attr; }
 
 void ClearWindow(std::uint8_t fill) {
-  const WindowRect& w = S().window;
-  FillRect(w.x1, w.y1, w.x2, w.y2, fill, S().attr);
-  S().curX = S().curY = 1;
+  const WindowRect& w = TheScreenState().window;
+  FillRect(w.x1, w.y1, w.x2, w.y2, fill, TheScreenState().attr);
+  TheScreenState().curX = TheScreenState().curY = 1;
 }
 
 void GotoXY(int x, int y) {
-  const WindowRect& w = S().window;
-  S().curX = std::clamp(x, 1, w.x2 - w.x1 + 1);
-  S().curY = std::clamp(y, 1, w.y2 - w.y1 + 1);
+  const WindowRect& w = TheScreenState().window;
+  TheScreenState().curX = std::clamp(x, 1, w.x2 - w.x1 + 1);
+  TheScreenState().curY = std::clamp(y, 1, w.y2 - w.y1 + 1);
 }
-int WhereX() { return S().curX; }
-int WhereY() { return S().curY; }
+int WhereX() { return TheScreenState().curX; }
+int WhereY() { return TheScreenState().curY; }
 
 namespace {
 void ScrollWindowUp() {
-  const WindowRect& w = S().window;
+  const WindowRect& w = TheScreenState().window;
   for (int r = w.y1; r < w.y2; ++r)
-    for (int c = w.x1; c <= w.x2; ++c) S().screen.at(r, c) = S().screen.at(r + 1, c);
-  for (int c = w.x1; c <= w.x2; ++c) S().screen.at(w.y2, c) = {' ', S().attr};
+    for (int c = w.x1; c <= w.x2; ++c) TheScreenState().screen.at(r, c) = TheScreenState().screen.at(r + 1, c);
+  for (int c = w.x1; c <= w.x2; ++c) TheScreenState().screen.at(w.y2, c) = {' ', TheScreenState().attr};
 }
 void NewLine() {
-  const WindowRect& w = S().window;
-  S().curX = 1;
-  if (S().curY < w.y2 - w.y1 + 1)
-    ++S().curY;
+  const WindowRect& w = TheScreenState().window;
+  TheScreenState().curX = 1;
+  if (TheScreenState().curY < w.y2 - w.y1 + 1)
+    ++TheScreenState().curY;
   else
     ScrollWindowUp();
 }
 }  // namespace
 
 void WriteText(std::string_view text) {
-  const WindowRect& w = S().window;
+  const WindowRect& w = TheScreenState().window;
   int width = w.x2 - w.x1 + 1;
   for (char ch : text) {
     if (ch == '\r') {
-      S().curX = 1;
+      TheScreenState().curX = 1;
       continue;
     }
     if (ch == '\n') {
-      int x = S().curX;
+      int x = TheScreenState().curX;
       NewLine();
-      S().curX = x;
+      TheScreenState().curX = x;
       continue;
     }
-    if (S().curX > width) NewLine();
-    S().screen.at(w.y1 + S().curY - 1, w.x1 + S().curX - 1) = {static_cast<std::uint8_t>(ch), S().attr};
-    ++S().curX;
+    if (TheScreenState().curX > width) NewLine();
+    TheScreenState().screen.at(w.y1 + TheScreenState().curY - 1, w.x1 + TheScreenState().curX - 1) = {static_cast<std::uint8_t>(ch), TheScreenState().attr};
+    ++TheScreenState().curX;
   }
 }
 
@@ -193,17 +193,17 @@ void WriteLine(std::string_view text) {
   NewLine();
 }
 
-void HideCursor() { S().cursorVisible = false; }
-void ShowCursor() { S().cursorVisible = true; }
-bool CursorVisible() { return S().cursorVisible; }
+void HideCursor() { TheScreenState().cursorVisible = false; }
+void ShowCursor() { TheScreenState().cursorVisible = true; }
+bool CursorVisible() { return TheScreenState().cursorVisible; }
 void SetCursorPos(int row, int col) {
-  S().cursorRow = std::clamp(row, 1, kRows);
-  S().cursorCol = std::clamp(col, 1, kCols);
+  TheScreenState().cursorRow = std::clamp(row, 1, kRows);
+  TheScreenState().cursorCol = std::clamp(col, 1, kCols);
 }
-int CursorRow() { return S().cursorRow; }
-int CursorCol() { return S().cursorCol; }
+int CursorRow() { return TheScreenState().cursorRow; }
+int CursorCol() { return TheScreenState().cursorCol; }
 
-void ResetScreen() { S() = ScreenState{}; }
+void ResetScreen() { TheScreenState() = ScreenState{}; }
 
 namespace {
 const state::ResetRegistration kStateReset{"text screen", ResetScreen};

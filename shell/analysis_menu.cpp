@@ -40,6 +40,8 @@ using nv::engine::ChartOptions, nv::engine::ChartSlot, nv::engine::ChartSlots,
 using nv::chart::ChartScreen, nv::chart::ChartScreenSettingsOf, nv::chart::LoadParsFile,
       nv::chart::ParsGraphic, nv::chart::ReleaseParsEntries, nv::chart::ShowHarmonicChart;
 
+using nv::plat::MenuBox, nv::plat::MessageBox;
+
 namespace nv::shell {
 
 namespace {
@@ -63,7 +65,8 @@ enum TransitItem {
 constexpr int kHarmonicNumbers[] = {4, 5, 7, 9};  // items 1..4 of the harmonic menu
 
 void AspectTableMenu() {
-  int item = MenuBox(AspectTableMenuText(), "ТИП ТАБЛИЦЫ"_cp, 40, 10, kSubNormal, kSubSelected, 1);
+  int item = MenuBox(AspectTableMenuText(),
+                     {.x = 40, .y = 10, .normalAttr = kSubNormal, .selectedAttr = kSubSelected, .title = "ТИП ТАБЛИЦЫ"_cp});
   if (item == 1) AspectTable(1, 1);
   if (item == 2) AspectTable(1, 2);
 }
@@ -74,7 +77,8 @@ void MidpointMenu() {
   LoopState& L = TheLoopState();
   L.MidpointChoice = 1;
   do {
-    L.MidpointChoice = MenuBox(MidpointMenuText(), "ТИП ТАБЛИЦЫ"_cp, 40, 10, kSubNormal, kSubSelected, L.MidpointChoice);
+    L.MidpointChoice = MenuBox(MidpointMenuText(),
+                               {.x = 40, .y = 10, .normalAttr = kSubNormal, .selectedAttr = kSubSelected, .title = "ТИП ТАБЛИЦЫ"_cp, .initial = L.MidpointChoice});
     if (L.MidpointChoice == 1) MidpointTable(1, 1);
     if (L.MidpointChoice == 2) MidpointTable(2, 2);
     if (L.MidpointChoice == 3) MidpointTable(1, 2);
@@ -84,7 +88,8 @@ void MidpointMenu() {
 void HoffMenu() {
   LoopState& L = TheLoopState();
   do {
-    L.HoffChoice = MenuBox(HoffMenuText(), "ТИП ТАБЛИЦЫ"_cp, 40, 10, kSubNormal, kSubSelected, L.HoffChoice);
+    L.HoffChoice = MenuBox(HoffMenuText(),
+                           {.x = 40, .y = 10, .normalAttr = kSubNormal, .selectedAttr = kSubSelected, .title = "ТИП ТАБЛИЦЫ"_cp, .initial = L.HoffChoice});
     if (L.HoffChoice == 1) HoffTable(1, 1, nullptr);
     if (L.HoffChoice == 2) {
       if (HousesAvailable(1))
@@ -102,8 +107,9 @@ void ArabicPointsMenu() {
   LoadParsFile(set.ParsFile, set.TableDir, ChartSlots()[1], set.NextHouseDegrees);
   LoopState& L = TheLoopState();
   do {
-    L.ParsChoice = MenuBox(ParsMenuText(), "АРАБСКИЕ ТОЧКИ"_cp, 40, 10, kSubNormal, kSubSelected, L.ParsChoice);
-    if (L.ParsChoice == 1) ParsGraphic(ChartScreenSettingsOf(set));
+    L.ParsChoice = MenuBox(ParsMenuText(),
+                           {.x = 40, .y = 10, .normalAttr = kSubNormal, .selectedAttr = kSubSelected, .title = "АРАБСКИЕ ТОЧКИ"_cp, .initial = L.ParsChoice});
+    if (L.ParsChoice == 1) ParsGraphic(ChartSlots()[1], ChartScreenSettingsOf(set));
     if (L.ParsChoice == 3) {
       std::string chosen;
       if (PickFileWithMask("*.prs", chosen)) {
@@ -118,7 +124,8 @@ void ArabicPointsMenu() {
 void HarmonicMenu() {
   LoopState& L = TheLoopState();
   do {
-    L.HarmonicChoice = MenuBox(HarmonicMenuText(), "", 40, 10, kSubNormal, kSubSelected, L.HarmonicChoice);
+    L.HarmonicChoice = MenuBox(HarmonicMenuText(),
+                               {.x = 40, .y = 10, .normalAttr = kSubNormal, .selectedAttr = kSubSelected, .initial = L.HarmonicChoice});
     if (L.HarmonicChoice >= 1 && L.HarmonicChoice <= 4) ShowHarmonicChart(kHarmonicNumbers[L.HarmonicChoice - 1], ChartScreenSettingsOf(TheSettings()));
   } while (L.HarmonicChoice != 0);
 }
@@ -204,7 +211,8 @@ int SmallestUnfoldKind(unsigned set) {
 void TransitAnalysisMenu() {
   LoopState& L = TheLoopState();
   do {
-    L.TransitChoice = MenuBox(TransitMenuText(), " Транзитный анализ "_cp, 40, 5, kSubNormal, kSubSelected, L.TransitChoice);
+    L.TransitChoice = MenuBox(TransitMenuText(),
+                              {.x = 40, .y = 5, .normalAttr = kSubNormal, .selectedAttr = kSubSelected, .title = " Транзитный анализ "_cp, .initial = L.TransitChoice});
     RunTransitItem(L.TransitChoice);
   } while (L.TransitChoice != 0);
   SetEntryFromSlot(1, 1);
@@ -256,7 +264,8 @@ void AnalysisMenu() {
     L.AnalysisChoice = 1;
   }
   do {
-    L.AnalysisChoice = MenuBox(AnalysisMenuText(), "", 48, 4, kMainNormal, kMainSelected, L.AnalysisChoice);
+    L.AnalysisChoice = MenuBox(AnalysisMenuText(),
+                               {.x = 48, .y = 4, .normalAttr = kMainNormal, .selectedAttr = kMainSelected, .initial = L.AnalysisChoice});
     RunAnalysisItem(L.AnalysisChoice);
   } while (L.AnalysisChoice != 0);
 }

@@ -12,6 +12,8 @@
 #include "shell/error_log.h"
 #include "state/program_reset.h"
 
+using nv::plat::MenuBox;
+
 namespace nv::shell {
 
 namespace {
@@ -96,7 +98,7 @@ void AspectSetList() {
       set ^= std::uint32_t{1} << pos.item;
     } else if (k == key::Ins) {
       int& last = TheAspectListState().LastPreset;
-      int choice = MenuBox(menu, "", 56, 10, 0x30, 0x47, last);
+      int choice = MenuBox(menu, {.x = 56, .y = 10, .initial = last});
       if (choice >= 1 && choice <= kAspectPresetCount) {
         last = choice;
         set = AspectPresets()[static_cast<std::size_t>(choice - 1)].kinds;

@@ -21,6 +21,8 @@
 
 using nv::engine::DecimalToPacked;
 
+using nv::plat::MenuBox, nv::plat::MessageBox;
+
 namespace nv::shell {
 
 namespace {
@@ -337,7 +339,8 @@ bool FollowPickedZone(int year, int month, int day, double localHours, double pa
                                   "@";
         const std::string title(skipped ? "ЧАСЫ ПЕРЕВОДИЛИ: ЭТОГО ВРЕМЕНИ НЕ БЫЛО"_cp
                                         : "ЧАСЫ ПЕРЕВОДИЛИ: ЭТО ВРЕМЯ БЫЛО ДВАЖДЫ"_cp);
-        const int choice = MenuBox(cp866::FromUtf8(items), title, 16, 10, 0x70, 0x1F, 1);
+        const int choice = MenuBox(cp866::FromUtf8(items),
+                                   {.x = 16, .y = 10, .normalAttr = plat::palette::kBlackOnGrey, .selectedAttr = plat::palette::kWhiteOnBlue, .title = title});
         picked->AskedMoment = moment;
         picked->ChosenHours = choice == 2 ? c.OtherHours : c.ZoneHours;
       }

@@ -19,6 +19,8 @@
 using nv::engine::CalendarFromCenturies, nv::engine::ChartSlot, nv::engine::DecimalToPacked,
       nv::engine::JulianCenturies, nv::engine::OneDay, nv::engine::PackedToDecimal;
 
+using nv::plat::MessageBox;
+
 namespace nv::shell {
 
 namespace {

@@ -26,6 +26,8 @@ using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::DoubleToReal6,
       nv::engine::ObjectNames, nv::engine::Real6Bytes, nv::engine::Real6ToDouble,
       nv::engine::kObjectCount;
 
+using nv::plat::MessageBox;
+
 namespace nv::shell {
 
 namespace {

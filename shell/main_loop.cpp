@@ -44,6 +44,8 @@ using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ClearPositions,
 
 using nv::chart::ChartScreen, nv::chart::ChartScreenSettingsOf;
 
+using nv::plat::MenuBox, nv::plat::MessageBox;
+
 namespace nv::shell {
 
 namespace {
@@ -134,8 +136,8 @@ void ClearWorkArea(std::uint8_t fill) {
 }
 
 void DeleteMenu() {
-  int item = MenuBox("ОЧИСТИТЬ ТЕКУЩУЮ ЗАПИСЬ&ОЧИСТИТЬ ПОМЕЧЕННЫЕ ЗАПИСИ&ОЧИСТИТЬ ВСЕ ЗАПИСИ@"_cp, "",
-                     15, 4, 0x30, 0x47, 1);
+  int item = MenuBox("ОЧИСТИТЬ ТЕКУЩУЮ ЗАПИСЬ&ОЧИСТИТЬ ПОМЕЧЕННЫЕ ЗАПИСИ&ОЧИСТИТЬ ВСЕ ЗАПИСИ@"_cp,
+                     {.x = 15, .y = 4});
   switch (item) {
     case 1:  // entries 1 and 2 are the two slots and stay
       if (ListCursor() > 2) {

@@ -15,6 +15,8 @@ using nv::engine::ObjectNames, nv::engine::ObjectShortNames, nv::engine::PlanetN
       nv::engine::kConjunctionOnly, nv::engine::kNotAspected, nv::engine::kObjectCount,
       nv::engine::kOff, nv::engine::kOn;
 
+using nv::plat::MenuBox;
+
 namespace nv::shell {
 
 namespace palette = plat::palette;
@@ -108,11 +110,12 @@ void ObjectList(const ObjectListOptions& options, std::array<std::uint8_t, kObje
     } else if (k == key::Del) {
       if (multiState) value = kOff;
     } else if (k == key::Ins) {
-      int row = MenuBox(PresetMenu(), "Набор объектов"_cp, 20, 10, 0x20, 0x43, 1);
+      int row = MenuBox(PresetMenu(),
+                        {.x = 20, .y = 10, .normalAttr = palette::kBlackOnGreen, .selectedAttr = palette::kCyanOnRed, .title = "Набор объектов"_cp});
       if (row >= 1 && row <= kObjectPresetCount) work = ObjectPresetRow(row);
     } else if (k == key::F2) {
       int choice = MenuBox("Меркурия&Венеры&Марса&Юпитера&Сатурна&Урана&Нептуна&Плутона@"_cp,
-                           " УЗЛЫ "_cp, 20, 10, 0x1E, 0x4F, 1);
+                           {.x = 20, .y = 10, .normalAttr = palette::kYellowOnBlue, .selectedAttr = palette::kWhiteOnRed, .title = " УЗЛЫ "_cp});
       if (choice >= 1 && choice <= kNodeMenuItems) ChooseNodePlanet(choice + 1);
     }
     objectOn = work;

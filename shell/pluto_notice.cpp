@@ -7,6 +7,8 @@
 
 using nv::engine::TheEphemerisTables;
 
+using nv::plat::MessageBox;
+
 namespace nv::shell {
 
 void InstallPlutoNotice() {

@@ -12,6 +12,8 @@
 #include "shell/config_file.h"
 #include "shell/ephemeris_choice.h"
 
+using nv::plat::MessageBox;
+
 namespace nv::shell {
 
 namespace {

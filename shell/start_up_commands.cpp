@@ -22,6 +22,8 @@ using nv::gfx::InitGraphics, nv::gfx::LoadGlyphs, nv::gfx::SetNoticeHandler;
 
 using nv::chart::OrbFileMessage, nv::chart::SetChartMomentText;
 
+using nv::plat::MessageBox;
+
 namespace nv::shell {
 
 namespace {

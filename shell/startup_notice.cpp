@@ -6,6 +6,8 @@
 #include "platform/files/cp866.h"
 #include "platform/widgets/message_box.h"
 
+using nv::plat::MessageBox;
+
 namespace nv::shell {
 
 namespace {

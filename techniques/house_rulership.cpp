@@ -11,24 +11,24 @@ using nv::engine::ChartSlot, nv::engine::CuspObject, nv::engine::HouseOfPosition
 namespace nv::techniques {
 
 namespace {
-constexpr std::uint32_t B(int n) { return 1u << n; }
+constexpr std::uint32_t ObjectBit(int n) { return 1u << n; }
 constexpr double kSignDegrees = 30;
 }  // namespace
 
 const std::array<std::uint32_t, 12>& RulerSets() {
   static const std::array<std::uint32_t, 12> sets = {
-      B(Mars),                  // Aries
-      B(Venus),                 // Taurus
-      B(Mercury),               // Gemini
-      B(Moon),                  // Cancer
-      B(Sun),                   // Leo
-      B(Mercury),               // Virgo
-      B(Venus),                 // Libra
-      B(Mars) | B(Pluto),       // Scorpio
-      B(Jupiter),               // Sagittarius
-      B(Saturn),                // Capricorn
-      B(Saturn) | B(Uranus),    // Aquarius
-      B(Jupiter) | B(Neptune),  // Pisces
+      ObjectBit(Mars),          // Aries
+      ObjectBit(Venus),         // Taurus
+      ObjectBit(Mercury),       // Gemini
+      ObjectBit(Moon),          // Cancer
+      ObjectBit(Sun),           // Leo
+      ObjectBit(Mercury),       // Virgo
+      ObjectBit(Venus),         // Libra
+      ObjectBit(Mars) | ObjectBit(Pluto),       // Scorpio
+      ObjectBit(Jupiter),       // Sagittarius
+      ObjectBit(Saturn),        // Capricorn
+      ObjectBit(Saturn) | ObjectBit(Uranus),    // Aquarius
+      ObjectBit(Jupiter) | ObjectBit(Neptune),  // Pisces
   };
   return sets;
 }
@@ -48,7 +48,7 @@ void HouseRulership(const ChartSlot& chart, double nextHouseDegrees, HouseRulers
   }
   for (int h = 1; h <= kHouseCount; ++h)
     for (int p = 0; p < kPlanetCount; ++p)
-      if (table.RulersOfHouse[static_cast<std::size_t>(h)] & B(p)) table.RuledHouses[static_cast<std::size_t>(p)] |= B(h);
+      if (table.RulersOfHouse[static_cast<std::size_t>(h)] & ObjectBit(p)) table.RuledHouses[static_cast<std::size_t>(p)] |= ObjectBit(h);
 }
 
 std::string HouseRulerText(const ChartSlot& chart, const HouseRulershipTable& table, int object) {
@@ -59,7 +59,7 @@ std::string HouseRulerText(const ChartSlot& chart, const HouseRulershipTable& ta
   text += " $";
   if (object < kPlanetCount)
     for (int h = 1; h <= kHouseCount; ++h)
-      if (table.RuledHouses[j] & B(h)) text += std::to_string(h) + ",";
+      if (table.RuledHouses[j] & ObjectBit(h)) text += std::to_string(h) + ",";
   text.pop_back();  // the last comma, or the "$" when the object rules no house
   return text;
 }

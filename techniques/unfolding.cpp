@@ -72,7 +72,7 @@ UnfoldingResult ComputeUnfolding(const ChartSlot& radix, int kind, double T2, Ge
   if (RecomputesChart(kind)) {
     if (kind == KindProgression) {
       const ProgressedResult p = ProgressedMoment(T1, T2, place2.longitude);
-      if (!p.converged) return {UnfoldingStatus::ProgressionNotFound, p.T};
+      if (!p.converged) return {UnfoldingStatus::ProgressionNotFound, p.T, {}};
       out.chartT = p.T;
     } else {
       out.chartT = UnfoldedMoment(kind, T1, T2);

@@ -7,7 +7,7 @@
 #include "platform/keys.h"
 #include "platform/text_screen.h"
 
-namespace nv::shell {
+namespace nv::plat {
 
 namespace {
 
@@ -74,8 +74,10 @@ MenuRows SplitMenu(std::string_view items) {
   return out;
 }
 
-int MenuBox(std::string_view items, std::string_view title, int x, int y, std::uint8_t attrNormal,
-            std::uint8_t attrSelected, int initial) {
+int MenuBox(std::string_view items, const MenuBoxOptions& options) {
+  const int x = options.x, y = options.y, initial = options.initial;
+  const std::uint8_t attrNormal = options.normalAttr, attrSelected = options.selectedAttr;
+  const std::string_view title = options.title;
   Menu menu{SplitMenu(items), x, y, attrNormal, attrSelected};
   const int n = menu.count();
   const int w = menu.m.width;
@@ -115,4 +117,4 @@ int MenuBox(std::string_view items, std::string_view title, int x, int y, std::u
   return result;
 }
 
-}  // namespace nv::shell
+}  // namespace nv::plat

@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
-namespace nv::shell {
+#include "platform/palette.h"
+
+namespace nv::plat {
 
 // The rows of a menu string as shown (hidden items left out, bars as given) and the width:
 // the longest item, hidden ones included, at least 1. Items are cut to 80 characters.
@@ -18,10 +20,18 @@ struct MenuRows {
 };
 MenuRows SplitMenu(std::string_view items);
 
-// Shows the menu framed at (x, y) (upper-left corner of the frame) with the title centred in
-// the top line, the item `initial` highlighted first; returns the chosen row 1..n (bars and
-// captions count, hidden items do not), or 0 for Esc and when the screen could not be saved.
-int MenuBox(std::string_view items, std::string_view title, int x, int y, std::uint8_t attrNormal,
-            std::uint8_t attrSelected, int initial);
+// Where a menu box stands, how it looks and which row it starts on.
+struct MenuBoxOptions {
+  int x = 0, y = 0;                                  // the frame's upper-left corner
+  std::uint8_t normalAttr = palette::kMenu;    // the frame and the rows
+  std::uint8_t selectedAttr = palette::kMenuBar;
+  std::string_view title = {};                       // centred in the top line, empty: none
+  int initial = 1;                                   // the row highlighted first
+};
 
-}  // namespace nv::shell
+// Shows the menu framed at (x, y) with its title, the row `initial` highlighted first; returns
+// the chosen row 1..n (bars and captions count, hidden items do not), or 0 for Esc and when the
+// screen could not be saved.
+int MenuBox(std::string_view items, const MenuBoxOptions& menu);
+
+}  // namespace nv::plat

@@ -6,7 +6,7 @@
 #include "platform/console.h"
 #include "platform/text_screen.h"
 
-namespace nv::shell {
+namespace nv::plat {
 
 std::vector<std::string> SplitMessageLines(std::string_view text) {
   std::vector<std::string> lines(1);
@@ -47,4 +47,4 @@ void MessageBox(std::string_view text, const MessageBoxOptions& box) {
   if (saved) plat::RestoreRect(*saved);
 }
 
-}  // namespace nv::shell
+}  // namespace nv::plat

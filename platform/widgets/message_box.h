@@ -8,7 +8,7 @@
 
 #include "platform/palette.h"
 
-namespace nv::shell {
+namespace nv::plat {
 
 // The lines of a message text (split at CR LF, and at a lone CR or LF).
 std::vector<std::string> SplitMessageLines(std::string_view text);
@@ -16,8 +16,8 @@ std::vector<std::string> SplitMessageLines(std::string_view text);
 // Where a message box stands and how it looks.
 struct MessageBoxOptions {
   int x = 0, y = 0;                                   // the frame's top-left corner
-  std::uint8_t boxAttr = plat::palette::kMessage;     // the frame, the inside and the text
-  std::uint8_t titleAttr = plat::palette::kMessage;   // the title in the top line of the frame
+  std::uint8_t boxAttr = palette::kMessage;     // the frame, the inside and the text
+  std::uint8_t titleAttr = palette::kMessage;   // the title in the top line of the frame
   std::string_view title = {};                        // empty: none
 };
 
@@ -25,4 +25,4 @@ struct MessageBoxOptions {
 // waits for one key and puts back what was under the box (when it could be saved).
 void MessageBox(std::string_view text, const MessageBoxOptions& box);
 
-}  // namespace nv::shell
+}  // namespace nv::plat

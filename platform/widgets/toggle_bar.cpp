@@ -5,7 +5,7 @@
 #include "platform/keys.h"
 #include "platform/text_screen.h"
 
-namespace nv::shell {
+namespace nv::plat {
 
 namespace {
 constexpr std::uint8_t kAttrCurrent = 0x47, kAttrMember = 0x3F, kAttrOther = 0x70;
@@ -33,4 +33,4 @@ void ToggleBar(int x, int row, int count, int stride, const std::function<std::s
   DrawToggleBar(x, row, count, stride, itemText, set, 1);
 }
 
-}  // namespace nv::shell
+}  // namespace nv::plat

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-namespace nv::shell {
+namespace nv::plat {
 
 // Item k (1..count) is written at column x + (k − 1) × stride of row; bit k of set is member
 // k. The key that ended the bar is returned in lastKey.
@@ -16,4 +16,4 @@ void DrawToggleBar(int x, int row, int count, int stride, const std::function<st
 void ToggleBar(int x, int row, int count, int stride, const std::function<std::string(int)>& itemText,
                std::uint32_t& set, std::uint16_t& lastKey);
 
-}  // namespace nv::shell
+}  // namespace nv::plat

@@ -28,6 +28,8 @@
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ClearPositions,
       nv::engine::JulianCenturies;
 
+using nv::plat::MenuBox, nv::plat::MessageBox;
+
 namespace nv::shell {
 
 namespace fs = std::filesystem;
@@ -83,9 +85,8 @@ void TakeDatabaseRecord() {
     return;
   }
   if (!PickDatabaseRecord(lines)) return;
-  int n = MenuBox(
-      "ПОМЕСТИЬ ЗАПИСЬ НА 1-Е МЕСТО&ПОМЕСТИЬ ЗАПИСЬ НА 2-Е МЕСТО&ДОБАВИТЬ ЗАПИСЬ@"_cp, "", 15,
-      4, 0x30, 0x47, 1);
+  int n = MenuBox("ПОМЕСТИЬ ЗАПИСЬ НА 1-Е МЕСТО&ПОМЕСТИЬ ЗАПИСЬ НА 2-Е МЕСТО&ДОБАВИТЬ ЗАПИСЬ@"_cp,
+                  {.x = 15, .y = 4});
   if (n < 1 || n > kAddRecordItem) return;
 
   int lineNo = TheRecordList().FilePickPosition;
@@ -159,9 +160,8 @@ void ChooseDatabaseFile() {
   TheSettings().DatabaseFile = chosen;
   TheRecordList().FilePickPosition = 1;
   TheRecordList().DatabasePicked = true;
-  int item = MenuBox(
-      " ИСПОЛЬЗОВАТЬ ЭТУ БАЗУ ДАННЫХ В ПРОЦЕССЕ РАБОТЫ& ЗАГРУЗИТЬ ВСЮ БАЗУ ДАННЫХ@"_cp, "", 15,
-      4, 0x30, 0x47, 1);
+  int item = MenuBox(" ИСПОЛЬЗОВАТЬ ЭТУ БАЗУ ДАННЫХ В ПРОЦЕССЕ РАБОТЫ& ЗАГРУЗИТЬ ВСЮ БАЗУ ДАННЫХ@"_cp,
+                     {.x = 15, .y = 4});
   if (item == 2) LoadWholeDatabase(TheSettings().DatabaseFile);
 }
 

@@ -7,6 +7,8 @@
 #include "platform/files/text_fold.h"
 #include "platform/widgets/message_box.h"
 
+using nv::plat::MessageBox;
+
 namespace nv::shell {
 
 void ReportNoDatabaseNamed() {

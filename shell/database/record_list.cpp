@@ -21,6 +21,8 @@
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ClearPositions,
       nv::engine::JulianCenturies;
 
+using nv::plat::MessageBox;
+
 namespace nv::shell {
 
 namespace {
@@ -32,11 +34,9 @@ constexpr std::size_t kRowWidth = 77;  // every row is padded or cut to this
 constexpr std::uint8_t kAttrNormal = 0x1E, kAttrCursor = 0x4F, kAttrMarked = 0x3F,
                        kAttrMarkedCursor = 0x5E;
 
-RecordListState& L() { return TheRecordList(); }
-
 int FirstEmptyEntry(int from) {
   for (int i = from; i <= kRecordEntries; ++i)
-    if (!L()[i].filled) return i;
+    if (!TheRecordList()[i].filled) return i;
   return 0;
 }
 
@@ -50,10 +50,10 @@ struct EntryMoment {
   double hours = 0, latitude = 0, longitude = 0;
 };
 bool ParseEntry(int entry, EntryMoment& m) {
-  if (entry < 1 || entry > kRecordEntries || !L()[entry].filled) return false;
-  const std::string& text = L()[entry].text;
+  if (entry < 1 || entry > kRecordEntries || !TheRecordList()[entry].filled) return false;
+  const std::string& text = TheRecordList()[entry].text;
   m.name = RecordName(text);
-  m.nameUtf8 = L()[entry].utf8.empty() ? std::string() : RecordName(L()[entry].utf8);
+  m.nameUtf8 = TheRecordList()[entry].utf8.empty() ? std::string() : RecordName(TheRecordList()[entry].utf8);
   const RecordLineRead read = ParseRecordLine(RecordMoment(text));
   m.year = read.year, m.month = read.month, m.day = read.day;
   m.hours = read.hours, m.latitude = read.latitude, m.longitude = read.longitude;
@@ -76,13 +76,13 @@ RecordListState& TheRecordList() {
 }
 
 void ClearRecordList() {
-  for (auto& e : L().entries) Empty(e);
-  L().Cursor = 1;
+  for (auto& e : TheRecordList().entries) Empty(e);
+  TheRecordList().Cursor = 1;
 }
 
 bool SetEntryFromSlot(int entry, int slot) {
   if (entry < 1 || entry > kRecordEntries) return false;
-  RecordEntry& e = L()[entry];
+  RecordEntry& e = TheRecordList()[entry];
   e.filled = false;
   e.text.clear();
   e.text.shrink_to_fit();
@@ -105,7 +105,7 @@ bool SetEntryFromSlot(int entry, int slot) {
 }
 
 bool AddEntryFromSlot(int slot) {
-  if (L()[kRecordEntries].filled) {
+  if (TheRecordList()[kRecordEntries].filled) {
     MessageBox("Количество карт не должно превышать 200"_cp, {.x = 15, .y = 10});
     return false;
   }
@@ -123,7 +123,7 @@ bool AddEntryText(std::string_view text, std::string_view originFile, int origin
     e.originFile.assign(originFile);
     e.originLine = originLine;
     e.filled = true;
-    L()[i] = std::move(e);
+    TheRecordList()[i] = std::move(e);
   } catch (const std::bad_alloc&) {
     return false;
   }
@@ -150,23 +150,23 @@ bool EntryEpochT(int entry, double& T) {
 }
 
 void PutEntryOnSlot(int n) {
-  int cursor = L().Cursor;
+  int cursor = TheRecordList().Cursor;
   if (cursor < n) return;
   ChartSlots()[5] = ChartSlots()[n];  // the previous chart
-  std::swap(L()[cursor], L()[n]);
+  std::swap(TheRecordList()[cursor], TheRecordList()[n]);
   if (!LoadEntryIntoSlot(n, n)) {
     // A line the slot cannot take: the entries go back, the slot keeps its chart, and the
     // user is told which record (and which file line) is wrong.
-    std::swap(L()[cursor], L()[n]);
-    ReportBadRecord(L()[cursor], cursor);
+    std::swap(TheRecordList()[cursor], TheRecordList()[n]);
+    ReportBadRecord(TheRecordList()[cursor], cursor);
   }
   DrawRecordList();
 }
 
 void MoveCursor(int step) {
-  int& c = L().Cursor;
+  int& c = TheRecordList().Cursor;
   if (step > 0) {
-    if (c < kRecordEntries && L()[c + 1].filled) ++c;
+    if (c < kRecordEntries && TheRecordList()[c + 1].filled) ++c;
   } else if (step < 0) {
     if (c > 1) --c;
   }
@@ -174,29 +174,29 @@ void MoveCursor(int step) {
 }
 
 void ToggleMark() {
-  RecordEntry& e = L()[L().Cursor];
+  RecordEntry& e = TheRecordList()[TheRecordList().Cursor];
   e.Marked = e.Marked ? 0 : 1;
 }
 
 void MarkAll() {
   for (int i = 3; i <= kRecordEntries; ++i)
-    if (L()[i].filled) L()[i].Marked = 1;
+    if (TheRecordList()[i].filled) TheRecordList()[i].Marked = 1;
 }
 
 void UnmarkAll() {
-  for (int i = 1; i <= kRecordEntries; ++i) L()[i].Marked = 0;
+  for (int i = 1; i <= kRecordEntries; ++i) TheRecordList()[i].Marked = 0;
 }
 
 void DeleteEntry(int i) {
   if (i < 3 || i > kRecordEntries) return;  // entries 1 and 2 are the two slots
-  Empty(L()[i]);
-  for (int k = i; k < kRecordEntries; ++k) std::swap(L()[k], L()[k + 1]);
+  Empty(TheRecordList()[i]);
+  for (int k = i; k < kRecordEntries; ++k) std::swap(TheRecordList()[k], TheRecordList()[k + 1]);
 }
 
 void DeleteMarked() {
   int k = 3;
   while (k <= kRecordEntries) {
-    if (L()[k].filled && L()[k].Marked) {
+    if (TheRecordList()[k].filled && TheRecordList()[k].Marked) {
       DeleteEntry(k);
     } else {
       ++k;
@@ -205,46 +205,46 @@ void DeleteMarked() {
 }
 
 void DeleteAll() {
-  for (int i = 3; i <= kRecordEntries; ++i) Empty(L()[i]);
-  L().Cursor = 1;
+  for (int i = 3; i <= kRecordEntries; ++i) Empty(TheRecordList()[i]);
+  TheRecordList().Cursor = 1;
   DrawRecordList();
 }
 
 int FilledEntries() {
   int n = 0;
   for (int i = 1; i <= kRecordEntries; ++i)
-    if (L()[i].filled) ++n;
+    if (TheRecordList()[i].filled) ++n;
   return n;
 }
 
 void ClampCursor() {
   int n = FilledEntries();
-  if (n < L().Cursor) L().Cursor = n;
+  if (n < TheRecordList().Cursor) TheRecordList().Cursor = n;
 }
 
 void DrawRecordList() {
-  int cursor = L().Cursor;
+  int cursor = TheRecordList().Cursor;
   const char* letters[] = {"", "R ", "T "};
   for (int i = 1; i <= 2; ++i) {
-    const RecordEntry& e = L()[i];
+    const RecordEntry& e = TheRecordList()[i];
     WriteRow(i == 1 ? kRadixRow : kSecondRow, letters[i] + e.text, i == cursor, e.Marked != 0);
   }
   int top = cursor > 21 ? cursor - 20 : 1;
   for (int i = top + 2; i <= top + 2 + kVisibleOthers - 1 && i <= kRecordEntries; ++i) {
-    const RecordEntry& e = L()[i];
+    const RecordEntry& e = TheRecordList()[i];
     if (!e.filled) continue;
     WriteRow(i - top + 4, std::to_string(i) + " " + e.text, i == cursor, e.Marked != 0);
   }
 }
 
-int ListCursor() { return L().Cursor; }
+int ListCursor() { return TheRecordList().Cursor; }
 
 std::string EntryText(int entry) {
-  if (entry < 1 || entry > kRecordEntries || !L()[entry].filled) return {};
-  return L()[entry].text;
+  if (entry < 1 || entry > kRecordEntries || !TheRecordList()[entry].filled) return {};
+  return TheRecordList()[entry].text;
 }
 
-void ResetFilePickPosition() { L().FilePickPosition = 1; }
+void ResetFilePickPosition() { TheRecordList().FilePickPosition = 1; }
 
 namespace {
 const state::ResetRegistration kStateReset{"record list", [] { TheRecordList().Reset(); }};

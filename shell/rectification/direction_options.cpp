@@ -12,6 +12,8 @@
 #include "platform/widgets/toggle_bar.h"
 #include "shell/position_text.h"
 
+using nv::plat::DrawToggleBar, nv::plat::ToggleBar;
+
 namespace nv::shell {
 
 namespace {

@@ -48,6 +48,8 @@ using nv::engine::Ascendant, nv::engine::CalendarFromCenturies, nv::engine::Cale
 
 using nv::chart::ChartScreenSettingsOf;
 
+using nv::plat::MenuBox, nv::plat::MessageBox;
+
 namespace nv::shell {
 
 namespace {
@@ -188,7 +190,8 @@ struct Screen {
 
   // ---- keys -----------------------------------------------------------------------------
   void StepMenu() {
-    stepItem = MenuBox("1 Год&1 Месяц&1 Неделя@"_cp, "Шаг"_cp, 15, 4, kMenuNormal, kMenuSelected, stepItem);
+    stepItem = MenuBox("1 Год&1 Месяц&1 Неделя@"_cp,
+                       {.x = 15, .y = 4, .normalAttr = kMenuNormal, .selectedAttr = kMenuSelected, .title = "Шаг"_cp, .initial = stepItem});
     if (stepItem >= 1 && stepItem <= 3) DirectionStep = kStepHours[stepItem - 1];
   }
   void Criteria() {
@@ -251,7 +254,8 @@ struct Screen {
   void BirthTimeSearch();
   // Esc: keep or empty the bank and leave, or stay (Esc again).
   bool ExitMenu() {
-    const int c = MenuBox("Сохраняем БАНК РАДИКСНЫХ ДАТ&Уничтожаем@"_cp, "", 15, 4, kMenuNormal, kMenuSelected, stepItem);
+    const int c = MenuBox("Сохраняем БАНК РАДИКСНЫХ ДАТ&Уничтожаем@"_cp,
+                          {.x = 15, .y = 4, .normalAttr = kMenuNormal, .selectedAttr = kMenuSelected, .initial = stepItem});
     if (c == 0) return false;
     st.ClearBankOnEntry = c == 2;
     return true;
@@ -281,7 +285,8 @@ void Screen::BirthTimeSearch() {
     items += tq::HouseDependent(s.Object) ? std::string(" ") : SituationText(radix(), s, DirectedMC, DirectedASC);
   }
   items += "@";
-  const int k = MenuBox(items, "Выбор ситуации"_cp, 10, 3, kMenuNormal, kMenuSelected, 1);
+  const int k = MenuBox(items,
+                        {.x = 10, .y = 3, .normalAttr = kMenuNormal, .selectedAttr = kMenuSelected, .title = "Выбор ситуации"_cp});
   if (k == 0) return;
   const tq::Situation s = situations.entries[static_cast<std::size_t>(k - 1)];
   if (tq::HouseDependent(s.Object)) return;
@@ -304,8 +309,8 @@ void Screen::BirthTimeSearch() {
   r = BankRecord{s.Kind, s.Aspect, s.Object, DirectedMC, DirectedASC, found.birthMoment, found.birthMoment,
                  kNotChecked, 0};
   // The criteria for the moment found, on the radix moved there and back.
-  const int c = MenuBox("Проверяем ТРУТИНУ ГЕРМЕСА,БОНАТИ и ГЕРИХА&Не проверяем@"_cp, "", 20, 10, kMenuNormal,
-                        kMenuSelected, 1);
+  const int c = MenuBox("Проверяем ТРУТИНУ ГЕРМЕСА,БОНАТИ и ГЕРИХА&Не проверяем@"_cp,
+                        {.x = 20, .y = 10, .normalAttr = kMenuNormal, .selectedAttr = kMenuSelected});
   if (c == 1) {
     const ChartSlot kept = radix();
     radix().EpochT = r.BirthMoment;

@@ -17,6 +17,8 @@
 
 using nv::chart::ReportFileName;
 
+using nv::plat::MessageBox;
+
 namespace nv::shell {
 
 namespace {

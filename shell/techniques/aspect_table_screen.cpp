@@ -22,6 +22,8 @@ using nv::engine::ChartSlots, nv::engine::ObjectShortNames;
 
 using nv::chart::TheOrbTable;
 
+using nv::plat::MessageBox;
+
 namespace nv::shell {
 
 namespace {

@@ -9,6 +9,8 @@
 
 using nv::engine::ChartSlots;
 
+using nv::plat::MessageBox;
+
 namespace nv::shell {
 
 namespace {

@@ -29,6 +29,8 @@ using nv::engine::CalendarFromCenturies, nv::engine::ChartSlot, nv::engine::Char
       nv::engine::JulianCenturies, nv::engine::ObjectNames, nv::engine::kObjectCount,
       nv::engine::kOff;
 
+using nv::plat::MenuBox, nv::plat::MessageBox;
+
 namespace nv::shell {
 
 namespace {
@@ -111,7 +113,8 @@ void ConfigurationSearch(int mode, int objectA, int objectB) {
   // Whether to look for the passes of a retrograde loop, with its fixed step and 3 cycles.
   bool fixedStep = false;
   if (techniques::CanFormLoops(searchMode, objectA, objectB)) {
-    const int item = MenuBox("Общий обзор&Поиск годовых петель@"_cp, "", 20, 10, kMenuNormal, kMenuSelected, 1);
+    const int item = MenuBox("Общий обзор&Поиск годовых петель@"_cp,
+                             {.x = 20, .y = 10, .normalAttr = kMenuNormal, .selectedAttr = kMenuSelected});
     if (item == 0) return finish();
     fixedStep = item == 2;
   }
@@ -166,7 +169,8 @@ void ConfigurationSearch(int mode, int objectA, int objectB) {
     std::string menu;
     for (std::size_t k = 0; k < items.size(); ++k) menu += (k ? "&" : "") + items[k];
     menu += "@";
-    chosen = MenuBox(menu, "ЦИКЛ. КАРТА"_cp, kListCol, listRow, kMenuNormal, kMenuSelected, chosen);
+    chosen = MenuBox(menu,
+                     {.x = kListCol, .y = listRow, .normalAttr = kMenuNormal, .selectedAttr = kMenuSelected, .title = "ЦИКЛ. КАРТА"_cp, .initial = chosen});
     if (chosen == 0) break;
     const techniques::SearchCycle& c = r.cycles[static_cast<std::size_t>(chosen - 1)];
     if (!c.found) continue;

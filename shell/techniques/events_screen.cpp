@@ -39,6 +39,8 @@ using nv::engine::CalendarFromCenturies, nv::engine::ChartOptions, nv::engine::C
 using nv::chart::AspectKindOf, nv::chart::ChartFileStem, nv::chart::ChartScreen,
       nv::chart::ChartScreenSettingsOf, nv::chart::TheOrbTable;
 
+using nv::plat::MenuBox, nv::plat::MessageBox;
+
 namespace nv::shell {
 
 using techniques::EventType;
@@ -54,7 +56,7 @@ constexpr double kDefaultPeriodDays = 91;   // three months
 constexpr double kScreenMaxYears = 20;      // a longer period is typed wrongly more often than meant
 constexpr int kMessageX = 20, kMessageY = 10;
 constexpr std::uint8_t kMessageAttr = 0x4E;
-constexpr std::size_t kLineWidth = 74;
+constexpr std::size_t kLineWidth = 76;  // the list's inside
 
 void Tell(std::string_view text) { MessageBox(text,
            {.x = kMessageX, .y = kMessageY, .boxAttr = kMessageAttr, .titleAttr = kMessageAttr, .title = "Сообщение"_cp}); }
@@ -167,8 +169,17 @@ void RunList(const Listing& l) {
 
 }  // namespace
 
+// The Greenwich time of the moment beside its local one: "Гр.09:15", with "-1" or "+1" when
+// Greenwich is on the day before or after the local date.
+std::string GreenwichText(double T, double zoneHours) {
+  const std::string local = DateText(T + zoneHours / 24 * OneDay), greenwich = MomentTextMinutes(T);
+  const std::string day = greenwich.substr(0, local.size()) == local ? "  " : zoneHours > 0 ? "-1" : "+1";
+  return std::string("Гр."_cp) + greenwich.substr(greenwich.size() - 5) + day;
+}
+
 std::string EventScreenLine(const PeriodEvent& e, double zoneHours) {
-  std::string line = MomentTextMinutes(e.T + zoneHours / 24 * OneDay) + "  " + Short(e.moving) + " ";
+  std::string line = MomentTextMinutes(e.T + zoneHours / 24 * OneDay) + " " + GreenwichText(e.T, zoneHours) + " " +
+                     Short(e.moving) + " ";
   const bool aspect = e.type == EventType::OrbEntry || e.type == EventType::Exact || e.type == EventType::OrbExit;
   if (aspect)
     line += PadRight(std::string(AspectKindOf(e.aspect).Label), 8) + " " + Short(e.other) + " ";
@@ -204,8 +215,8 @@ void PeriodEventsScreen(int kind) {
 }
 
 void ReturnChartMenu() {
-  const int choice = MenuBox(" Соляр (год второй карты)& Лунар (после второй карты)@"_cp, " Возвращения "_cp, 40, 10,
-                             0x20, 0x4F, 1);
+  const int choice = MenuBox(" Соляр (год второй карты)& Лунар (после второй карты)@"_cp,
+                             {.x = 40, .y = 10, .normalAttr = plat::palette::kBlackOnGreen, .selectedAttr = plat::palette::kWhiteOnRed, .title = " Возвращения "_cp});
   if (choice != 1 && choice != 2) return;
   ChartSlot& second = ChartSlots()[2];
   const ChartSlot& radix = ChartSlots()[1];

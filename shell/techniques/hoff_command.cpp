@@ -32,6 +32,8 @@ using nv::chart::ComputeHoff, nv::chart::HoffColumnHeader, nv::chart::HoffFileLi
       nv::chart::kHoffRowObjects, nv::chart::kHoffRows, nv::chart::kHoffTransit,
       nv::chart::kHoffZodiacRow;
 
+using nv::plat::MessageBox;
+
 namespace nv::shell {
 
 namespace {

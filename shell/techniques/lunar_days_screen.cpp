@@ -14,6 +14,8 @@
 
 using nv::engine::Moon;
 
+using nv::plat::MessageBox;
+
 namespace nv::shell {
 
 namespace {

@@ -15,6 +15,8 @@
 using nv::engine::CalendarFromCenturies, nv::engine::CalendarMoment, nv::engine::Moon,
       nv::engine::OneDay;
 
+using nv::plat::MessageBox;
+
 namespace nv::shell {
 
 using nv::operator""_cp;

@@ -6,6 +6,8 @@
 #include "platform/files/cp866.h"
 #include "platform/widgets/menu_box.h"
 
+using nv::plat::MenuBox;
+
 namespace nv::shell {
 
 // Values in T, one year being 365.256 days.
@@ -46,7 +48,8 @@ void StepMenu(const std::array<TimeStep, N>& steps, double& step) {
   std::string items;
   for (const auto& s : steps) items += std::string(s.menuText) + "&";
   items.back() = '@';
-  int choice = MenuBox(items, "", 20, 8, 0x30, 0x4F, StepItem(steps, step));
+  int choice = MenuBox(items,
+                       {.x = 20, .y = 8, .normalAttr = plat::palette::kBlackOnCyan, .selectedAttr = plat::palette::kWhiteOnRed, .initial = StepItem(steps, step)});
   if (choice >= 1 && choice <= static_cast<int>(N)) step = steps[static_cast<std::size_t>(choice - 1)].value;
 }
 

@@ -14,6 +14,8 @@
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::JulianCenturies,
       nv::engine::YearDays;
 
+using nv::plat::MessageBox;
+
 namespace nv::shell {
 
 namespace {

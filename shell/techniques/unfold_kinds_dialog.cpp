@@ -11,6 +11,8 @@
 #include "shell/techniques/unfold_commands.h"
 #include "techniques/unfolding.h"
 
+using nv::plat::MessageBox;
+
 namespace nv::shell {
 
 namespace {

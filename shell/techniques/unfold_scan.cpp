@@ -29,6 +29,8 @@ using nv::engine::CalendarFromCenturies, nv::engine::ChartSlot, nv::engine::Char
 using nv::chart::ChartMomentText, nv::chart::ChartScreenSettings, nv::chart::ChartScreenSettingsOf,
       nv::chart::ScanScreen, nv::chart::ScanScreenFirst;
 
+using nv::plat::MessageBox;
+
 namespace nv::shell {
 
 namespace {

@@ -65,7 +65,7 @@ class PartsGraphicTest : public ::testing::Test {
   }
   static std::vector<std::uint8_t> After(std::initializer_list<std::uint16_t> keys) {
     plat::PushKeys(keys);
-    ParsGraphic(ChartScreenSettingsOf(TheSettings()));
+    ParsGraphic(ChartSlots()[1], ChartScreenSettingsOf(TheSettings()));
     return plat::Graphics().pixels;
   }
 };
@@ -92,7 +92,7 @@ TEST_F(PartsGraphicTest, RefusedUntilTheRadixIsComputed) {
   ChartSlots()[1].Position[Sun] = NotComputed;
   gr::ClearDevice();
   plat::PushKeys({key::Esc});
-  ParsGraphic(ChartScreenSettingsOf(TheSettings()));
+  ParsGraphic(ChartSlots()[1], ChartScreenSettingsOf(TheSettings()));
   ASSERT_EQ(Noticed().size(), 1u);
   EXPECT_EQ(cp866::ToUtf8(Noticed()[0]), "Инициируйте карту (Alt-F3) !");
   EXPECT_EQ(plat::ReadKey(), key::Esc);  // the key was not taken by a screen

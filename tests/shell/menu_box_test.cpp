@@ -11,6 +11,8 @@
 #include "shell/analysis_menu.h"
 #include "shell_fixture.h"
 
+using nv::plat::MenuBox, nv::plat::MenuRows, nv::plat::SplitMenu;
+
 namespace nv::shell {
 namespace {
 
@@ -63,7 +65,7 @@ TEST_F(MenuBoxTest, TheBarSkipsBarsAndCaptionsAndWraps) {
   };
   for (const auto& c : cases) {
     test::InstallRecorder(c.keys);
-    EXPECT_EQ(MenuBox(c.items, "", 5, 5, 0x30, 0x47, c.initial), c.expected) << c.items << " from " << c.initial;
+    EXPECT_EQ(MenuBox(c.items, {.x = 5, .y = 5, .initial = c.initial}), c.expected) << c.items << " from " << c.initial;
     plat::ResetConsole();
   }
 }
@@ -88,7 +90,8 @@ TEST_F(MenuBoxTest, AnalysisAndTransitMenusNumberEveryVisibleRow) {
   };
   for (const auto& c : cases) {
     test::InstallRecorder(c.keys);
-    EXPECT_EQ(MenuBox(c.items, "", 40, 5, 0x20, 0x4F, c.initial), c.expected) << c.initial;
+    EXPECT_EQ(MenuBox(c.items,
+                      {.x = 40, .y = 5, .normalAttr = plat::palette::kBlackOnGreen, .selectedAttr = plat::palette::kWhiteOnRed, .initial = c.initial}), c.expected) << c.initial;
     plat::ResetConsole();
   }
 }
@@ -97,7 +100,7 @@ TEST_F(MenuBoxTest, DrawsFramedRowsAndMovesTheHighlight) {
   plat::FillRect(1, 1, 80, 25, 0xB0, 0x07);
   const plat::TextScreen before = plat::Screen();
   auto& rec = test::InstallRecorder({key::Down, key::Enter});
-  EXPECT_EQ(MenuBox(" A& & BB@", "TITLE", 10, 5, 0x30, 0x47, 1), 3);
+  EXPECT_EQ(MenuBox(" A& & BB@", {.x = 10, .y = 5, .title = "TITLE"}), 3);
 
   ASSERT_EQ(rec.screens.size(), 2u);
   const plat::TextScreen& first = rec.screens[0];
@@ -122,7 +125,7 @@ TEST_F(MenuBoxTest, DrawsFramedRowsAndMovesTheHighlight) {
 
 TEST_F(MenuBoxTest, CentresTheTitleInTheTopLine) {
   auto& rec = test::InstallRecorder({key::Esc});
-  MenuBox("123456789@", "ab", 1, 1, 0x30, 0x47, 1);
+  MenuBox("123456789@", {.x = 1, .y = 1, .title = "ab"});
   EXPECT_EQ(RowText(rec.screens[0], 1, 1, 11), "╔═══ab════╗");
 }
 
@@ -130,7 +133,7 @@ TEST_F(MenuBoxTest, ReturnsZeroAtOnceWhenTheScreenCannotBeSaved) {
   const plat::TextScreen before = plat::Screen();
   plat::SimulateSaveFailures(1);
   // No key is pushed: reading one would throw.
-  EXPECT_EQ(MenuBox(" A& B@", "", 5, 5, 0x30, 0x47, 1), 0);
+  EXPECT_EQ(MenuBox(" A& B@", {.x = 5, .y = 5}), 0);
   EXPECT_EQ(plat::Screen().cells, before.cells);
 }
 

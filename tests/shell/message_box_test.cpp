@@ -14,6 +14,8 @@
 #include "shell/error_log.h"
 #include "shell_fixture.h"
 
+using nv::plat::MessageBox, nv::plat::SplitMessageLines;
+
 namespace nv::shell {
 namespace {
 

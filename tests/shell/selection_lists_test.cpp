@@ -21,6 +21,8 @@
 using nv::engine::Moon, nv::engine::ObjectNames, nv::engine::OneDay, nv::engine::PlanetNode,
       nv::engine::Sun, nv::engine::kObjectCount;
 
+using nv::plat::ToggleBar;
+
 namespace nv::shell {
 namespace {
 
