@@ -146,14 +146,42 @@ void RunOne(const BatchReader& reader, BatchCommonOptions& one, const RecordLine
   AppendResult(line, code, std::move(result), said.str(), one.format == BatchFormat::Json, out, err, failed);
 }
 
+// One record through the command's own run, written at once; false when the output failed.
+bool RunInTurnOne(const BatchReader& reader, BatchCommonOptions& one, const RecordLine& line, std::ostream& out,
+                  std::ostream& err, bool& failed) {
+  std::ostringstream result, said;
+  int code = plat::kExitUsage;
+  if (line.problem.empty()) {
+    one.record = line.record;
+    code = reader.run(one, result, said);
+  } else {
+    said << line.problem;
+  }
+  std::string text, notes;
+  AppendResult(line, code, result.str(), said.str(), one.format == BatchFormat::Json, text, notes, failed);
+  out << text;
+  err << notes;
+  return out.good();
+}
+
 // The records side by side: read a stretch of them, compute it in parts on the processors,
-// write the parts in order, read the next stretch.
+// write the parts in order, read the next stretch. The first record goes through the
+// command's own run first, so that the tables are read and their notices given (a missing
+// Pl.dat is told once and the theory's Pluto taken from then on) before the threads start.
 int RunSideBySide(const BatchReader& reader, const BatchCommonOptions& common, RecordLines& lines, std::ostream& out,
                   std::ostream& err) {
+  bool firstFailed = false;
+  {
+    RecordLine first;
+    if (!lines.Next(first)) return 0;
+    BatchCommonOptions one = common;
+    one.database.reset();
+    if (!RunInTurnOne(reader, one, first, out, err, firstFailed)) return 1;
+  }
   const int workers = plat::ProcessorCount();
   const std::size_t stretch = static_cast<std::size_t>(kRecordsPerPart * kPartsAtOnce * workers);
   std::vector<RecordLine> records;
-  std::atomic<bool> failed = false;
+  std::atomic<bool> failed = firstFailed;
   for (bool more = true; more;) {
     records.clear();
     RecordLine line;
@@ -190,21 +218,8 @@ int RunInTurn(const BatchReader& reader, const BatchCommonOptions& common, Recor
   BatchCommonOptions one = common;
   one.database.reset();
   bool failed = false;
-  for (RecordLine line; lines.Next(line);) {
-    std::ostringstream result, said;
-    int code = plat::kExitUsage;
-    if (line.problem.empty()) {
-      one.record = line.record;
-      code = reader.run(one, result, said);
-    } else {
-      said << line.problem;
-    }
-    std::string text, notes;
-    AppendResult(line, code, result.str(), said.str(), common.format == BatchFormat::Json, text, notes, failed);
-    out << text;
-    err << notes;
-    if (!out.good()) return 1;
-  }
+  for (RecordLine line; lines.Next(line);)
+    if (!RunInTurnOne(reader, one, line, out, err, failed)) return 1;
   return failed ? 1 : 0;
 }
 

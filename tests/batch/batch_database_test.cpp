@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -170,6 +171,31 @@ TEST_F(BatchDatabaseTest, ManyRecordsComputedSideBySideComeInTheirOrder) {
       EXPECT_EQ(got, alone) << "line " << k;
     }
   }
+}
+
+TEST_F(BatchDatabaseTest, AMissingTableIsToldOnceForTheWholeDatabase) {
+  // Without Pl.dat the first record tells it and takes the theory's Pluto, as every record
+  // after it does, on whichever thread.
+  const char* kept = std::getenv("NUVESTRA_DATA");
+  const std::string keptValue = kept ? kept : "";
+  const std::string empty = (dir_ / "nothing").string();
+  std::filesystem::create_directories(empty);
+  setenv("NUVESTRA_DATA", empty.c_str(), 1);
+  std::string file;
+  for (int k = 0; k < 700; ++k) file += kRecords[static_cast<std::size_t>(k % 3)] + "\n";
+  const BatchRun all = Batch({"--chart", "--database", Write("PLUTO.DDD", file), "--json", "--pluto-table", "--table-dir", empty});
+  const BatchRun alone = Batch({"--chart", kRecords[1], "--json", "--pluto-table", "--table-dir", empty});
+  if (kept) setenv("NUVESTRA_DATA", keptValue.c_str(), 1); else unsetenv("NUVESTRA_DATA");
+  EXPECT_EQ(all.code, 0) << all.err;
+  const std::string notice = "Не могу найти файл Pl.dat !";
+  const std::size_t told = all.err.find(notice);
+  EXPECT_NE(told, std::string::npos) << all.err;
+  EXPECT_EQ(all.err.find(notice, told + 1), std::string::npos) << all.err;
+  const std::vector<std::string> lines = Lines(all.out);
+  ASSERT_EQ(lines.size(), 700u);
+  std::string expected = WithoutBreaks(alone.out);
+  expected.insert(1, "\"line\":695,");  // a line computed on a thread
+  EXPECT_EQ(lines[694], expected);
 }
 
 TEST_F(BatchDatabaseTest, ABadRecordGivesItsErrorAndTheRunGoesOn) {
