@@ -82,18 +82,14 @@ std::optional<std::string> ReadAspects(EventsOptions& o, const std::string& v) {
   return std::nullopt;
 }
 
-std::optional<BatchRecord> ReadMoment(const std::string& text, std::ostream& err) {
-  return ReadBatchRecord("moment " + text, err);
-}
 
 std::optional<std::string> CheckEvents(const BatchCommonOptions&, const EventsOptions& o) {
   if (o.from.empty() || o.to.empty()) return "--events needs --from MOMENT and --to MOMENT (e.g. 1.3.2026.12:0000)";
-  std::ostringstream why;
-  const auto from = ReadMoment(o.from, why), to = ReadMoment(o.to, why);
-  if (!from) return "--from needs a moment day.month.year.hh:mmss (Greenwich), e.g. 1.3.2026.12:0000";
-  if (!to) return "--to needs a moment day.month.year.hh:mmss (Greenwich), e.g. 1.6.2026.12:0000";
-  if (!(to->T > from->T)) return "--to must come after --from";
-  if (to->T - from->T > techniques::kMaxEventYears * YearDays * OneDay)
+  const MomentOption from = ReadMomentOption("--from", o.from), to = ReadMomentOption("--to", o.to);
+  if (!from.T) return from.problem;
+  if (!to.T) return to.problem;
+  if (!(*to.T > *from.T)) return "--to must come after --from";
+  if (*to.T - *from.T > techniques::kMaxEventYears * YearDays * OneDay)
     return "--events lists at most " + std::to_string(static_cast<int>(techniques::kMaxEventYears)) + " years";
   return std::nullopt;
 }
@@ -108,10 +104,9 @@ std::string StatusText(techniques::EventStatus s) {
 }
 
 int RunEvents(const BatchCommonOptions& common, const EventsOptions& o, std::ostream& out, std::ostream& err) {
-  // The moments were checked with the line; a moment has no place of its own to warn about.
-  std::ostringstream quiet;
-  const auto from = ReadMoment(o.from, quiet), to = ReadMoment(o.to, quiet);
-  if (!from || !to) return plat::kExitUsage;
+  // The moments were checked with the line.
+  const MomentOption from = ReadMomentOption("--from", o.from), to = ReadMomentOption("--to", o.to);
+  if (!from.T || !to.T) return plat::kExitUsage;
   // The radix with every object computed (--objects names the moving ones); its row below.
   BatchCommonOptions all = common;
   all.objects.reset();
@@ -122,8 +117,8 @@ int RunEvents(const BatchCommonOptions& common, const EventsOptions& o, std::ost
 
   techniques::EventRequest q;
   q.kind = o.kind;
-  q.from = from->T;
-  q.to = to->T;
+  q.from = *from.T;
+  q.to = *to.T;
   q.place = {record->latitude, record->longitude};
   q.moving = common.objects ? *common.objects : UnfoldPresets(o.kind == techniques::kMundaneKind ? 1 : o.kind);
   q.aspectSet = o.aspects ? *o.aspects : TheSettings().AspectSet;

@@ -2,6 +2,7 @@
 #include "batch/batch_record.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "engine/calendar.h"
@@ -139,21 +140,61 @@ std::optional<BatchRecord> ReadBatchRecord(const std::string& recordUtf8, std::o
   return r;
 }
 
-std::optional<std::string> MomentOptionProblem(std::string_view option, const std::string& momentUtf8) {
+namespace {
+
+// "2026-12-24", "2026-12-24 09:30" or "2026-12-24 09:30:15" (UT): the moment, or nothing when the
+// text is not in this form; `problem` says why a moment in this form does not exist.
+std::optional<double> ReadIsoMoment(const std::string& v, std::string& problem) {
+  int y = 0, m = 0, d = 0, hh = 0, mm = 0, ss = 0;
+  char tail = 0;
+  const int n = std::sscanf(v.c_str(), "%d-%d-%d %d:%d:%d%c", &y, &m, &d, &hh, &mm, &ss, &tail);
+  if (n < 3 || n > 6 || v.find('-', 1) == std::string::npos) return std::nullopt;
+  if (m < 1 || m > 12 || d < 1 || d > 31 || hh < 0 || hh > 23 || mm < 0 || ss < 0) {
+    problem = "the moment is out of range";
+    return std::nullopt;
+  }
+  const std::string clock = n < 4 ? "" : v.substr(v.find(' ') + 1);
+  std::optional<std::string> missing = MissingTime(mm, ss, clock);
+  if (!missing) missing = MissingDay(y, m, d);
+  if (missing) {
+    problem = *missing;
+    return std::nullopt;
+  }
+  return JulianCenturies(y, m, d, hh + mm / 60.0 + ss / 3600.0);
+}
+
+}  // namespace
+
+MomentOption ReadMomentOption(std::string_view option, const std::string& momentUtf8) {
+  MomentOption out;
+  std::string isoProblem;
+  if (const auto iso = ReadIsoMoment(momentUtf8, isoProblem)) {
+    out.T = iso;
+    return out;
+  }
+  const auto refused = [&](const std::string& why) {
+    out.problem = std::string(option) + " \"" + momentUtf8 + "\" cannot be used: " + why;
+    return out;
+  };
+  if (!isoProblem.empty()) return refused(isoProblem);
   const BatchMomentReading typed = ReadBatchMoment(cp866::FromUtf8(momentUtf8));
-  if (typed.moment) return std::nullopt;
-  return std::string(option) + " \"" + momentUtf8 + "\" cannot be used: " + typed.problem;
+  if (!typed.moment) return refused(typed.problem + " (or give YYYY-MM-DD [HH:MM[:SS]], UT)");
+  const BatchMoment& m = *typed.moment;
+  out.T = JulianCenturies(m.year, m.month, m.day, m.hours);
+  return out;
+}
+
+std::optional<std::string> MomentOptionProblem(std::string_view option, const std::string& momentUtf8) {
+  MomentOption read = ReadMomentOption(option, momentUtf8);
+  if (read.T) return std::nullopt;
+  return read.problem;
 }
 
 std::optional<double> ReadBatchMomentOption(std::string_view option, const std::string& momentUtf8,
                                             std::ostream& err) {
-  const BatchMomentReading typed = ReadBatchMoment(cp866::FromUtf8(momentUtf8));
-  if (!typed.moment) {
-    err << "nuvestra: " << *MomentOptionProblem(option, momentUtf8) << "\n";
-    return std::nullopt;
-  }
-  const BatchMoment& m = *typed.moment;
-  return JulianCenturies(m.year, m.month, m.day, m.hours);
+  const MomentOption read = ReadMomentOption(option, momentUtf8);
+  if (!read.T) err << "nuvestra: " << read.problem << "\n";
+  return read.T;
 }
 
 // The entry form switches such a chart to equal houses from MC; here the asked-for system is

@@ -49,6 +49,15 @@ std::optional<std::string> MissingTime(int minutes, int seconds, std::string_vie
 // (a day the calendar does not have, such as 31.2.1990, is refused with the date named). A
 // record without a place is computed at 0°, 0°, and `err` is told so.
 std::optional<BatchRecord> ReadBatchRecord(const std::string& recordUtf8, std::ostream& err);
+// The Greenwich moment (Julian centuries) an option such as --from, --to or --event gives, in
+// either form the batch takes: "2026-12-24", "2026-12-24 09:30[:15]" (UT), or a record's moment
+// "24.12.2026.9:3015" (a moment alone, no place needed); or why it cannot be used, naming the
+// option ("--to \"31.4.2026\" cannot be used: its date 31.4.2026 does not exist: ...").
+struct MomentOption {
+  std::optional<double> T;
+  std::string problem;
+};
+MomentOption ReadMomentOption(std::string_view option, const std::string& momentUtf8);
 // Why the moment an option such as --event, --to or --local gives cannot be used
 // ("--to \"31.4.2026\" cannot be used: its date 31.4.2026 does not exist: ..."), or nothing.
 std::optional<std::string> MomentOptionProblem(std::string_view option, const std::string& momentUtf8);

@@ -58,9 +58,6 @@ std::optional<std::string> ReadTo(ReturnOptions& o, const std::string& v) {
   return std::nullopt;
 }
 
-std::optional<BatchRecord> ReadMoment(const std::string& text, std::ostream& err) {
-  return ReadBatchRecord("moment " + text, err);
-}
 
 std::optional<std::string> CheckReturn(const BatchCommonOptions& common, const ReturnOptions& o) {
   if (common.format == BatchFormat::Csv) return "--return writes text or --json";
@@ -69,10 +66,10 @@ std::optional<std::string> CheckReturn(const BatchCommonOptions& common, const R
   if (!o.year && (o.from.empty() || o.to.empty()))
     return "--return needs --year Y, or --from MOMENT and --to MOMENT (e.g. 1.1.2026.0:0000)";
   if (period) {
-    std::ostringstream why;
-    const auto from = ReadMoment(o.from, why), to = ReadMoment(o.to, why);
-    if (!from || !to) return "--from and --to need moments day.month.year.hh:mmss (Greenwich), e.g. 1.1.2026.0:0000";
-    if (!(to->T > from->T)) return "--to must come after --from";
+    const MomentOption from = ReadMomentOption("--from", o.from), to = ReadMomentOption("--to", o.to);
+    if (!from.T) return from.problem;
+    if (!to.T) return to.problem;
+    if (!(*to.T > *from.T)) return "--to must come after --from";
   }
   return std::nullopt;
 }
@@ -90,10 +87,9 @@ int RunReturn(const BatchCommonOptions& common, const ReturnOptions& o, std::ost
     list = techniques::FindReturns(o.body, radixLongitude, JulianCenturies(y, 1, 1, 0), JulianCenturies(y + 1, 1, 1, 0),
                                    place, options);
   } else {
-    std::ostringstream quiet;  // checked with the line; a moment has no place to warn about
-    const auto from = ReadMoment(o.from, quiet), to = ReadMoment(o.to, quiet);
-    if (!from || !to) return plat::kExitUsage;
-    list = techniques::FindReturns(o.body, radixLongitude, from->T, to->T, place, options);
+    const MomentOption from = ReadMomentOption("--from", o.from), to = ReadMomentOption("--to", o.to);
+    if (!from.T || !to.T) return plat::kExitUsage;  // checked with the line
+    list = techniques::FindReturns(o.body, radixLongitude, *from.T, *to.T, place, options);
   }
   if (!list.ok) {
     err << "nuvestra: the returns of this period cannot be searched\n";

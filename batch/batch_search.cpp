@@ -65,25 +65,10 @@ std::optional<std::string> ReadDegree(SearchOptions& o, const std::string& v) {
   return std::nullopt;
 }
 
-// "2026-12-24", "2026-12-24 09:30" or "2026-12-24 09:30:15" (UT), or a record's moment
-// "24.12.2026.9:3015".
 std::optional<std::string> ReadFrom(SearchOptions& o, const std::string& v) {
-  int y = 0, m = 0, d = 0, hh = 0, mm = 0, ss = 0;
-  char tail = 0;
-  const int n = std::sscanf(v.c_str(), "%d-%d-%d %d:%d:%d%c", &y, &m, &d, &hh, &mm, &ss, &tail);
-  if (n >= 3 && n <= 6 && v.find('-', 1) != std::string::npos) {
-    if (m < 1 || m > 12 || d < 1 || d > 31 || hh < 0 || hh > 23 || mm < 0 || ss < 0)
-      return "--from: the moment is out of range";
-    const std::string clock = n < 4 ? "" : v.substr(v.find(' ') + 1);
-    std::optional<std::string> missing = MissingTime(mm, ss, clock);
-    if (!missing) missing = MissingDay(y, m, d);
-    if (missing) return "--from \"" + v + "\" cannot be used: " + *missing;
-    o.from = JulianCenturies(y, m, d, hh + mm / 60.0 + ss / 3600.0);
-    return std::nullopt;
-  }
-  const BatchMomentReading typed = ReadBatchMoment(cp866::FromUtf8(v));
-  if (!typed.moment) return *MomentOptionProblem("--from", v) + " (or give YYYY-MM-DD [HH:MM[:SS]], UT)";
-  o.from = JulianCenturies(typed.moment->year, typed.moment->month, typed.moment->day, typed.moment->hours);
+  const MomentOption read = ReadMomentOption("--from", v);
+  if (!read.T) return read.problem;
+  o.from = *read.T;
   return std::nullopt;
 }
 

@@ -63,13 +63,27 @@ std::vector<double> Positions(const std::string& json) {
   return v;
 }
 
+TEST(BatchEvents, MomentsAreTakenInEitherFormOfTheBatch) {
+  // The ISO form of --search's --from serves every moment option, the record's form too.
+  const BatchRun record = Batch({"--events", kRecord, "--from", "1.2.2026.6:3000", "--to", "10.2.2026.0:00"});
+  const BatchRun iso = Batch({"--events", kRecord, "--from", "2026-02-01 06:30", "--to", "2026-02-10"});
+  ASSERT_EQ(record.code, 0) << record.err;
+  ASSERT_EQ(iso.code, 0) << iso.err;
+  EXPECT_FALSE(iso.out.empty());
+  EXPECT_EQ(iso.out, record.out);
+  const BatchRun returns = Batch({"--return", "lunar", kRecord, "--from", "2026-01-01", "--to", "2026-03-01"});
+  EXPECT_EQ(returns.code, 0) << returns.err;
+}
+
 TEST(BatchEvents, RefusesWhatItCannotUse) {
   struct Case { std::vector<std::string> args; const char* says; };
   const Case cases[] = {
       {{"--events", kRecord, "--to", "1.2.2026"}, "needs --from MOMENT and --to MOMENT"},
       {{"--events", kRecord, "--from", "1.2.2026", "--to", "1.1.2026"}, "--to must come after --from"},
       {{"--events", kRecord, "--from", "1.2.2026", "--to", "1.1.2526"}, "at most 200 years"},
-      {{"--events", kRecord, "--from", "1.2.2026.25:0000", "--to", "1.3.2026"}, "--from needs a moment"},
+      {{"--events", kRecord, "--from", "1.2.2026.25:0000", "--to", "1.3.2026"}, "--from \"1.2.2026.25:0000\" cannot be used: its time"},
+      {{"--events", kRecord, "--from", "2026-02-30", "--to", "1.3.2026"}, "its date 30.2.2026 does not exist"},
+      {{"--return", "solar", kRecord, "--from", "1.1.2026", "--to", "2026-13-01"}, "--to \"2026-13-01\" cannot be used"},
       {Events({"--kind", "sideways"}), "--kind needs 0..8"},
       {Events({"--aspects", "1,22"}), "--aspects needs aspect kinds 1..21"},
       {Events({"--aspects", "1,"}), "--aspects needs aspect kinds 1..21"},
