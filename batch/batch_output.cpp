@@ -186,34 +186,55 @@ std::string ChartText(const ChartSlot& s, HouseStatus status, const Settings& se
 
 std::string ChartJson(const ChartSlot& s, HouseStatus status, const Settings& settings) {
   const bool houses = CuspsComputed(s);
-  auto list = [](int n, auto value) {
-    std::string out = "[";
-    for (int i = 0; i < n; ++i) out += (i ? "," : "") + value(i);
-    return out + "]";
+  // Written into one text as it goes: a database of records writes a million of these.
+  std::string out;
+  out.reserve(1600);
+  auto number = [&out](double v, int precision) {
+    if (v == NotComputed || !std::isfinite(v))
+      out += "null";
+    else
+      AppendFixed(out, v, precision);
   };
-  std::string out = "{";
-  out += "\"T\":" + FixedText(s.EpochT, 0, 12);
-  out += ",\"positions\":" + list(kObjectCount, [&](int i) { return JsonNumber(s.Position[i]); });
-  out += ",\"latitudes\":" + list(kBodyCount, [&](int i) {
-           return HasBodyData(s, i) ? JsonNumber(s.EclLatitude[i]) : std::string("null"); });
-  out += ",\"ra\":" + list(kBodyCount, [&](int i) {
-           return HasEquatorial(s, i) ? JsonNumber(s.RightAscension[i]) : std::string("null"); });
-  out += ",\"dec\":" + list(kBodyCount, [&](int i) {
-           return HasEquatorial(s, i) ? JsonNumber(s.Declination[i]) : std::string("null"); });
-  out += ",\"distances\":" + list(kBodyCount, [&](int i) {
-           return HasBodyData(s, i) ? JsonNumber(s.Distance[i], 9) : std::string("null"); });
-  out += ",\"cusps\":" + list(12, [&](int h) { return JsonNumber(s.Position[CuspObject(h + 1)]); });
-  out += ",\"houses\":" + list(kObjectCount, [&](int i) {
-           const int house = houses && Computed(s, i) ? HouseOfPosition(s, s.Position[i], settings.NextHouseDegrees) : 0;
-           return house ? std::to_string(house) : std::string("null"); });
-  out += std::string(",\"day\":") + (houses ? (IsDayChart(s, settings.NextHouseDegrees) ? "true" : "false") : "null");
+  auto list = [&out](const char* name, int n, auto value) {
+    out += name;
+    out += '[';
+    for (int i = 0; i < n; ++i) {
+      if (i) out += ',';
+      value(i);
+    }
+    out += ']';
+  };
+  out += "{\"T\":";
+  AppendFixed(out, s.EpochT, 12);
+  list(",\"positions\":", kObjectCount, [&](int i) { number(s.Position[i], 6); });
+  list(",\"latitudes\":", kBodyCount, [&](int i) { HasBodyData(s, i) ? number(s.EclLatitude[i], 6) : void(out += "null"); });
+  list(",\"ra\":", kBodyCount, [&](int i) { HasEquatorial(s, i) ? number(s.RightAscension[i], 6) : void(out += "null"); });
+  list(",\"dec\":", kBodyCount, [&](int i) { HasEquatorial(s, i) ? number(s.Declination[i], 6) : void(out += "null"); });
+  list(",\"distances\":", kBodyCount, [&](int i) { HasBodyData(s, i) ? number(s.Distance[i], 9) : void(out += "null"); });
+  list(",\"cusps\":", 12, [&](int h) { number(s.Position[CuspObject(h + 1)], 6); });
+  list(",\"houses\":", kObjectCount, [&](int i) {
+    const int house = houses && Computed(s, i) ? HouseOfPosition(s, s.Position[i], settings.NextHouseDegrees) : 0;
+    if (house)
+      AppendInteger(out, house);
+    else
+      out += "null";
+  });
+  out += ",\"day\":";
+  out += houses ? (IsDayChart(s, settings.NextHouseDegrees) ? "true" : "false") : "null";
   out += ",\"ephemeris\":" + JsonString(EphemerisMarkText(settings));
   out += ",\"name\":" + JsonString(cp866::TextToUtf8(s.Name));
-  out += ",\"utc\":" + JsonString(IsoMomentText(s.EpochT));
-  out += ",\"latitude\":" + FixedText(s.Latitude, 0, 6) + ",\"longitude\":" + FixedText(s.Longitude, 0, 6);
-  out += ",\"house_system\":" + std::to_string(settings.HouseSystem);
-  out += std::string(",\"house_status\":\"") + HouseStatusKey(status) + "\"";
-  return out + "}\n";
+  out += ",\"utc\":\"";
+  AppendIsoMoment(out, s.EpochT);
+  out += "\",\"latitude\":";
+  AppendFixed(out, s.Latitude, 6);
+  out += ",\"longitude\":";
+  AppendFixed(out, s.Longitude, 6);
+  out += ",\"house_system\":";
+  AppendInteger(out, settings.HouseSystem);
+  out += ",\"house_status\":\"";
+  out += HouseStatusKey(status);
+  out += "\"}\n";
+  return out;
 }
 
 std::string ChartText(int slot) { return ChartText(ChartSlots()[slot], HouseStatusOfSlot(slot), TheSettings()); }

@@ -42,18 +42,34 @@ char* FixedDigits(char* buf, char* end, double x, int precision) {
   if (precision > kExactPrecision || !(std::fabs(x) < 9007199254740992.0))  // 2^53, NaN, infinity
     return std::to_chars(buf, end, x, std::chars_format::fixed, precision).ptr;
   Wide n = ScaledAndRounded(x, precision);
+  // The decimal digits of n, the most significant first.
   char digits[48];
   int count = 0;
-  for (; n > UINT64_MAX; n /= 10) digits[count++] = static_cast<char>('0' + static_cast<int>(n % 10));
-  for (auto small = static_cast<std::uint64_t>(n); small != 0; small /= 10)  // the usual case: 64 bits
-    digits[count++] = static_cast<char>('0' + static_cast<int>(small % 10));
-  while (count <= precision) digits[count++] = '0';  // at least one digit before the point
+  if (n > UINT64_MAX) {  // large values with many places: the low digits one by one
+    char low[48];
+    int lows = 0;
+    for (; n > UINT64_MAX; n /= 10) low[lows++] = static_cast<char>('0' + static_cast<int>(n % 10));
+    count = static_cast<int>(std::to_chars(digits, digits + 24, static_cast<std::uint64_t>(n)).ptr - digits);
+    while (lows > 0) digits[count++] = low[--lows];
+  } else {  // the usual case: 64 bits
+    count = static_cast<int>(std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(n)).ptr - digits);
+  }
   char* p = buf;
   if (std::signbit(x)) *p++ = '-';  // as printf: −0.0 and small negatives keep their sign
-  for (int i = count - 1; i >= precision; --i) *p++ = digits[i];
+  const int whole = count - precision;  // the digits before the point
+  if (whole <= 0) {
+    *p++ = '0';
+    if (precision > 0) {
+      *p++ = '.';
+      for (int i = 0; i < -whole; ++i) *p++ = '0';
+      for (int i = 0; i < count; ++i) *p++ = digits[i];
+    }
+    return p;
+  }
+  for (int i = 0; i < whole; ++i) *p++ = digits[i];
   if (precision > 0) {
     *p++ = '.';
-    for (int i = precision - 1; i >= 0; --i) *p++ = digits[i];
+    for (int i = whole; i < count; ++i) *p++ = digits[i];
   }
   return p;
 }
