@@ -33,6 +33,10 @@ inline constexpr std::uint8_t kBlueOnCyan = Attribute(Colour::Blue, Colour::Cyan
 inline constexpr std::uint8_t kWhiteOnGreen = Attribute(Colour::White, Colour::Green);        // 0x2F
 inline constexpr std::uint8_t kBlackOnGreen = Attribute(Colour::Black, Colour::Green);        // 0x20
 inline constexpr std::uint8_t kYellowOnBlue = Attribute(Colour::Yellow, Colour::Blue);        // 0x1E
+inline constexpr std::uint8_t kWhiteOnCyan = Attribute(Colour::White, Colour::Cyan);          // 0x3F
+inline constexpr std::uint8_t kWhiteOnGrey = Attribute(Colour::White, Colour::LightGrey);     // 0x7F
+inline constexpr std::uint8_t kBlueOnGrey = Attribute(Colour::Blue, Colour::LightGrey);       // 0x71
+inline constexpr std::uint8_t kWhiteOnBlack = Attribute(Colour::White, Colour::Black);        // 0x0F
 
 // What the message box of an error or a refusal shows: its frame and text, and its title.
 inline constexpr std::uint8_t kMessage = kYellowOnRed;

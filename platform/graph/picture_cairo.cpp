@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/cp866.h"
 #include "platform/graph/picture_module.h"
 #include "platform/graph/vector_picture.h"
 
@@ -256,23 +257,7 @@ void DrawArea(cairo_t* cr, const VectorShape& s) {
 
 std::string Utf8(const std::u32string& text) {
   std::string out;
-  for (char32_t c : text) {
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
+  for (char32_t c : text) cp866::AppendUtf8(out, c);
   return out;
 }
 

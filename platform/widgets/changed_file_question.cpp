@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/files/cp866.h"
+#include "platform/palette.h"
 #include "platform/text_screen.h"
 #include "platform/widgets/pulldown_menu.h"
 
@@ -12,7 +13,7 @@ namespace nv::plat {
 
 namespace {
 constexpr int kNoticeCol = 15, kNoticeRow = 8;
-constexpr std::uint8_t kNoticeAttr = 0x4E;
+constexpr std::uint8_t kNoticeAttr = palette::kYellowOnRed;
 constexpr int kOverwriteItem = 1, kKeepItem = 2;
 }  // namespace
 

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/palette.h"
+
 namespace nv::plat {
 
 enum class FieldKind { Text, Integer, Byte, Real, YesNo, Choice };
@@ -34,7 +36,9 @@ struct EntryField {
 };
 
 struct EntryColours {
-  std::uint8_t prompt = 0x70, field = 0x1E, selected = 0x2F;
+  std::uint8_t prompt = palette::kBlackOnGrey;
+  std::uint8_t field = palette::kYellowOnBlue;
+  std::uint8_t selected = palette::kWhiteOnGreen;
 };
 
 struct EntryForm {

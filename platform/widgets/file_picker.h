@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/palette.h"
+
 namespace nv::plat {
 
 struct FilePickerLayout {
@@ -19,7 +21,8 @@ struct FilePickerLayout {
   int columnWidth = 14;          // a name and its blank
   // The kit's colour order: window, frame, title, bar, directory, directory under the bar.
   // The bar has one colour on files and directories alike; directories have their own.
-  std::array<std::uint8_t, 6> colours{0x70, 0x70, 0x7F, 0x0F, 0x71, 0x0F};
+  std::array<std::uint8_t, 6> colours{palette::kBlackOnGrey, palette::kBlackOnGrey, palette::kWhiteOnGrey,
+                                      palette::kWhiteOnBlack, palette::kBlueOnGrey, palette::kWhiteOnBlack};
 };
 
 // Whether a file name matches a DOS mask: "*" any run of characters, "?" any one character,

@@ -8,16 +8,23 @@
 #include <string>
 #include <vector>
 
+#include "platform/palette.h"
+
 namespace nv::plat {
 
 struct PickColours {
-  std::uint8_t normal = 0x70, bar = 0x47, marked = 0x31, markedBar = 0x2F;
+  std::uint8_t normal = palette::kBlackOnGrey;
+  std::uint8_t bar = palette::kGreyOnRed;
+  std::uint8_t marked = palette::kBlueOnCyan;
+  std::uint8_t markedBar = palette::kWhiteOnGreen;
 };
 
 struct PickList {
   int x1 = 1, y1 = 1, x2 = 80, y2 = 25;  // the window with its frame
   std::string title;                     // CP866, centred in the top line
-  std::uint8_t windowAttr = 0x70, frameAttr = 0x7E, titleAttr = 0x7E;
+  std::uint8_t windowAttr = palette::kBlackOnGrey;
+  std::uint8_t frameAttr = palette::kYellowOnGrey;
+  std::uint8_t titleAttr = palette::kYellowOnGrey;
   int columns = 1;
   int count = 0;                                  // items 1..count
   std::function<std::string(int)> itemText;       // the text of item n (CP866)

@@ -7,12 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/palette.h"
+
 namespace nv::plat {
 
 struct PullDownMenu {
   std::vector<std::string> items;  // CP866
   int col = 1, row = 1;            // upper-left corner of the frame
-  std::uint8_t frameAttr = 0x30, itemAttr = 0x30, barAttr = 0x4F;
+  std::uint8_t frameAttr = palette::kBlackOnCyan;
+  std::uint8_t itemAttr = palette::kBlackOnCyan;
+  std::uint8_t barAttr = palette::kWhiteOnRed;
   bool escChooses = false;         // Esc chooses the highlighted item instead of leaving
   int current = 1;                 // the highlighted item; kept between runs
 };

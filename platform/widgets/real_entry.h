@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/palette.h"
+
 namespace nv::plat {
 
 struct RealEntry {
@@ -17,7 +19,7 @@ struct RealEntry {
   std::string_view prompt;         // CP866
   int width = 10;                  // characters of the field
   int decimals = 2;
-  std::uint8_t promptAttr = 0x20, fieldAttr = 0x4E;
+  std::uint8_t promptAttr = palette::kBlackOnGreen, fieldAttr = palette::kYellowOnRed;
   double min = 0, max = 0;         // the accepted range, both ends included
 };
 

@@ -3,12 +3,15 @@
 
 #include "platform/console.h"
 #include "platform/keys.h"
+#include "platform/palette.h"
 #include "platform/text_screen.h"
 
 namespace nv::plat {
 
 namespace {
-constexpr std::uint8_t kAttrCurrent = 0x47, kAttrMember = 0x3F, kAttrOther = 0x70;
+constexpr std::uint8_t kAttrCurrent = palette::kGreyOnRed;
+constexpr std::uint8_t kAttrMember = palette::kWhiteOnCyan;
+constexpr std::uint8_t kAttrOther = palette::kBlackOnGrey;
 }  // namespace
 
 void DrawToggleBar(int x, int row, int count, int stride, const std::function<std::string(int)>& itemText,
