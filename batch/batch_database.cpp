@@ -131,34 +131,39 @@ void AppendResult(const RecordLine& line, int code, std::string result, const st
     err += "nuvestra: line " + std::to_string(line.number) + ": " + Complaint(said) + "\n";
 }
 
-// One record through the command's run for one record.
-void RunOne(const BatchReader& reader, BatchCommonOptions& one, const RecordLine& line, std::string& out,
-            std::string& err, bool& failed) {
+// The command's answer for one record: `run` (the run for one record or the command's own
+// run) writes the result into `result`; a line that could not be read is refused unrun.
+template <class Run>
+void RunRecord(BatchCommonOptions& one, const RecordLine& line, std::string& out, std::string& err, bool& failed,
+               Run run) {
   std::ostringstream said;
   std::string result;
   int code = plat::kExitUsage;
   if (line.problem.empty()) {
     one.record = line.record;
-    code = reader.runOne(one, result, said);
+    code = run(one, result, said);
   } else {
     said << line.problem;
   }
   AppendResult(line, code, std::move(result), said.str(), one.format == BatchFormat::Json, out, err, failed);
 }
 
+// One record through the command's run for one record.
+void RunOne(const BatchReader& reader, BatchCommonOptions& one, const RecordLine& line, std::string& out,
+            std::string& err, bool& failed) {
+  RunRecord(one, line, out, err, failed, reader.runOne);
+}
+
 // One record through the command's own run, written at once; false when the output failed.
 bool RunInTurnOne(const BatchReader& reader, BatchCommonOptions& one, const RecordLine& line, std::ostream& out,
                   std::ostream& err, bool& failed) {
-  std::ostringstream result, said;
-  int code = plat::kExitUsage;
-  if (line.problem.empty()) {
-    one.record = line.record;
-    code = reader.run(one, result, said);
-  } else {
-    said << line.problem;
-  }
   std::string text, notes;
-  AppendResult(line, code, result.str(), said.str(), one.format == BatchFormat::Json, text, notes, failed);
+  RunRecord(one, line, text, notes, failed, [&reader](const BatchCommonOptions& o, std::string& result, std::ostream& said) {
+    std::ostringstream written;
+    const int code = reader.run(o, written, said);
+    result = written.str();
+    return code;
+  });
   out << text;
   err << notes;
   return out.good();
