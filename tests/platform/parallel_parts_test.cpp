@@ -65,7 +65,10 @@ TEST(ParallelParts, PartsRunSideBySideInThisProcessWithinTheWindow) {
       std::lock_guard lock(m);
       threads.insert(std::this_thread::get_id());
     }
-    const long ahead = ++started - handedOn;
+    // The count of parts started first, the texts handed on after it: read the other way
+    // round, a thread held up between the two reads would see an old hand-over count.
+    const long startedNow = ++started;
+    const long ahead = startedNow - handedOn.load();
     long seen = furthestAhead;
     while (ahead > seen && !furthestAhead.compare_exchange_weak(seen, ahead)) {}
     const int now = ++running;
