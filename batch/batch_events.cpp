@@ -35,7 +35,7 @@ namespace {
 
 struct EventsOptions {
   int kind = techniques::KindTransit;
-  std::string from, to;  // moments as typed
+  std::optional<double> from, to;  // T, Greenwich
   std::optional<ObjectRow> radixObjects;
   std::optional<std::uint32_t> aspects;
 };
@@ -49,14 +49,8 @@ std::optional<std::string> ReadKind(EventsOptions& o, const std::string& v) {
   return std::nullopt;
 }
 
-std::optional<std::string> ReadFrom(EventsOptions& o, const std::string& v) {
-  o.from = v;
-  return std::nullopt;
-}
-std::optional<std::string> ReadTo(EventsOptions& o, const std::string& v) {
-  o.to = v;
-  return std::nullopt;
-}
+std::optional<std::string> ReadFrom(EventsOptions& o, const std::string& v) { return ReadMomentInto(o.from, "--from", v); }
+std::optional<std::string> ReadTo(EventsOptions& o, const std::string& v) { return ReadMomentInto(o.to, "--to", v); }
 
 std::optional<std::string> ReadRadixObjects(EventsOptions& o, const std::string& v) {
   if (v.size() != kObjectCount || v.find_first_not_of("0123456789") != std::string::npos)
@@ -84,12 +78,9 @@ std::optional<std::string> ReadAspects(EventsOptions& o, const std::string& v) {
 
 
 std::optional<std::string> CheckEvents(const BatchCommonOptions&, const EventsOptions& o) {
-  if (o.from.empty() || o.to.empty()) return "--events needs --from MOMENT and --to MOMENT (e.g. 1.3.2026.12:0000)";
-  const MomentOption from = ReadMomentOption("--from", o.from), to = ReadMomentOption("--to", o.to);
-  if (!from.T) return from.problem;
-  if (!to.T) return to.problem;
-  if (!(*to.T > *from.T)) return "--to must come after --from";
-  if (*to.T - *from.T > techniques::kMaxEventYears * YearDays * OneDay)
+  if (!o.from || !o.to) return "--events needs --from MOMENT and --to MOMENT (e.g. 1.3.2026.12:0000)";
+  if (!(*o.to > *o.from)) return "--to must come after --from";
+  if (*o.to - *o.from > techniques::kMaxEventYears * YearDays * OneDay)
     return "--events lists at most " + std::to_string(static_cast<int>(techniques::kMaxEventYears)) + " years";
   return std::nullopt;
 }
@@ -104,9 +95,6 @@ std::string StatusText(techniques::EventStatus s) {
 }
 
 int RunEvents(const BatchCommonOptions& common, const EventsOptions& o, std::ostream& out, std::ostream& err) {
-  // The moments were checked with the line.
-  const MomentOption from = ReadMomentOption("--from", o.from), to = ReadMomentOption("--to", o.to);
-  if (!from.T || !to.T) return plat::kExitUsage;
   // The radix with every object computed (--objects names the moving ones); its row below.
   BatchCommonOptions all = common;
   all.objects.reset();
@@ -117,8 +105,8 @@ int RunEvents(const BatchCommonOptions& common, const EventsOptions& o, std::ost
 
   techniques::EventRequest q;
   q.kind = o.kind;
-  q.from = *from.T;
-  q.to = *to.T;
+  q.from = *o.from;  // both there: checked with the line
+  q.to = *o.to;
   q.place = {record->latitude, record->longitude};
   q.moving = common.objects ? *common.objects : UnfoldPresets(o.kind == techniques::kMundaneKind ? 1 : o.kind);
   q.aspectSet = o.aspects ? *o.aspects : TheSettings().AspectSet;

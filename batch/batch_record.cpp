@@ -190,11 +190,12 @@ std::optional<std::string> MomentOptionProblem(std::string_view option, const st
   return read.problem;
 }
 
-std::optional<double> ReadBatchMomentOption(std::string_view option, const std::string& momentUtf8,
-                                            std::ostream& err) {
-  const MomentOption read = ReadMomentOption(option, momentUtf8);
-  if (!read.T) err << "nuvestra: " << read.problem << "\n";
-  return read.T;
+std::optional<std::string> ReadMomentInto(std::optional<double>& into, std::string_view option,
+                                          const std::string& momentUtf8) {
+  MomentOption read = ReadMomentOption(option, momentUtf8);
+  if (!read.T) return read.problem;
+  into = read.T;
+  return std::nullopt;
 }
 
 // The entry form switches such a chart to equal houses from MC; here the asked-for system is

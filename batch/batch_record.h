@@ -61,10 +61,10 @@ MomentOption ReadMomentOption(std::string_view option, const std::string& moment
 // Why the moment an option such as --event, --to or --local gives cannot be used
 // ("--to \"31.4.2026\" cannot be used: its date 31.4.2026 does not exist: ..."), or nothing.
 std::optional<std::string> MomentOptionProblem(std::string_view option, const std::string& momentUtf8);
-// The Greenwich moment an option such as --event or --to gives (a moment alone, no place
-// needed), in Julian centuries; nullopt after telling `err` why not, naming the option.
-std::optional<double> ReadBatchMomentOption(std::string_view option, const std::string& momentUtf8,
-                                            std::ostream& err);
+// Reads an option's moment into `into` when the option is read, so that the check and the run
+// take the moment read once; nothing, or why it cannot be used.
+std::optional<std::string> ReadMomentInto(std::optional<double>& into, std::string_view option,
+                                          const std::string& momentUtf8);
 // Tells `err` when the house system in the settings gives no cusps at this latitude.
 void WarnOfPolarHouses(double latitude, std::ostream& err);
 // The objects of the options, all when none are given.

@@ -37,14 +37,13 @@ constexpr double kDefaultWindowMinutes = 20;
 constexpr double kMaxWindowMinutes = 720;  // half a day either side
 
 struct RectifyBatchOptions {
-  std::optional<std::string> event;  // --event MOMENT (UTF-8)
+  std::optional<double> event;  // --event MOMENT, T (Greenwich)
   double window = kDefaultWindowMinutes;
 };
 
 std::optional<std::string> ReadEvent(RectifyBatchOptions& o, const std::string& v) {
   if (v.empty()) return "--event needs the moment of the event, e.g. 1.3.1997.12:00";
-  o.event = v;
-  return std::nullopt;
+  return ReadMomentInto(o.event, "--event", v);
 }
 std::optional<std::string> ReadWindow(RectifyBatchOptions& o, const std::string& v) {
   double minutes = 0;
@@ -57,7 +56,6 @@ std::optional<std::string> ReadWindow(RectifyBatchOptions& o, const std::string&
 std::optional<std::string> CheckRectify(const BatchCommonOptions& common, const RectifyBatchOptions& o) {
   if (common.format == BatchFormat::Csv) return "--rectify writes text or --json";
   if (!o.event) return "--rectify needs --event MOMENT, the moment of a known event";
-  if (auto problem = MomentOptionProblem("--event", *o.event)) return problem;
   if (common.houseSystem && *common.houseSystem != HousesTopocentric)
     return "--rectify computes with the topocentric houses: leave out --house-system";
   return std::nullopt;
@@ -104,8 +102,7 @@ std::string CandidateJson(const tq::Candidate& c) {
 int RunRectify(const BatchCommonOptions& common, const RectifyBatchOptions& o, std::ostream& out, std::ostream& err) {
   const std::optional<BatchRecord> record = ReadBatchRecord(common.record, err);
   if (!record) return plat::kExitUsage;
-  const std::optional<double> eventT = ReadBatchMomentOption("--event", *o.event, err);
-  if (!eventT) return plat::kExitUsage;
+  const std::optional<double> eventT = o.event;  // there: checked with the line
   // The candidates stand at the ages of the event: an event before the birth has none.
   if (*eventT < record->T) {
     err << "nuvestra: --event " << IsoMomentText(*eventT) << " UT lies before the birth " << IsoMomentText(record->T)

@@ -31,7 +31,7 @@ constexpr long kFirstYear = -1500, kLastYear = 3000;
 struct ReturnOptions {
   techniques::ReturnBody body = techniques::ReturnBody::Sun;
   std::optional<long> year;
-  std::string from, to;
+  std::optional<double> from, to;  // T, Greenwich
 };
 
 std::optional<std::string> ReadBody(ReturnOptions& o, const std::string& v) {
@@ -49,27 +49,18 @@ std::optional<std::string> ReadYear(ReturnOptions& o, const std::string& v) {
   return std::nullopt;
 }
 
-std::optional<std::string> ReadFrom(ReturnOptions& o, const std::string& v) {
-  o.from = v;
-  return std::nullopt;
-}
-std::optional<std::string> ReadTo(ReturnOptions& o, const std::string& v) {
-  o.to = v;
-  return std::nullopt;
-}
+std::optional<std::string> ReadFrom(ReturnOptions& o, const std::string& v) { return ReadMomentInto(o.from, "--from", v); }
+std::optional<std::string> ReadTo(ReturnOptions& o, const std::string& v) { return ReadMomentInto(o.to, "--to", v); }
 
 
 std::optional<std::string> CheckReturn(const BatchCommonOptions& common, const ReturnOptions& o) {
   if (common.format == BatchFormat::Csv) return "--return writes text or --json";
-  const bool period = !o.from.empty() || !o.to.empty();
+  const bool period = o.from || o.to;
   if (o.year && period) return "--return takes either --year Y or --from and --to";
-  if (!o.year && (o.from.empty() || o.to.empty()))
+  if (!o.year && (!o.from || !o.to))
     return "--return needs --year Y, or --from MOMENT and --to MOMENT (e.g. 1.1.2026.0:0000)";
   if (period) {
-    const MomentOption from = ReadMomentOption("--from", o.from), to = ReadMomentOption("--to", o.to);
-    if (!from.T) return from.problem;
-    if (!to.T) return to.problem;
-    if (!(*to.T > *from.T)) return "--to must come after --from";
+    if (!(*o.to > *o.from)) return "--to must come after --from";
   }
   return std::nullopt;
 }
@@ -87,9 +78,7 @@ int RunReturn(const BatchCommonOptions& common, const ReturnOptions& o, std::ost
     list = techniques::FindReturns(o.body, radixLongitude, JulianCenturies(y, 1, 1, 0), JulianCenturies(y + 1, 1, 1, 0),
                                    place, options);
   } else {
-    const MomentOption from = ReadMomentOption("--from", o.from), to = ReadMomentOption("--to", o.to);
-    if (!from.T || !to.T) return plat::kExitUsage;  // checked with the line
-    list = techniques::FindReturns(o.body, radixLongitude, *from.T, *to.T, place, options);
+    list = techniques::FindReturns(o.body, radixLongitude, *o.from, *o.to, place, options);  // checked with the line
   }
   if (!list.ok) {
     err << "nuvestra: the returns of this period cannot be searched\n";

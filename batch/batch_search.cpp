@@ -65,12 +65,7 @@ std::optional<std::string> ReadDegree(SearchOptions& o, const std::string& v) {
   return std::nullopt;
 }
 
-std::optional<std::string> ReadFrom(SearchOptions& o, const std::string& v) {
-  const MomentOption read = ReadMomentOption("--from", v);
-  if (!read.T) return read.problem;
-  o.from = *read.T;
-  return std::nullopt;
-}
+std::optional<std::string> ReadFrom(SearchOptions& o, const std::string& v) { return ReadMomentInto(o.from, "--from", v); }
 
 std::optional<std::string> ReadCycles(SearchOptions& o, const std::string& v) {
   if (!ReadBatchWhole(v, o.cycles) || o.cycles < 1 || o.cycles > techniques::kMaxSearchCycles)

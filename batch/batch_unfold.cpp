@@ -37,7 +37,7 @@ constexpr std::array<const char*, techniques::kUnfoldKindCount> kKindWords = {
 
 struct UnfoldOptions {
   int kind = 0;
-  std::string target;  // the target moment as typed
+  std::optional<double> target;  // the target moment, T (Greenwich)
 };
 
 std::optional<std::string> ReadKind(UnfoldOptions& o, const std::string& v) {
@@ -55,20 +55,12 @@ std::optional<std::string> ReadKind(UnfoldOptions& o, const std::string& v) {
          "profection, primary-direction, converse-transit, regression";
 }
 
-std::optional<std::string> ReadTarget(UnfoldOptions& o, const std::string& v) {
-  o.target = v;
-  return std::nullopt;
-}
-
-// The target moment of the options; the complaint about it when it cannot be read.
-std::optional<double> ReadTargetMoment(const UnfoldOptions& o, std::ostream& err) {
-  return ReadBatchMomentOption("--to", o.target, err);
-}
+std::optional<std::string> ReadTarget(UnfoldOptions& o, const std::string& v) { return ReadMomentInto(o.target, "--to", v); }
 
 std::optional<std::string> CheckUnfold(const BatchCommonOptions& common, const UnfoldOptions& o) {
   if (common.format == BatchFormat::Csv) return "--unfold writes text or --json";
-  if (o.kind == 0 || o.target.empty()) return "--unfold needs --kind KIND and --to MOMENT (e.g. 1.3.2026.12:0000)";
-  return MomentOptionProblem("--to", o.target);
+  if (o.kind == 0 || !o.target) return "--unfold needs --kind KIND and --to MOMENT (e.g. 1.3.2026.12:0000)";
+  return std::nullopt;
 }
 
 std::string KindText(int kind, double target) {
@@ -86,8 +78,7 @@ std::string KindJson(int kind, double target) {
 int RunUnfold(const BatchCommonOptions& common, const UnfoldOptions& o, std::ostream& out, std::ostream& err) {
   std::optional<BatchRecord> record = ReadBatchRecord(common.record, err);
   if (!record) return plat::kExitUsage;
-  const std::optional<double> target = ReadTargetMoment(o, err);
-  if (!target) return plat::kExitUsage;
+  const std::optional<double> target = o.target;  // there: checked with the line
   WarnOfPolarHouses(record->latitude, err);
   // The radix with every object, so that each kind finds what it moves.
   BatchCommonOptions all = common;
@@ -128,7 +119,7 @@ const BatchRegistration kUnfold{BatchCommand<UnfoldOptions>{
     .perRecord = true,
     .options = {{"--kind", "KIND", ReadKind}, {"--to", "MOMENT", ReadTarget}},
     .usage = "  nuvestra --unfold \"RECORD\" --kind KIND --to MOMENT [--json]\n"
-             "      the second chart of one kind for the target moment (Greenwich, as in a record):\n"
+             "      the second chart of one kind for the target moment (UT, as in a record or YYYY-MM-DD HH:MM):\n"
              "      1 transit, 2 progression, 3 equatorial-direction, 4 symbolic-direction,\n"
              "      5 profection, 6 primary-direction, 7 converse-transit, 8 regression;\n"
              "      the objects of the kind unless --objects is given\n",
