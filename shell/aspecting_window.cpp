@@ -9,6 +9,7 @@
 #include "platform/keys.h"
 #include "platform/text_screen.h"
 #include "settings/settings.h"
+#include "shell/program_bridge.h"
 
 namespace nv::shell {
 

@@ -6,6 +6,7 @@
 #include "platform/files/cp866.h"
 #include "platform/widgets/message_box.h"
 #include "shell/database/record_list.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::ChartSlots;
 

@@ -7,6 +7,7 @@
 #include "platform/files/cp866.h"
 #include "platform/text_screen.h"
 #include "settings/settings.h"
+#include "shell/program_bridge.h"
 #include "shell/techniques/aspect_table_texts.h"
 #include "shell/techniques/rise_set_texts.h"
 #include "techniques/planetary_hours.h"
