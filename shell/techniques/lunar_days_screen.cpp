@@ -27,7 +27,7 @@ constexpr int kTextCol = 4, kNewMoonRow = 4, kCurrentRow = 5, kNoteCol = 15;
 constexpr int kFirstDayCol = 3, kSecondDayCol = 40, kDayRowOffset = 6, kDaysPerColumn = 15;
 constexpr std::size_t kNewMoonLineLimit = 80, kDayNumberWidth = 2;
 
-void DrawTable(const techniques::LunarDayTable& t, double zone) {
+void DrawTable(const techniques::LunarDayTable& t, const LocalZone& zone) {
   plat::DrawFrame(kFrameLeft, kFrameTop, kFrameRight, kFrameBottom, kFrameAttr, kFrameAttr, " ЛУННЫЕ ДНИ (Esc-выход) "_cp);
   plat::FastWrite(" ЗДЕСЬ ВЕЗДЕ УКАЗАНО МЕСТНОЕ ГРАЖДАНСКОЕ ВРЕМЯ"_cp, kFrameBottom, kNoteCol, kFrameAttr);
   plat::SetWindow(kFrameLeft + 1, kFrameTop + 1, kFrameRight - 1, kFrameBottom - 1);
@@ -55,7 +55,8 @@ void DrawTable(const techniques::LunarDayTable& t, double zone) {
 }  // namespace
 
 void LunarDays(double T, double latitude, double longitude) {
-  const double zone = TheSettings().ZoneHours;
+  // The moments in the civil time of the place, with its offset at each of them.
+  const LocalZone zone = ZoneOfChartPlace(latitude, longitude, TheSettings().ZoneHours);
   const techniques::LunarDayTable t = techniques::ComputeLunarDays(T, latitude, longitude, ChartOptionsOf(TheSettings()));
   if (t.status != techniques::RiseSetStatus::Ok) {
     ShowRiseSetProblem(Moon, t.status, t.statusMoment, zone);
