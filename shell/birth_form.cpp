@@ -10,6 +10,7 @@
 #include "engine/packed.h"
 #include "platform/files/cp866.h"
 #include "platform/keys.h"
+#include "platform/palette.h"
 #include "platform/text_screen.h"
 #include "platform/widgets/entry_form.h"
 #include "platform/widgets/message_box.h"
@@ -31,10 +32,12 @@ constexpr std::uint8_t kLastPolarFailingSystem = 5;
 constexpr int kFormWidth = 69;             // the frame spans x .. x + 69
 constexpr std::size_t kTitleLength = 60;
 
-constexpr std::uint8_t kFormBackground = 0x13, kFrameAttr = 0x74;
-constexpr plat::EntryColours kFormColours{0x70, 0x1E, 0x2F};
-constexpr plat::EntryColours kZoneColours{0x2F, 0x2F, 0x3F};
-constexpr std::uint8_t kZoneFrameAttr = 0x2F;
+constexpr std::uint8_t kFormBackground = plat::palette::kCyanOnBlue, kFrameAttr = plat::palette::kRedOnGrey;
+constexpr plat::EntryColours kFormColours{plat::palette::kFormPrompt, plat::palette::kFormField,
+                                          plat::palette::kWhiteOnGreen};
+constexpr plat::EntryColours kZoneColours{plat::palette::kWhiteOnGreen, plat::palette::kWhiteOnGreen,
+                                          plat::palette::kWhiteOnCyan};
+constexpr std::uint8_t kZoneFrameAttr = plat::palette::kWhiteOnGreen;
 
 void ShowMessage(std::string_view text) { MessageBox(text,
            {.x = 20, .y = 12, .boxAttr = plat::palette::kYellowOnRed, .titleAttr = plat::palette::kLightGreenOnRed, .title = "Сообщение"_cp}); }

@@ -5,6 +5,7 @@
 
 #include "platform/files/cp866.h"
 #include "platform/keys.h"
+#include "platform/palette.h"
 #include "platform/text_screen.h"
 #include "platform/widgets/entry_form.h"
 #include "settings/settings.h"
@@ -17,8 +18,10 @@ namespace nv::shell {
 
 namespace {
 
-constexpr std::uint8_t kBackground = 0x12, kTitleAttr = 0x30, kHeadingAttr = 0x3F;
-constexpr plat::EntryColours kColours{0x70, 0x1E, 0x5E};
+constexpr std::uint8_t kBackground = plat::palette::kGreenOnBlue, kTitleAttr = plat::palette::kBlackOnCyan,
+                       kHeadingAttr = plat::palette::kWhiteOnCyan;
+constexpr plat::EntryColours kColours{plat::palette::kFormPrompt, plat::palette::kFormField,
+                                      plat::palette::kYellowOnMagenta};
 constexpr int kPromptCol = 4;
 constexpr int kEphemerisTextWidth = 12;  // up to "Ecs-Выход" on the same row
 

@@ -36,8 +36,8 @@ struct EntryField {
 };
 
 struct EntryColours {
-  std::uint8_t prompt = palette::kBlackOnGrey;
-  std::uint8_t field = palette::kYellowOnBlue;
+  std::uint8_t prompt = palette::kFormPrompt;
+  std::uint8_t field = palette::kFormField;
   std::uint8_t selected = palette::kWhiteOnGreen;
 };
 

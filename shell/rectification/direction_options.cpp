@@ -8,6 +8,7 @@
 
 #include "platform/files/cp866.h"
 #include "platform/keys.h"
+#include "platform/palette.h"
 #include "platform/text_screen.h"
 #include "platform/widgets/toggle_bar.h"
 #include "shell/position_text.h"
@@ -18,7 +19,7 @@ namespace nv::shell {
 
 namespace {
 constexpr int kX1 = 2, kY1 = 6, kX2 = 76, kY2 = 18;
-constexpr std::uint8_t kWindowAttr = 0x01, kFrameAttr = 0x38;
+constexpr std::uint8_t kWindowAttr = plat::palette::kBlueOnBlack, kFrameAttr = plat::palette::kDarkGreyOnCyan;
 constexpr int kBarCount = 3;
 
 struct Bar {
