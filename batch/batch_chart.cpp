@@ -10,6 +10,7 @@
 #include "platform/backend.h"
 #include "settings/settings.h"
 #include "shell/chart_compute.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::ChartOptions;
 

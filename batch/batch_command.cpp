@@ -16,6 +16,7 @@
 #include "shell/chart_compute.h"
 #include "shell/command_line.h"
 #include "shell/ephemeris_choice.h"
+#include "shell/program_bridge.h"
 #include "shell/program_start.h"
 #include "shell/settings_file.h"
 

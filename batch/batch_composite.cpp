@@ -19,6 +19,7 @@
 #include "shell/database/database_file.h"
 #include "shell/database/record_line.h"
 #include "shell/database/record_list.h"
+#include "shell/program_bridge.h"
 #include "techniques/composite.h"
 
 using nv::engine::ChartSlots, nv::engine::JulianCenturies;

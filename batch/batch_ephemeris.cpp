@@ -18,6 +18,7 @@
 #include "settings/settings.h"
 #include "shell/chart_compute.h"
 #include "shell/database/record_line.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::ChartDetail, nv::engine::ChartOptions, nv::engine::ChartSlot,
       nv::engine::ComputeChartAt, nv::engine::ComputedChart, nv::engine::GeoPlace,

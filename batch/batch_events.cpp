@@ -9,6 +9,7 @@
 #include "batch/batch_output.h"
 #include "batch/batch_record.h"
 #include "batch/batch_registry.h"
+#include "shell/program_bridge.h"
 #include "shell/techniques/event_calendar.h"
 #include "batch/event_rows.h"
 #include "chart/aspects_catalogue.h"

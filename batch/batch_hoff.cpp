@@ -11,6 +11,7 @@
 #include "platform/backend.h"
 #include "platform/files/cp866.h"
 #include "shell/chart_compute.h"
+#include "shell/program_bridge.h"
 #include "shell/program_state.h"
 #include "shell/techniques/hoff_command.h"
 

@@ -13,6 +13,7 @@
 #include "platform/backend.h"
 #include "platform/files/cp866.h"
 #include "settings/settings.h"
+#include "shell/program_bridge.h"
 #include "shell/techniques/rise_set_texts.h"
 #include "techniques/planetary_hours.h"
 

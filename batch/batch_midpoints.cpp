@@ -16,6 +16,7 @@
 #include "settings/settings.h"
 #include "shell/chart_compute.h"
 #include "shell/number_text.h"
+#include "shell/program_bridge.h"
 #include "shell/techniques/midpoints_screen.h"
 #include "techniques/midpoints.h"
 

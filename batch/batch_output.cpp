@@ -14,6 +14,7 @@
 #include "settings/settings.h"
 #include "shell/chart_compute.h"
 #include "shell/number_text.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::CalendarFromCenturies, nv::engine::CalendarMoment, nv::engine::ChartSlot,
       nv::engine::ChartSlots, nv::engine::CuspObject, nv::engine::HouseOfPosition,

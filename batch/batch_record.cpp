@@ -11,6 +11,7 @@
 #include "settings/settings.h"
 #include "shell/chart_compute.h"
 #include "shell/database/record_line.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::CalendarFromCenturies, nv::engine::CalendarMoment, nv::engine::ChartSlot,
       nv::engine::ChartSlots, nv::engine::ClearPositions, nv::engine::ComputeChartAt,

@@ -17,6 +17,7 @@
 #include "platform/files/cp866.h"
 #include "settings/settings.h"
 #include "shell/chart_compute.h"
+#include "shell/program_bridge.h"
 #include "shell/program_state.h"
 #include "shell/rectification/rectification_texts.h"
 #include "techniques/birth_time_search.h"

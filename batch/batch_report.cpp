@@ -10,6 +10,7 @@
 #include "platform/files/file_save.h"
 #include "settings/ephemeris_mark.h"
 #include "settings/settings.h"
+#include "shell/program_bridge.h"
 #include "shell/report/report_text.h"
 
 using nv::engine::ChartSlots;

@@ -16,6 +16,7 @@
 #include "platform/files/cp866.h"
 #include "settings/settings.h"
 #include "shell/chart_compute.h"
+#include "shell/program_bridge.h"
 #include "techniques/returns.h"
 
 using nv::engine::ChartOptions, nv::engine::ChartSlots, nv::engine::GeoPlace,

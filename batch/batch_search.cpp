@@ -19,6 +19,7 @@
 #include "shell/chart_compute.h"
 #include "shell/database/record_line.h"
 #include "shell/number_text.h"
+#include "shell/program_bridge.h"
 #include "techniques/configuration_search.h"
 
 using nv::engine::ChartDetail, nv::engine::ChartSlots, nv::engine::JulianCenturies,

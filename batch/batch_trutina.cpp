@@ -12,6 +12,7 @@
 #include "platform/files/cp866.h"
 #include "settings/settings.h"
 #include "shell/database/record_line.h"
+#include "shell/program_bridge.h"
 #include "techniques/trutina.h"
 
 using nv::engine::SolveOutcome;

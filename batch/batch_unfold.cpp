@@ -17,6 +17,7 @@
 #include "shell/chart_compute.h"
 #include "shell/database/record_line.h"
 #include "shell/object_presets.h"
+#include "shell/program_bridge.h"
 #include "techniques/unfolding.h"
 
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::NotComputed,

@@ -6,7 +6,7 @@
 
 #include "batch/batch_record.h"
 #include "batch/batch_registry.h"
-#include "chart/chart_picture_file.h"
+#include "shell/chart_screen/chart_picture_file.h"
 #include "chart/chart_screen_settings.h"
 #include "graphics/glyph_files.h"
 #include "graphics/wheel_geometry.h"
@@ -14,6 +14,7 @@
 #include "platform/graph/picture_file.h"
 #include "settings/settings.h"
 #include "shell/object_presets.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::ChartSlot, nv::engine::ChartSlots;
 
@@ -74,7 +75,7 @@ int RunWheel(const BatchCommonOptions& common, const WheelOptions& own, std::ost
     plat::gr::PictureCapture capture(set.VgaScreen);
     SetUpWheelGeometry(set.VgaScreen);
     LoadGlyphs(set.TableDir);
-    picture = RecordChartPicture(capture, shown, set.ElementHighlight, ChartScreenSettingsOf(set));
+    picture = RecordChartPicture(capture, shown, set.ElementHighlight, ChartScreenSettingsOf(set, TheOrbTable()));
   }
   const plat::PictureFormat format = *plat::PictureFormatOf(*own.file);
   const std::string error = plat::WritePictureFile(picture, *own.file, format, static_cast<int>(own.size));

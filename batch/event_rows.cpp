@@ -9,6 +9,7 @@
 #include "engine/calendar.h"
 #include "engine/chart_slot.h"
 #include "platform/files/cp866.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::ObjectNames, nv::engine::OneDay, nv::engine::kObjectCount;
 

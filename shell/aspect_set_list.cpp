@@ -11,7 +11,8 @@
 #include "platform/widgets/pick_list.h"
 #include "settings/settings.h"
 #include "shell/error_log.h"
-#include "state/program_reset.h"
+#include "shell/program.h"
+#include "shell/program_bridge.h"
 
 using nv::plat::MenuBox;
 
@@ -66,10 +67,7 @@ const std::array<AspectPreset, kAspectPresetCount>& AspectPresets() {
   return presets;
 }
 
-AspectListState& TheAspectListState() {
-  static AspectListState state;
-  return state;
-}
+AspectListState& TheAspectListState() { return CurrentProgram().aspectSets; }
 
 void AspectSetList() {
   auto saved = plat::SaveRect(18, 9, 65, 16);
@@ -110,9 +108,5 @@ void AspectSetList() {
   }
   if (saved) plat::RestoreRect(*saved);
 }
-
-namespace {
-const state::ResetRegistration kStateReset{"aspect sets menu", [] { TheAspectListState().Reset(); }};
-}  // namespace
 
 }  // namespace nv::shell

@@ -10,6 +10,7 @@
 #include "platform/palette.h"
 #include "platform/text_screen.h"
 #include "settings/settings.h"
+#include "shell/program_bridge.h"
 
 namespace nv::shell {
 

@@ -18,7 +18,7 @@
 #include "platform/widgets/message_box.h"
 #include "shell/coordinate_zone.h"
 #include "shell/place_zone.h"
-#include "state/program_reset.h"
+#include "shell/program.h"
 
 using nv::engine::DecimalToPacked;
 
@@ -48,16 +48,7 @@ constexpr int kNameWidth = 21, kRegionWidth = 18, kCountryWidth = 11, kZoneWidth
 constexpr std::size_t kRememberedPicks = 8;  // more than the charts a user keeps at once
 constexpr std::size_t kNearestShown = 17;     // towns offered around coordinates: the rows but the warning's
 
-struct PickState {
-  std::vector<PickedPlace> picks;        // most recent first
-  std::optional<double> userZoneHours;   // the correction before a pick replaced it
-  bool zoneFromPick = false;             // the correction in force was set by a pick
-};
-
-PickState& Picks() {
-  static PickState state;
-  return state;
-}
+PickState& Picks() { return CurrentProgram().picks; }
 
 // The coordinates compared as the form's fields of four decimals show them, so that a chart
 // stored in decimal degrees and shown again still finds its pick.
@@ -299,7 +290,6 @@ void ForgetPlace(double packedLatitude, double packedLongitude) {
 }
 
 void ResetPickedPlace() { Picks() = PickState{}; }
-const state::ResetRegistration kPickedPlaceReset{"atlas place picked", ResetPickedPlace};
 
 void ZoneOfFormOpening(int year, int month, int day, double UtHours, double packedLatitude, double packedLongitude,
                        double& ZoneHours) {

@@ -16,6 +16,7 @@
 #include "platform/widgets/message_box.h"
 #include "settings/settings.h"
 #include "shell/atlas_pick.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::CalendarFromCenturies, nv::engine::ChartSlot, nv::engine::DecimalToPacked,
       nv::engine::JulianCenturies, nv::engine::OneDay, nv::engine::PackedToDecimal;

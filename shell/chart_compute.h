@@ -3,6 +3,7 @@
 // of each slot is kept for the screens and the batch output that report it.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,13 @@
 #include "engine/chart_objects.h"
 
 namespace nv::shell {
+
+// What the computations of the program's slots leave behind.
+struct ChartComputeState {
+  std::array<engine::HouseStatus, engine::kSlotCount> houseStatus{};  // of slots 1..6
+  std::function<void(std::string_view)> notice;  // PlutoMissingNotice
+  bool preciseMissingTold = false;
+};
 
 // Writes NotComputed into all 31 positions of slot 1..6.
 void ClearPositions(int slot);

@@ -19,8 +19,9 @@
 #include "platform/files/file_save.h"
 #include "platform/files/file_stamp.h"
 #include "platform/widgets/message_box.h"
+#include "shell/program_bridge.h"
 #include "shell/settings_file.h"
-#include "state/program_reset.h"
+#include "shell/program.h"
 
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::DoubleToReal6,
       nv::engine::ObjectNames, nv::engine::Real6Bytes, nv::engine::Real6ToDouble,
@@ -43,12 +44,9 @@ constexpr std::size_t kLatitudeAt = 0, kLongitudeAt = 6, kNextHouseAt = 12, kZon
                       kPrinterCheckAt = 188, kObjectOnAt = 189, kAspectSetAt = 220,
                       kOrientAt = 223, kElementsAt = 224, kColourSchemeAt = 225, kReservedAt = 226;
 
-constexpr std::uint32_t kAspectKinds = ((1u << 22) - 1) & ~1u;  // kinds 1..21
+constexpr std::uint32_t kAspectKindBits = ((1u << 22) - 1) & ~1u;  // kinds 1..21
 
-ConfigState& State() {
-  static ConfigState s;
-  return s;
-}
+ConfigState& State() { return CurrentProgram().configuration; }
 
 // ---- writing ----------------------------------------------------------------------------
 
@@ -196,8 +194,8 @@ std::vector<std::string> ApplyConfiguration(const ConfigRecord& r) {
       p.Add(kObjectOnAt + i, ObjectNames()[i], static_cast<long>(v));
   }
   std::uint32_t aspects = r[kAspectSetAt] | (r[kAspectSetAt + 1] << 8) | (r[kAspectSetAt + 2] << 16);
-  if (aspects & ~kAspectKinds) p.Add(kAspectSetAt, "Набор аспектов"_cp, static_cast<long>(aspects));
-  s.AspectSet = aspects & kAspectKinds;
+  if (aspects & ~kAspectKindBits) p.Add(kAspectSetAt, "Набор аспектов"_cp, static_cast<long>(aspects));
+  s.AspectSet = aspects & kAspectKindBits;
   TakeBool(r, kOrientAt, "Ориентация карты"_cp, s.OrientOnAsc, p);
   TakeBool(r, kElementsAt, "Выделение стихий"_cp, s.ElementHighlight, p);
   TakeByte(r, kColourSchemeAt, 0, 1, "Цвет аспектов"_cp, s.AspectColourScheme, p);
@@ -266,9 +264,5 @@ void SaveConfiguration() {
   // The settings Nuvestra.cfg has no room for go beside it.
   if (SaveSettingsFile(TheSettings())) State().SettingsStamp = plat::StampFile(settingsPath);
 }
-
-namespace {
-const state::ResetRegistration kStateReset{"configuration file", ResetConfigState};
-}  // namespace
 
 }  // namespace nv::shell

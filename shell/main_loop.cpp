@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "chart/chart_screen.h"
+#include "shell/chart_screen/chart_screen.h"
 #include "engine/chart_objects.h"
 #include "engine/chart_slot.h"
 #include "platform/console.h"
@@ -29,6 +29,7 @@
 #include "shell/key_clock.h"
 #include "shell/loop_state.h"
 #include "shell/object_list.h"
+#include "shell/program_bridge.h"
 #include "shell/program_state.h"
 #include "shell/report/report_file.h"
 #include "shell/settings_dialog.h"
@@ -87,7 +88,7 @@ void GraphicOfRadix() {
   r.Tag = 1;
   RecomputeSlot(1);
   SetEntryFromSlot(1, 1);
-  ChartScreen(1, TheSettings().ElementHighlight, ChartScreenSettingsOf(TheSettings()));
+  ChartScreen(1, TheSettings().ElementHighlight, ChartScreenSettingsOf(TheSettings(), TheOrbTable()));
 }
 
 void LoadBothSlotsFromList() {

@@ -11,6 +11,7 @@
 #include "platform/files/cp866.h"
 #include "shell/chart_compute.h"
 #include "shell/object_presets.h"
+#include "shell/program_bridge.h"
 #include "shell/program_state.h"
 #include "shell/settings_file.h"
 
@@ -35,7 +36,7 @@ void SetUpStartingSlots(Settings& set) {
   // The tables forget what they loaded.
   ResetEphemerisTables();
   // No aspect list; the aspecting switches.
-  ReleaseAspectList();
+  ReleaseAspectList(TheAspectList());
   set.TransitTransit = true;
   set.RadixRadix = false;
   set.TransitRadix = true;
@@ -62,7 +63,7 @@ StartUpProblems StartProgramState(const FrontEndStart& frontEnd) {
   problems.settingsFile = LoadSettingsFile(set);
   if (frontEnd.commandLine) frontEnd.commandLine(set);
   SetUpStartingSlots(set);
-  problems.orbFileUnreadable = !nv::chart::LoadOrbTable(set.OrbFileSwitch, set.TableDir);
+  problems.orbFileUnreadable = !nv::chart::LoadOrbTable(TheOrbTable(), set.OrbFileSwitch, set.TableDir);
   if (frontEnd.beforeConfiguration) frontEnd.beforeConfiguration(problems);
   // No positions computed yet in the slots.
   for (int slot = 1; slot <= 5; ++slot) ClearPositions(slot);

@@ -14,6 +14,7 @@
 #include "shell/command_line.h"
 #include "shell/object_presets.h"
 #include "shell/pluto_notice.h"
+#include "shell/program_bridge.h"
 #include "shell/solver_progress.h"
 #include "shell/start_up_commands.h"
 #include "state/program_reset.h"
@@ -46,7 +47,10 @@ bool HousesAvailable(int slot) {
   return true;
 }
 
-void ResetProgramState() { state::RunRegisteredResets(); }
+void ResetProgramState() {
+  CurrentProgram() = Program{};
+  state::RunRegisteredResets();
+}
 
 }  // namespace nv::shell
 

@@ -22,8 +22,8 @@ StartUpProblems InitialiseState(const std::vector<std::string>& args);
 // Whether every house cusp (class 2 object) is switched on in the slot.
 bool HousesAvailable(int slot);
 
-// Puts the whole program state back to its start-up values (slots, settings, screen, console,
-// loop state, editable object rows). For tests.
+// A fresh current program object, and the devices and caches of state/program_reset.h put back
+// to their start-up values (screen, console, clock, ...). For tests.
 void ResetProgramState();
 
 }  // namespace nv::shell

@@ -11,6 +11,7 @@
 #include "settings/settings.h"
 #include "shell/command_line.h"
 #include "shell/ephemeris_choice.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::EphemerisSource;
 

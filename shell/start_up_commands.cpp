@@ -18,6 +18,7 @@
 #include "platform/widgets/message_box.h"
 #include "settings/settings.h"
 #include "shell/moment_text.h"
+#include "shell/program_bridge.h"
 
 using nv::gfx::InitGraphics, nv::gfx::LoadGlyphs, nv::gfx::SetNoticeHandler;
 

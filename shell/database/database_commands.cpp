@@ -25,6 +25,7 @@
 #include "shell/database/record_line.h"
 #include "shell/database/record_list.h"
 #include "shell/database/record_spelling.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ClearPositions,
       nv::engine::JulianCenturies;

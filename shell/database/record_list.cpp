@@ -17,7 +17,8 @@
 #include "shell/database/database_messages.h"
 #include "shell/database/record_line.h"
 #include "shell/database/record_spelling.h"
-#include "state/program_reset.h"
+#include "shell/program.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ClearPositions,
       nv::engine::JulianCenturies;
@@ -71,10 +72,7 @@ void WriteRow(int row, std::string text, bool cursor, bool marked) {
 
 }  // namespace
 
-RecordListState& TheRecordList() {
-  static RecordListState list;
-  return list;
-}
+RecordListState& TheRecordList() { return CurrentProgram().records; }
 
 void ClearRecordList() {
   for (auto& e : TheRecordList().entries) Empty(e);
@@ -246,9 +244,5 @@ std::string EntryText(int entry) {
 }
 
 void ResetFilePickPosition() { TheRecordList().FilePickPosition = 1; }
-
-namespace {
-const state::ResetRegistration kStateReset{"record list", [] { TheRecordList().Reset(); }};
-}  // namespace
 
 }  // namespace nv::shell

@@ -9,6 +9,7 @@
 #include "platform/palette.h"
 #include "platform/text_screen.h"
 #include "settings/settings.h"
+#include "shell/program_bridge.h"
 #include "shell/rectification/rectification_texts.h"
 #include "techniques/rectification_criteria.h"
 #include "techniques/trutina.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "chart/chart_screen.h"
+#include "shell/chart_screen/chart_screen.h"
 #include "engine/angles.h"
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
@@ -31,6 +31,7 @@
 #include "shell/chart_compute.h"
 #include "shell/moment_text.h"
 #include "shell/position_text.h"
+#include "shell/program_bridge.h"
 #include "shell/program_state.h"
 #include "shell/rectification/criteria_screens.h"
 #include "shell/rectification/direction_options.h"
@@ -242,7 +243,7 @@ struct Screen {
     // The chart shows the radix in the user's houses; the screen's come back after.
     ClearPositions(1);
     ComputeSlot(1);
-    nv::chart::ChartScreen(1, false, ChartScreenSettingsOf(TheSettings()));  // without the element fills
+    nv::chart::ChartScreen(1, false, ChartScreenSettingsOf(TheSettings(), TheOrbTable()));  // without the element fills
     RadixRefresh();
   }
   static void EditDate(std::string_view title, std::string* name, std::int32_t& y, std::int32_t& m, std::int32_t& d) {

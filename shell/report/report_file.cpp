@@ -14,6 +14,7 @@
 #include "platform/widgets/message_box.h"
 #include "settings/ephemeris_mark.h"
 #include "settings/settings.h"
+#include "shell/program_bridge.h"
 #include "shell/report/report_text.h"
 
 using nv::chart::ReportFileName;

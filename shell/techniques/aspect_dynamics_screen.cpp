@@ -15,6 +15,7 @@
 #include "shell/moment_text.h"
 #include "shell/position_text.h"
 #include "shell/techniques/aspect_dynamics_screen.h"
+#include "shell/program_bridge.h"
 #include "shell/techniques/aspect_table_texts.h"
 #include "shell/techniques/step_menus.h"
 #include "techniques/aspect_dynamics.h"

@@ -15,6 +15,7 @@
 #include "platform/text_screen.h"
 #include "platform/widgets/message_box.h"
 #include "settings/settings.h"
+#include "shell/program_bridge.h"
 #include "shell/techniques/aspect_dynamics_screen.h"
 #include "shell/techniques/aspect_table_texts.h"
 #include "techniques/aspect_table.h"

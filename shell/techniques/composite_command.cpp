@@ -7,6 +7,7 @@
 #include "platform/palette.h"
 #include "platform/widgets/message_box.h"
 #include "shell/database/record_list.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::ChartSlots;
 

@@ -21,6 +21,7 @@
 #include "shell/moment_text.h"
 #include "shell/object_list.h"
 #include "shell/position_text.h"
+#include "shell/program_bridge.h"
 #include "shell/solver_progress.h"
 #include "shell/techniques/aspect_dynamics_screen.h"
 #include "shell/techniques/aspect_table_texts.h"

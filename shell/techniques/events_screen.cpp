@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "chart/aspects_catalogue.h"
-#include "chart/chart_screen.h"
+#include "shell/chart_screen/chart_screen.h"
 #include "chart/orb_table.h"
 #include "chart/report_name.h"
 #include "engine/calendar.h"
@@ -20,6 +20,7 @@
 #include "platform/widgets/pick_list.h"
 #include "platform/text_screen.h"
 #include "settings/settings.h"
+#include "shell/program_bridge.h"
 #include "shell/techniques/aspect_table_texts.h"
 #include "shell/birth_form.h"
 #include "shell/chart_compute.h"
@@ -135,7 +136,7 @@ void ShowEventChart(const Listing& l, const PeriodEvent& e) {
   ClearPositions(2);
   ComputeSlot(2);
   SetEntryFromSlot(2, 2);
-  ChartScreen(2, TheSettings().ElementHighlight, ChartScreenSettingsOf(TheSettings()));
+  ChartScreen(2, TheSettings().ElementHighlight, ChartScreenSettingsOf(TheSettings(), TheOrbTable()));
 }
 
 void RunList(const Listing& l) {
@@ -242,7 +243,7 @@ void ReturnChartMenu() {
   ComputeSlot(2);
   SetEntryFromSlot(2, 2);
   auto under = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
-  ChartScreen(2, TheSettings().ElementHighlight, ChartScreenSettingsOf(TheSettings()));
+  ChartScreen(2, TheSettings().ElementHighlight, ChartScreenSettingsOf(TheSettings(), TheOrbTable()));
   if (under) plat::RestoreRect(*under);
 }
 

@@ -19,6 +19,7 @@
 #include "platform/widgets/message_box.h"
 #include "settings/settings.h"
 #include "shell/moment_text.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::ChartOptions, nv::engine::ChartSlot, nv::engine::ChartSlots,
       nv::engine::DailyMotionAt, nv::engine::GeoPlace, nv::engine::HouseOfPosition,

@@ -9,6 +9,7 @@
 #include "platform/text_screen.h"
 #include "platform/widgets/message_box.h"
 #include "settings/settings.h"
+#include "shell/program_bridge.h"
 #include "shell/techniques/aspect_table_texts.h"
 #include "shell/techniques/rise_set_texts.h"
 #include "techniques/lunar_days.h"

@@ -7,6 +7,7 @@
 #include "platform/palette.h"
 #include "platform/text_screen.h"
 #include "shell/position_text.h"
+#include "shell/program_bridge.h"
 #include "shell/techniques/aspect_table_texts.h"
 #include "shell/techniques/midpoints_screen.h"
 #include "shell/techniques/rise_set_texts.h"

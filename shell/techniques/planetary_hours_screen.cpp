@@ -8,6 +8,7 @@
 #include "platform/palette.h"
 #include "platform/text_screen.h"
 #include "settings/settings.h"
+#include "shell/program_bridge.h"
 #include "shell/techniques/aspect_table_texts.h"
 #include "shell/techniques/rise_set_texts.h"
 #include "techniques/planetary_hours.h"

@@ -10,6 +10,7 @@
 #include "platform/widgets/message_box.h"
 #include "shell/database/record_list.h"
 #include "shell/moment_text.h"
+#include "shell/program_bridge.h"
 #include "shell/techniques/unfold_commands.h"
 
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::JulianCenturies,

@@ -4,7 +4,7 @@
 // work slot.
 #include <string>
 
-#include "chart/chart_screen.h"
+#include "shell/chart_screen/chart_screen.h"
 #include "chart/chart_texts.h"
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
@@ -20,6 +20,7 @@
 #include "settings/settings.h"
 #include "shell/chart_compute.h"
 #include "shell/object_presets.h"
+#include "shell/program_bridge.h"
 #include "shell/program_state.h"
 #include "shell/techniques/unfold_commands.h"
 #include "techniques/unfolding.h"
@@ -87,7 +88,7 @@ void RecomputeRadixAtItsMoment() {
 
 // The frames until Esc (or a failed derivation).
 void ScanFrames(int kind, double transitStep, double radixStep, techniques::UnfoldingBuffer& buffer) {
-  const ChartScreenSettings screen = ChartScreenSettingsOf(TheSettings());
+  const ChartScreenSettings screen = ChartScreenSettingsOf(TheSettings(), TheOrbTable());
   ScanScreenFirst(screen);
   for (;;) {
     const std::uint16_t k = ScanScreen(kSecondFrame, kind, screen);

@@ -15,6 +15,7 @@
 #include "settings/settings.h"
 #include "shell/config_file.h"
 #include "shell/object_presets.h"
+#include "shell/program_bridge.h"
 #include "shell/program_state.h"
 #include "tests/batch/batch_run.h"
 

@@ -19,6 +19,7 @@
 #include "platform/text_screen.h"
 #include "settings/settings.h"
 #include "shell/config_file.h"
+#include "shell/program_bridge.h"
 #include "shell/settings_file.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/child_process.h"

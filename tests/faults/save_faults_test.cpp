@@ -23,6 +23,7 @@
 #include "platform/console.h"
 #include "platform/keys.h"
 #include "shell/config_file.h"
+#include "shell/program_bridge.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/child_process.h"
 #include "tests/support/file_bytes.h"

@@ -7,6 +7,7 @@
 #include "run_script.h"
 #include "settings/settings.h"
 #include "shell/config_file.h"
+#include "shell/program_bridge.h"
 
 namespace nv::test {
 namespace {

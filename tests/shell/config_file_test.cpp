@@ -15,6 +15,7 @@
 #include "platform/text_screen.h"
 #include "settings/settings.h"
 #include "shell/config_file.h"
+#include "shell/program_bridge.h"
 #include "shell/settings_file.h"
 #include "tests/shell/scripted_front_end.h"
 #include "tests/support/child_process.h"

@@ -18,6 +18,7 @@
 #include "shell/analysis_menu.h"
 #include "shell/loop_state.h"
 #include "shell/object_presets.h"
+#include "shell/program_bridge.h"
 #include "shell/program_state.h"
 #include "shell/status_lines.h"
 #include "shell_fixture.h"

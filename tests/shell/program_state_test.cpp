@@ -1,4 +1,5 @@
 // The start-up state: the object sets, InitialiseState, HousesAvailable, the reset for tests.
+#include "shell/program_bridge.h"
 #include "shell/program_state.h"
 
 #include <gtest/gtest.h>

@@ -15,6 +15,7 @@
 #include "shell/aspect_set_list.h"
 #include "shell/object_list.h"
 #include "shell/object_presets.h"
+#include "shell/program_bridge.h"
 #include "shell/program_state.h"
 #include "shell/techniques/step_menus.h"
 

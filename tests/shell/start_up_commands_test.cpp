@@ -15,6 +15,7 @@
 #include "platform/keys.h"
 #include "screen_recorder.h"
 #include "settings/settings.h"
+#include "shell/program_bridge.h"
 #include "shell/program_start.h"
 #include "shell/start_up_commands.h"
 #include "shell_fixture.h"

@@ -5,6 +5,7 @@
 #include "engine/chart_slot.h"
 #include "settings/settings.h"
 #include "shell/config_file.h"
+#include "shell/program_bridge.h"
 #include "tools/fuzz/fuzz_support.h"
 
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ResetChartSlots;
