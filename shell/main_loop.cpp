@@ -11,6 +11,7 @@
 #include "platform/console.h"
 #include "platform/files/cp866.h"
 #include "platform/keys.h"
+#include "platform/palette.h"
 #include "platform/text_screen.h"
 #include "platform/widgets/menu_box.h"
 #include "platform/widgets/message_box.h"
@@ -97,7 +98,7 @@ void LoadBothSlotsFromList() {
 
 void EndProgramScreen() {
   plat::FullWindow();
-  plat::SetTextAttr(0x07);
+  plat::SetTextAttr(plat::palette::kPlain);
   plat::ClearWindow();
 }
 

@@ -6,13 +6,15 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/palette.h"
+
 namespace nv::shell {
 
 struct Program;
 
 // The free memory takes the four columns the bottom line leaves free after "Alt-X-Выход".
 inline constexpr int kFreeMemoryRow = 25, kFreeMemoryCol = 77;
-inline constexpr std::uint8_t kFreeMemoryAttr = 0x1F;
+inline constexpr std::uint8_t kFreeMemoryAttr = plat::palette::kWhiteOnBlue;
 inline constexpr std::uint8_t kWorkAreaAttr = 0;
 inline constexpr std::uint8_t kStartFill = 0xB2, kDeletedFill = 0xB1;
 

@@ -22,6 +22,7 @@
 #include "platform/console.h"
 #include "platform/files/cp866.h"
 #include "platform/keys.h"
+#include "platform/palette.h"
 #include "platform/text_screen.h"
 #include "platform/widgets/menu_box.h"
 #include "platform/widgets/message_box.h"
@@ -57,9 +58,11 @@ namespace {
 
 namespace tq = techniques;
 
-constexpr std::uint8_t kBackground = 0x0F, kFrameAttr = 0x1F, kLineAttr = 0x1E, kChangedAttr = 0x3F;
-constexpr std::uint8_t kHelpNormal = 0x70, kHelpHigh = 0x74;
-constexpr std::uint8_t kMessageAttr = 0x4E, kMenuNormal = 0x30, kMenuSelected = 0x47;
+constexpr std::uint8_t kBackground = plat::palette::kWhiteOnBlack, kFrameAttr = plat::palette::kWhiteOnBlue,
+                       kLineAttr = plat::palette::kYellowOnBlue, kChangedAttr = plat::palette::kWhiteOnCyan;
+constexpr std::uint8_t kHelpNormal = plat::palette::kKeyLineText, kHelpHigh = plat::palette::kKeyLineKey;
+constexpr std::uint8_t kMessageAttr = plat::palette::kMessage, kMenuNormal = plat::palette::kMenu,
+                       kMenuSelected = plat::palette::kMenuBar;
 constexpr int kMessageX = 15, kMessageY = 10;
 constexpr int kFormX = 10, kFormY = 10;
 
