@@ -109,7 +109,7 @@ int RunEvents(Program& program, const BatchCommonOptions& common, const EventsOp
   q.from = *o.from;  // both there: checked with the line
   q.to = *o.to;
   q.place = {record->latitude, record->longitude};
-  q.moving = common.objects ? *common.objects : UnfoldPresets(o.kind == techniques::kMundaneKind ? 1 : o.kind);
+  q.moving = common.objects ? *common.objects : UnfoldRow(program.unfold, o.kind == techniques::kMundaneKind ? 1 : o.kind);
   q.aspectSet = o.aspects ? *o.aspects : program.settings.AspectSet;
   const techniques::EventList list =
       techniques::ListPeriodEvents(radix, q, program.orbs, ChartOptionsOf(program.settings));

@@ -94,7 +94,7 @@ void HoffMenu() {
                            {.x = 40, .y = 10, .normalAttr = kSubNormal, .selectedAttr = kSubSelected, .title = "ТИП ТАБЛИЦЫ"_cp, .initial = L.HoffChoice});
     if (L.HoffChoice == 1) HoffTable(1, 1, nullptr);
     if (L.HoffChoice == 2) {
-      if (HousesAvailable(1))
+      if (HousesAvailable(ChartSlots()[1]))
         HoffTable(2, 1, nullptr);
       else
         MessageBox("Необходимы Дома !"_cp,
@@ -159,7 +159,7 @@ void RunTransitItem(int item) {
       break;
     }
     case kAspecting:
-      AspectingWindow();
+      AspectingWindow(TheSettings());
       break;
     case kTransitGraphic:
       TransitGraphic();
@@ -250,7 +250,7 @@ void RunAnalysisItem(int item) {
     case kArabicPoints: ArabicPointsMenu(); break;
     case kHarmonics: HarmonicMenu(); break;
     case kRectification:
-      Rectification();
+      Rectification(CurrentProgram());
       SetEntryFromSlot(1, 1);
       break;
     default: break;

@@ -198,12 +198,12 @@ bool DispatchKey(Program& program, std::uint16_t k) {
   switch (k) {
     case key::F1: HelpScreen(); return true;
     case key::F2: ObjectsOfRadix(program); return true;
-    case key::AltF(2): AspectSetList(); return true;
+    case key::AltF(2): AspectSetList(program); return true;
     case key::F3: BirthDataOfRadix(program); return true;
     case key::F4: AnalysisMenu(); return true;
     case key::F6:
       ResetFilePickPosition();
-      SettingsDialog();
+      SettingsDialog(program.settings);
       return true;
     case key::F7: TakeDatabaseRecord(); return true;
     case key::AltF(7): AddSlotToDatabase(); return true;

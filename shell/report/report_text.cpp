@@ -183,7 +183,7 @@ void DirectionLines(Lines& out) {
 
 }  // namespace
 
-bool ReportHasHouses() { return HousesAvailable(kRadix) && HouseStatusOfSlot(kRadix) == HouseStatus::Ok; }
+bool ReportHasHouses() { return HousesAvailable(ChartSlots()[kRadix]) && HouseStatusOfSlot(kRadix) == HouseStatus::Ok; }
 
 std::vector<std::string> ReportLines(const ReportOptions& options) {
   const bool houses = ReportHasHouses();
