@@ -141,7 +141,7 @@ void TransitGraphic() {
   ComputeSlot(1);
   ClearPositions(2);
   ComputeSlot(2);
-  SetEntryFromSlot(2, 2);
+  SetEntryFromSlot(CurrentProgram(), 2, 2);
   ChartScreen(2, TheSettings().ElementHighlight, ChartScreenSettingsOf(TheSettings(), TheOrbTable()));
 }
 
@@ -155,7 +155,7 @@ void RunTransitItem(int item) {
     case kTransitMoment: {
       SetBirthData(second, EditBirthData({.x = 10, .y = 10, .title = "Транзитная дата"_cp, .shown = birth_field::Chart},
                                          BirthDataOf(second)));
-      SetEntryFromSlot(2, 2);
+      SetEntryFromSlot(CurrentProgram(), 2, 2);
       break;
     }
     case kAspecting:
@@ -217,7 +217,7 @@ void TransitAnalysisMenu() {
                               {.x = 40, .y = 5, .normalAttr = kSubNormal, .selectedAttr = kSubSelected, .title = " Транзитный анализ "_cp, .initial = L.TransitChoice});
     RunTransitItem(L.TransitChoice);
   } while (L.TransitChoice != 0);
-  SetEntryFromSlot(1, 1);
+  SetEntryFromSlot(CurrentProgram(), 1, 1);
 }
 
 void HeliocentricTable() {
@@ -251,7 +251,7 @@ void RunAnalysisItem(int item) {
     case kHarmonics: HarmonicMenu(); break;
     case kRectification:
       Rectification(CurrentProgram());
-      SetEntryFromSlot(1, 1);
+      SetEntryFromSlot(CurrentProgram(), 1, 1);
       break;
     default: break;
   }

@@ -37,7 +37,8 @@ void ClearWorkArea(std::uint8_t fill);
 // H and L for a record line ("name d.m.y[.hh:mmss][(lat,lon)]"): nothing when it does not
 // parse, a message when it has no place, else the planetary hours or the lunar days.
 void HoursOrLunarDays(std::string_view record, bool hours);
-// The Delete key's menu.
-void DeleteMenu();
+// The Delete key's menu over the record list.
+struct RecordListState;
+void DeleteMenu(RecordListState& list);
 
 }  // namespace nv::shell

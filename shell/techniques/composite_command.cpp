@@ -27,7 +27,7 @@ techniques::CompositeMoment MeanOfMarked() {
   for (int i = 1; i <= kRecordEntries; ++i) {
     if (!list[i].filled || list[i].Marked == 0) continue;
     double T = 0;
-    const bool read = EntryEpochT(i, T);
+    const bool read = EntryEpochT(CurrentProgram().records, i, T);
     moments.push_back(read ? std::optional<double>(T) : std::nullopt);
     entries.push_back(i);
     if (!read) break;
@@ -51,7 +51,7 @@ void Composite() {
     return;
   }
   techniques::MakeCompositeSlot(ChartSlots()[4], m.T, m.count);
-  if (AddEntryFromSlot(4)) MessageBox("КОМПОЗИТ СОЗДАН"_cp,
+  if (AddEntryFromSlot(CurrentProgram(), 4)) MessageBox("КОМПОЗИТ СОЗДАН"_cp,
              {.x = kMessageX, .y = kMessageY, .boxAttr = kDoneAttr, .titleAttr = kDoneAttr});
 }
 

@@ -184,7 +184,7 @@ void ConfigurationSearch(int mode, int objectA, int objectB) {
     found.Latitude = scratch.Latitude;
     found.EpochT = c.T;
     CalendarFromCenturies(c.T, found.Year, found.Month, found.Day, found.TimeUT);
-    AddEntryFromSlot(kFoundSlot);
+    AddEntryFromSlot(CurrentProgram(), kFoundSlot);
     items[static_cast<std::size_t>(chosen - 1)][0] = kTakenMark;
   }
   // The screen back.

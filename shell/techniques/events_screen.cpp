@@ -135,7 +135,7 @@ void ShowEventChart(const Listing& l, const PeriodEvent& e) {
   CalendarFromCenturies(T, second.Year, second.Month, second.Day, second.TimeUT);
   ClearPositions(2);
   ComputeSlot(2);
-  SetEntryFromSlot(2, 2);
+  SetEntryFromSlot(CurrentProgram(), 2, 2);
   ChartScreen(2, TheSettings().ElementHighlight, ChartScreenSettingsOf(TheSettings(), TheOrbTable()));
 }
 
@@ -241,7 +241,7 @@ void ReturnChartMenu() {
   CalendarFromCenturies(second.EpochT, second.Year, second.Month, second.Day, second.TimeUT);
   ClearPositions(2);
   ComputeSlot(2);
-  SetEntryFromSlot(2, 2);
+  SetEntryFromSlot(CurrentProgram(), 2, 2);
   auto under = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
   ChartScreen(2, TheSettings().ElementHighlight, ChartScreenSettingsOf(TheSettings(), TheOrbTable()));
   if (under) plat::RestoreRect(*under);

@@ -36,7 +36,7 @@ std::string TimeDifferenceText(double entryT, double radixT) {
 
 void TimeDifference() {
   double entryT = 0;
-  if (!EntryEpochT(ListCursor(), entryT)) return;
+  if (!EntryEpochT(CurrentProgram().records, ListCursor(CurrentProgram().records), entryT)) return;
   const ChartSlot& radix = ChartSlots()[1];
   const double radixT = JulianCenturies(radix.Year, radix.Month, radix.Day, radix.TimeUT);
   MessageBox(TimeDifferenceText(entryT, radixT),
