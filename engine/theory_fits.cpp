@@ -49,8 +49,7 @@ constexpr int kMaxSplits = 6;  // a piece that misses is halved at most this oft
 // The longest a fitted value may stray from the direct one at T, degrees. The direct theory
 // adds its mean motions in T itself, so its own rounding grows with |T|; the fit follows the
 // smooth function beneath it.
-// The Moon's arguments run fastest, so its rounding grows fastest.
-double Tolerance(int object, double T) { return 3e-11 + (object == Moon ? 1.8e-10 : 5e-11) * std::fabs(T); }
+double Tolerance(int object, double T) { return FitTolerance(object, T); }
 constexpr double kLargestTolerance = 5e-9;
 
 // The coordinates of a sample in the order they are fitted.
@@ -340,6 +339,9 @@ std::shared_ptr<const FitSpan> BuildSpan(const TheoryFitCache& cache, int object
 }
 
 }  // namespace
+
+// The Moon's arguments run fastest, so its rounding grows fastest.
+double FitTolerance(int object, double T) { return 3e-11 + (object == Moon ? 1.8e-10 : 5e-11) * std::fabs(T); }
 
 TheorySample TheoryObjectAt(int object, double T) {
   TheorySample s;

@@ -37,6 +37,10 @@ struct TheorySample {
 };
 TheorySample TheoryObjectAt(int object, double T);
 
+// The most a fitted position may differ from the direct theory at T, degrees (the fits are
+// checked against it; beyond some 2700 years from 1900 the Moon is left direct for it).
+double FitTolerance(int object, double T);
+
 // One fitted span of one object (built by TheoryFitCache).
 struct FitPiece {
   double lo = 0, hi = 0;  // T, centuries
