@@ -7,10 +7,9 @@
 
 #include "batch/batch_output.h"
 #include "engine/calendar.h"
-#include "shell/atlas.h"
 #include "shell/place_zone.h"
 
-using nv::engine::CalendarFromCenturies, nv::engine::CalendarMoment, nv::engine::OneDay;
+using nv::engine::OneDay;
 
 namespace nv::shell {
 
@@ -30,12 +29,7 @@ std::string OffsetText(double hours) {
 }  // namespace
 
 std::string LocalIsoMomentText(const BatchCommonOptions::Zone& zone, double T) {
-  AtlasPlace place;
-  place.Zone = zone.name;
-  place.FixedHours = zone.fixedHours;
-  place.Longitude = zone.longitude;
-  const CalendarMoment at = CalendarFromCenturies(T);
-  const PlaceCorrection c = CorrectionAtUtc(place, at.year, at.month, at.day, at.hours);
+  const PlaceCorrection c = CorrectionAtMoment(zone, T);
   return IsoMomentText(T + c.ZoneHours / 24.0 * OneDay) + OffsetText(c.ZoneHours);
 }
 

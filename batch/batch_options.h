@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/ephemeris_source.h"
+#include "shell/place_zone.h"
 
 namespace nv::shell {
 
@@ -38,11 +39,7 @@ struct BatchCommonOptions {
   std::optional<std::string> database;
   // The time zone --place, --zone or --local gave (set when they are resolved), in which the
   // tables of --hours and --lunar-days are written.
-  struct Zone {
-    std::string name;                 // IANA name, or empty with fixedHours
-    std::optional<double> fixedHours; // a user's place with a fixed offset
-    double longitude = 0;             // of the place, for the years of local mean time
-  };
+  using Zone = PlaceZone;
   std::optional<Zone> localZone;
   std::string placeNote;             // how the atlas options were resolved, for the error stream
   std::string placeJson;             // the same as a JSON object, for --json output

@@ -1,6 +1,8 @@
 // The zone correction of a place at a local moment.
 #include "shell/place_zone.h"
 
+#include "engine/calendar.h"
+
 namespace nv::shell {
 
 namespace {
@@ -31,6 +33,15 @@ PlaceCorrection CorrectionAt(const AtlasPlace& place, int year, int month, int d
 PlaceCorrection CorrectionAtUtc(const AtlasPlace& place, int year, int month, int day, double UtHours) {
   if (place.FixedHours) return Fixed(*place.FixedHours);
   return FromZone(place, plat::ZoneOffsetAtUtc(place.Zone, year, month, day, UtHours));
+}
+
+PlaceCorrection CorrectionAtMoment(const PlaceZone& zone, double T) {
+  AtlasPlace place;
+  place.Zone = zone.name;
+  place.FixedHours = zone.fixedHours;
+  place.Longitude = zone.longitude;
+  const engine::CalendarMoment at = engine::CalendarFromCenturies(T);
+  return CorrectionAtUtc(place, at.year, at.month, at.day, at.hours);
 }
 
 }  // namespace nv::shell

@@ -3,6 +3,7 @@
 // lies before the zone data), or the fixed offset of a user's place.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/time_zone.h"
@@ -17,10 +18,20 @@ struct PlaceCorrection {
   std::string Abbrev;     // "MSK", "MSD", "LMT", ...
 };
 
+// The time zone of a place, owning its name (an atlas place only views the atlas's text): in it
+// Greenwich moments are shown as the place's local civil time.
+struct PlaceZone {
+  std::string name;                  // IANA name, or empty with fixedHours
+  std::optional<double> fixedHours;  // a user's place with a fixed offset
+  double longitude = 0;              // of the place (decimal, east +), for the years of local mean time
+};
+
 // The correction for the place at the local date and time (year in the historical numbering,
 // LocalHours 0..24). With LocalMeanTime the correction is the place's longitude / 15.
 PlaceCorrection CorrectionAt(const AtlasPlace& place, int year, int month, int day, double LocalHours);
 // The same at a Greenwich date and time (UtHours 0..24): never Skipped or Repeated.
 PlaceCorrection CorrectionAtUtc(const AtlasPlace& place, int year, int month, int day, double UtHours);
+// The correction of the zone at the Greenwich moment T (Julian centuries from J2000, UT).
+PlaceCorrection CorrectionAtMoment(const PlaceZone& zone, double T);
 
 }  // namespace nv::shell

@@ -3,12 +3,12 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <cerrno>
 #include <vector>
 
 #include "platform/files/regular_file.h"
+#include "platform/png_codec.h"
 
 namespace nv::plat {
 
@@ -28,17 +28,18 @@ FileStamp StampFile(const std::filesystem::path& path) {
   if (::fstat(opened.fd, &st) == 0) {
     stamp.size = static_cast<std::uintmax_t>(st.st_size);
     stamp.modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * kNsPerSecond + st.st_mtim.tv_nsec;
-    uLong crc = ::crc32(0L, Z_NULL, 0);
-    std::vector<Bytef> piece(kReadPiece);
+    std::uint32_t crc = 0;
+    std::vector<std::uint8_t> piece(kReadPiece);
     bool failed = false;
     for (;;) {
       const ssize_t n = ::read(opened.fd, piece.data(), piece.size());
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) failed = true;
       if (n <= 0) break;
-      crc = ::crc32(crc, piece.data(), static_cast<uInt>(n));
+      // Without the codec module the stamp keeps its size and time only.
+      crc = Crc32(crc, std::span<const std::uint8_t>(piece.data(), static_cast<std::size_t>(n))).value_or(0);
     }
-    stamp.crc = static_cast<std::uint32_t>(crc);
+    stamp.crc = crc;
     stamp.exists = !failed;
   }
   ::close(opened.fd);

@@ -1,13 +1,12 @@
 // Writing the screens to files for the headless front end and the tests.
 #include "platform/headless/screen_dump.h"
 
-#include <png.h>
-
 #include <cmath>
 #include <fstream>
 #include <vector>
 
 #include "platform/files/cp866.h"
+#include "platform/png_codec.h"
 #include "platform/tty/tty_text_picture.h"
 
 namespace nv::plat {
@@ -36,38 +35,18 @@ std::string AttrDump(const TextScreen& screen) {
 }
 
 std::string PngBytes(const Framebuffer& fb) {
-  std::string bytes;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!png || !info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return {};
-  }
-  png_set_write_fn(
-      png, &bytes,
-      [](png_structp p, png_bytep data, png_size_t n) {
-        static_cast<std::string*>(png_get_io_ptr(p))->append(reinterpret_cast<const char*>(data), n);
-      },
-      nullptr);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(fb.width), static_cast<png_uint_32>(fb.height), 8,
-               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
-  png_color palette[16];
-  for (int i = 0; i < 16; ++i) {
-    palette[i].red = static_cast<png_byte>(kEgaPalette[i] >> 16);
-    palette[i].green = static_cast<png_byte>(kEgaPalette[i] >> 8);
-    palette[i].blue = static_cast<png_byte>(kEgaPalette[i]);
-  }
-  png_set_PLTE(png, info, palette, 16);
+  PngPicture picture;
+  picture.width = fb.width;
+  picture.height = fb.height;
+  picture.bitDepth = 8;
+  picture.paletted = true;
+  picture.palette = kEgaPalette;
+  picture.rows = std::span<const std::uint8_t>(fb.pixels.data(), fb.pixels.size());
+  picture.rowBytes = static_cast<std::size_t>(fb.width);
   // Pixel aspect as physical pixels per unit: x per metre / y per metre.
-  png_set_pHYs(png, info, static_cast<png_uint_32>(std::lround(10000.0 / fb.pixelAspect)), 10000,
-               PNG_RESOLUTION_UNKNOWN);
-  png_write_info(png, info);
-  for (int y = 0; y < fb.height; ++y)
-    png_write_row(png, const_cast<png_bytep>(fb.pixels.data() + static_cast<std::size_t>(y * fb.width)));
-  png_write_end(png, info);
-  png_destroy_write_struct(&png, &info);
-  return bytes;
+  picture.pixelsX = static_cast<std::uint32_t>(std::lround(10000.0 / fb.pixelAspect));
+  picture.pixelsY = 10000;
+  return EncodePng(picture);
 }
 
 bool WritePng(const std::string& path, const Framebuffer& fb) {

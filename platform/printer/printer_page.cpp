@@ -2,13 +2,12 @@
 // every dot and every pixel of the draft font becoming ink on a 360 dpi page.
 #include "platform/printer/printer_page.h"
 
-#include <png.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <csetjmp>
+#include <string>
+#include <vector>
 
 #include "platform/files/file_save.h"
+#include "platform/png_codec.h"
 #include "platform/vga_font.h"
 
 namespace nv::plat {
@@ -136,47 +135,34 @@ PrinterPage RenderPrinterPage(std::span<const std::uint8_t> stream) {
   return page;
 }
 
-namespace {
-
-// libpng writes the picture into memory; the file is then saved whole.
-void AppendToBuffer(png_structp png, png_bytep data, png_size_t length) {
-  auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
-  out->insert(out->end(), data, data + length);
-}
-void NoFlush(png_structp) {}
-
-}  // namespace
-
 bool WritePrinterPagePng(const std::string& path, const PrinterPage& page, std::string* reason) {
   const auto fail = [reason](std::string why) {
     if (reason) *reason = std::move(why);
     return false;
   };
   if (page.width <= 0 || page.height <= 0) return fail("the page is empty");
-  std::vector<std::uint8_t> encoded;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  std::vector<png_byte> row(static_cast<std::size_t>((page.width + 7) / 8));
-  if (!png || !info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return fail("the picture cannot be encoded");
-  }
-  png_set_write_fn(png, &encoded, AppendToBuffer, NoFlush);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(page.width), static_cast<png_uint_32>(page.height), 1,
-               PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  constexpr png_uint_32 kPixelsPerMetre = 14173;  // 360 dpi
-  png_set_pHYs(png, info, kPixelsPerMetre, kPixelsPerMetre, PNG_RESOLUTION_METER);
-  png_write_info(png, info);
+  // One bit a pixel, 1 white paper, the rows packed from the top bit.
+  const std::size_t rowBytes = static_cast<std::size_t>((page.width + 7) / 8);
+  std::vector<std::uint8_t> rows(rowBytes * static_cast<std::size_t>(page.height), 0xFF);
   for (int y = 0; y < page.height; ++y) {
-    std::fill(row.begin(), row.end(), png_byte{0xFF});  // 1 bits are white paper
+    std::uint8_t* row = rows.data() + static_cast<std::size_t>(y) * rowBytes;
     for (int x = 0; x < page.width; ++x)
       if (page.ink[static_cast<std::size_t>(y * page.width + x)])
-        row[static_cast<std::size_t>(x / 8)] = static_cast<png_byte>(row[static_cast<std::size_t>(x / 8)] & ~(0x80 >> (x % 8)));
-    png_write_row(png, row.data());
+        row[x / 8] = static_cast<std::uint8_t>(row[x / 8] & ~(0x80 >> (x % 8)));
   }
-  png_write_end(png, info);
-  png_destroy_write_struct(&png, &info);
-  const FileWriteResult saved = SaveFile(path, std::span<const std::uint8_t>(encoded));
+  PngPicture picture;
+  picture.width = page.width;
+  picture.height = page.height;
+  picture.bitDepth = 1;
+  picture.rows = rows;
+  picture.rowBytes = rowBytes;
+  constexpr std::uint32_t kPixelsPerMetre = 14173;  // 360 dpi
+  picture.pixelsX = picture.pixelsY = kPixelsPerMetre;
+  picture.perMetre = true;
+  std::string failure;
+  const std::string encoded = EncodePng(picture, &failure);
+  if (encoded.empty()) return fail("the picture cannot be encoded: " + failure);
+  const FileWriteResult saved = SaveFile(path, std::string_view(encoded));
   return saved.ok || fail(saved.reason);
 }
 

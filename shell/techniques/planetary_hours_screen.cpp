@@ -5,8 +5,10 @@
 #include <string>
 
 #include "platform/files/cp866.h"
+#include "platform/palette.h"
 #include "platform/text_screen.h"
 #include "settings/settings.h"
+#include "shell/program_bridge.h"
 #include "shell/techniques/aspect_table_texts.h"
 #include "shell/techniques/rise_set_texts.h"
 #include "techniques/planetary_hours.h"
@@ -18,16 +20,17 @@ namespace nv::shell {
 namespace {
 
 constexpr int kFrameLeft = 1, kFrameTop = 3, kFrameRight = 77, kFrameBottom = 21;
-constexpr std::uint8_t kFrameAttr = 0x31, kTextAttr = 0x30, kCurrentAttr = 0x3E;
+constexpr std::uint8_t kFrameAttr = plat::palette::kBlueOnCyan, kTextAttr = plat::palette::kBlackOnCyan,
+                       kCurrentAttr = plat::palette::kYellowOnCyan;
 constexpr int kTextCol = 4, kSunRow = 5, kRulerRow = 6, kFirstHourRow = 9, kNightCol = 40, kNoteCol = 15;
 constexpr std::size_t kHourNumberWidth = 5;
 
-std::string HourLine(const techniques::PlanetaryHour& h, int n, double zone) {
+std::string HourLine(const techniques::PlanetaryHour& h, int n, const LocalZone& zone) {
   return PadRight(std::to_string(n), kHourNumberWidth) + ObjectShortNames()[static_cast<std::size_t>(h.ruler)] + " " +
          LocalMomentText(h.start, zone);
 }
 
-void DrawTable(const techniques::PlanetaryHourTable& t, double zone) {
+void DrawTable(const techniques::PlanetaryHourTable& t, const LocalZone& zone) {
   plat::DrawFrame(kFrameLeft, kFrameTop, kFrameRight, kFrameBottom, kFrameAttr, kFrameAttr,
                   " ПЛАНЕТАРНЫЕ ЧАСЫ (Esc-выход) "_cp);
   plat::FastWrite(" ЗДЕСЬ ВЕЗДЕ УКАЗАНО МЕСТНОЕ ГРАЖДАНСКОЕ ВРЕМЯ"_cp, kFrameBottom, kNoteCol, kFrameAttr);
@@ -60,7 +63,8 @@ void DrawTable(const techniques::PlanetaryHourTable& t, double zone) {
 }  // namespace
 
 void PlanetaryHours(double T, double latitude, double longitude) {
-  const double zone = TheSettings().ZoneHours;
+  // The moments in the civil time of the place, with its offset at each of them.
+  const LocalZone zone = ZoneOfChartPlace(latitude, longitude, TheSettings().ZoneHours);
   const techniques::PlanetaryHourTable t = techniques::ComputePlanetaryHours(T, latitude, longitude, ChartOptionsOf(TheSettings()));
   if (t.status != techniques::RiseSetStatus::Ok) {
     ShowRiseSetProblem(Sun, t.status, t.statusMoment, zone);

@@ -33,13 +33,13 @@ void ShowTableUntilEsc(const std::function<void()>& draw) {
   plat::RestoreRect(*saved);
 }
 
-void ShowRiseSetProblem(int object, techniques::RiseSetStatus status, double T, double zoneHours) {
-  MessageBox(RiseSetProblemText(object, status, T, zoneHours), {.x = 20, .y = 10, .title = "Сообщение"_cp});
+void ShowRiseSetProblem(int object, techniques::RiseSetStatus status, double T, const LocalZone& zone) {
+  MessageBox(RiseSetProblemText(object, status, T, zone), {.x = 20, .y = 10, .title = "Сообщение"_cp});
 }
 
-std::string LocalMomentText(double T, double zoneHours) { return MomentText(T + zoneHours / 24 * OneDay); }
+std::string LocalMomentText(double T, const LocalZone& zone) { return MomentText(T + zone.HoursAt(T) / 24 * OneDay); }
 
-std::string RiseSetProblemText(int object, techniques::RiseSetStatus status, double T, double zoneHours) {
+std::string RiseSetProblemText(int object, techniques::RiseSetStatus status, double T, const LocalZone& zone) {
   using techniques::RiseSetStatus;
   const std::string body = object == Moon ? std::string("Луна"_cp) : std::string("Солнце"_cp);
   std::string what;
@@ -49,7 +49,7 @@ std::string RiseSetProblemText(int object, techniques::RiseSetStatus status, dou
     case RiseSetStatus::NotComputed: what = ": положение не вычисляется"_cp; break;
     case RiseSetStatus::Ok: break;
   }
-  return body + what + "\r\n" + std::string("в день "_cp) + DateText(T + zoneHours / 24 * OneDay);
+  return body + what + "\r\n" + std::string("в день "_cp) + DateText(T + zone.HoursAt(T) / 24 * OneDay);
 }
 
 std::string RiseSetProblemBatchText(int object, techniques::RiseSetStatus status, double T, double latitude) {

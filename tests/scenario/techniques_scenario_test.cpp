@@ -5,6 +5,10 @@
 // back the one it found.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <regex>
+#include <set>
+
 #include "run_script.h"
 
 namespace nv::test {
@@ -52,6 +56,50 @@ TEST(TechniquesScenario, PlanetaryHoursAndLunarDaysOfTheRadix) {
   EXPECT_TRUE(run.AttrRun("lunar", 7, 40, 16, 0x3E));
   EXPECT_TRUE(run.AttrRun("lunar", 7, 3, 16, 0x30));
   EXPECT_TRUE(SameScreen(run, "before", "afterLunar"));
+}
+
+// The local moments a dump shows ("1.3.2026 6h35m48s"), as the batch writes them with their
+// offset ("2026-03-01 06:35:48-05:00") read back into the screen's form.
+std::set<std::string> ScreenMoments(const ScriptRun& run, const std::string& dump) {
+  static const std::regex moment(R"(\d+\.\d+\.\d{4} \d+h\d+m\d+s)");
+  std::set<std::string> out;
+  for (int row = 4; row <= 23; ++row) {
+    const std::string text = run.Text(dump, row);
+    for (auto m = std::sregex_iterator(text.begin(), text.end(), moment); m != std::sregex_iterator(); ++m)
+      out.insert(m->str());
+  }
+  return out;
+}
+std::set<std::string> BatchLocalMoments(const std::string& output) {
+  static const std::regex moment(R"((\d{4})-(\d\d)-(\d\d) (\d\d):(\d\d):(\d\d)[+-]\d\d:\d\d)");
+  std::set<std::string> out;
+  for (auto m = std::sregex_iterator(output.begin(), output.end(), moment); m != std::sregex_iterator(); ++m) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%d.%d.%s %dh%dm%ds", std::stoi((*m)[3]), std::stoi((*m)[2]), (*m)[1].str().c_str(),
+                  std::stoi((*m)[4]), std::stoi((*m)[5]), std::stoi((*m)[6]));
+    out.insert(text);
+  }
+  return out;
+}
+
+TEST(TechniquesScenario, HoursAndLunarDaysShowTheCivilTimeOfTheChartsPlace) {
+  // A chart in New York while the user's correction is Moscow's +3: the tables show New York's
+  // civil time, the offset of each moment (the lunation holds the clocks' change on 8 March),
+  // as the batch gives them for the same moment and coordinates.
+  const ScriptRun run = RunScript(NV_NUVESTRA_EXE,
+                                  "Enter\nF3\nDown\nDown\nDown\nDown\nDown\ntext 40.43\nDown\ntext -74\nEsc\nEnter\n"
+                                  "dump main\ntext H\ndump hours\nEsc\ntext L\ndump lunar\nEsc\nAlt-X\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  ASSERT_EQ(run.Text("main", 4, 3, 43), "R NonName 1.3.2026.9:0000(40.4300,-74.0000)");
+  for (const char* command : {"--hours", "--lunar-days"}) {
+    const ScriptRun batch = RunPlain(NV_NUVESTRA_EXE, {command, "NonName", "--local", "1.3.2026.4:00", "--at", "40.43,-74.00"});
+    ASSERT_EQ(batch.exitCode, 0) << batch.errors;
+    ASSERT_NE(batch.errors.find("America/New_York"), std::string::npos) << batch.errors;
+    const std::set<std::string> expected = BatchLocalMoments(batch.output);
+    const std::set<std::string> shown = ScreenMoments(run, command == std::string("--hours") ? "hours" : "lunar");
+    EXPECT_GE(shown.size(), command == std::string("--hours") ? 24u : 29u) << command;
+    for (const std::string& m : shown) EXPECT_EQ(expected.count(m), 1u) << command << ": " << m;
+  }
 }
 
 TEST(TechniquesScenario, AtAPolarLatitudeTheScreenSaysTheSunDoesNotRise) {
