@@ -25,6 +25,9 @@ enum Object : int {
   Proserpina = 26, Chiron = 27, Fortune = 28, SaturnPoint = 29, PlanetNode = 30
 };
 
+// Objects Mercury .. Pluto are bodies 0, 1, 3..8 of the planetary theory (body 2 is the Earth).
+constexpr int PlanetBodyOfObject(int object) { return object <= Venus ? object - 2 : object - 1; }
+
 struct ChartSlot {
   std::uint8_t Tag = 0;          // 1 drawn as the radix, 2 as the second chart
   double EpochT = 0;             // the moment in T, Greenwich time
