@@ -19,8 +19,8 @@
 #include "shell/techniques/midpoints_screen.h"
 #include "techniques/midpoints.h"
 
-using nv::engine::CalendarFromCenturies, nv::engine::ChartDetail, nv::engine::ChartSlot,
-      nv::engine::ChartSlots, nv::engine::ClearPositions;
+using nv::engine::ChartDetail, nv::engine::ChartSlot, nv::engine::ChartSlots,
+      nv::engine::ClearPositions;
 
 namespace nv::shell {
 
@@ -47,7 +47,6 @@ std::optional<std::string> CheckMidpoints(const BatchCommonOptions& common, cons
 void ComputeSlotAt(int slot, double T) {
   ChartSlot& s = ChartSlots()[slot];
   s.EpochT = T;
-  CalendarFromCenturies(T, s.Year, s.Month, s.Day, s.TimeUT);
   ClearPositions(slot);
   shell::ComputeSlot(slot, ChartDetail::PositionsOnly);
 }

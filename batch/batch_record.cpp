@@ -225,7 +225,6 @@ ChartSlot& SetUpBatchSlot(const BatchRecord& record, const BatchCommonOptions& o
 void MoveBatchSlotTo(double T, int slotNumber) {
   ChartSlot& slot = ChartSlots()[slotNumber];
   slot.EpochT = T;
-  CalendarFromCenturies(T, slot.Year, slot.Month, slot.Day, slot.TimeUT);
   ClearPositions(slotNumber);
 }
 

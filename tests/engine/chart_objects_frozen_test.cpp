@@ -24,11 +24,11 @@
 #include "engine/ephemeris_tables.h"
 #include "engine/houses.h"
 
-using nv::engine::CalendarFromCenturies, nv::engine::ChartDetail, nv::engine::ChartOptions,
-      nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ClearPositions,
-      nv::engine::ComputeChartObjects, nv::engine::HouseStatus, nv::engine::Moon,
-      nv::engine::OneDay, nv::engine::ResetChartSlots, nv::engine::ResetEphemerisTables,
-      nv::engine::kBodyCount, nv::engine::kObjectCount, nv::engine::kOn;
+using nv::engine::ChartDetail, nv::engine::ChartOptions, nv::engine::ChartSlot,
+      nv::engine::ChartSlots, nv::engine::ClearPositions, nv::engine::ComputeChartObjects,
+      nv::engine::HouseStatus, nv::engine::Moon, nv::engine::OneDay, nv::engine::ResetChartSlots,
+      nv::engine::ResetEphemerisTables, nv::engine::kBodyCount, nv::engine::kObjectCount,
+      nv::engine::kOn;
 
 namespace nv {
 namespace {
@@ -60,7 +60,6 @@ ChartOptions PrepareCase(int k) {
   set.heliocentric = k % 23 == 5;
   ChartSlot& s = ChartSlots()[1];
   s.EpochT = CaseT(k);
-  CalendarFromCenturies(s.EpochT, s.Year, s.Month, s.Day, s.TimeUT);
   const Place& p = kPlaces[k % 4];
   s.Latitude = p.latitude;
   s.Longitude = p.longitude;
