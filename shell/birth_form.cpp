@@ -18,7 +18,8 @@
 #include "shell/atlas_pick.h"
 #include "shell/program_bridge.h"
 
-using nv::engine::CalendarFromCenturies, nv::engine::ChartSlot, nv::engine::DecimalToPacked,
+using nv::engine::CalendarFromCenturies, nv::engine::CalendarMoment, nv::engine::CalendarOf, nv::engine::ChartSlot,
+      nv::engine::DecimalToPacked, nv::engine::SetCalendar,
       nv::engine::JulianCenturies, nv::engine::OneDay, nv::engine::PackedToDecimal;
 
 using nv::plat::MessageBox;
@@ -93,10 +94,11 @@ void EnterZoneCorrection() {
 BirthData BirthDataOf(const ChartSlot& slot) {
   BirthData d;
   d.name = slot.Name;
-  d.year = slot.Year;
-  d.month = slot.Month;
-  d.day = slot.Day;
-  d.hours = slot.TimeUT;
+  const CalendarMoment at = CalendarOf(slot);
+  d.year = at.year;
+  d.month = at.month;
+  d.day = at.day;
+  d.hours = at.hours;
   d.latitude = slot.Latitude;
   d.longitude = slot.Longitude;
   return d;
@@ -104,10 +106,7 @@ BirthData BirthDataOf(const ChartSlot& slot) {
 
 void SetBirthData(ChartSlot& slot, const BirthData& data) {
   slot.Name = data.name;
-  slot.Year = data.year;
-  slot.Month = data.month;
-  slot.Day = data.day;
-  slot.TimeUT = data.hours;
+  SetCalendar(slot, {data.year, data.month, data.day, data.hours});
   slot.Latitude = data.latitude;
   slot.Longitude = data.longitude;
 }
