@@ -5,6 +5,7 @@
 #include "chart/aspects.h"
 #include "engine/chart_slot.h"
 #include "settings/settings.h"
+#include "shell/program_bridge.h"
 
 namespace {
 
@@ -52,8 +53,8 @@ BENCHMARK(BM_BuildSphericAspectMatrixAllKinds);
 
 void BM_BuildAspectListAllKinds(benchmark::State& state) {
   PutFullCharts();
-  for (auto _ : state) benchmark::DoNotOptimize(nv::chart::BuildAspectList(nv::engine::ChartSlots(), nv::chart::TheOrbTable(), 1, 2, true, true, true, nv::chart::kAllAspectKinds));
-  nv::chart::ReleaseAspectList();
+  for (auto _ : state) benchmark::DoNotOptimize(nv::chart::BuildAspectList(nv::chart::TheAspectList(), nv::engine::ChartSlots(), nv::chart::TheOrbTable(), 1, 2, true, true, true, nv::chart::kAllAspectKinds));
+  nv::chart::ReleaseAspectList(nv::chart::TheAspectList());
 }
 BENCHMARK(BM_BuildAspectListAllKinds);
 

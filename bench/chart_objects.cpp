@@ -8,6 +8,7 @@
 #include "engine/houses.h"
 #include "engine/moon.h"
 #include "engine/sun.h"
+#include "shell/program_bridge.h"
 
 namespace {
 

@@ -5,13 +5,14 @@
 #include <cmath>
 
 #include "chart/aspects.h"
-#include "chart/chart_screen.h"
+#include "shell/chart_screen/chart_screen.h"
 #include "graphics/glyph_files.h"
 #include "graphics/wheel_drawing.h"
 #include "graphics/wheel_geometry.h"
 #include "platform/graph/framebuffer.h"
 #include "platform/graph/graph.h"
 #include "settings/settings.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::kObjectCount;
 

@@ -5,13 +5,14 @@
 #include <cmath>
 
 #include "chart/aspects.h"
-#include "chart/chart_picture_file.h"
-#include "chart/chart_screen.h"
+#include "shell/chart_screen/chart_picture_file.h"
+#include "shell/chart_screen/chart_screen.h"
 #include "graphics/glyph_files.h"
 #include "graphics/wheel_geometry.h"
 #include "platform/graph/graph_capture.h"
 #include "platform/graph/picture_file.h"
 #include "settings/settings.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::kObjectCount;
 
@@ -38,7 +39,7 @@ const plat::VectorPicture& Picture() {
     s.ObjectOn.fill(1);
     for (int i = 0; i < kObjectCount; ++i) s.Position[static_cast<std::size_t>(i)] = std::fmod(37.7 * i + 5.0, 360.0);
     plat::gr::PictureCapture capture(TheSettings().VgaScreen);
-    return RecordChartPicture(capture, 1, true, ChartScreenSettingsOf(TheSettings()));
+    return RecordChartPicture(capture, 1, true, ChartScreenSettingsOf(TheSettings(), nv::chart::TheOrbTable()));
   }();
   return picture;
 }
@@ -47,7 +48,7 @@ void BM_RecordChartPicture(benchmark::State& state) {
   Picture();
   for (auto _ : state) {
     plat::gr::PictureCapture capture(TheSettings().VgaScreen);
-    plat::VectorPicture p = RecordChartPicture(capture, 1, true, ChartScreenSettingsOf(TheSettings()));
+    plat::VectorPicture p = RecordChartPicture(capture, 1, true, ChartScreenSettingsOf(TheSettings(), nv::chart::TheOrbTable()));
     benchmark::DoNotOptimize(p.shapes.data());
   }
   state.counters["shapes"] = static_cast<double>(Picture().shapes.size());

@@ -13,6 +13,7 @@
 #include "platform/keys.h"
 #include "settings/settings.h"
 #include "shell/chart_compute.h"
+#include "shell/program_bridge.h"
 #include "shell/program_state.h"
 #include "shell/rectification/rectification_screen.h"
 #include "techniques/birth_time_search.h"

@@ -13,6 +13,7 @@
 #include "engine/chart_slot.h"
 #include "platform/files/file_save.h"
 #include "settings/settings.h"
+#include "shell/program_bridge.h"
 #include "shell/program_state.h"
 #include "shell/report/report_text.h"
 #include "shell/techniques/hoff_command.h"

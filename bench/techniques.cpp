@@ -7,6 +7,7 @@
 #include "engine/chart_objects.h"
 #include "engine/chart_slot.h"
 #include "engine/solver_progress.h"
+#include "shell/program_bridge.h"
 #include "techniques/aspect_dynamics.h"
 #include "techniques/configuration_search.h"
 #include "techniques/lunar_days.h"

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "chart/aspects.h"
-#include "chart/chart_screen.h"
+#include "shell/chart_screen/chart_screen.h"
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
 #include "graphics/glyph_files.h"
@@ -14,6 +14,7 @@
 #include "platform/keys.h"
 #include "settings/settings.h"
 #include "shell/object_presets.h"
+#include "shell/program_bridge.h"
 #include "techniques/unfolding.h"
 
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ClearPositions,
@@ -46,7 +47,7 @@ void SetUpScan() {
   s = r;
   s.Tag = 2;
   s.EpochT = JulianCenturies(2026, 3, 1, 12);
-  ScanScreenFirst(ChartScreenSettingsOf(TheSettings()));
+  ScanScreenFirst(ChartScreenSettingsOf(TheSettings(), nv::chart::TheOrbTable()));
 }
 
 void Derive(int kind, techniques::UnfoldingBuffer& buffer) {
@@ -63,14 +64,14 @@ void ScanStep(benchmark::State& state, int kind) {
   techniques::UnfoldingBuffer buffer;
   Derive(kind, buffer);
   plat::PushKeys({key::Up});
-  ScanScreen(2, kind, ChartScreenSettingsOf(TheSettings()));
+  ScanScreen(2, kind, ChartScreenSettingsOf(TheSettings(), nv::chart::TheOrbTable()));
   for (auto _ : state) {
     ChartSlots()[3] = ChartSlots()[2];
     ChartSlots()[2].EpochT += OneDay;
-    ScanScreen(3, kind, ChartScreenSettingsOf(TheSettings()));
+    ScanScreen(3, kind, ChartScreenSettingsOf(TheSettings(), nv::chart::TheOrbTable()));
     Derive(kind, buffer);
     plat::PushKeys({key::Up});
-    ScanScreen(2, kind, ChartScreenSettingsOf(TheSettings()));
+    ScanScreen(2, kind, ChartScreenSettingsOf(TheSettings(), nv::chart::TheOrbTable()));
     benchmark::DoNotOptimize(plat::Graphics().pixels.data());
   }
 }
@@ -95,12 +96,12 @@ void BM_FramesOnly(benchmark::State& state) {
   techniques::UnfoldingBuffer buffer;
   Derive(techniques::KindTransit, buffer);
   plat::PushKeys({key::Up});
-  ScanScreen(2, 1, ChartScreenSettingsOf(TheSettings()));
+  ScanScreen(2, 1, ChartScreenSettingsOf(TheSettings(), nv::chart::TheOrbTable()));
   for (auto _ : state) {
     ChartSlots()[3] = ChartSlots()[2];
-    ScanScreen(3, 1, ChartScreenSettingsOf(TheSettings()));
+    ScanScreen(3, 1, ChartScreenSettingsOf(TheSettings(), nv::chart::TheOrbTable()));
     plat::PushKeys({key::Up});
-    ScanScreen(2, 1, ChartScreenSettingsOf(TheSettings()));
+    ScanScreen(2, 1, ChartScreenSettingsOf(TheSettings(), nv::chart::TheOrbTable()));
     benchmark::DoNotOptimize(plat::Graphics().pixels.data());
   }
 }

@@ -10,7 +10,6 @@
 #include "platform/files/cp866.h"
 #include "platform/files/data_files.h"
 #include "platform/files/file_head.h"
-#include "state/program_reset.h"
 
 using nv::engine::ChartSlot;
 
@@ -26,9 +25,8 @@ bool MemoryLeft() {
 
 // Fills the entries from successive lines (each cut to kPartsLineLength) that nextLine gives.
 template <typename NextLine>
-int LoadParts(NextLine nextLine, const ChartSlot& radix, double nextHouseDegrees) {
-  ReleaseParsEntries();
-  auto& parts = ArabicParts();
+int LoadParts(ArabicPartTable& parts, NextLine nextLine, const ChartSlot& radix, double nextHouseDegrees) {
+  ReleaseParsEntries(parts);
   int entry = 0;
   std::string line;
   while (entry < kArabicPartEntries && nextLine(line)) {
@@ -44,14 +42,9 @@ int LoadParts(NextLine nextLine, const ChartSlot& radix, double nextHouseDegrees
 }
 }  // namespace
 
-std::array<std::optional<ArabicPart>, kArabicPartEntries>& ArabicParts() {
-  static std::array<std::optional<ArabicPart>, kArabicPartEntries> parts;
-  return parts;
-}
-
-int LoadParsText(std::string_view text, const ChartSlot& radix, double nextHouseDegrees) {
+int LoadParsText(ArabicPartTable& parts, std::string_view text, const ChartSlot& radix, double nextHouseDegrees) {
   std::size_t offset = 0;
-  return LoadParts([&](std::string& line) {
+  return LoadParts(parts, [&](std::string& line) {
     if (offset >= text.size()) return false;
     std::size_t end = text.find('\n', offset);
     std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
@@ -61,36 +54,31 @@ int LoadParsText(std::string_view text, const ChartSlot& radix, double nextHouse
   }, radix, nextHouseDegrees);
 }
 
-int LoadParsFile(const std::string& fileName, std::string_view tableDir, const ChartSlot& radix,
-                 double nextHouseDegrees) {
-  ReleaseParsEntries();
+int LoadParsFile(ArabicPartTable& parts, const std::string& fileName, std::string_view tableDir,
+                 const ChartSlot& radix, double nextHouseDegrees) {
+  ReleaseParsEntries(parts);
   auto path = plat::FindDataFile(fileName, tableDir);
   if (!path) return 0;
   const plat::FileHead head = plat::ReadFileHead(*path, kPartsFileLimit);
   if (!head.read) return 0;
   if (head.cut)
     ShowNotice("Сообщение"_cp, {plat::CutFileText(path->filename().string(), head.size, kPartsFileLimit)});
-  return LoadParsText(head.bytes, radix, nextHouseDegrees);
+  return LoadParsText(parts, head.bytes, radix, nextHouseDegrees);
 }
 
-void ReleasePart(int entry) {
-  if (entry >= 0 && entry < kArabicPartEntries) ArabicParts()[static_cast<std::size_t>(entry)].reset();
+void ReleasePart(ArabicPartTable& parts, int entry) {
+  if (entry >= 0 && entry < kArabicPartEntries) parts[static_cast<std::size_t>(entry)].reset();
 }
 
-void ReleaseParsEntries() {
-  for (auto& p : ArabicParts()) p.reset();
+void ReleaseParsEntries(ArabicPartTable& parts) {
+  for (auto& p : parts) p.reset();
 }
 
-std::vector<LoadedPart> LoadedParts() {
+std::vector<LoadedPart> LoadedParts(const ArabicPartTable& parts) {
   std::vector<LoadedPart> out;
-  const auto& parts = ArabicParts();
   for (int i = 0; i < kArabicPartEntries; ++i)
     if (const auto& p = parts[static_cast<std::size_t>(i)]) out.push_back({i, p->Name, p->Longitude});
   return out;
 }
-
-namespace {
-const state::ResetRegistration kStateReset{"Arabic parts", ReleaseParsEntries};
-}  // namespace
 
 }  // namespace nv::chart

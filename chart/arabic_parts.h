@@ -27,21 +27,21 @@ struct ArabicPart {
 };
 
 // The 251 entries; an empty entry holds nothing.
-std::array<std::optional<ArabicPart>, kArabicPartEntries>& ArabicParts();
+using ArabicPartTable = std::array<std::optional<ArabicPart>, kArabicPartEntries>;
 
 // Empties every entry, then fills entries 0, 1, ... from the lines of the text, evaluating each
 // formula against the radix as it stands (day or night with the house rule of nextHouseDegrees).
 // Returns the number of parts.
-int LoadParsText(std::string_view text, const engine::ChartSlot& radix, double nextHouseDegrees);
+int LoadParsText(ArabicPartTable& parts, std::string_view text, const engine::ChartSlot& radix, double nextHouseDegrees);
 // The same from the first kPartsFileLimit bytes of the parts file (FindDataFile in tableDir),
 // telling the user (ShowNotice) when the file holds more; a file that is missing or unreadable
 // gives no parts and no message.
-int LoadParsFile(const std::string& fileName, std::string_view tableDir, const engine::ChartSlot& radix,
+int LoadParsFile(ArabicPartTable& parts, const std::string& fileName, std::string_view tableDir, const engine::ChartSlot& radix,
                  double nextHouseDegrees);
 
 // Frees one entry (the report frees each part after writing it) or all of them.
-void ReleasePart(int entry);
-void ReleaseParsEntries();
+void ReleasePart(ArabicPartTable& parts, int entry);
+void ReleaseParsEntries(ArabicPartTable& parts);
 
 // The parts that are loaded, in entry order: what the parts screen of the wheel shows.
 struct LoadedPart {
@@ -49,6 +49,6 @@ struct LoadedPart {
   std::string Name;     // CP866
   double Longitude;     // 0 <= x < 360
 };
-std::vector<LoadedPart> LoadedParts();
+std::vector<LoadedPart> LoadedParts(const ArabicPartTable& parts);
 
 }  // namespace nv::chart

@@ -7,7 +7,7 @@
 #include "engine/houses.h"
 #include "platform/files/cp866.h"
 
-using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::IsDayChart,
+using nv::engine::ChartSlot, nv::engine::IsDayChart,
       nv::engine::NotComputed, nv::engine::kObjectCount, nv::engine::kOff;
 
 namespace nv::chart {

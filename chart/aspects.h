@@ -8,8 +8,3 @@
 #include "chart/aspects_matrix.h"
 #include "chart/aspects_queries.h"
 #include "chart/orb_table.h"
-
-namespace nv::chart {
-// Puts the orb table, the matrix and the list back to their start-up state (tests).
-void ResetAspectState();
-}  // namespace nv::chart

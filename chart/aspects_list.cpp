@@ -9,9 +9,8 @@
 #include "chart/aspects_geometry.h"
 #include "chart/orb_table.h"
 #include "engine/chart_slot.h"
-#include "state/program_reset.h"
 
-using nv::engine::ChartSlot, nv::engine::ChartSlotTable, nv::engine::ChartSlots,
+using nv::engine::ChartSlot, nv::engine::ChartSlotTable,
       nv::engine::kObjectCount, nv::engine::kOn;
 
 namespace nv::chart {
@@ -20,20 +19,7 @@ namespace {
 constexpr double kCrossOrb = 1.0;  // orb between two charts and inside any slot but the radix
 constexpr int kRadixSlot = 1;      // the only slot whose own aspects use the orb table
 
-struct AspectListState {
-  std::unique_ptr<std::array<AspectRecord, kAspectListRows>> rows;
-  int count = 0;
-  int dropped = 0;
-  bool simulateFailure = false;
-};
-
-AspectListState& List() {
-  static AspectListState s;
-  return s;
-}
-
-void Record(const ChartSlotTable& slots, int x, int y, int p, int q, int kind) {
-  AspectListState& l = List();
+void Record(AspectList& l, const ChartSlotTable& slots, int x, int y, int p, int q, int kind) {
   if (l.count >= kAspectListRoom) {  // the list is full: count what had no room
     ++l.dropped;
     return;
@@ -58,7 +44,7 @@ int FirstPassingKind(double lonA, double lonB, std::uint32_t aspectSet, OrbOf or
 }
 
 // Every object of chart x against every object of chart y, with 1°.
-void SearchTwoCharts(const ChartSlotTable& slots, int x, int y, std::uint32_t aspectSet) {
+void SearchTwoCharts(AspectList& l, const ChartSlotTable& slots, int x, int y, std::uint32_t aspectSet) {
   const ChartSlot& cx = slots[x];
   const ChartSlot& cy = slots[y];
   for (int p = 0; p < kObjectCount; ++p) {
@@ -66,13 +52,13 @@ void SearchTwoCharts(const ChartSlotTable& slots, int x, int y, std::uint32_t as
     for (int q = 0; q < kObjectCount; ++q) {
       if (cy.ObjectOn[q] != kOn) continue;
       int s = FirstPassingKind(cx.Position[p], cy.Position[q], aspectSet, [](int) { return kCrossOrb; });
-      if (s != 0) Record(slots, x, y, p, q, s);
+      if (s != 0) Record(l, slots, x, y, p, q, s);
     }
   }
 }
 
 // Every pair p < q inside chart x: the orb table's orbs in the radix, 1° elsewhere.
-void SearchOneChart(const ChartSlotTable& slots, const OrbTable& orbs, int x, std::uint32_t aspectSet) {
+void SearchOneChart(AspectList& l, const ChartSlotTable& slots, const OrbTable& orbs, int x, std::uint32_t aspectSet) {
   const ChartSlot& c = slots[x];
   for (int p = 0; p < kObjectCount - 1; ++p) {
     if (c.ObjectOn[p] != kOn) continue;
@@ -80,29 +66,27 @@ void SearchOneChart(const ChartSlotTable& slots, const OrbTable& orbs, int x, st
       if (c.ObjectOn[q] != kOn) continue;
       int s = FirstPassingKind(c.Position[p], c.Position[q], aspectSet,
                                [&](int kind) { return x == kRadixSlot ? PairOrb(orbs, kind, p, q) : kCrossOrb; });
-      if (s != 0) Record(slots, x, x, p, q, s);
+      if (s != 0) Record(l, slots, x, x, p, q, s);
     }
   }
 }
 }  // namespace
 
-bool BuildAspectList(const ChartSlotTable& slots, const OrbTable& orbs, int a, int b, bool rr, bool tr, bool tt,
-                     std::uint32_t aspectSet) {
-  AspectListState& l = List();
-  ReleaseAspectList();
+bool BuildAspectList(AspectList& l, const ChartSlotTable& slots, const OrbTable& orbs, int a, int b, bool rr, bool tr,
+                     bool tt, std::uint32_t aspectSet) {
+  ReleaseAspectList(l);
   if (l.simulateFailure) return false;
   l.rows.reset(new (std::nothrow) std::array<AspectRecord, kAspectListRows>());
   if (!l.rows) return false;
   if (a != b) {
-    if (tr) SearchTwoCharts(slots, a, b, aspectSet);
-    if (tt) SearchOneChart(slots, orbs, b, aspectSet);
+    if (tr) SearchTwoCharts(l, slots, a, b, aspectSet);
+    if (tt) SearchOneChart(l, slots, orbs, b, aspectSet);
   }
-  if (rr) SearchOneChart(slots, orbs, a, aspectSet);
+  if (rr) SearchOneChart(l, slots, orbs, a, aspectSet);
   return true;
 }
 
-bool GetAspectRecord(int row, AspectRecord& record) {
-  const AspectListState& l = List();
+bool GetAspectRecord(const AspectList& l, int row, AspectRecord& record) {
   if (!l.rows || row < 1 || row > kAspectListRoom) return false;
   const AspectRecord& r = (*l.rows)[static_cast<std::size_t>(row)];
   if (r.Valid == 0) return false;
@@ -110,24 +94,16 @@ bool GetAspectRecord(int row, AspectRecord& record) {
   return true;
 }
 
-int AspectCount() { return List().count; }
-int AspectsDropped() { return List().dropped; }
-bool AspectListExists() { return static_cast<bool>(List().rows); }
+int AspectCount(const AspectList& l) { return l.count; }
+int AspectsDropped(const AspectList& l) { return l.dropped; }
+bool AspectListExists(const AspectList& l) { return static_cast<bool>(l.rows); }
 
-void ReleaseAspectList() {
-  AspectListState& l = List();
+void ReleaseAspectList(AspectList& l) {
   l.rows.reset();
   l.count = 0;
   l.dropped = 0;
 }
 
-void SimulateAspectListFailure(bool on) { List().simulateFailure = on; }
-
-namespace {
-const state::ResetRegistration kStateReset{"aspect list", [] {
-  ReleaseAspectList();
-  SimulateAspectListFailure(false);
-}};
-}  // namespace
+void SimulateAspectListFailure(AspectList& l, bool on) { l.simulateFailure = on; }
 
 }  // namespace nv::chart

@@ -4,9 +4,8 @@
 #include "chart/aspects_catalogue.h"
 #include "chart/aspects_geometry.h"
 #include "chart/orb_table.h"
-#include "state/program_reset.h"
 
-using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::CuspHouse, nv::engine::Pluto,
+using nv::engine::ChartSlot, nv::engine::CuspHouse, nv::engine::Pluto,
       nv::engine::Sun, nv::engine::kObjectCount, nv::engine::kOn;
 
 namespace nv::chart {
@@ -46,11 +45,6 @@ void BuildMatrix(const ChartSlot& slot, const OrbTable& orbs, AspectMatrix& m, G
 }
 }  // namespace
 
-AspectMatrix& TheAspectMatrix() {
-  static AspectMatrix m{};
-  return m;
-}
-
 void BuildAspectMatrix(const ChartSlot& chart, const OrbTable& orbs, AspectMatrix& matrix, std::uint32_t aspectSet) {
   BuildMatrix(chart, orbs, matrix, Geometry::Ecliptic, aspectSet);
 }
@@ -59,11 +53,5 @@ void BuildSphericAspectMatrix(const ChartSlot& chart, const OrbTable& orbs, Aspe
                               std::uint32_t aspectSet) {
   BuildMatrix(chart, orbs, matrix, Geometry::Spheric, aspectSet);
 }
-
-namespace {
-const state::ResetRegistration kStateReset{"aspect matrix", [] {
-  for (auto& row : TheAspectMatrix()) row.fill(0);
-}};
-}  // namespace
 
 }  // namespace nv::chart

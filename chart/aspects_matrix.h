@@ -12,9 +12,6 @@ namespace nv::chart {
 
 using AspectMatrix = std::array<std::array<std::uint8_t, engine::kObjectCount>, engine::kObjectCount>;
 
-// The one matrix of the program (the printout reads the one last built by a chart screen).
-AspectMatrix& TheAspectMatrix();
-
 // All aspects of the kinds in aspectSet inside a chart along the ecliptic, with the orbs of the
 // orb table. Objects take part only with ObjectOn exactly 1; two house cusps never aspect each
 // other. Both cells of a pair are written; when several kinds pass, the highest-numbered one

@@ -8,7 +8,7 @@ using nv::engine::EphemerisSource, nv::engine::SourceInUse;
 
 namespace nv::chart {
 
-ChartScreenSettings ChartScreenSettingsOf(const Settings& s) {
+ChartScreenSettings ChartScreenSettingsOf(const Settings& s, const OrbTable& orbs) {
   ChartScreenSettings c;
   c.FirstColourScheme = s.AspectColourScheme == 1;
   c.SphericAspects = s.SphericAspects;
@@ -23,7 +23,7 @@ ChartScreenSettings ChartScreenSettingsOf(const Settings& s) {
   c.PreciseMark = SourceInUse(s) == EphemerisSource::Precise;
   c.Options = ChartOptionsOf(s);
   c.Print = {s.PrintMode, s.PrintOffset, s.PrinterCheck, s.BufferDir};
-  c.Orbs = TheOrbTable();
+  c.Orbs = orbs;
   return c;
 }
 

@@ -38,6 +38,6 @@ struct ChartScreenSettings {
 };
 
 // The screen's settings from the program's, with the program's orb table.
-ChartScreenSettings ChartScreenSettingsOf(const Settings& s);
+ChartScreenSettings ChartScreenSettingsOf(const Settings& s, const OrbTable& orbs);
 
 }  // namespace nv::chart

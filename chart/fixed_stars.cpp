@@ -8,7 +8,7 @@
 #include "engine/real6.h"
 #include "platform/files/cp866.h"
 
-using nv::engine::ChartSlots, nv::engine::RoundToReal6;
+using nv::engine::RoundToReal6;
 
 namespace nv::chart {
 

@@ -9,19 +9,15 @@
 #include "chart/aspects_catalogue.h"
 #include "platform/files/cp866.h"
 #include "platform/files/data_files.h"
-#include "state/program_reset.h"
 
 using nv::engine::kObjectCount;
 
 namespace nv::chart {
 
-OrbTable& TheOrbTable() {
-  static OrbTable table = [] {
-    OrbTable t;
-    FillOrbTable(t, kDefaultOrbTenths);
-    return t;
-  }();
-  return table;
+OrbTable DefaultOrbTable() {
+  OrbTable t;
+  FillOrbTable(t, kDefaultOrbTenths);
+  return t;
 }
 
 void FillOrbTable(OrbTable& table, std::uint8_t value) { table.bytes.fill(value); }
@@ -32,12 +28,12 @@ void SetOrbTableFromBytes(OrbTable& table, std::span<const std::uint8_t> bytes) 
   std::copy_n(bytes.begin(), n, table.bytes.begin());
 }
 
-bool LoadOrbTable(bool readFile, std::string_view tableDir) {
+bool LoadOrbTable(OrbTable& table, bool readFile, std::string_view tableDir) {
   if (!readFile) {
-    FillOrbTable(TheOrbTable(), kDefaultOrbTenths);
+    FillOrbTable(table, kDefaultOrbTenths);
     return true;
   }
-  return ReadOrbTable(TheOrbTable(), tableDir);
+  return ReadOrbTable(table, tableDir);
 }
 
 bool ReadOrbTable(OrbTable& table, std::string_view tableDir) {
@@ -65,9 +61,5 @@ double PairOrb(const OrbTable& orbs, int kind, int objA, int objB) {
   const AspectKind& k = AspectKindOf(kind);
   return orbs(objA, objB, k.OrbColumn) * k.OrbFactor / 10.0;
 }
-
-namespace {
-const state::ResetRegistration kStateReset{"orb table", [] { FillOrbTable(TheOrbTable(), kDefaultOrbTenths); }};
-}  // namespace
 
 }  // namespace nv::chart

@@ -26,8 +26,8 @@ struct OrbTable {
   std::uint8_t operator()(int objA, int objB, int column) const { return bytes[Index(objA, objB, column)]; }
 };
 
-// The one orb table of the program (the harmonic chart replaces it for the time it is shown).
-OrbTable& TheOrbTable();
+// 3.0° in every cell: the table without Orb.dat.
+OrbTable DefaultOrbTable();
 
 // Every cell of every column := value.
 void FillOrbTable(OrbTable& table, std::uint8_t value);
@@ -38,7 +38,7 @@ void SetOrbTableFromBytes(OrbTable& table, std::span<const std::uint8_t> bytes);
 // Start-up: 3.0° everywhere, then, when readFile is on, Orb.dat (FindDataFile in tableDir) read
 // into the table. Returns false when readFile is on and the file cannot be opened: the caller
 // then shows OrbFileMessage() and the defaults stand. A short file is not reported.
-bool LoadOrbTable(bool readFile, std::string_view tableDir);
+bool LoadOrbTable(OrbTable& table, bool readFile, std::string_view tableDir);
 // The same into a table of the caller's: 3.0° everywhere, then Orb.dat when it can be read
 // (false when it cannot).
 bool ReadOrbTable(OrbTable& table, std::string_view tableDir);

@@ -16,7 +16,7 @@
 #include "platform/keys.h"
 #include "platform/text_screen.h"
 
-using nv::engine::Ascendant, nv::engine::ChartSlot, nv::engine::ChartSlots,
+using nv::engine::Ascendant, nv::engine::ChartSlot,
       nv::engine::DecimalToPacked, nv::engine::NotComputed, nv::engine::PlanetNode,
       nv::engine::Sun, nv::engine::kObjectCount;
 
@@ -35,6 +35,7 @@ constexpr int kLastEntry = kArabicPartEntries - 1;
 
 struct PartsScreen {
   ChartSlot* radix = nullptr;  // the chart the screen shows (never null while it runs)
+  const ArabicPartTable* parts = nullptr;  // the parts loaded (never null while it runs)
   double rotation = 180;
   bool firstScheme = false;  // the aspect colours of the first scheme
   std::uint32_t aspectSet = 0;  // the kinds searched
@@ -65,7 +66,7 @@ void PartMark(double longitude, double rotation, int colour) {
 
 // Draws part q exclusive-or; the box with its name only when it is being shown.
 void DrawPart(const PartsScreen& ps, int q, bool showing) {
-  const auto& entry = ArabicParts()[static_cast<std::size_t>(q)];
+  const auto& entry = (*ps.parts)[static_cast<std::size_t>(q)];
   if (!entry) return;
   ChartSlot& radix = *ps.radix;
   gr::SetWriteMode(gr::XorPut);
@@ -92,20 +93,20 @@ void DrawPart(const PartsScreen& ps, int q, bool showing) {
   gr::SetWriteMode(gr::XorPut);
 }
 
-int NextPart(int q) {
+int NextPart(const ArabicPartTable& parts, int q) {
   for (int e = q + 1; e < kLastEntry; ++e)
-    if (ArabicParts()[static_cast<std::size_t>(e)]) return e;
+    if (parts[static_cast<std::size_t>(e)]) return e;
   return q;
 }
 
-int PreviousPart(int q) {
+int PreviousPart(const ArabicPartTable& parts, int q) {
   for (int e = q - 1; e > 0; --e)
-    if (ArabicParts()[static_cast<std::size_t>(e)]) return e;
+    if (parts[static_cast<std::size_t>(e)]) return e;
   return 0;
 }
 }  // namespace
 
-void ParsGraphic(ChartSlot& radix, const ChartScreenSettings& settings) {
+void ParsGraphic(ChartSlot& radix, const ArabicPartTable& parts, AspectMatrix& m, const ChartScreenSettings& settings) {
   if (radix.Position[Sun] == NotComputed) {
     ShowNotice("Сообщение"_cp, {std::string("Инициируйте карту (Alt-F3) !"_cp)});
     return;
@@ -115,6 +116,7 @@ void ParsGraphic(ChartSlot& radix, const ChartScreenSettings& settings) {
   gr::SetGraphMode();
   PartsScreen ps;
   ps.radix = &radix;
+  ps.parts = &parts;
   ps.firstScheme = settings.FirstColourScheme;
   ps.aspectSet = settings.AspectSet;
   ToggleAspectFlag(ps);
@@ -125,7 +127,6 @@ void ParsGraphic(ChartSlot& radix, const ChartScreenSettings& settings) {
   DrawSignGlyphs(ps.rotation, params, false);
   gr::SetWriteMode(gr::XorPut);
   DrawChartObjects(&radix, nullptr, ps.rotation, params, settings.SpreadStep);
-  AspectMatrix& m = TheAspectMatrix();
   BuildAspectMatrix(radix, settings.Orbs, m, settings.AspectSet);
   DrawMatrixAspectLines(radix, ps.rotation, m, gr::XorPut, ps.firstScheme);
 
@@ -134,11 +135,11 @@ void ParsGraphic(ChartSlot& radix, const ChartScreenSettings& settings) {
   for (std::uint16_t k = plat::ReadKey(); k != key::Esc; k = plat::ReadKey()) {
     if (k == key::Up || (k == key::Down && q > 0)) {
       DrawPart(ps, q, false);
-      q = k == key::Up ? NextPart(q) : PreviousPart(q);
+      q = k == key::Up ? NextPart(parts, q) : PreviousPart(parts, q);
       DrawPart(ps, q, true);
     } else if (k == key::Enter) {
       gr::SetWriteMode(gr::XorPut);
-      for (const LoadedPart& p : LoadedParts()) PartMark(p.Longitude, ps.rotation, kAllMarksColour);
+      for (const LoadedPart& p : LoadedParts(parts)) PartMark(p.Longitude, ps.rotation, kAllMarksColour);
     } else if (k == key::Ins && q == 0) {
       // Part 0 is drawn again with the other setting, so no stray lines stay either way.
       DrawPart(ps, 0, false);

@@ -16,7 +16,7 @@
 #include "engine/solver_motion.h"
 
 using nv::engine::Ascendant, nv::engine::AspectPhase, nv::engine::AspectPhaseResult,
-      nv::engine::ChartOptions, nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::Fold,
+      nv::engine::ChartOptions, nv::engine::ChartSlot, nv::engine::Fold,
       nv::engine::House2, nv::engine::House3, nv::engine::House5, nv::engine::House6,
       nv::engine::Jupiter, nv::engine::Mars, nv::engine::Mercury, nv::engine::Moon,
       nv::engine::MotionState, nv::engine::Nadir, nv::engine::Neptune, nv::engine::NormalizeAngle,

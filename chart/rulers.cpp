@@ -7,7 +7,7 @@
 #include "chart/aspects_geometry.h"
 #include "engine/chart_slot.h"
 
-using nv::engine::ChartSlot, nv::engine::ChartSlots;
+using nv::engine::ChartSlot;
 
 namespace nv::chart {
 

@@ -9,7 +9,6 @@
 #include "chart/aspects_geometry.h"
 #include "chart/text_words.h"
 #include "platform/files/data_files.h"
-#include "state/program_reset.h"
 
 namespace nv::chart {
 
@@ -36,15 +35,7 @@ std::string_view LineAt(std::string_view text, std::size_t offset) {
 }
 }  // namespace
 
-SpecialDegreeState& TheSpecialDegrees() {
-  static SpecialDegreeState s;
-  return s;
-}
-
-void ResetSpecialDegrees() { TheSpecialDegrees() = SpecialDegreeState{}; }
-
-int LoadSpecialDegreesFromText(std::string_view text) {
-  SpecialDegreeState& s = TheSpecialDegrees();
+int LoadSpecialDegreesFromText(SpecialDegreeState& s, std::string_view text) {
   s.Table = {};
   s.Loaded = true;
   s.FileText.assign(text.substr(0, kDegreesFileLimit));
@@ -68,19 +59,18 @@ int LoadSpecialDegreesFromText(std::string_view text) {
   return count;
 }
 
-int LoadSpecialDegrees(std::string_view tableDir) {
+int LoadSpecialDegrees(SpecialDegreeState& s, std::string_view tableDir) {
   std::string text;
   if (auto path = plat::FindDataFile(kDegreesFileName, tableDir)) {
     std::ifstream in(*path, std::ios::binary);
     std::istreambuf_iterator<char> it(in), end;
     for (; it != end && text.size() < kDegreesFileLimit; ++it) text.push_back(*it);
   }
-  return LoadSpecialDegreesFromText(text);
+  return LoadSpecialDegreesFromText(s, text);
 }
 
-int SpecialDegree(double lon, std::string_view tableDir) {
-  SpecialDegreeState& s = TheSpecialDegrees();
-  if (!s.Loaded) LoadSpecialDegrees(tableDir);
+int SpecialDegree(SpecialDegreeState& s, double lon, std::string_view tableDir) {
+  if (!s.Loaded) LoadSpecialDegrees(s, tableDir);
   for (int p = 1; p <= kSpecialDegreeEntries; ++p) {
     const SpecialDegreeEntry& e = s.Table[static_cast<std::size_t>(p)];
     if (e.Present && s.SpecialDegreeOrb >= ArcBetween(lon, e.LongitudeHundredths / 100.0)) return p;
@@ -88,17 +78,12 @@ int SpecialDegree(double lon, std::string_view tableDir) {
   return 0;
 }
 
-std::string SpecialDegreeText(int entry) {
-  const SpecialDegreeState& s = TheSpecialDegrees();
+std::string SpecialDegreeText(const SpecialDegreeState& s, int entry) {
   if (entry < 1 || entry > kSpecialDegreeEntries) return {};
   const SpecialDegreeEntry& e = s.Table[static_cast<std::size_t>(entry)];
   if (!e.Present) return {};
   auto words = SplitAtBlanks(LineAt(s.FileText, e.Offset));
   return words.size() > kTextWord ? std::string(words[kTextWord].Text) : std::string();
 }
-
-namespace {
-const state::ResetRegistration kStateReset{"special degrees", ResetSpecialDegrees};
-}  // namespace
 
 }  // namespace nv::chart

@@ -31,20 +31,18 @@ struct SpecialDegreeState {
   bool Loaded = false;            // the file has been read (or tried)
   std::string FileText;           // the file's bytes, read once (at most 64 KiB)
 };
-SpecialDegreeState& TheSpecialDegrees();
-void ResetSpecialDegrees();
 
 // Fills the table from the text of a Degrees.psv file; returns the number of entries. Stops
 // at 250 entries and at the first line that starts beyond 64 KiB.
-int LoadSpecialDegreesFromText(std::string_view text);
+int LoadSpecialDegreesFromText(SpecialDegreeState& s, std::string_view text);
 // Reads Degrees.psv (FindDataFile in tableDir); an absent file leaves the table empty. Returns
 // the count.
-int LoadSpecialDegrees(std::string_view tableDir);
+int LoadSpecialDegrees(SpecialDegreeState& s, std::string_view tableDir);
 
 // The first entry (1..250) whose degree lies within SpecialDegreeOrb of lon, 0 when none. The
 // file is read from tableDir on the first call when no load was done.
-int SpecialDegree(double lon, std::string_view tableDir);
+int SpecialDegree(SpecialDegreeState& s, double lon, std::string_view tableDir);
 // The text of an entry (the third word of its line), "" when the entry does not exist.
-std::string SpecialDegreeText(int entry);
+std::string SpecialDegreeText(const SpecialDegreeState& s, int entry);
 
 }  // namespace nv::chart

@@ -10,6 +10,8 @@
 
 namespace nv::engine {
 
+class TheoryFits;
+
 // With PositionsOnly the right ascensions and declinations are not computed (they keep what
 // they held); every other number is the same as with Full. For those who show longitudes only.
 enum class ChartDetail { Full, PositionsOnly };
@@ -28,6 +30,10 @@ struct ChartOptions {
   // precise module `precise` (Pluto's table is then not used); everything else is the same.
   EphemerisSource source = EphemerisSource::Theory;
   const PreciseEphemeris* precise = nullptr;  // the loaded module; null: not available
+  // The theory's Sun, Moon and planets from these fits (geocentric charts only; a body the
+  // fits do not serve at the moment is computed directly). For callers that compute many
+  // moments close together; null: every body directly.
+  TheoryFits* fits = nullptr;
 };
 
 // What a computation could not do.

@@ -2,12 +2,10 @@
 #include "engine/chart_slot.h"
 
 #include "platform/files/cp866.h"
-#include "state/program_reset.h"
 
 namespace nv::engine {
 
-namespace {
-std::array<std::string, kObjectCount> InitialNames() {
+ObjectNameTable InitialObjectNames() {
   return {std::string("Солнце"_cp),        std::string("Луна"_cp),          std::string("Меркурий"_cp),
           std::string("Венера"_cp),        std::string("Марс"_cp),          std::string("Юпитер"_cp),
           std::string("Сатурн"_cp),        std::string("Уран"_cp),          std::string("Нептун"_cp),
@@ -21,20 +19,11 @@ std::array<std::string, kObjectCount> InitialNames() {
           std::string("Узлы ПЛАНЕТ   "_cp)};
 }
 
+namespace {
 // Cusp objects of houses 1..12.
 constexpr int kCuspObjects[12] = {Ascendant, House2, House3, Nadir, House5, House6,
                                   Descendant, House8, House9, Zenith, House11, House12};
 }  // namespace
-
-ChartSlotTable& ChartSlots() {
-  static ChartSlotTable t;
-  return t;
-}
-
-std::array<std::string, kObjectCount>& ObjectNames() {
-  static std::array<std::string, kObjectCount> names = InitialNames();
-  return names;
-}
 
 const std::array<std::string, kObjectCount>& ObjectShortNames() {
   static const std::array<std::string, kObjectCount> names = {
@@ -65,14 +54,5 @@ int CuspHouse(int object) {
 }
 
 int CuspObject(int house) { return kCuspObjects[(house - 1) % 12]; }
-
-void ResetChartSlots() {
-  ChartSlots() = ChartSlotTable{};
-  ObjectNames() = InitialNames();
-}
-
-namespace {
-const state::ResetRegistration kStateReset{"chart slots", ResetChartSlots};
-}  // namespace
 
 }  // namespace nv::engine

@@ -1,4 +1,4 @@
-// The chart slot record, the six chart slots and the catalogue of the 31 chart objects.
+// The chart slot record, the table of six slots and the catalogue of the 31 chart objects.
 // Slot 1 is the radix, slot 2 the second chart, 3..6 work copies.
 #pragma once
 
@@ -25,6 +25,9 @@ enum Object : int {
   Proserpina = 26, Chiron = 27, Fortune = 28, SaturnPoint = 29, PlanetNode = 30
 };
 
+// Objects Mercury .. Pluto are bodies 0, 1, 3..8 of the planetary theory (body 2 is the Earth).
+constexpr int PlanetBodyOfObject(int object) { return object <= Venus ? object - 2 : object - 1; }
+
 struct ChartSlot {
   std::uint8_t Tag = 0;          // 1 drawn as the radix, 2 as the second chart
   double EpochT = 0;             // the moment in T, Greenwich time
@@ -44,16 +47,17 @@ struct ChartSlot {
   std::array<double, kBodyCount> Distance{};
 };
 
-// The six slots, numbered 1..6.
+// Six slots, numbered 1..6.
 struct ChartSlotTable {
   std::array<ChartSlot, kSlotCount> slots{};
   ChartSlot& operator[](int n) { return slots[static_cast<std::size_t>(n - 1)]; }
   const ChartSlot& operator[](int n) const { return slots[static_cast<std::size_t>(n - 1)]; }
 };
-ChartSlotTable& ChartSlots();
 
 // Long names (CP866, at most 14 characters; name 30 changes with the planet of the node).
-std::array<std::string, kObjectCount>& ObjectNames();
+using ObjectNameTable = std::array<std::string, kObjectCount>;
+// The names of a fresh start.
+ObjectNameTable InitialObjectNames();
 // Short names of 8 characters with their blanks (CP866).
 const std::array<std::string, kObjectCount>& ObjectShortNames();
 // 1 planets 0..9, 2 house cusps, 3 the other points.
@@ -62,8 +66,5 @@ std::uint8_t ObjectClass(int object);
 int CuspHouse(int object);
 // The object of the cusp of house h (1..12).
 int CuspObject(int house);
-
-// Puts the slots and the object names back to their start-up values (tests).
-void ResetChartSlots();
 
 }  // namespace nv::engine

@@ -1,8 +1,6 @@
 // The tables of the wheel's layout and colours.
 #include "graphics/wheel_params.h"
 
-#include "state/program_reset.h"
-
 namespace nv::gfx {
 
 namespace {
@@ -12,8 +10,8 @@ constexpr std::uint8_t kScheme1[kKinds] = {15, 10, 12, 10, 12, 10, 13, 12, 12,  
 constexpr std::uint8_t kScheme2[kKinds] = {15, 12,  9, 12,  9, 12, 12,  9,  9, 10, 10, 10, 10, 14, 11, 11, 11, 11, 15, 15, 10};
 }  // namespace
 
-WheelParams& TheWheelParams() {
-  static WheelParams params;
+const WheelParams& TheWheelParams() {
+  static constexpr WheelParams params;
   return params;
 }
 
@@ -50,9 +48,5 @@ const std::array<ElementFill, 4>& ElementFills() {
   }};
   return fills;
 }
-
-namespace {
-const state::ResetRegistration kStateReset{"wheel parameters", [] { TheWheelParams() = WheelParams{}; }};
-}  // namespace
 
 }  // namespace nv::gfx

@@ -27,8 +27,8 @@ struct WheelParams {
   std::uint8_t Tick10Colour = 15;
   std::uint8_t Tick5Colour = 15;
 };
-// The layout set at start-up.
-WheelParams& TheWheelParams();
+// The layout: fixed, the same for every chart drawn.
+const WheelParams& TheWheelParams();
 
 using ObjectRadii = std::array<std::uint8_t, engine::kObjectCount>;
 // Glyph radii of the radix (a slot whose Tag is 1) and of any other chart.

@@ -1,19 +1,11 @@
 // The one settings record and the chart options it gives.
 #include "settings/settings.h"
 
-#include "state/program_reset.h"
 
 using nv::engine::ChartDetail, nv::engine::ChartOptions, nv::engine::EphemerisSource,
       nv::engine::HouseOptions;
 
 namespace nv {
-
-Settings& TheSettings() {
-  static Settings s;
-  return s;
-}
-
-void ResetSettings() { TheSettings() = Settings{}; }
 
 ChartOptions ChartOptionsOf(const Settings& s, ChartDetail detail) {
   ChartOptions o;
@@ -28,9 +20,5 @@ ChartOptions ChartOptionsOf(const Settings& s, ChartDetail detail) {
   o.precise = s.Ephemeris == EphemerisSource::Precise ? s.PreciseModule : nullptr;
   return o;
 }
-
-namespace {
-const state::ResetRegistration kStateReset{"settings", ResetSettings};
-}  // namespace
 
 }  // namespace nv

@@ -44,9 +44,6 @@ struct Settings {
   const engine::PreciseEphemeris* PreciseModule = nullptr;
 };
 
-Settings& TheSettings();
-void ResetSettings();
-
 // How charts are computed under these settings.
 engine::ChartOptions ChartOptionsOf(const Settings& s, engine::ChartDetail detail = engine::ChartDetail::Full);
 

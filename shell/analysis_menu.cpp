@@ -5,11 +5,12 @@
 #include <string>
 
 #include "chart/arabic_parts.h"
-#include "chart/chart_screen.h"
+#include "shell/chart_screen/chart_screen.h"
 #include "chart/parts_graphic.h"
 #include "engine/chart_objects.h"
 #include "engine/chart_slot.h"
 #include "platform/files/cp866.h"
+#include "platform/palette.h"
 #include "platform/text_screen.h"
 #include "platform/widgets/menu_box.h"
 #include "platform/widgets/message_box.h"
@@ -21,6 +22,7 @@
 #include "shell/database/database_commands.h"
 #include "shell/database/record_line.h"
 #include "shell/database/record_list.h"
+#include "shell/program_bridge.h"
 #include "shell/techniques/events_screen.h"
 #include "shell/loop_state.h"
 #include "shell/object_list.h"
@@ -47,8 +49,8 @@ namespace nv::shell {
 namespace {
 
 // Colours of the analysis menu and of its sub-menus.
-constexpr std::uint8_t kMainNormal = 0x30, kMainSelected = 0x47;
-constexpr std::uint8_t kSubNormal = 0x20, kSubSelected = 0x4F;
+constexpr std::uint8_t kMainNormal = plat::palette::kMenu, kMainSelected = plat::palette::kMenuBar;
+constexpr std::uint8_t kSubNormal = plat::palette::kBlackOnGreen, kSubSelected = plat::palette::kWhiteOnRed;
 constexpr std::size_t kMaxFileName = 79;
 
 // Items of the F4 menu (rows 4 and 10 are bars).
@@ -104,21 +106,21 @@ void HoffMenu() {
 
 void ArabicPointsMenu() {
   Settings& set = TheSettings();
-  LoadParsFile(set.ParsFile, set.TableDir, ChartSlots()[1], set.NextHouseDegrees);
+  LoadParsFile(ArabicParts(), set.ParsFile, set.TableDir, ChartSlots()[1], set.NextHouseDegrees);
   LoopState& L = TheLoopState();
   do {
     L.ParsChoice = MenuBox(ParsMenuText(),
                            {.x = 40, .y = 10, .normalAttr = kSubNormal, .selectedAttr = kSubSelected, .title = "АРАБСКИЕ ТОЧКИ"_cp, .initial = L.ParsChoice});
-    if (L.ParsChoice == 1) ParsGraphic(ChartSlots()[1], ChartScreenSettingsOf(set));
+    if (L.ParsChoice == 1) ParsGraphic(ChartSlots()[1], ArabicParts(), TheAspectMatrix(), ChartScreenSettingsOf(set, TheOrbTable()));
     if (L.ParsChoice == 3) {
       std::string chosen;
       if (PickFileWithMask("*.prs", chosen)) {
         set.ParsFile = chosen.substr(0, kMaxFileName);
-        LoadParsFile(set.ParsFile, set.TableDir, ChartSlots()[1], set.NextHouseDegrees);
+        LoadParsFile(ArabicParts(), set.ParsFile, set.TableDir, ChartSlots()[1], set.NextHouseDegrees);
       }
     }
   } while (L.ParsChoice != 0);
-  ReleaseParsEntries();
+  ReleaseParsEntries(ArabicParts());
 }
 
 void HarmonicMenu() {
@@ -126,7 +128,7 @@ void HarmonicMenu() {
   do {
     L.HarmonicChoice = MenuBox(HarmonicMenuText(),
                                {.x = 40, .y = 10, .normalAttr = kSubNormal, .selectedAttr = kSubSelected, .initial = L.HarmonicChoice});
-    if (L.HarmonicChoice >= 1 && L.HarmonicChoice <= 4) ShowHarmonicChart(kHarmonicNumbers[L.HarmonicChoice - 1], ChartScreenSettingsOf(TheSettings()));
+    if (L.HarmonicChoice >= 1 && L.HarmonicChoice <= 4) ShowHarmonicChart(kHarmonicNumbers[L.HarmonicChoice - 1], ChartScreenSettingsOf(TheSettings(), TheOrbTable()));
   } while (L.HarmonicChoice != 0);
 }
 
@@ -140,7 +142,7 @@ void TransitGraphic() {
   ClearPositions(2);
   ComputeSlot(2);
   SetEntryFromSlot(2, 2);
-  ChartScreen(2, TheSettings().ElementHighlight, ChartScreenSettingsOf(TheSettings()));
+  ChartScreen(2, TheSettings().ElementHighlight, ChartScreenSettingsOf(TheSettings(), TheOrbTable()));
 }
 
 void RunTransitItem(int item) {
@@ -230,7 +232,7 @@ void HeliocentricTable() {
   heliocentric.plutoFromTable = false;
   ClearPositions(1);
   ComputeSlotWith(1, heliocentric);
-  ChartScreen(1, TheSettings().ElementHighlight, ChartScreenSettingsOf(TheSettings()));
+  ChartScreen(1, TheSettings().ElementHighlight, ChartScreenSettingsOf(TheSettings(), TheOrbTable()));
   // Back to the radix as it was.
   radix.ObjectOn = objectOn;
   ClearPositions(1);

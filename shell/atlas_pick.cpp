@@ -12,12 +12,13 @@
 #include "platform/files/data_files.h"
 #include "platform/files/text_fold.h"
 #include "platform/keys.h"
+#include "platform/palette.h"
 #include "platform/text_screen.h"
 #include "platform/widgets/menu_box.h"
 #include "platform/widgets/message_box.h"
 #include "shell/coordinate_zone.h"
 #include "shell/place_zone.h"
-#include "state/program_reset.h"
+#include "shell/program.h"
 
 using nv::engine::DecimalToPacked;
 
@@ -36,8 +37,10 @@ constexpr int kHelpRow = kBottom - 1;
 constexpr int kShownRows = kLastRow - kFirstRow + 1;
 constexpr std::size_t kMatchLimit = 500;
 constexpr std::size_t kTypedLimit = 40;
-constexpr std::uint8_t kWindowAttr = 0x70, kFrameAttr = 0x7E, kBarAttr = 0x47, kTypedAttr = 0x1E,
-                       kHeadAttr = 0x71, kMessageAttr = 0x4E, kMessageTitleAttr = 0x4A;
+constexpr std::uint8_t kWindowAttr = plat::palette::kBlackOnGrey, kFrameAttr = plat::palette::kYellowOnGrey,
+                       kBarAttr = plat::palette::kMenuBar, kTypedAttr = plat::palette::kYellowOnBlue,
+                       kHeadAttr = plat::palette::kBlueOnGrey, kMessageAttr = plat::palette::kMessage,
+                       kMessageTitleAttr = plat::palette::kLightGreenOnRed;
 // Columns of a row: name, region, country, latitude, longitude, zone.
 constexpr int kNameCol = 2, kRegionCol = 24, kCountryCol = 43, kLatCol = 55, kLonCol = 62, kZoneCol = 70;
 constexpr int kNameWidth = 21, kRegionWidth = 18, kCountryWidth = 11, kZoneWidth = 10;
@@ -45,16 +48,7 @@ constexpr int kNameWidth = 21, kRegionWidth = 18, kCountryWidth = 11, kZoneWidth
 constexpr std::size_t kRememberedPicks = 8;  // more than the charts a user keeps at once
 constexpr std::size_t kNearestShown = 17;     // towns offered around coordinates: the rows but the warning's
 
-struct PickState {
-  std::vector<PickedPlace> picks;        // most recent first
-  std::optional<double> userZoneHours;   // the correction before a pick replaced it
-  bool zoneFromPick = false;             // the correction in force was set by a pick
-};
-
-PickState& Picks() {
-  static PickState state;
-  return state;
-}
+PickState& Picks() { return CurrentProgram().picks; }
 
 // The coordinates compared as the form's fields of four decimals show them, so that a chart
 // stored in decimal degrees and shown again still finds its pick.
@@ -296,7 +290,6 @@ void ForgetPlace(double packedLatitude, double packedLongitude) {
 }
 
 void ResetPickedPlace() { Picks() = PickState{}; }
-const state::ResetRegistration kPickedPlaceReset{"atlas place picked", ResetPickedPlace};
 
 void ZoneOfFormOpening(int year, int month, int day, double UtHours, double packedLatitude, double packedLongitude,
                        double& ZoneHours) {

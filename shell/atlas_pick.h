@@ -16,6 +16,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "platform/files/cp866.h"
 #include "shell/atlas.h"
@@ -32,6 +33,13 @@ struct PickedPlace {
   // moment is not asked again: the moment (year, month, day, hours) and the correction chosen.
   std::optional<std::tuple<int, int, int, double>> AskedMoment;
   double ChosenHours = 0;
+};
+
+// The places picked in this run, most recent first, and the zone correction they replaced.
+struct PickState {
+  std::vector<PickedPlace> picks;
+  std::optional<double> userZoneHours;   // the correction before a pick replaced it
+  bool zoneFromPick = false;             // the correction in force was set by a pick
 };
 
 // The atlas of the data directory with the user's places and the former names of towns, read

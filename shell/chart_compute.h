@@ -3,6 +3,7 @@
 // of each slot is kept for the screens and the batch output that report it.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -11,16 +12,29 @@
 
 namespace nv::shell {
 
+struct Program;
+
+// What the computations of the program's slots leave behind.
+struct ChartComputeState {
+  std::array<engine::HouseStatus, engine::kSlotCount> houseStatus{};  // of slots 1..6
+  std::function<void(std::string_view)> notice;  // PlutoMissingNotice
+  bool preciseMissingTold = false;
+};
+
 // Writes NotComputed into all 31 positions of slot 1..6.
 void ClearPositions(int slot);
 // Computes slot 1..6 with ChartOptionsOf(TheSettings(), detail).
 engine::ChartOutcome ComputeSlot(int slot, engine::ChartDetail detail = engine::ChartDetail::Full);
-// The same with options of the caller's (the heliocentric view).
+// The same with options of the caller's (the heliocentric view), in the program's slot (the
+// current program's without it).
+engine::ChartOutcome ComputeSlotWith(Program& program, int slot, const engine::ChartOptions& options);
 engine::ChartOutcome ComputeSlotWith(int slot, const engine::ChartOptions& options);
-// A chart computed elsewhere (ComputeChartAt) put into the slot, its outcome told as
-// ComputeSlot tells it.
+// A chart computed elsewhere (ComputeChartAt) put into the slot of the program (the current
+// one without it), its outcome told as ComputeSlot tells it.
+engine::ChartOutcome PutComputedChart(Program& program, int slot, engine::ComputedChart computed);
 engine::ChartOutcome PutComputedChart(int slot, engine::ComputedChart computed);
 // What the last computation of the slot could do with its houses.
+engine::HouseStatus HouseStatusOfSlot(const Program& program, int slot);
 engine::HouseStatus HouseStatusOfSlot(int slot);
 
 // The two lines of the message about a missing Pl.dat, joined by CR LF (CP866).

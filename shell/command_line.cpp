@@ -10,6 +10,7 @@
 #include "platform/printer/printer.h"
 #include "settings/settings.h"
 #include "shell/ephemeris_choice.h"
+#include "shell/program_bridge.h"
 
 namespace nv::shell {
 

@@ -1,17 +1,10 @@
-// The one LoopState of the run.
+// The main loop's state of the current program.
 #include "shell/loop_state.h"
 
-#include "state/program_reset.h"
+#include "shell/program.h"
 
 namespace nv::shell {
 
-LoopState& TheLoopState() {
-  static LoopState s;
-  return s;
-}
-
-namespace {
-const state::ResetRegistration kStateReset{"main loop", [] { TheLoopState().Reset(); }};
-}  // namespace
+LoopState& TheLoopState() { return CurrentProgram().loop; }
 
 }  // namespace nv::shell

@@ -10,6 +10,7 @@
 #include "settings/settings.h"
 #include "shell/error_log.h"
 #include "shell/object_presets.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::ObjectNames, nv::engine::ObjectShortNames, nv::engine::PlanetNode,
       nv::engine::kConjunctionOnly, nv::engine::kNotAspected, nv::engine::kObjectCount,

@@ -2,7 +2,7 @@
 #include "shell/object_presets.h"
 
 #include "platform/files/cp866.h"
-#include "state/program_reset.h"
+#include "shell/program.h"
 
 namespace nv::shell {
 
@@ -44,23 +44,17 @@ constexpr std::array<ObjectRow, kUnfoldKindCount> kInitialUnfold = {
     Row("1111111000000000000000000000000"),
 };
 
-std::array<ObjectRow, kUnfoldKindCount>& Unfold() {
-  static std::array<ObjectRow, kUnfoldKindCount> rows = kInitialUnfold;
-  return rows;
-}
-
 }  // namespace
 
 const std::array<ObjectPreset, kObjectPresetCount>& ObjectPresets() { return kObjectPresets; }
 
 const ObjectRow& ObjectPresetRow(int n) { return kObjectPresets[static_cast<std::size_t>(n - 1)].objectOn; }
 
-ObjectRow& UnfoldPresets(int kind) { return Unfold()[static_cast<std::size_t>(kind - 1)]; }
+UnfoldRows InitialUnfoldRows() { return kInitialUnfold; }
 
-void ResetUnfoldPresets() { Unfold() = kInitialUnfold; }
+ObjectRow& UnfoldPresets(int kind) { return CurrentProgram().unfold[static_cast<std::size_t>(kind - 1)]; }
 
-namespace {
-const state::ResetRegistration kStateReset{"unfolding object rows", ResetUnfoldPresets};
-}  // namespace
+void ResetUnfoldPresets() { CurrentProgram().unfold = kInitialUnfold; }
+
 
 }  // namespace nv::shell

@@ -30,7 +30,11 @@ const std::array<ObjectPreset, kObjectPresetCount>& ObjectPresets();
 // The row of preset n (1..12).
 const ObjectRow& ObjectPresetRow(int n);
 
-// Rows of the kinds 1..8 of second chart; the kind list may edit them until the program ends.
+// Rows of the kinds 1..8 of second chart (index 0 is kind 1); the kind list may edit the
+// program's rows until the program ends.
+using UnfoldRows = std::array<ObjectRow, kUnfoldKindCount>;
+UnfoldRows InitialUnfoldRows();
+// The program's row of kind 1..8.
 ObjectRow& UnfoldPresets(int kind);
 void ResetUnfoldPresets();
 

@@ -8,6 +8,7 @@
 #include "engine/sexagesimal.h"
 #include "platform/files/cp866.h"
 #include "settings/settings.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::DegMinSec, nv::engine::Fold,
       nv::engine::HouseOfPosition, nv::engine::ObjectNames, nv::engine::ObjectShortNames,

@@ -14,6 +14,7 @@
 #include "shell/command_line.h"
 #include "shell/object_presets.h"
 #include "shell/pluto_notice.h"
+#include "shell/program_bridge.h"
 #include "shell/solver_progress.h"
 #include "shell/start_up_commands.h"
 #include "state/program_reset.h"
@@ -24,8 +25,8 @@ using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ClearPositions,
 
 namespace nv::shell {
 
-StartUpProblems InitialiseState(const std::vector<std::string>& args) {
-  return StartProgramState({
+StartUpProblems InitialiseState(Program& program, const std::vector<std::string>& args) {
+  return StartProgramState(program, {
       .commandLine = [&args](Settings&) { ReadCommandLine(args); },
       .beforeConfiguration =
           [](const StartUpProblems& sofar) {
@@ -46,7 +47,10 @@ bool HousesAvailable(int slot) {
   return true;
 }
 
-void ResetProgramState() { state::RunRegisteredResets(); }
+void ResetProgramState() {
+  CurrentProgram() = Program{};
+  state::RunRegisteredResets();
+}
 
 }  // namespace nv::shell
 

@@ -3,6 +3,7 @@
 
 #include "engine/calendar.h"
 #include "settings/settings.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::OneDay;
 

@@ -1,12 +1,17 @@
 // Program-wide state and the resets that put it back to its start-up values.
 //
-// A file that keeps program-wide state (a static in a function, a variable at namespace scope,
-// in any layer) registers the reset of that state beside it, at namespace scope:
+// What one run of the program works on (slots, settings, tables, the screens' state) is in
+// the program object (shell/program.h), and a fresh object is its reset. What stays
+// program-wide is what the machine has once: the devices (console, text screen, graphics
+// driver and display mode, clock, printer destination), the hooks through which the lower
+// layers reach the screen, and read-only caches of data files. A file that keeps such state
+// (a static in a function, a variable at namespace scope, in any layer) registers its reset
+// beside it, at namespace scope:
 //
 //   #include "state/program_reset.h"
 //   ...
-//   void ResetOrbTable() { FillOrbTable(TheOrbTable(), kDefaultOrbTenths); }
-//   const state::ResetRegistration kOrbTableReset{"orb table", ResetOrbTable};
+//   void ResetConsole() { ... }
+//   const state::ResetRegistration kStateReset{"console", ResetConsole};
 //
 // ResetProgramState (shell/program_state.h) runs every registered reset; the test of it
 // dirties each state and checks that it came back, and fails for a registered state it does not

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/packed.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::DecimalToPacked,
       nv::engine::PackedToDecimal;

@@ -10,13 +10,15 @@
 #include "engine/chart_slot.h"
 #include "platform/files/cp866.h"
 #include "platform/files/text_encoding.h"
+#include "platform/palette.h"
 #include "platform/text_screen.h"
 #include "platform/widgets/message_box.h"
 #include "shell/chart_compute.h"
 #include "shell/database/database_messages.h"
 #include "shell/database/record_line.h"
 #include "shell/database/record_spelling.h"
-#include "state/program_reset.h"
+#include "shell/program.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ClearPositions,
       nv::engine::JulianCenturies;
@@ -31,8 +33,8 @@ namespace {
 constexpr int kRadixRow = 4, kSecondRow = 5, kListColumn = 3;
 constexpr int kVisibleOthers = 19;     // entries top + 2 .. top + 20
 constexpr std::size_t kRowWidth = 77;  // every row is padded or cut to this
-constexpr std::uint8_t kAttrNormal = 0x1E, kAttrCursor = 0x4F, kAttrMarked = 0x3F,
-                       kAttrMarkedCursor = 0x5E;
+constexpr std::uint8_t kAttrNormal = plat::palette::kListLine, kAttrCursor = plat::palette::kListCursor,
+                       kAttrMarked = plat::palette::kListMarked, kAttrMarkedCursor = plat::palette::kListMarkedCursor;
 
 int FirstEmptyEntry(int from) {
   for (int i = from; i <= kRecordEntries; ++i)
@@ -70,10 +72,7 @@ void WriteRow(int row, std::string text, bool cursor, bool marked) {
 
 }  // namespace
 
-RecordListState& TheRecordList() {
-  static RecordListState list;
-  return list;
-}
+RecordListState& TheRecordList() { return CurrentProgram().records; }
 
 void ClearRecordList() {
   for (auto& e : TheRecordList().entries) Empty(e);
@@ -245,9 +244,5 @@ std::string EntryText(int entry) {
 }
 
 void ResetFilePickPosition() { TheRecordList().FilePickPosition = 1; }
-
-namespace {
-const state::ResetRegistration kStateReset{"record list", [] { TheRecordList().Reset(); }};
-}  // namespace
 
 }  // namespace nv::shell

@@ -1,14 +1,11 @@
 // The rectification's state of the run and the bank's operations.
 #include "shell/rectification/rectification_state.h"
 
-#include "state/program_reset.h"
+#include "shell/program.h"
 
 namespace nv::shell {
 
-RectificationState& TheRectificationState() {
-  static RectificationState state;
-  return state;
-}
+RectificationState& TheRectificationState() { return CurrentProgram().rectification; }
 
 void ResetRectificationState() { TheRectificationState() = RectificationState{}; }
 
@@ -26,9 +23,5 @@ void DeleteBankRecord(RectificationState& s, int n) {
   BankAt(s, s.BankCount) = BankRecord{};
   --s.BankCount;
 }
-
-namespace {
-const state::ResetRegistration kStateReset{"rectification", ResetRectificationState};
-}  // namespace
 
 }  // namespace nv::shell

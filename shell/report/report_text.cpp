@@ -23,6 +23,7 @@
 #include "shell/chart_compute.h"
 #include "shell/moment_text.h"
 #include "shell/position_text.h"
+#include "shell/program_bridge.h"
 #include "shell/program_state.h"
 #include "shell/techniques/hoff_command.h"
 #include "techniques/directions.h"
@@ -99,8 +100,8 @@ void NotableDegreeLines(Lines& out, double x) {
                   std::string(FixedStars()[static_cast<std::size_t>(star.Star)].Name) + std::string(" Орбис="_cp) +
                   DegMinText(star.Distance));
   if (TheSpecialDegrees().SpecialDegreesOn)
-    if (const int entry = SpecialDegree(x, TheSettings().TableDir); entry != 0)
-      out.push_back(std::string("Особый градус-"_cp) + SpecialDegreeText(entry));
+    if (const int entry = SpecialDegree(TheSpecialDegrees(), x, TheSettings().TableDir); entry != 0)
+      out.push_back(std::string("Особый градус-"_cp) + SpecialDegreeText(TheSpecialDegrees(), entry));
 }
 
 void PositionLines(Lines& out) {
@@ -157,13 +158,13 @@ void HoffLines(Lines& out, bool houses) {
 
 void PartLines(Lines& out, const ReportOptions& o) {
   Section(out, " АРАБСКИЕ ТОЧКИ "_cp);
-  LoadParsFile(o.parsFile, TheSettings().TableDir, ChartSlots()[kRadix], TheSettings().NextHouseDegrees);
-  for (const LoadedPart& part : LoadedParts()) {
+  LoadParsFile(ArabicParts(), o.parsFile, TheSettings().TableDir, ChartSlots()[kRadix], TheSettings().NextHouseDegrees);
+  for (const LoadedPart& part : LoadedParts(ArabicParts())) {
     const int house = HouseOfPosition(ChartSlots()[kRadix], part.Longitude, TheSettings().NextHouseDegrees);
     const std::string houseName = house >= 1 && house <= 12 ? HouseNames()[static_cast<std::size_t>(house - 1)] : "?";
     out.push_back("  " + PadRight(part.Name, kPartNameWidth) + " - " + SignDegText(part.Longitude) +
                   std::string("  в "_cp) + houseName);
-    ReleasePart(part.Entry);
+    ReleasePart(ArabicParts(), part.Entry);
   }
 }
 

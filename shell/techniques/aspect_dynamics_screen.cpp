@@ -9,11 +9,13 @@
 #include "platform/console.h"
 #include "platform/files/cp866.h"
 #include "platform/keys.h"
+#include "platform/palette.h"
 #include "platform/text_screen.h"
 #include "settings/settings.h"
 #include "shell/moment_text.h"
 #include "shell/position_text.h"
 #include "shell/techniques/aspect_dynamics_screen.h"
+#include "shell/program_bridge.h"
 #include "shell/techniques/aspect_table_texts.h"
 #include "shell/techniques/step_menus.h"
 #include "techniques/aspect_dynamics.h"
@@ -26,7 +28,8 @@ namespace nv::shell {
 namespace {
 
 constexpr int kFrameLeft = 8, kFrameTop = 1, kFrameRight = 72, kFrameBottom = 23;
-constexpr std::uint8_t kFrameAttr = 0x7F, kTitleAttr = 0x7E, kHintAttr = 0x1E, kLineAttr = 0x70;
+constexpr std::uint8_t kFrameAttr = plat::palette::kWhiteOnGrey, kTitleAttr = plat::palette::kYellowOnGrey,
+                       kHintAttr = plat::palette::kHint, kLineAttr = plat::palette::kBlackOnGrey;
 constexpr int kLineCol = 9, kFirstLineRow = 2, kHintRow1 = 24, kHintRow2 = 25;
 constexpr std::size_t kLineWidth = 63, kSignWidth = 21, kAngleWidth = 7;
 constexpr int kPageStep = 20;

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "platform/files/cp866.h"
+#include "platform/palette.h"
 #include "platform/widgets/message_box.h"
 #include "shell/database/record_list.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::ChartSlots;
 
@@ -15,7 +17,7 @@ namespace nv::shell {
 
 namespace {
 constexpr int kMessageX = 30, kMessageY = 10;
-constexpr std::uint8_t kDoneAttr = 0x3F, kRefusalAttr = 0x4E;
+constexpr std::uint8_t kDoneAttr = plat::palette::kWhiteOnCyan, kRefusalAttr = plat::palette::kMessage;
 }  // namespace
 
 techniques::CompositeMoment MeanOfMarked() {

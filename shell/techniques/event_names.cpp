@@ -5,6 +5,7 @@
 #include "engine/chart_slot.h"
 #include "platform/files/cp866.h"
 #include "shell/position_text.h"
+#include "shell/program_bridge.h"
 #include "techniques/unfolding.h"
 
 using nv::engine::ObjectNames, nv::engine::kObjectCount;

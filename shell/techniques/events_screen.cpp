@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "chart/aspects_catalogue.h"
-#include "chart/chart_screen.h"
+#include "shell/chart_screen/chart_screen.h"
 #include "chart/orb_table.h"
 #include "chart/report_name.h"
 #include "engine/calendar.h"
@@ -16,9 +16,11 @@
 #include "platform/files/data_files.h"
 #include "platform/files/file_save.h"
 #include "platform/keys.h"
+#include "platform/palette.h"
 #include "platform/widgets/pick_list.h"
 #include "platform/text_screen.h"
 #include "settings/settings.h"
+#include "shell/program_bridge.h"
 #include "shell/techniques/aspect_table_texts.h"
 #include "shell/birth_form.h"
 #include "shell/chart_compute.h"
@@ -50,12 +52,12 @@ namespace {
 
 constexpr int kListX1 = 2, kListY1 = 2, kListX2 = 79, kListY2 = 23;
 constexpr int kHintRow = 24;
-constexpr std::uint8_t kHintAttr = 0x1E;
+constexpr std::uint8_t kHintAttr = plat::palette::kHint;
 constexpr int kFormX = 10, kFormY = 8;
 constexpr double kDefaultPeriodDays = 91;   // three months
 constexpr double kScreenMaxYears = 20;      // a longer period is typed wrongly more often than meant
 constexpr int kMessageX = 20, kMessageY = 10;
-constexpr std::uint8_t kMessageAttr = 0x4E;
+constexpr std::uint8_t kMessageAttr = plat::palette::kMessage;
 constexpr std::size_t kLineWidth = 76;  // the list's inside
 
 void Tell(std::string_view text) { MessageBox(text,
@@ -134,7 +136,7 @@ void ShowEventChart(const Listing& l, const PeriodEvent& e) {
   ClearPositions(2);
   ComputeSlot(2);
   SetEntryFromSlot(2, 2);
-  ChartScreen(2, TheSettings().ElementHighlight, ChartScreenSettingsOf(TheSettings()));
+  ChartScreen(2, TheSettings().ElementHighlight, ChartScreenSettingsOf(TheSettings(), TheOrbTable()));
 }
 
 void RunList(const Listing& l) {
@@ -142,8 +144,10 @@ void RunList(const Listing& l) {
   plat::PickList list;
   list.x1 = kListX1, list.y1 = kListY1, list.x2 = kListX2, list.y2 = kListY2;
   list.title = std::string(" СОБЫТИЯ ПЕРИОДА: "_cp) + std::to_string(l.events.size()) + " ";
-  list.windowAttr = 0x1E, list.frameAttr = 0x1F, list.titleAttr = 0x1F;
-  list.colours = {0x1E, 0x4F, 0x3F, 0x5E};
+  list.windowAttr = plat::palette::kListLine;
+  list.frameAttr = list.titleAttr = plat::palette::kWhiteOnBlue;
+  list.colours = {plat::palette::kListLine, plat::palette::kListCursor, plat::palette::kListMarked,
+                  plat::palette::kListMarkedCursor};
   list.count = static_cast<int>(l.events.size());
   list.itemText = [&](int n) { return EventScreenLine(l.events[static_cast<std::size_t>(n - 1)], l.zone); };
   list.commandKeys = {key::F2, key::F3};
@@ -239,7 +243,7 @@ void ReturnChartMenu() {
   ComputeSlot(2);
   SetEntryFromSlot(2, 2);
   auto under = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
-  ChartScreen(2, TheSettings().ElementHighlight, ChartScreenSettingsOf(TheSettings()));
+  ChartScreen(2, TheSettings().ElementHighlight, ChartScreenSettingsOf(TheSettings(), TheOrbTable()));
   if (under) plat::RestoreRect(*under);
 }
 

@@ -4,8 +4,10 @@
 
 #include "engine/chart_slot.h"
 #include "platform/files/cp866.h"
+#include "platform/palette.h"
 #include "platform/text_screen.h"
 #include "shell/position_text.h"
+#include "shell/program_bridge.h"
 #include "shell/techniques/aspect_table_texts.h"
 #include "shell/techniques/midpoints_screen.h"
 #include "shell/techniques/rise_set_texts.h"
@@ -17,7 +19,7 @@ namespace nv::shell {
 
 namespace {
 
-constexpr std::uint8_t kAttr = 0x0F, kHeadAttr = 0x3F;
+constexpr std::uint8_t kAttr = plat::palette::kWhiteOnBlack, kHeadAttr = plat::palette::kWhiteOnCyan;
 constexpr int kHeadACol = 14, kHeadBCol = 44, kOrbCol = 68;
 constexpr std::size_t kPartWidth = 30;
 

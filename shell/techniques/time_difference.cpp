@@ -6,9 +6,11 @@
 #include "engine/calendar.h"
 #include "engine/chart_slot.h"
 #include "platform/files/cp866.h"
+#include "platform/palette.h"
 #include "platform/widgets/message_box.h"
 #include "shell/database/record_list.h"
 #include "shell/moment_text.h"
+#include "shell/program_bridge.h"
 #include "shell/techniques/unfold_commands.h"
 
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::JulianCenturies,
@@ -20,7 +22,7 @@ namespace nv::shell {
 
 namespace {
 constexpr int kBoxX = 18, kBoxY = 10;
-constexpr std::uint8_t kBoxAttr = 0x30;
+constexpr std::uint8_t kBoxAttr = plat::palette::kBlackOnCyan;
 constexpr double kDaysPerCentury = 36525.0;
 }  // namespace
 

@@ -4,7 +4,7 @@
 // work slot.
 #include <string>
 
-#include "chart/chart_screen.h"
+#include "shell/chart_screen/chart_screen.h"
 #include "chart/chart_texts.h"
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
@@ -14,11 +14,13 @@
 #include "platform/graph/framebuffer.h"
 #include "platform/graph/graph.h"
 #include "platform/keys.h"
+#include "platform/palette.h"
 #include "platform/text_screen.h"
 #include "platform/widgets/message_box.h"
 #include "settings/settings.h"
 #include "shell/chart_compute.h"
 #include "shell/object_presets.h"
+#include "shell/program_bridge.h"
 #include "shell/program_state.h"
 #include "shell/techniques/unfold_commands.h"
 #include "techniques/unfolding.h"
@@ -43,7 +45,7 @@ constexpr int kSecondFrame = 2, kPreviousFrame = 3;  // ScanScreen: slot 2 await
 constexpr int kRadixBoxX1 = 440, kRadixBoxY1 = 0, kRadixBoxX2 = 638, kRadixBoxY2 = 10;
 constexpr int kRadixTextX = 442, kRadixTextY = 2;
 constexpr int kRadixBoxOutline = 3, kRadixTextColour = 15;
-constexpr std::uint8_t kFailureAttr = 0x4E;
+constexpr std::uint8_t kFailureAttr = plat::palette::kMessage;
 constexpr int kFailureX = 15, kFailureY = 10;
 
 // Slot 2 := the chart of the kind for its own moment and place; false (and the user told) when
@@ -86,7 +88,7 @@ void RecomputeRadixAtItsMoment() {
 
 // The frames until Esc (or a failed derivation).
 void ScanFrames(int kind, double transitStep, double radixStep, techniques::UnfoldingBuffer& buffer) {
-  const ChartScreenSettings screen = ChartScreenSettingsOf(TheSettings());
+  const ChartScreenSettings screen = ChartScreenSettingsOf(TheSettings(), TheOrbTable());
   ScanScreenFirst(screen);
   for (;;) {
     const std::uint16_t k = ScanScreen(kSecondFrame, kind, screen);

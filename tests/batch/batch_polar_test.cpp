@@ -10,6 +10,7 @@
 #include "engine/chart_slot.h"
 #include "engine/ephemeris_tables.h"
 #include "settings/settings.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::ResetChartSlots, nv::engine::ResetEphemerisTables;
 

@@ -21,6 +21,7 @@
 #include "engine/solver_cusps.h"
 #include "settings/settings.h"
 #include "shell/chart_compute.h"
+#include "shell/program_bridge.h"
 #include "techniques/birth_time_search.h"
 #include "techniques/trutina.h"
 #include "tests/batch/batch_run.h"

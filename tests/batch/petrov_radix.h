@@ -7,6 +7,7 @@
 
 #include "engine/chart_slot.h"
 #include "platform/files/cp866.h"
+#include "shell/program_bridge.h"
 #include "shell/program_state.h"
 
 namespace nv::test {

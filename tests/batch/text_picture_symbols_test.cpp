@@ -11,7 +11,7 @@
 
 #include "batch/batch_record.h"
 #include "chart/aspects.h"
-#include "chart/chart_screen.h"
+#include "shell/chart_screen/chart_screen.h"
 #include "engine/chart_slot.h"
 #include "graphics/glyph_files.h"
 #include "graphics/glyph_symbols.h"
@@ -23,6 +23,7 @@
 #include "platform/tty/tty_text_picture.h"
 #include "settings/settings.h"
 #include "shell/object_presets.h"
+#include "shell/program_bridge.h"
 #include "shell/program_state.h"
 
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::NotComputed,
@@ -62,12 +63,12 @@ class TextPictureSymbols : public ::testing::TestWithParam<int> {
 // The objects of the default radix, and every object.
 TEST_P(TextPictureSymbols, EveryObjectOnShowsItsSymbolAndDegreeNearItsPlace) {
   std::ostringstream err;
-  ASSERT_TRUE(ComputeBatchRecord(kRecord, BatchCommonOptions{}, err, 1)) << err.str();
+  ASSERT_TRUE(ComputeBatchRecord(CurrentProgram(), kRecord, BatchCommonOptions{}, err, 1)) << err.str();
   ChartSlot& s = ChartSlots()[1];
   s.Tag = 1;
   if (GetParam() == 0) s.ObjectOn = ObjectPresetRow(kPresetAllPlanetsHousesPartsNodes);
   gr::SetGraphMode();
-  DrawChartScreenPicture(1, true, ChartScreenSettingsOf(TheSettings()));
+  DrawChartScreenPicture(1, true, ChartScreenSettingsOf(TheSettings(), TheOrbTable()));
   const plat::TermGrid g = plat::TextPicture(plat::Graphics(), plat::kCols, plat::kRows);
   int on = 0, found = 0;
   std::string missing;

@@ -9,6 +9,7 @@
 #include "chart/arabic_parts_formula.h"
 #include "chart_fixture.h"
 #include "platform/files/cp866.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::Ascendant, nv::engine::ChartSlots, nv::engine::CuspObject, nv::engine::Jupiter,
       nv::engine::Mars, nv::engine::Moon, nv::engine::NotComputed, nv::engine::Saturn,
@@ -31,7 +32,7 @@ class PartsTest : public test::TempDirFixture {
  protected:
   void SetUp() override {
     TempDirFixture::SetUp();
-    ReleaseParsEntries();
+    ReleaseParsEntries(ArabicParts());
     Put(1, Sun, 10);
     Put(1, Moon, 100);
     Put(1, Mars, 250);
@@ -40,7 +41,7 @@ class PartsTest : public test::TempDirFixture {
     Put(1, Jupiter, NotComputed);
   }
   void TearDown() override {
-    ReleaseParsEntries();
+    ReleaseParsEntries(ArabicParts());
     TempDirFixture::TearDown();
   }
 };
@@ -119,8 +120,8 @@ TEST_F(PartsTest, FileLinesFillTheEntriesInOrder) {
       "NameOnly\r\n"
       "A_name_longer_than_eighteen\tSel-Sol extra words\r\n"
       "Last Sol+Sol";
-  EXPECT_EQ(LoadParsText(text, ChartSlots()[1], TheSettings().NextHouseDegrees), 3);
-  auto parts = LoadedParts();
+  EXPECT_EQ(LoadParsText(ArabicParts(), text, ChartSlots()[1], TheSettings().NextHouseDegrees), 3);
+  auto parts = LoadedParts(ArabicParts());
   ASSERT_EQ(parts.size(), 3u);
   EXPECT_EQ(parts[0].Entry, 0);
   EXPECT_EQ(parts[0].Name, "Fortune");
@@ -135,23 +136,23 @@ TEST_F(PartsTest, FileLinesFillTheEntriesInOrder) {
 TEST_F(PartsTest, AtMost251PartsAndReloadEmptiesFirst) {
   std::string text;
   for (int i = 0; i < 300; ++i) text += "P" + std::to_string(i) + " Sol+Sel\n";
-  EXPECT_EQ(LoadParsText(text, ChartSlots()[1], TheSettings().NextHouseDegrees), kArabicPartEntries);
+  EXPECT_EQ(LoadParsText(ArabicParts(), text, ChartSlots()[1], TheSettings().NextHouseDegrees), kArabicPartEntries);
   EXPECT_EQ(ArabicParts()[250]->Name, "P250");
-  EXPECT_EQ(LoadParsText("One Sol\n", ChartSlots()[1], TheSettings().NextHouseDegrees), 1);
+  EXPECT_EQ(LoadParsText(ArabicParts(), "One Sol\n", ChartSlots()[1], TheSettings().NextHouseDegrees), 1);
   EXPECT_FALSE(ArabicParts()[1].has_value());
-  ReleasePart(0);
-  EXPECT_TRUE(LoadedParts().empty());
+  ReleasePart(ArabicParts(), 0);
+  EXPECT_TRUE(LoadedParts(ArabicParts()).empty());
 }
 
 TEST_F(PartsTest, MissingFileGivesNoParts) {
-  LoadParsText("One Sol\n", ChartSlots()[1], TheSettings().NextHouseDegrees);
-  EXPECT_EQ(LoadParsFile("Pars.prs", TheSettings().TableDir, ChartSlots()[1], TheSettings().NextHouseDegrees), 0);
-  EXPECT_TRUE(LoadedParts().empty());
+  LoadParsText(ArabicParts(), "One Sol\n", ChartSlots()[1], TheSettings().NextHouseDegrees);
+  EXPECT_EQ(LoadParsFile(ArabicParts(), "Pars.prs", TheSettings().TableDir, ChartSlots()[1], TheSettings().NextHouseDegrees), 0);
+  EXPECT_TRUE(LoadedParts(ArabicParts()).empty());
 }
 
 TEST_F(PartsTest, FileFoundWithoutRegardToCaseAndLongLinesCut) {
   std::ofstream(dir_ / "MY.PRS") << "Short Sel\r\nLong " << std::string(300, ' ') << "Sol\r\nNext Sol+Sol\r\n";
-  EXPECT_EQ(LoadParsFile("my.prs", TheSettings().TableDir, ChartSlots()[1], TheSettings().NextHouseDegrees), 2);  // the formula of "Long" lies beyond 255 characters
+  EXPECT_EQ(LoadParsFile(ArabicParts(), "my.prs", TheSettings().TableDir, ChartSlots()[1], TheSettings().NextHouseDegrees), 2);  // the formula of "Long" lies beyond 255 characters
   EXPECT_EQ(ArabicParts()[1]->Name, "Next");
 }
 
@@ -162,8 +163,8 @@ TEST_F(PartsTest, ShippedFileLoadsCompletely) {
   Put(1, Sun, 40);  // house 7: a day chart
   Put(1, Moon, 100);
   std::string path = std::string(NV_SOURCE_DIR) + "/data/Pars.prs";
-  EXPECT_EQ(LoadParsFile(path, TheSettings().TableDir, ChartSlots()[1], TheSettings().NextHouseDegrees), 13);
-  auto parts = LoadedParts();
+  EXPECT_EQ(LoadParsFile(ArabicParts(), path, TheSettings().TableDir, ChartSlots()[1], TheSettings().NextHouseDegrees), 13);
+  auto parts = LoadedParts(ArabicParts());
   ASSERT_EQ(parts.size(), 13u);
   EXPECT_EQ(parts[0].Name, std::string("Фортуна"_cp));
   EXPECT_NEAR(parts[0].Longitude, 200 + 100 - 40, 1e-9);  // Asc + Moon − Sun by day
@@ -175,7 +176,7 @@ TEST_F(PartsTest, ShippedFileLoadsCompletely) {
     EXPECT_LT(p.Longitude, 360.0);
   }
   Put(1, Sun, 10);  // house 6: a night chart reverses Fortune and Spirit
-  ASSERT_EQ(LoadParsFile(path, TheSettings().TableDir, ChartSlots()[1], TheSettings().NextHouseDegrees), 13);
+  ASSERT_EQ(LoadParsFile(ArabicParts(), path, TheSettings().TableDir, ChartSlots()[1], TheSettings().NextHouseDegrees), 13);
   EXPECT_NEAR(ArabicParts()[0]->Longitude, 200 - 100 + 10, 1e-9);
   EXPECT_NEAR(ArabicParts()[1]->Longitude, 200 - 10 + 100, 1e-9);
 }

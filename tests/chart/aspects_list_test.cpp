@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chart_fixture.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::ChartSlots, nv::engine::Jupiter, nv::engine::Mars, nv::engine::Moon,
       nv::engine::Sun, nv::engine::Venus, nv::engine::kConjunctionOnly, nv::engine::kNotAspected,
@@ -26,7 +27,7 @@ using test::KindBit;
 std::vector<AspectRecord> Records() {
   std::vector<AspectRecord> out;
   AspectRecord r;
-  for (int row = 1; GetAspectRecord(row, r); ++row) out.push_back(r);
+  for (int row = 1; GetAspectRecord(nv::chart::TheAspectList(), row, r); ++row) out.push_back(r);
   return out;
 }
 
@@ -57,11 +58,11 @@ class ListSwitchTest : public ListTest, public ::testing::WithParamInterface<Swi
 TEST_P(ListSwitchTest, SearchesInTheirOrder) {
   const SwitchCase& c = GetParam();
   PutTwoCharts();
-  ASSERT_TRUE(BuildAspectList(ChartSlots(), TheOrbTable(), 1, 2, c.rr, c.tr, c.tt, TheSettings().AspectSet));
+  ASSERT_TRUE(BuildAspectList(nv::chart::TheAspectList(), ChartSlots(), TheOrbTable(), 1, 2, c.rr, c.tr, c.tt, TheSettings().AspectSet));
   std::vector<std::pair<int, int>> got;
   for (const AspectRecord& r : Records()) got.emplace_back(r.SlotA, r.SlotB);
   EXPECT_EQ(got, c.slots);
-  EXPECT_EQ(AspectCount(), static_cast<int>(c.slots.size()));
+  EXPECT_EQ(AspectCount(nv::chart::TheAspectList()), static_cast<int>(c.slots.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,7 +78,7 @@ TEST_F(ListTest, OneDegreeBetweenChartsAndOutsideTheRadix) {
   PutTwoCharts();
   Put(2, Venus, 358.8);  // 1.2° from the radix Sun: the table's 3° would count, 1° does not
   Put(2, Jupiter, 102);  // 2° from the second chart's Sun: the table would count it
-  ASSERT_TRUE(BuildAspectList(ChartSlots(), TheOrbTable(), 1, 2, true, true, true, TheSettings().AspectSet));
+  ASSERT_TRUE(BuildAspectList(nv::chart::TheAspectList(), ChartSlots(), TheOrbTable(), 1, 2, true, true, true, TheSettings().AspectSet));
   auto recs = Records();
   ASSERT_EQ(recs.size(), 3u);
   EXPECT_EQ(recs[0].ObjectA, Sun);  // radix Sun – transit Mars
@@ -93,7 +94,7 @@ TEST_F(ListTest, LowestPassingKindIsKept) {
   Put(1, Moon, 66);
   FillOrbTable(TheOrbTable(), 100);
   SearchOnly(KindBit(kSextile) | KindBit(kQuintile));
-  ASSERT_TRUE(BuildAspectList(ChartSlots(), TheOrbTable(), 1, 1, true, true, true, TheSettings().AspectSet));
+  ASSERT_TRUE(BuildAspectList(nv::chart::TheAspectList(), ChartSlots(), TheOrbTable(), 1, 1, true, true, true, TheSettings().AspectSet));
   auto recs = Records();
   ASSERT_EQ(recs.size(), 1u);
   EXPECT_EQ(recs[0].Kind, kSextile);
@@ -103,10 +104,10 @@ TEST_F(ListTest, LowestPassingKindIsKept) {
 TEST_F(ListTest, SameSlotTwiceSearchesItOnceAndOnlyWithRadixRadix) {
   Put(1, Sun, 0);
   Put(1, Moon, 2);
-  ASSERT_TRUE(BuildAspectList(ChartSlots(), TheOrbTable(), 1, 1, false, true, true, TheSettings().AspectSet));
-  EXPECT_EQ(AspectCount(), 0);
-  ASSERT_TRUE(BuildAspectList(ChartSlots(), TheOrbTable(), 1, 1, true, true, true, TheSettings().AspectSet));
-  EXPECT_EQ(AspectCount(), 1);
+  ASSERT_TRUE(BuildAspectList(nv::chart::TheAspectList(), ChartSlots(), TheOrbTable(), 1, 1, false, true, true, TheSettings().AspectSet));
+  EXPECT_EQ(AspectCount(nv::chart::TheAspectList()), 0);
+  ASSERT_TRUE(BuildAspectList(nv::chart::TheAspectList(), ChartSlots(), TheOrbTable(), 1, 1, true, true, true, TheSettings().AspectSet));
+  EXPECT_EQ(AspectCount(nv::chart::TheAspectList()), 1);
 }
 
 TEST_F(ListTest, ExcludedObjectsAndArcAcrossAries) {
@@ -114,7 +115,7 @@ TEST_F(ListTest, ExcludedObjectsAndArcAcrossAries) {
   Put(1, Moon, 0.1, kNotAspected);
   Put(2, Sun, 0.3);
   Put(2, Moon, 359.6, kConjunctionOnly);
-  ASSERT_TRUE(BuildAspectList(ChartSlots(), TheOrbTable(), 1, 2, true, true, true, TheSettings().AspectSet));
+  ASSERT_TRUE(BuildAspectList(nv::chart::TheAspectList(), ChartSlots(), TheOrbTable(), 1, 2, true, true, true, TheSettings().AspectSet));
   auto recs = Records();
   ASSERT_EQ(recs.size(), 1u);
   EXPECT_EQ(recs[0].Kind, kConjunction);
@@ -126,7 +127,7 @@ TEST_F(ListTest, ReflectionsBetweenChartsUseOneDegree) {
   Put(2, Sun, 170.5);
   Put(2, Moon, 351.5);
   SearchOnly(KindBit(kAntiscion) | KindBit(kContraAntiscion));
-  ASSERT_TRUE(BuildAspectList(ChartSlots(), TheOrbTable(), 1, 2, false, true, false, TheSettings().AspectSet));
+  ASSERT_TRUE(BuildAspectList(nv::chart::TheAspectList(), ChartSlots(), TheOrbTable(), 1, 2, false, true, false, TheSettings().AspectSet));
   auto recs = Records();
   ASSERT_EQ(recs.size(), 1u);
   EXPECT_EQ(recs[0].Kind, kAntiscion);
@@ -139,47 +140,47 @@ TEST_F(ListTest, KeepsTheFirst300AndCountsTheRest) {
     Put(1, o, 0);
     Put(2, o, 0);
   }
-  ASSERT_TRUE(BuildAspectList(ChartSlots(), TheOrbTable(), 1, 2, true, true, true, TheSettings().AspectSet));
-  EXPECT_EQ(AspectCount(), kAspectListRoom);
-  EXPECT_EQ(AspectsDropped(), 961 + 465 + 465 - 300);
+  ASSERT_TRUE(BuildAspectList(nv::chart::TheAspectList(), ChartSlots(), TheOrbTable(), 1, 2, true, true, true, TheSettings().AspectSet));
+  EXPECT_EQ(AspectCount(nv::chart::TheAspectList()), kAspectListRoom);
+  EXPECT_EQ(AspectsDropped(nv::chart::TheAspectList()), 961 + 465 + 465 - 300);
   AspectRecord r;
-  ASSERT_TRUE(GetAspectRecord(300, r));
+  ASSERT_TRUE(GetAspectRecord(nv::chart::TheAspectList(), 300, r));
   EXPECT_EQ(r.SlotA, 1);  // still cross pairs: row 300 is radix object 9 with transit object 20
   EXPECT_EQ(r.ObjectA, 9);
   EXPECT_EQ(r.ObjectB, 20);
-  EXPECT_FALSE(GetAspectRecord(301, r));
-  EXPECT_FALSE(GetAspectRecord(0, r));
-  EXPECT_FALSE(GetAspectRecord(-1, r));
+  EXPECT_FALSE(GetAspectRecord(nv::chart::TheAspectList(), 301, r));
+  EXPECT_FALSE(GetAspectRecord(nv::chart::TheAspectList(), 0, r));
+  EXPECT_FALSE(GetAspectRecord(nv::chart::TheAspectList(), -1, r));
 }
 
 TEST_F(ListTest, ReleaseAndFailure) {
   PutTwoCharts();
-  ASSERT_TRUE(BuildAspectList(ChartSlots(), TheOrbTable(), 1, 2, true, true, true, TheSettings().AspectSet));
+  ASSERT_TRUE(BuildAspectList(nv::chart::TheAspectList(), ChartSlots(), TheOrbTable(), 1, 2, true, true, true, TheSettings().AspectSet));
   AspectRecord r;
-  ASSERT_TRUE(GetAspectRecord(1, r));
-  ReleaseAspectList();
-  EXPECT_FALSE(AspectListExists());
-  EXPECT_FALSE(GetAspectRecord(1, r));
-  EXPECT_EQ(AspectCount(), 0);
+  ASSERT_TRUE(GetAspectRecord(nv::chart::TheAspectList(), 1, r));
+  ReleaseAspectList(nv::chart::TheAspectList());
+  EXPECT_FALSE(AspectListExists(nv::chart::TheAspectList()));
+  EXPECT_FALSE(GetAspectRecord(nv::chart::TheAspectList(), 1, r));
+  EXPECT_EQ(AspectCount(nv::chart::TheAspectList()), 0);
 
-  SimulateAspectListFailure(true);
-  EXPECT_FALSE(BuildAspectList(ChartSlots(), TheOrbTable(), 1, 2, true, true, true, TheSettings().AspectSet));
-  EXPECT_FALSE(AspectListExists());
-  EXPECT_FALSE(GetAspectRecord(1, r));
-  SimulateAspectListFailure(false);
-  EXPECT_TRUE(BuildAspectList(ChartSlots(), TheOrbTable(), 1, 2, true, true, true, TheSettings().AspectSet));
+  SimulateAspectListFailure(nv::chart::TheAspectList(), true);
+  EXPECT_FALSE(BuildAspectList(nv::chart::TheAspectList(), ChartSlots(), TheOrbTable(), 1, 2, true, true, true, TheSettings().AspectSet));
+  EXPECT_FALSE(AspectListExists(nv::chart::TheAspectList()));
+  EXPECT_FALSE(GetAspectRecord(nv::chart::TheAspectList(), 1, r));
+  SimulateAspectListFailure(nv::chart::TheAspectList(), false);
+  EXPECT_TRUE(BuildAspectList(nv::chart::TheAspectList(), ChartSlots(), TheOrbTable(), 1, 2, true, true, true, TheSettings().AspectSet));
 }
 
 TEST_F(ListTest, RebuildStartsAfresh) {
   PutTwoCharts();
-  ASSERT_TRUE(BuildAspectList(ChartSlots(), TheOrbTable(), 1, 2, true, true, true, TheSettings().AspectSet));
-  int first = AspectCount();
+  ASSERT_TRUE(BuildAspectList(nv::chart::TheAspectList(), ChartSlots(), TheOrbTable(), 1, 2, true, true, true, TheSettings().AspectSet));
+  int first = AspectCount(nv::chart::TheAspectList());
   ASSERT_GT(first, 1);
   ChartSlots()[2].ObjectOn.fill(kOff);
-  ASSERT_TRUE(BuildAspectList(ChartSlots(), TheOrbTable(), 1, 2, true, true, true, TheSettings().AspectSet));
-  EXPECT_EQ(AspectCount(), 1);
+  ASSERT_TRUE(BuildAspectList(nv::chart::TheAspectList(), ChartSlots(), TheOrbTable(), 1, 2, true, true, true, TheSettings().AspectSet));
+  EXPECT_EQ(AspectCount(nv::chart::TheAspectList()), 1);
   AspectRecord r;
-  EXPECT_FALSE(GetAspectRecord(2, r));
+  EXPECT_FALSE(GetAspectRecord(nv::chart::TheAspectList(), 2, r));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "chart_fixture.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::Ascendant, nv::engine::ChartSlots, nv::engine::House2, nv::engine::Mars,
       nv::engine::Moon, nv::engine::Sun, nv::engine::Zenith, nv::engine::kConjunctionOnly,

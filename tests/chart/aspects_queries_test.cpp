@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "chart_fixture.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::Jupiter, nv::engine::Mercury,
       nv::engine::Moon, nv::engine::Saturn, nv::engine::Sun, nv::engine::Venus,

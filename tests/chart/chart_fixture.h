@@ -14,6 +14,7 @@
 #include "chart/aspects.h"
 #include "engine/chart_slot.h"
 #include "settings/settings.h"
+#include "shell/program_bridge.h"
 
 namespace nv::test {
 

@@ -18,8 +18,8 @@
 #include <unistd.h>
 
 #include "chart/aspects.h"
-#include "chart/chart_picture_file.h"
-#include "chart/chart_screen.h"
+#include "shell/chart_screen/chart_picture_file.h"
+#include "shell/chart_screen/chart_screen.h"
 #include "chart_fixture.h"
 #include "graphics/glyph_files.h"
 #include "graphics/user_notice.h"
@@ -30,6 +30,7 @@
 #include "platform/graph/graph.h"
 #include "platform/graph/picture_file.h"
 #include "platform/keys.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::kObjectCount;
 
@@ -168,7 +169,7 @@ class ChartPictureTest : public test::ChartFixture {
     fs::remove_all(dir_);
     ChartFixture::TearDown();
   }
-  static ChartScreenSettings Screen() { return ChartScreenSettingsOf(TheSettings()); }
+  static ChartScreenSettings Screen() { return ChartScreenSettingsOf(TheSettings(), nv::chart::TheOrbTable()); }
   // The chart screen's picture on the screen itself, as ChartScreen draws it.
   static plat::Framebuffer OnScreen() {
     gr::SetGraphMode();

@@ -10,13 +10,14 @@
 #include <unistd.h>
 
 #include "chart/aspects.h"
-#include "chart/print_chart.h"
+#include "shell/chart_screen/print_chart.h"
 #include "chart/print_glyphs.h"
 #include "chart/print_stream.h"
 #include "graphics/user_notice.h"
 #include "platform/console.h"
 #include "platform/printer/printer.h"
 #include "settings/settings.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::Ascendant, nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::House2,
       nv::engine::House3, nv::engine::Moon, nv::engine::Nadir, nv::engine::NorthNode,
@@ -257,7 +258,7 @@ TEST_F(PrinterTest, ModesChooseThePartsAndThePageIsDrawn) {
   for (const Case c : {Case{0, true, false}, Case{1, true, true}, Case{2, false, true}}) {
     std::filesystem::remove(file);
     TheSettings().PrintMode = static_cast<std::uint8_t>(c.mode);
-    PrintChartScreen(1, ChartScreenSettingsOf(TheSettings()));
+    PrintChartScreen(1, ChartScreenSettingsOf(TheSettings(), TheOrbTable()));
     PrinterBytes expected;
     if (c.picture) expected = ScreenPictureBytes(plat::Graphics(), TheSettings().PrintOffset);
     if (c.listing) {
@@ -272,7 +273,7 @@ TEST_F(PrinterTest, ModesChooseThePartsAndThePageIsDrawn) {
 TEST_F(PrinterTest, DestinationThatCannotBeWrittenPrintsNothing) {
   plat::SetPrinterDestination((dir_ / "no such dir" / "out.prn").string());
   EXPECT_FALSE(Ready());
-  PrintChartScreen(1, ChartScreenSettingsOf(TheSettings()));
+  PrintChartScreen(1, ChartScreenSettingsOf(TheSettings(), TheOrbTable()));
   EXPECT_FALSE(std::filesystem::exists(dir_ / "no such dir"));
   plat::SetPrinterDestination("|nv-no-such-printer-command");
   EXPECT_FALSE(Ready());
@@ -281,7 +282,7 @@ TEST_F(PrinterTest, DestinationThatCannotBeWrittenPrintsNothing) {
   EXPECT_TRUE(Ready());
   TheSettings().PrintMode = 2;
   TheAspectMatrix() = m_;
-  PrintChartScreen(1, ChartScreenSettingsOf(TheSettings()));
+  PrintChartScreen(1, ChartScreenSettingsOf(TheSettings(), TheOrbTable()));
   EXPECT_EQ(Read(piped), PositionListingBytes(m_));
 }
 

@@ -3,6 +3,7 @@
 
 #include "chart/chart_screen_settings.h"
 #include "settings/settings.h"
+#include "shell/program_bridge.h"
 
 using nv::chart::ChartScreenSettings, nv::chart::ChartScreenSettingsOf;
 
@@ -26,7 +27,7 @@ TEST(ChartScreenSettingsOf, EachFieldComesFromItsOwnSetting) {
   s.BufferDir = "OUT\\";
   s.NextHouseDegrees = 2.5;
   s.TableDir = "TAB\\";
-  const ChartScreenSettings c = ChartScreenSettingsOf(s);
+  const ChartScreenSettings c = ChartScreenSettingsOf(s, nv::chart::TheOrbTable());
   EXPECT_FALSE(c.FirstColourScheme);
   EXPECT_TRUE(c.SphericAspects);
   EXPECT_FALSE(c.OrientOnAsc);
@@ -44,7 +45,7 @@ TEST(ChartScreenSettingsOf, EachFieldComesFromItsOwnSetting) {
   EXPECT_EQ(c.Options.tableDir, "TAB\\");
 
   s.AspectColourScheme = 1;
-  EXPECT_TRUE(ChartScreenSettingsOf(s).FirstColourScheme);
+  EXPECT_TRUE(ChartScreenSettingsOf(s, nv::chart::TheOrbTable()).FirstColourScheme);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "chart/aspects.h"
-#include "chart/chart_screen.h"
+#include "shell/chart_screen/chart_screen.h"
 #include "graphics/glyph_files.h"
 #include "graphics/user_notice.h"
 #include "graphics/wheel_geometry.h"
@@ -17,6 +17,7 @@
 #include "platform/keys.h"
 #include "platform/text_screen.h"
 #include "settings/settings.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::Ascendant, nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::Mercury,
       nv::engine::Moon, nv::engine::NotComputed, nv::engine::ResetChartSlots, nv::engine::Sun,
@@ -40,7 +41,7 @@ namespace nv {
 namespace {
 
 // The chart screen under the settings the test has made.
-ChartScreenSettings Screen() { return ChartScreenSettingsOf(TheSettings()); }
+ChartScreenSettings Screen() { return ChartScreenSettingsOf(TheSettings(), TheOrbTable()); }
 
 namespace gr = plat::gr;
 using Pixels = std::vector<std::uint8_t>;
@@ -287,8 +288,8 @@ TEST_F(ChartScreenTest, ListWindowPagesTheTwoChartAspects) {
     ChartSlots()[2].Position[static_cast<std::size_t>(i)] = 30.0 * i + 1.5;
   }
   TheSettings().AspectSet = 1u << 1 | 1u << 2;  // conjunctions and sextiles
-  ASSERT_TRUE(BuildAspectList(ChartSlots(), TheOrbTable(), 1, 2, false, true, true, TheSettings().AspectSet));
-  const int records = AspectCount();
+  ASSERT_TRUE(BuildAspectList(nv::chart::TheAspectList(), ChartSlots(), TheOrbTable(), 1, 2, false, true, true, TheSettings().AspectSet));
+  const int records = AspectCount(nv::chart::TheAspectList());
   ASSERT_GT(records, 32);
   ASSERT_LT(records, 48);
   OpenScreen();
@@ -298,7 +299,7 @@ TEST_F(ChartScreenTest, ListWindowPagesTheTwoChartAspects) {
   EXPECT_EQ(st.SlotLabel[2], "tr");
   EXPECT_EQ(st.AspectPageStart, 17);
   AspectRecord first;
-  ASSERT_TRUE(GetAspectRecord(1, first));
+  ASSERT_TRUE(GetAspectRecord(nv::chart::TheAspectList(), 1, first));
   EXPECT_TRUE(CellHoldsGlyph(st.AspectWindow, 0, 2, ObjectGlyph(first.ObjectA)));
   EXPECT_TRUE(CellHoldsGlyph(st.AspectWindow, 6, 2, AspectGlyph(first.Kind), 12));
   HandleWindowKey(2, 1, TheAspectMatrix(), key::F4, Screen());
@@ -334,7 +335,7 @@ std::vector<std::string>& Noticed() {
 TEST_F(ChartScreenTest, AspectListThatCannotBeMadeIsReportedAndTheScreenGoesOn) {
   FillSlot(1, 1, 3);
   FillSlot(2, 2, 50);
-  SimulateAspectListFailure(true);
+  SimulateAspectListFailure(nv::chart::TheAspectList(), true);
   Noticed().clear();
   SetNoticeHandler([](std::string_view, const std::vector<std::string>& lines) {
     Noticed() = lines;
@@ -344,7 +345,7 @@ TEST_F(ChartScreenTest, AspectListThatCannotBeMadeIsReportedAndTheScreenGoesOn) 
   SetNoticeHandler(nullptr);
   ASSERT_EQ(Noticed().size(), 1u);
   EXPECT_EQ(cp866::ToUtf8(Noticed()[0]), "Не могу создать массив аспектов");
-  SimulateAspectListFailure(false);
+  SimulateAspectListFailure(nv::chart::TheAspectList(), false);
   TheSettings().AspectSet = 0;
   EXPECT_EQ(ScreenAfter(2, {key::Esc}), failed);  // the wheel without lines
 }

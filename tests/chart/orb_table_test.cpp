@@ -6,6 +6,7 @@
 
 #include "chart_fixture.h"
 #include "platform/files/cp866.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::Ascendant, nv::engine::House2, nv::engine::House3, nv::engine::Mars,
       nv::engine::Mercury, nv::engine::Moon, nv::engine::Pluto, nv::engine::Sun,
@@ -34,7 +35,7 @@ class OrbFileTest : public test::TempDirFixture {
 
 TEST_F(OrbFileTest, MissingFileGivesTheMessageAndThreeDegreesEverywhere) {
   FillOrbTable(TheOrbTable(), 99);
-  EXPECT_FALSE(LoadOrbTable(TheSettings().OrbFileSwitch, TheSettings().TableDir));
+  EXPECT_FALSE(LoadOrbTable(TheOrbTable(), TheSettings().OrbFileSwitch, TheSettings().TableDir));
   EXPECT_TRUE(AllCellsAre(30));
   EXPECT_EQ(OrbFileMessage(), std::string("Ошибка в файле Orb.dat орбисы устанавливаются в 3 гр"_cp));
   for (int k = 1; k <= kAspectKinds; ++k)
@@ -45,7 +46,7 @@ TEST_F(OrbFileTest, CellsFollowTheFileOrder) {
   std::vector<std::uint8_t> bytes(kOrbFileSize);
   for (std::size_t n = 0; n < bytes.size(); ++n) bytes[n] = static_cast<std::uint8_t>(n % 251);
   WriteOrbFile(dir_ / "Orb.dat", bytes);
-  ASSERT_TRUE(LoadOrbTable(TheSettings().OrbFileSwitch, TheSettings().TableDir));
+  ASSERT_TRUE(LoadOrbTable(TheOrbTable(), TheSettings().OrbFileSwitch, TheSettings().TableDir));
   // byte 217·i + 7·j + (k − 1) is cell [i, j, k]
   struct Cell {
     int i, j, k;
@@ -58,7 +59,7 @@ TEST_F(OrbFileTest, CellsFollowTheFileOrder) {
 
 TEST_F(OrbFileTest, ShortFileLeavesTheRestAtThreeDegrees) {
   WriteOrbFile(dir_ / "Orb.dat", std::vector<std::uint8_t>(10, 5));
-  ASSERT_TRUE(LoadOrbTable(TheSettings().OrbFileSwitch, TheSettings().TableDir));
+  ASSERT_TRUE(LoadOrbTable(TheOrbTable(), TheSettings().OrbFileSwitch, TheSettings().TableDir));
   EXPECT_EQ(TheOrbTable().bytes[9], 5);
   EXPECT_EQ(TheOrbTable().bytes[10], 30);
   EXPECT_EQ(TheOrbTable().bytes[kOrbFileSize - 1], 30);
@@ -67,20 +68,20 @@ TEST_F(OrbFileTest, ShortFileLeavesTheRestAtThreeDegrees) {
 TEST_F(OrbFileTest, LongFileReadsOnlyTheTable) {
   std::vector<std::uint8_t> bytes(kOrbFileSize + 100, 7);
   WriteOrbFile(dir_ / "Orb.dat", bytes);
-  ASSERT_TRUE(LoadOrbTable(TheSettings().OrbFileSwitch, TheSettings().TableDir));
+  ASSERT_TRUE(LoadOrbTable(TheOrbTable(), TheSettings().OrbFileSwitch, TheSettings().TableDir));
   EXPECT_TRUE(AllCellsAre(7));
 }
 
 TEST_F(OrbFileTest, EmptyFileIsNotAnError) {
   WriteOrbFile(dir_ / "Orb.dat", {});
-  EXPECT_TRUE(LoadOrbTable(TheSettings().OrbFileSwitch, TheSettings().TableDir));
+  EXPECT_TRUE(LoadOrbTable(TheOrbTable(), TheSettings().OrbFileSwitch, TheSettings().TableDir));
   EXPECT_TRUE(AllCellsAre(30));
 }
 
 TEST_F(OrbFileTest, SwitchOffKeepsTheDefaultsWithoutMessage) {
   WriteOrbFile(dir_ / "Orb.dat", std::vector<std::uint8_t>(kOrbFileSize, 7));
   TheSettings().OrbFileSwitch = false;
-  EXPECT_TRUE(LoadOrbTable(TheSettings().OrbFileSwitch, TheSettings().TableDir));
+  EXPECT_TRUE(LoadOrbTable(TheOrbTable(), TheSettings().OrbFileSwitch, TheSettings().TableDir));
   EXPECT_TRUE(AllCellsAre(30));
 }
 
@@ -88,7 +89,7 @@ TEST_F(OrbFileTest, FoundInTheTableDirectory) {
   std::filesystem::create_directories(dir_ / "tables");
   WriteOrbFile(dir_ / "tables" / "ORB.DAT", std::vector<std::uint8_t>(kOrbFileSize, 12));
   TheSettings().TableDir = "tables\\";
-  ASSERT_TRUE(LoadOrbTable(TheSettings().OrbFileSwitch, TheSettings().TableDir));
+  ASSERT_TRUE(LoadOrbTable(TheOrbTable(), TheSettings().OrbFileSwitch, TheSettings().TableDir));
   EXPECT_TRUE(AllCellsAre(12));
 }
 

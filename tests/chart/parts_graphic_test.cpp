@@ -14,6 +14,7 @@
 #include "platform/graph/graph.h"
 #include "platform/keys.h"
 #include "settings/settings.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::Ascendant, nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::Moon,
       nv::engine::NotComputed, nv::engine::PlanetNode, nv::engine::ResetChartSlots,
@@ -56,16 +57,16 @@ class PartsGraphicTest : public ::testing::Test {
       s.Position[static_cast<std::size_t>(o)] = lon;
     }
     // Fortune by day = Asc + Moon − Sun = 190: a trine to the Moon's 130? no, 60: a sextile.
-    ASSERT_EQ(LoadParsText("Fortune P1+Sel-Sol\r\nSpirit P1+Sol-Sel\r\nFather P1+Sat-Sol\r\n", ChartSlots()[1], TheSettings().NextHouseDegrees), 3);
+    ASSERT_EQ(LoadParsText(nv::chart::ArabicParts(), "Fortune P1+Sel-Sol\r\nSpirit P1+Sol-Sel\r\nFather P1+Sat-Sol\r\n", ChartSlots()[1], TheSettings().NextHouseDegrees), 3);
   }
   void TearDown() override {
     SetNoticeHandler(nullptr);
-    ReleaseParsEntries();
+    ReleaseParsEntries(nv::chart::ArabicParts());
     gr::ResetGraph();
   }
   static std::vector<std::uint8_t> After(std::initializer_list<std::uint16_t> keys) {
     plat::PushKeys(keys);
-    ParsGraphic(ChartSlots()[1], ChartScreenSettingsOf(TheSettings()));
+    ParsGraphic(ChartSlots()[1], nv::chart::ArabicParts(), nv::chart::TheAspectMatrix(), ChartScreenSettingsOf(TheSettings(), nv::chart::TheOrbTable()));
     return plat::Graphics().pixels;
   }
 };
@@ -92,7 +93,7 @@ TEST_F(PartsGraphicTest, RefusedUntilTheRadixIsComputed) {
   ChartSlots()[1].Position[Sun] = NotComputed;
   gr::ClearDevice();
   plat::PushKeys({key::Esc});
-  ParsGraphic(ChartSlots()[1], ChartScreenSettingsOf(TheSettings()));
+  ParsGraphic(ChartSlots()[1], nv::chart::ArabicParts(), nv::chart::TheAspectMatrix(), ChartScreenSettingsOf(TheSettings(), nv::chart::TheOrbTable()));
   ASSERT_EQ(Noticed().size(), 1u);
   EXPECT_EQ(cp866::ToUtf8(Noticed()[0]), "Инициируйте карту (Alt-F3) !");
   EXPECT_EQ(plat::ReadKey(), key::Esc);  // the key was not taken by a screen

@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "chart/aspects.h"
-#include "chart/chart_screen.h"
+#include "shell/chart_screen/chart_screen.h"
 #include "chart/print_stream.h"
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
@@ -26,6 +26,7 @@
 #include "print_escp_decoder.h"
 #include "print_front_end.h"
 #include "settings/settings.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ClearPositions,
       nv::engine::ComputeChartObjects, nv::engine::JulianCenturies, nv::engine::ResetChartSlots,
@@ -92,7 +93,7 @@ class PrintChartScreenTest : public ::testing::Test {
 };
 
 TEST_F(PrintChartScreenTest, ThePictureIsTheScreenFiveDotsForFourPixels) {
-  ChartScreen(1, true, ChartScreenSettingsOf(TheSettings()));
+  ChartScreen(1, true, ChartScreenSettingsOf(TheSettings(), nv::chart::TheOrbTable()));
   const plat::Framebuffer& screen = plat::Graphics();  // the picture stays after the screen
   const auto ops = test::DecodeEscp(Printed());
   const test::DotImage img = test::PictureDots(ops);

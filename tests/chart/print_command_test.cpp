@@ -7,7 +7,7 @@
 #include <iterator>
 #include <memory>
 
-#include "chart/print_chart.h"
+#include "shell/chart_screen/print_chart.h"
 #include "chart/print_glyphs.h"
 #include "chart/print_stream.h"
 #include "chart_fixture.h"
@@ -19,6 +19,7 @@
 #include "platform/printer/printer.h"
 #include "print_escp_decoder.h"
 #include "print_front_end.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::ChartSlots, nv::engine::Mars, nv::engine::Moon, nv::engine::Sun,
       nv::engine::Venus;
@@ -35,7 +36,7 @@ namespace nv {
 namespace {
 
 // The chart screen under the settings the test has made.
-ChartScreenSettings Screen() { return ChartScreenSettingsOf(TheSettings()); }
+ChartScreenSettings Screen() { return ChartScreenSettingsOf(TheSettings(), TheOrbTable()); }
 
 namespace fs = std::filesystem;
 

@@ -15,6 +15,7 @@
 #include "platform/graph/framebuffer.h"
 #include "print_escp_decoder.h"
 #include "settings/settings.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::Ascendant, nv::engine::ChartOptions, nv::engine::ChartSlot,
       nv::engine::ChartSlots, nv::engine::Chiron, nv::engine::ClearPositions,
@@ -142,7 +143,7 @@ class PrintModes : public test::ChartFixture {
  protected:
   PrintJob Job(int mode) {
     TheSettings().PrintMode = static_cast<std::uint8_t>(mode);
-    return BuildPrintJob(fb_, ChartSlots()[1], matrix_, TheOrbTable(), ChartScreenSettingsOf(TheSettings()).Print, ChartOptionsOf(TheSettings()));
+    return BuildPrintJob(fb_, ChartSlots()[1], matrix_, TheOrbTable(), ChartScreenSettingsOf(TheSettings(), TheOrbTable()).Print, ChartOptionsOf(TheSettings()));
   }
   static int Count(const std::vector<EscpOp>& ops, EscpOp::Kind k, int mode = -1) {
     return static_cast<int>(std::count_if(ops.begin(), ops.end(), [&](const EscpOp& o) {

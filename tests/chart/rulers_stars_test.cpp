@@ -4,6 +4,7 @@
 #include "chart/fixed_stars.h"
 #include "chart/rulers.h"
 #include "chart_fixture.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::ChartSlots, nv::engine::Jupiter, nv::engine::Mars, nv::engine::Mercury,
       nv::engine::Moon, nv::engine::Neptune, nv::engine::Pluto, nv::engine::Saturn,

@@ -23,11 +23,12 @@
 #include "engine/chart_slot.h"
 #include "engine/ephemeris_tables.h"
 #include "engine/houses.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::CalendarFromCenturies, nv::engine::ChartDetail, nv::engine::ChartOptions,
-      nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ClearPositions,
+      nv::engine::ChartSlot, nv::engine::ClearPositions,
       nv::engine::ComputeChartObjects, nv::engine::HouseStatus, nv::engine::Moon,
-      nv::engine::OneDay, nv::engine::ResetChartSlots, nv::engine::ResetEphemerisTables,
+      nv::engine::OneDay, nv::engine::ResetEphemerisTables,
       nv::engine::kBodyCount, nv::engine::kObjectCount, nv::engine::kOn;
 
 namespace nv {
@@ -48,8 +49,9 @@ double CaseT(int k) {
   return -2.0 + 6.0 * k / 160.0 + 0.37 * OneDay * (k % 7);
 }
 
-ChartOptions PrepareCase(int k) {
-  ResetChartSlots();
+// The chart of case k into s (its positions not computed).
+ChartOptions PrepareCase(int k, ChartSlot& s) {
+  s = ChartSlot{};
   ResetEphemerisTables();
   ChartOptions set;
   set.houses.system = (k + k / 4) % 8;
@@ -58,7 +60,6 @@ ChartOptions PrepareCase(int k) {
   set.houses.ellipsoid = (k / 16) % 2 == 1;
   set.plutoFromTable = (k / 4) % 3 == 0;
   set.heliocentric = k % 23 == 5;
-  ChartSlot& s = ChartSlots()[1];
   s.EpochT = CaseT(k);
   CalendarFromCenturies(s.EpochT, s.Year, s.Month, s.Day, s.TimeUT);
   const Place& p = kPlaces[k % 4];
@@ -68,12 +69,11 @@ ChartOptions PrepareCase(int k) {
   if (k % 5 == 3)  // the batch ephemeris's usual request: the ten bodies only
     for (int i = 10; i < kObjectCount; ++i) s.ObjectOn[static_cast<std::size_t>(i)] = 0;
   if (k % 11 == 7) s.ObjectOn[Moon] = 0;  // the points still need the Moon
-  ClearPositions(ChartSlots()[1]);
+  ClearPositions(s);
   return set;
 }
 
-std::vector<double> CaseValues(const ChartOptions& options, int& status) {
-  ChartSlot& s = ChartSlots()[1];
+std::vector<double> CaseValues(const ChartOptions& options, ChartSlot& s, int& status) {
   status = static_cast<int>(ComputeChartObjects(s, options).houses);
   std::vector<double> v(s.Position.begin(), s.Position.end());
   for (const auto* a : {&s.EclLatitude, &s.RightAscension, &s.Declination, &s.Distance}) v.insert(v.end(), a->begin(), a->end());
@@ -93,9 +93,10 @@ TEST(ChartObjectsFrozen, EveryObjectAgreesWithTheEarlierEngine) {
   if (std::getenv("NV_WRITE_FROZEN_CHARTS")) {
     std::ofstream out(kFixture);
     for (int k = 0; k < kCases; ++k) {
-      const ChartOptions options = PrepareCase(k);
+      ChartSlot chart;
+      const ChartOptions options = PrepareCase(k, chart);
       int status = 0;
-      const std::vector<double> v = CaseValues(options, status);
+      const std::vector<double> v = CaseValues(options, chart, status);
       out << k << ' ' << status;
       char buf[40];
       for (double x : v) {
@@ -116,9 +117,10 @@ TEST(ChartObjectsFrozen, EveryObjectAgreesWithTheEarlierEngine) {
     std::vector<double> expected(kValuesPerCase);
     for (double& x : expected) row >> x;
     ASSERT_TRUE(row) << "fixture line " << cases + 1 << " is short";
-    const ChartOptions options = PrepareCase(k);
+    ChartSlot chart;
+    const ChartOptions options = PrepareCase(k, chart);
     int status = 0;
-    const std::vector<double> got = CaseValues(options, status);
+    const std::vector<double> got = CaseValues(options, chart, status);
     EXPECT_EQ(status, expectedStatus) << "case " << k;
     for (int i = 0; i < kValuesPerCase; ++i) {
       const auto u = static_cast<std::size_t>(i);
@@ -134,11 +136,11 @@ TEST(ChartObjectsFrozen, EveryObjectAgreesWithTheEarlierEngine) {
 // same to the bit, and the right ascensions and declinations must be left as they were.
 TEST(ChartObjectsFrozen, PositionsOnlyGivesTheSamePositions) {
   for (int k = 0; k < kCases; k += 3) {
-    ChartOptions options = PrepareCase(k);
-    const HouseStatus fullStatus = ComputeChartObjects(ChartSlots()[1], options).houses;
-    const ChartSlot full = ChartSlots()[1];
-    PrepareCase(k);
-    ChartSlot& s = ChartSlots()[1];
+    ChartSlot full;
+    ChartOptions options = PrepareCase(k, full);
+    const HouseStatus fullStatus = ComputeChartObjects(full, options).houses;
+    ChartSlot s;
+    PrepareCase(k, s);
     s.RightAscension.fill(-7);
     s.Declination.fill(-7);
     options.detail = ChartDetail::PositionsOnly;

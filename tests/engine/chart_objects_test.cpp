@@ -15,10 +15,11 @@
 #include "engine/planet_elements.h"
 #include "engine/planets.h"
 #include "engine/sun.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::Ascendant, nv::engine::BlackMoon, nv::engine::CalendarFromCenturies,
       nv::engine::ChartAt, nv::engine::ChartOptions, nv::engine::ChartOutcome,
-      nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::Chiron,
+      nv::engine::ChartSlot, nv::engine::ChartSlotTable, nv::engine::Chiron,
       nv::engine::ChironFromTable, nv::engine::ClearPositions, nv::engine::ComputeChartObjects,
       nv::engine::ComputeHouseCusps, nv::engine::ComputeMoon, nv::engine::ComputePlanet,
       nv::engine::ComputeProserpina, nv::engine::ComputeSun, nv::engine::CuspObject,
@@ -33,7 +34,7 @@ using nv::engine::Ascendant, nv::engine::BlackMoon, nv::engine::CalendarFromCent
       nv::engine::ObjectLongitudeAt, nv::engine::ObjectPositionAt, nv::engine::OneDay,
       nv::engine::PlanetMoment, nv::engine::PlanetNode, nv::engine::PlanetPosition,
       nv::engine::Pluto, nv::engine::PlutoFromTable, nv::engine::PrepareMoment,
-      nv::engine::Proserpina, nv::engine::ResetChartSlots, nv::engine::ResetEphemerisTables,
+      nv::engine::Proserpina, nv::engine::ResetEphemerisTables,
       nv::engine::Saturn, nv::engine::SaturnPoint, nv::engine::SourceInUse, nv::engine::SouthNode,
       nv::engine::Sun, nv::engine::TableValue, nv::engine::Venus, nv::engine::WhiteMoon,
       nv::engine::Zenith, nv::engine::kBodyMercury, nv::engine::kNotAspected,
@@ -45,18 +46,19 @@ namespace {
 class ChartObjects : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetChartSlots();
+    slots_ = ChartSlotTable{};
     ResetEphemerisTables();
   }
   void TearDown() override { SetUp(); }
 
+  ChartSlotTable slots_;  // the charts of the tests, slots 1..6
   ChartOptions opt;  // the options of every computation below
-  ChartOutcome Compute(int n) { return ComputeChartObjects(ChartSlots()[n], opt); }
-  bool DayChart(int n) const { return IsDayChart(ChartSlots()[n], opt.nextHouseDegrees); }
+  ChartOutcome Compute(int n) { return ComputeChartObjects(slots_[n], opt); }
+  bool DayChart(int n) const { return IsDayChart(slots_[n], opt.nextHouseDegrees); }
 
   // Slot `n` at a Greenwich moment and place with the given requests (all on by default).
-  static ChartSlot& Prepare(int n, int y, int mo, int d, double h, double lat = 55.75, double lon = 37.6) {
-    ChartSlot& s = ChartSlots()[n];
+  ChartSlot& Prepare(int n, int y, int mo, int d, double h, double lat = 55.75, double lon = 37.6) {
+    ChartSlot& s = slots_[n];
     s.Year = y;
     s.Month = mo;
     s.Day = d;
@@ -65,7 +67,7 @@ class ChartObjects : public ::testing::Test {
     s.Latitude = lat;
     s.Longitude = lon;
     s.ObjectOn.fill(kOn);
-    ClearPositions(ChartSlots()[n]);
+    ClearPositions(slots_[n]);
     return s;
   }
   static bool InCircle(double x) { return x >= 0 && x < 360; }
@@ -97,11 +99,11 @@ TEST_F(ChartObjects, EveryRequestedObjectIsComputedIntoTheCircle) {
 
 TEST_F(ChartObjects, OppositePointsAreExactlyOpposite) {
   for (double T = -20; T <= 10; T += 1.37) {
-    ChartSlot& s = ChartSlots()[2];
+    ChartSlot& s = slots_[2];
     s.EpochT = T;
     s.ObjectOn.fill(0);
     s.ObjectOn[SouthNode] = s.ObjectOn[WhiteMoon] = kOn;
-    ClearPositions(ChartSlots()[2]);
+    ClearPositions(slots_[2]);
     Compute(2);
     EXPECT_NEAR(Fold(s.Position[SouthNode] - s.Position[NorthNode]), 180, 1e-9) << T;
     EXPECT_NEAR(Fold(s.Position[WhiteMoon] - s.Position[BlackMoon]), 180, 1e-9) << T;
@@ -142,20 +144,20 @@ TEST_F(ChartObjects, LotsFollowDayAndNight) {
 TEST_F(ChartObjects, PlanetNodeIsWrittenForTheChosenPlanetEvenWhenAskedAlone) {
   const double T = 0.8;
   const double jupiterNode = 99.443414 + 1.01053 * T + 0.00035222 * T * T - 0.00000851 * T * T * T;
-  ChartSlot& s = ChartSlots()[6];
+  ChartSlot& s = slots_[6];
   s.EpochT = T;
   // Asked for alone, as a search over time asks: the planet comes with it.
   opt.nodePlanet = Jupiter;
   s.ObjectOn.fill(0);
   s.ObjectOn[PlanetNode] = kOn;
-  ClearPositions(ChartSlots()[6]);
+  ClearPositions(slots_[6]);
   Compute(6);
   EXPECT_NEAR(s.Position[PlanetNode], jupiterNode, 1e-9);
   EXPECT_EQ(s.ObjectOn[Jupiter], 0);
   // No planet chosen: object 30 is not written.
   opt.nodePlanet = 0;
   s.ObjectOn.fill(kOn);
-  ClearPositions(ChartSlots()[6]);
+  ClearPositions(slots_[6]);
   Compute(6);
   EXPECT_EQ(s.Position[PlanetNode], NotComputed);
   EXPECT_NEAR(ObjectLongitudeAt(T, GeoPlace{}, Jupiter, opt), s.Position[Jupiter], 1e-9);
@@ -209,11 +211,11 @@ TEST_F(ChartObjects, ObjectsSwitchedOffStayNotComputed) {
 }
 
 TEST_F(ChartObjects, PlutoBeforeTheYearMinus1500AndChironOutsideItsTable) {
-  ChartSlot& s = ChartSlots()[1];
+  ChartSlot& s = slots_[1];
   s.ObjectOn.fill(kOn);
   s.EpochT = -34.5;  // about −1550
   CalendarFromCenturies(s.EpochT, s.Year, s.Month, s.Day, s.TimeUT);
-  ClearPositions(ChartSlots()[1]);
+  ClearPositions(slots_[1]);
   Compute(1);
   EXPECT_EQ(s.Position[Pluto], NotComputed);
   EXPECT_EQ(s.Position[Chiron], NotComputed);  // the table starts in 1800
@@ -279,7 +281,7 @@ TEST_F(ChartObjects, PolarKochKeepsTheAnglesAndSaysWhatIsMissing) {
       // Day or night still follows the horizon: as in Regiomontanus, which shares the angles.
       const bool kochDay = DayChart(1);
       const double fortune = s.Position[Fortune];
-      ClearPositions(ChartSlots()[1]);
+      ClearPositions(slots_[1]);
       ComputeChartObjects(s, regiomontanus);
       EXPECT_EQ(kochDay, DayChart(1)) << hours;
       EXPECT_NEAR(fortune, s.Position[Fortune], 1e-9) << hours;
@@ -308,7 +310,7 @@ TEST_F(ChartObjects, ObjectPositionAtLeavesTheChartsAloneAndReadsLatitudeOnlyFor
   struct Case { int object; bool hasLatitude; };
   const Case cases[] = {{Moon, true}, {Saturn, true}, {Ascendant, true}, {Zenith, false}, {House11, false},
                         {Chiron, false}, {PlanetNode, false}, {Fortune, false}, {NorthNode, false}};
-  const auto slotsBefore = ChartSlots().slots;
+  const auto slotsBefore = slots_.slots;
   for (const auto& c : cases) {
     const EclipticPosition p = ObjectPositionAt(s.EpochT, GeoPlace{s.Latitude, s.Longitude}, c.object, opt);
     const double lon = p.longitude, lat = p.latitude;
@@ -321,9 +323,9 @@ TEST_F(ChartObjects, ObjectPositionAtLeavesTheChartsAloneAndReadsLatitudeOnlyFor
     }
   }
   // The user's slots are untouched, the last one too.
-  EXPECT_EQ(ChartSlots()[1].Position, kept.Position);
-  EXPECT_EQ(ChartSlots()[1].ObjectOn, kept.ObjectOn);
-  for (int n = 2; n <= kSlotCount; ++n) EXPECT_EQ(ChartSlots()[n].Position, slotsBefore[n - 1].Position) << n;
+  EXPECT_EQ(slots_[1].Position, kept.Position);
+  EXPECT_EQ(slots_[1].ObjectOn, kept.ObjectOn);
+  for (int n = 2; n <= kSlotCount; ++n) EXPECT_EQ(slots_[n].Position, slotsBefore[n - 1].Position) << n;
 }
 
 TEST_F(ChartObjects, ChartAtGivesTheChartOfAnyMomentAndPlaceWithoutTheSlots) {
@@ -331,13 +333,13 @@ TEST_F(ChartObjects, ChartAtGivesTheChartOfAnyMomentAndPlaceWithoutTheSlots) {
   opt.nodePlanet = Mars;
   ChartSlot& s = Prepare(1, 1999, 8, 11, 11.1, -33.9, 18.4);
   Compute(1);
-  const auto slotsBefore = ChartSlots().slots;
+  const auto slotsBefore = slots_.slots;
   const ChartSlot c = ChartAt(s.EpochT, GeoPlace{-33.9, 18.4}, s.ObjectOn, opt);
   for (int i = 0; i < kObjectCount; ++i) EXPECT_NEAR(c.Position[i], s.Position[i], 1e-6) << i;  // hours from T
   EXPECT_EQ(c.RightAscension, s.RightAscension);
   EXPECT_NEAR(c.TimeUT, 11.1, 1e-6);
   EXPECT_EQ(c.Year, 1999);
-  for (int n = 1; n <= kSlotCount; ++n) EXPECT_EQ(ChartSlots()[n].Position, slotsBefore[n - 1].Position) << n;
+  for (int n = 1; n <= kSlotCount; ++n) EXPECT_EQ(slots_[n].Position, slotsBefore[n - 1].Position) << n;
 }
 
 TEST_F(ChartObjects, ThePreciseSourceWithoutItsModuleComputesTheTheoryAndSaysSo) {
@@ -349,8 +351,8 @@ TEST_F(ChartObjects, ThePreciseSourceWithoutItsModuleComputesTheTheoryAndSaysSo)
   EXPECT_FALSE(theory.preciseUnavailable);
   EXPECT_TRUE(fallback.preciseUnavailable);
   EXPECT_EQ(SourceInUse(opt), EphemerisSource::Theory);
-  EXPECT_EQ(ChartSlots()[1].Position, ChartSlots()[2].Position);
-  EXPECT_EQ(ChartSlots()[1].RightAscension, ChartSlots()[2].RightAscension);
+  EXPECT_EQ(slots_[1].Position, slots_[2].Position);
+  EXPECT_EQ(slots_[1].RightAscension, slots_[2].RightAscension);
 }
 
 }  // namespace

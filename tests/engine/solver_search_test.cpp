@@ -16,6 +16,7 @@
 #include "engine/solver_evaluation.h"
 #include "engine/solver_motion.h"
 #include "engine/solver_progress.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::Ascendant, nv::engine::AspectPhase, nv::engine::AspectPhaseResult,
       nv::engine::BlackMoon, nv::engine::CalendarFromCenturies, nv::engine::CalendarMoment,
@@ -26,7 +27,7 @@ using nv::engine::Ascendant, nv::engine::AspectPhase, nv::engine::AspectPhaseRes
       nv::engine::MotionState, nv::engine::MotionStateResult, nv::engine::NearStationary,
       nv::engine::NotComputed, nv::engine::ObjectLongitudeAt, nv::engine::OneDay,
       nv::engine::PlanetNode, nv::engine::Pluto, nv::engine::ReduceModulo,
-      nv::engine::ResetChartSlots, nv::engine::ResetEphemerisTables,
+      nv::engine::ResetEphemerisTables,
       nv::engine::ResetSolverProgress, nv::engine::Slow, nv::engine::SolveOutcome,
       nv::engine::SolveResult, nv::engine::Sun, nv::engine::WhiteMoon, nv::engine::Zenith,
       nv::engine::kCrossingTolerance, nv::engine::kObjectCount, nv::engine::kOn;
@@ -40,7 +41,6 @@ class Search : public ::testing::Test {
   void SetUp() override { Reset(); }
   void TearDown() override { Reset(); }
   static void Reset() {
-    ResetChartSlots();
     ResetSolverProgress();
     ResetEphemerisTables();
   }

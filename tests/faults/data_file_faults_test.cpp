@@ -22,6 +22,7 @@
 #include "platform/files/cp866.h"
 #include "platform/files/file_head.h"
 #include "settings/settings.h"
+#include "shell/program_bridge.h"
 #include "tests/shell/shell_fixture.h"
 
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::LoadChironTable,
@@ -177,12 +178,12 @@ TEST_F(DataFileFaults, APartsFileIsReadUpToItsLimit) {
   radix.ObjectOn[0] = radix.ObjectOn[1] = kOn;
   radix.Position[0] = 10, radix.Position[1] = 50;
   WriteSparse("Pars.prs", "Fortune Sel-Sol\r\n", kGiB);
-  EXPECT_EQ(LoadParsFile("Pars.prs", TheSettings().TableDir, ChartSlots()[1], TheSettings().NextHouseDegrees), 1);
+  EXPECT_EQ(LoadParsFile(nv::chart::ArabicParts(), "Pars.prs", TheSettings().TableDir, ChartSlots()[1], TheSettings().NextHouseDegrees), 1);
   ASSERT_EQ(Notices().size(), 1u);
   EXPECT_EQ(Notices()[0], "Файл Pars.prs: 1073741824 байт,\r\nпрочитаны первые 65536, остальные не читаются");
   // The limit holds all 251 parts on lines of the longest length.
   EXPECT_GE(kPartsFileLimit, static_cast<std::size_t>(kArabicPartEntries) * (kPartsLineLength + 2));
-  ReleaseParsEntries();
+  ReleaseParsEntries(nv::chart::ArabicParts());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "chart/special_degrees.h"
 #include "engine/chart_slot.h"
 #include "settings/settings.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::ChartSlots, nv::engine::ResetChartSlots, nv::engine::kObjectCount,
       nv::engine::kOff, nv::engine::kOn;
@@ -36,16 +37,16 @@ inline void ChartTextFuzzOne(const std::uint8_t* data, std::size_t size) {
   PartValue v = EvaluatePartIn(text, ChartSlots()[1], size % 2 == 0);
   if (v.Error == kPartOk && !(v.Longitude >= 0.0 && v.Longitude < 360.0)) __builtin_trap();
 
-  int parts = LoadParsText(text, ChartSlots()[1], TheSettings().NextHouseDegrees);
+  int parts = LoadParsText(nv::chart::ArabicParts(), text, ChartSlots()[1], TheSettings().NextHouseDegrees);
   if (parts < 0 || parts > kArabicPartEntries) __builtin_trap();
-  for (const LoadedPart& p : LoadedParts())
+  for (const LoadedPart& p : LoadedParts(nv::chart::ArabicParts()))
     if (p.Name.size() > kPartNameLength || !(p.Longitude >= 0.0 && p.Longitude < 360.0)) __builtin_trap();
-  ReleaseParsEntries();
+  ReleaseParsEntries(nv::chart::ArabicParts());
 
-  int degrees = LoadSpecialDegreesFromText(text);
+  int degrees = LoadSpecialDegreesFromText(nv::chart::TheSpecialDegrees(), text);
   if (degrees < 0 || degrees > kSpecialDegreeEntries) __builtin_trap();
-  for (int e = 0; e <= kSpecialDegreeEntries + 1; ++e) (void)SpecialDegreeText(e);
-  (void)SpecialDegree(static_cast<double>(size % 360), TheSettings().TableDir);
+  for (int e = 0; e <= kSpecialDegreeEntries + 1; ++e) (void)SpecialDegreeText(nv::chart::TheSpecialDegrees(), e);
+  (void)SpecialDegree(nv::chart::TheSpecialDegrees(), static_cast<double>(size % 360), TheSettings().TableDir);
   ResetSpecialDegrees();
 
   OrbTable table;

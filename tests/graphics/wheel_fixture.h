@@ -11,6 +11,7 @@
 #include "platform/graph/framebuffer.h"
 #include "platform/graph/graph.h"
 #include "settings/settings.h"
+#include "shell/program_bridge.h"
 
 namespace nv {
 

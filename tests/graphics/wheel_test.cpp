@@ -6,6 +6,7 @@
 #include "graphics/user_notice.h"
 #include "platform/files/cp866.h"
 #include "settings/settings.h"
+#include "shell/program_bridge.h"
 #include "tests/graphics/wheel_fixture.h"
 
 using nv::engine::Ascendant, nv::engine::ChartSlots, nv::engine::Fortune, nv::engine::House12,

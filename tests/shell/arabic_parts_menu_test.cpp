@@ -16,6 +16,7 @@
 #include "platform/keys.h"
 #include "screen_recorder.h"
 #include "shell/analysis_menu.h"
+#include "shell/program_bridge.h"
 #include "shell_fixture.h"
 
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::kObjectCount, nv::engine::kOn;
@@ -32,7 +33,7 @@ class PartsRecorder : public test::ScreenRecorder {
   std::vector<std::vector<std::string>> partsAtKey;
   std::optional<std::uint16_t> PollKey() override {
     std::vector<std::string> names;
-    for (const LoadedPart& p : LoadedParts()) names.push_back(p.Name);
+    for (const LoadedPart& p : LoadedParts(ArabicParts())) names.push_back(p.Name);
     partsAtKey.push_back(names);
     return ScreenRecorder::PollKey();
   }
@@ -63,7 +64,7 @@ TEST_F(ParsMenuTest, LoadsTheCurrentFileThenThePickedOne) {
   EXPECT_EQ(rec.partsAtKey.front(), (std::vector<std::string>{"First", "Second"}));
   EXPECT_EQ(rec.partsAtKey.back(), (std::vector<std::string>{"Mine"}));
   EXPECT_EQ(TheSettings().ParsFile, "Zodiac.prs");
-  EXPECT_TRUE(LoadedParts().empty());  // released on leaving the menu
+  EXPECT_TRUE(LoadedParts(ArabicParts()).empty());  // released on leaving the menu
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/keys.h"
 #include "platform/text_screen.h"
 #include "shell/birth_form.h"
+#include "shell/program_bridge.h"
 #include "tests/shell/scripted_front_end.h"
 
 using namespace nv;

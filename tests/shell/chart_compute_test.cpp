@@ -9,6 +9,7 @@
 #include "engine/chart_slot.h"
 #include "settings/settings.h"
 #include "shell/ephemeris_choice.h"
+#include "shell/program_bridge.h"
 #include "shell_fixture.h"
 
 using nv::engine::CalendarFromCenturies, nv::engine::ChartDetail, nv::engine::ChartOptions,

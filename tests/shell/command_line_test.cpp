@@ -8,6 +8,7 @@
 #include "platform/files/cp866.h"
 #include "settings/settings.h"
 #include "shell/command_line.h"
+#include "shell/program_bridge.h"
 
 using namespace nv;
 using namespace nv::shell;

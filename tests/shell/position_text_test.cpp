@@ -7,6 +7,7 @@
 
 #include "platform/files/cp866.h"
 #include "settings/settings.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::CuspObject, nv::engine::Mercury,
       nv::engine::Moon, nv::engine::NorthNode, nv::engine::ResetChartSlots, nv::engine::Sun,

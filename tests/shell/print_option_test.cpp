@@ -6,6 +6,7 @@
 #include "platform/printer/printer.h"
 #include "settings/settings.h"
 #include "shell/command_line.h"
+#include "shell/program_bridge.h"
 
 namespace nv {
 namespace {

@@ -1,16 +1,18 @@
-// ResetProgramState: every piece of program-wide state, dirtied, comes back to its start-up
-// value, and no registered state goes without a case here.
+// ResetProgramState: every part of the program object and every piece of program-wide state
+// (devices, hooks, caches), dirtied, comes back to its start-up value, and no registered state
+// goes without a case here.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "chart/arabic_parts.h"
 #include "chart/aspects.h"
 #include "chart/aspects_list.h"
-#include "chart/chart_screen.h"
+#include "shell/chart_screen/chart_screen.h"
 #include "chart/chart_texts.h"
 #include "chart/orb_table.h"
 #include "chart/special_degrees.h"
@@ -38,6 +40,8 @@
 #include "shell/database/record_list.h"
 #include "shell/loop_state.h"
 #include "shell/object_presets.h"
+#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "shell/program_state.h"
 #include "shell/rectification/rectification_state.h"
 #include "state/program_reset.h"
@@ -48,8 +52,8 @@ using nv::engine::ChartSlots, nv::engine::ObjectNames, nv::engine::SolverWindow,
 
 using nv::gfx::CloseGraphWindow, nv::gfx::Glyphs, nv::gfx::GraphWindow, nv::gfx::ObjectGlyph,
       nv::gfx::OpenGraphWindow, nv::gfx::SetNoticeHandler, nv::gfx::ShowNotice,
-      nv::gfx::SimulateWindowMemoryShortage, nv::gfx::TheWheelGeometry, nv::gfx::TheWheelParams,
-      nv::gfx::WheelGeometry, nv::gfx::WheelParams;
+      nv::gfx::SimulateWindowMemoryShortage, nv::gfx::TheWheelGeometry,
+      nv::gfx::WheelGeometry;
 
 using nv::chart::ArabicPart, nv::chart::ArabicParts, nv::chart::BuildAspectList,
       nv::chart::ChartMomentText, nv::chart::ChartScreenState, nv::chart::FillOrbTable,
@@ -88,8 +92,6 @@ const StateCase kStates[] = {
      [] { return plat::CurrentMode() == plat::DisplayMode::Text && plat::Graphics().height == 350; }},
     {"glyphs", [] { Glyphs().objects[0].width = 3; }, [] { return ObjectGlyph(0).width == 0; }},
     {"wheel geometry", [] { TheWheelGeometry().CX = 1; }, [] { return TheWheelGeometry().CX == WheelGeometry{}.CX; }},
-    {"wheel parameters", [] { TheWheelParams().InnerRadius = 1; },
-     [] { return TheWheelParams().InnerRadius == WheelParams{}.InnerRadius; }},
     {"window memory failures", [] { SimulateWindowMemoryShortage(3); },
      [] {
        // The last check: it switches the graphics on to open a window.
@@ -110,12 +112,19 @@ const StateCase kStates[] = {
      }},
     {"moment text hook", [] { SetChartMomentText([](double) { return std::string("hooked"); }); },
      [] { return ChartMomentText(1.0) != "hooked"; }},
+    {"ephemeris tables", [] { TheEphemerisTables().chironName = "chiron.dat"; },
+     [] { return TheEphemerisTables().chironName.empty(); }},
+    {"search progress", [] { TheSolverProgress().begin = [](SolverWindow) {}; }, [] { return !TheSolverProgress().begin; }},
+};
+
+// The parts of the program object: a fresh object has them at their start-up values.
+const StateCase kProgramParts[] = {
     {"orb table", [] { FillOrbTable(TheOrbTable(), 77); }, [] { return TheOrbTable().bytes[0] == kDefaultOrbTenths; }},
     {"aspect matrix", [] { TheAspectMatrix()[1][2] = 4; }, [] { return TheAspectMatrix()[1][2] == 0; }},
-    {"aspect list", [] { SimulateAspectListFailure(true); },
+    {"aspect list", [] { SimulateAspectListFailure(TheAspectList(), true); },
      [] {
-       const bool built = BuildAspectList(ChartSlots(), TheOrbTable(), 1, 1, true, false, false, TheSettings().AspectSet);
-       ReleaseAspectList();
+       const bool built = BuildAspectList(TheAspectList(), ChartSlots(), TheOrbTable(), 1, 1, true, false, false, TheSettings().AspectSet);
+       ReleaseAspectList(TheAspectList());
        return built;
      }},
     {"special degrees", [] { TheSpecialDegrees().SpecialDegreeOrb = 2; },
@@ -138,9 +147,6 @@ const StateCase kStates[] = {
        ObjectNames()[0] = "x";
      },
      [] { return ChartSlots()[1].Name.empty() && ObjectNames()[0] != "x"; }},
-    {"ephemeris tables", [] { TheEphemerisTables().chironName = "chiron.dat"; },
-     [] { return TheEphemerisTables().chironName.empty(); }},
-    {"search progress", [] { TheSolverProgress().begin = [](SolverWindow) {}; }, [] { return !TheSolverProgress().begin; }},
 };
 
 class ProgramResetTest : public ::testing::Test {
@@ -161,13 +167,34 @@ TEST_F(ProgramResetTest, EveryRegisteredStateHasACase) {
 }
 
 TEST_F(ProgramResetTest, EveryStateComesBack) {
-  for (const StateCase& c : kStates) EXPECT_TRUE(c.fresh()) << "not fresh at the start: " << c.what;
+  std::vector<const StateCase*> all;
+  for (const StateCase& c : kStates) all.push_back(&c);
+  for (const StateCase& c : kProgramParts) all.push_back(&c);
+  for (const StateCase* c : all) EXPECT_TRUE(c->fresh()) << "not fresh at the start: " << c->what;
   ResetProgramState();
-  for (const StateCase& c : kStates) c.dirty();
-  for (const StateCase& c : kStates) EXPECT_FALSE(c.fresh()) << "dirtying does not show: " << c.what;
-  for (const StateCase& c : kStates) c.dirty();  // a check may have used up what it dirtied
+  for (const StateCase* c : all) c->dirty();
+  for (const StateCase* c : all) EXPECT_FALSE(c->fresh()) << "dirtying does not show: " << c->what;
+  for (const StateCase* c : all) c->dirty();  // a check may have used up what it dirtied
   ResetProgramState();
-  for (const StateCase& c : kStates) EXPECT_TRUE(c.fresh()) << "not reset: " << c.what;
+  for (const StateCase* c : all) EXPECT_TRUE(c->fresh()) << "not reset: " << c->what;
+}
+
+TEST_F(ProgramResetTest, NoPartOfTheProgramIsRegisteredAsProgramWide) {
+  std::set<std::string_view> registered;
+  for (const state::ResetEntry& e : state::RegisteredResets()) registered.insert(e.what);
+  for (const StateCase& c : kProgramParts) EXPECT_FALSE(registered.count(c.what)) << c.what;
+}
+
+TEST_F(ProgramResetTest, AProgramOfItsOwnIsFreshAndLeavesTheFormerOneAlone) {
+  for (const StateCase& c : kProgramParts) c.dirty();
+  {
+    Program own;
+    const CurrentProgramScope scope(own);
+    for (const StateCase& c : kProgramParts) EXPECT_TRUE(c.fresh()) << "a new program is not fresh: " << c.what;
+    for (const StateCase& c : kProgramParts) c.dirty();
+  }
+  // The former program keeps what was done to it, whatever was done to the other one.
+  for (const StateCase& c : kProgramParts) EXPECT_FALSE(c.fresh()) << "the former program lost its state: " << c.what;
 }
 
 }  // namespace

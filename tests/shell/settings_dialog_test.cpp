@@ -8,6 +8,7 @@
 #include "platform/text_screen.h"
 #include "precise/precise_module.h"
 #include "settings/settings.h"
+#include "shell/program_bridge.h"
 #include "shell/settings_dialog.h"
 #include "tests/shell/scripted_front_end.h"
 

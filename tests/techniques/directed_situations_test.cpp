@@ -1,6 +1,7 @@
 // The houses and rulers of the radix, the filters of the directed aspects, the list of the
 // directed angles' aspects with its limits, and the birth-time search: the moment it finds
 // makes the chosen directed aspect exact on the event's date.
+#include "shell/program_bridge.h"
 #include "techniques/directed_situations.h"
 
 #include <gtest/gtest.h>

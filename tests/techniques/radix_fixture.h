@@ -10,6 +10,7 @@
 #include "chart/aspects.h"
 #include "engine/chart_slot.h"
 #include "settings/settings.h"
+#include "shell/program_bridge.h"
 
 namespace nv::techniques {
 

@@ -2,6 +2,7 @@
 // of the birth Moon, the angle conjunction and its order, Bonati's first planet with and
 // without an afflicted Sun, Gerich's point (with the 0°/360° seam left as it is), the Moon's
 // passage and the Trutina of Hermes with their bounds and Esc.
+#include "shell/program_bridge.h"
 #include "techniques/rectification_criteria.h"
 
 #include <gtest/gtest.h>

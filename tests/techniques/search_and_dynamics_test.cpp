@@ -17,6 +17,7 @@
 #include "engine/solver_evaluation.h"
 #include "engine/solver_arcs.h"
 #include "engine/solver_progress.h"
+#include "shell/program_bridge.h"
 #include "techniques/aspect_dynamics.h"
 #include "techniques/configuration_search.h"
 

@@ -3,6 +3,7 @@
 // matrix with its diagonal, the orbs of one chart and of two, off objects and the cell colours.
 #include <gtest/gtest.h>
 
+#include "shell/program_bridge.h"
 #include "tests/chart/chart_fixture.h"
 #include "techniques/aspect_table.h"
 #include "techniques/midpoints.h"

@@ -1,6 +1,7 @@
 // The eight kinds of second chart: the moved longitudes of the directions and the profection
 // worked by hand, the moments of the recomputed kinds, the radix itself at the radix moment,
 // and what objects switched off in a kind's row hold.
+#include "shell/program_bridge.h"
 #include "techniques/unfolding.h"
 
 #include <gtest/gtest.h>

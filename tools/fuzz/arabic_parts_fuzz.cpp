@@ -6,6 +6,7 @@
 #include "chart/arabic_parts_formula.h"
 #include "engine/chart_slot.h"
 #include "settings/settings.h"
+#include "shell/program_bridge.h"
 #include "tools/fuzz/fuzz_support.h"
 
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ResetChartSlots,
@@ -42,17 +43,17 @@ NV_FUZZ_TARGET(arabic_parts) {
   else NV_FUZZ_CHECK(v.Error == kPartUnknownName || v.Error == kPartBadFunction || v.Error == kPartBadSign ||
                      v.Error == kPartBadBrackets || (v.Error >= kPartObjectOff && v.Error < kPartObjectOff + kObjectCount));
 
-  int parts = LoadParsText(text, ChartSlots()[1], TheSettings().NextHouseDegrees);
+  int parts = LoadParsText(nv::chart::ArabicParts(), text, ChartSlots()[1], TheSettings().NextHouseDegrees);
   NV_FUZZ_CHECK(parts >= 0 && parts <= kArabicPartEntries);
-  std::vector<LoadedPart> loaded = LoadedParts();
+  std::vector<LoadedPart> loaded = LoadedParts(nv::chart::ArabicParts());
   NV_FUZZ_CHECK(static_cast<int>(loaded.size()) == parts);
   for (std::size_t i = 0; i < loaded.size(); ++i) {
     NV_FUZZ_CHECK(loaded[i].Entry == static_cast<int>(i));  // no gaps: a bad line takes no entry
     NV_FUZZ_CHECK(!loaded[i].Name.empty() && loaded[i].Name.size() <= kPartNameLength);
     NV_FUZZ_CHECK(loaded[i].Longitude >= 0.0 && loaded[i].Longitude < 360.0);
   }
-  ReleaseParsEntries();
-  NV_FUZZ_CHECK(LoadedParts().empty());
+  ReleaseParsEntries(nv::chart::ArabicParts());
+  NV_FUZZ_CHECK(LoadedParts(nv::chart::ArabicParts()).empty());
   ResetChartSlots();
   return 0;
 }

@@ -8,6 +8,7 @@
 #include "engine/chart_slot.h"
 #include "engine/ephemeris_tables.h"
 #include "settings/settings.h"
+#include "shell/program_bridge.h"
 #include "tools/fuzz/fuzz_support.h"
 
 using nv::engine::ChartSlots, nv::engine::NotComputed, nv::engine::ResetChartSlots,

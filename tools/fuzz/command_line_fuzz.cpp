@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "settings/settings.h"
 #include "shell/command_line.h"
+#include "shell/program_bridge.h"
 #include "tools/fuzz/fuzz_support.h"
 
 NV_FUZZ_TARGET(command_line) {

@@ -5,6 +5,7 @@
 #include "engine/chart_slot.h"
 #include "shell/database/database_file.h"
 #include "shell/database/record_list.h"
+#include "shell/program_bridge.h"
 #include "tools/fuzz/fuzz_support.h"
 
 using nv::engine::ChartSlots, nv::engine::ResetChartSlots;

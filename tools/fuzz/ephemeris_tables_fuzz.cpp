@@ -6,6 +6,7 @@
 
 #include "engine/ephemeris_tables.h"
 #include "settings/settings.h"
+#include "shell/program_bridge.h"
 #include "tools/fuzz/fuzz_support.h"
 
 using nv::engine::ChironFromTable, nv::engine::PlutoFromTable, nv::engine::ResetEphemerisTables,

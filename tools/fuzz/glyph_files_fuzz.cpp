@@ -6,6 +6,7 @@
 #include "platform/graph/framebuffer.h"
 #include "platform/graph/graph.h"
 #include "settings/settings.h"
+#include "shell/program_bridge.h"
 #include "tools/fuzz/fuzz_support.h"
 
 using nv::engine::kObjectCount;

@@ -2,6 +2,7 @@
 // falls on.
 #include "chart/special_degrees.h"
 #include "settings/settings.h"
+#include "shell/program_bridge.h"
 #include "tools/fuzz/fuzz_support.h"
 
 using nv::chart::LoadSpecialDegrees, nv::chart::LoadSpecialDegreesFromText,
@@ -18,13 +19,13 @@ void CheckTable(std::size_t textSize) {
     const SpecialDegreeEntry& entry = s.Table[static_cast<std::size_t>(e)];
     if (!entry.Present) continue;
     NV_FUZZ_CHECK(entry.LongitudeHundredths < 36000 && entry.Offset < s.FileText.size());
-    std::string text = SpecialDegreeText(e);
+    std::string text = SpecialDegreeText(TheSpecialDegrees(), e);
     NV_FUZZ_CHECK(!text.empty() && text.find_first_of(" \r\n") == std::string::npos);
     // The degree of an entry finds an entry within the orb.
-    int found = SpecialDegree(entry.LongitudeHundredths / 100.0, TheSettings().TableDir);
+    int found = SpecialDegree(TheSpecialDegrees(), entry.LongitudeHundredths / 100.0, TheSettings().TableDir);
     NV_FUZZ_CHECK(found >= 1 && found <= e);
   }
-  for (int e : {0, -1, kSpecialDegreeEntries + 1}) NV_FUZZ_CHECK(SpecialDegreeText(e).empty());
+  for (int e : {0, -1, kSpecialDegreeEntries + 1}) NV_FUZZ_CHECK(SpecialDegreeText(TheSpecialDegrees(), e).empty());
 }
 
 }  // namespace nv::fuzz::special_degrees
@@ -33,11 +34,11 @@ NV_FUZZ_TARGET(special_degrees) {
   using namespace nv;
   std::string_view text = fuzz::AsText(data, size);
   ResetSpecialDegrees();
-  int count = LoadSpecialDegreesFromText(text);
+  int count = LoadSpecialDegreesFromText(TheSpecialDegrees(), text);
   NV_FUZZ_CHECK(count >= 0 && count <= kSpecialDegreeEntries);
   fuzz::special_degrees::CheckTable(size);
   for (double lon : {0.0, 359.999, 180.0, size ? data[0] * 1.41 : 1.0})
-    NV_FUZZ_CHECK(SpecialDegree(lon, TheSettings().TableDir) >= 0 && SpecialDegree(lon, TheSettings().TableDir) <= kSpecialDegreeEntries);
+    NV_FUZZ_CHECK(SpecialDegree(TheSpecialDegrees(), lon, TheSettings().TableDir) >= 0 && SpecialDegree(TheSpecialDegrees(), lon, TheSettings().TableDir) <= kSpecialDegreeEntries);
 
   // The same bytes as the file in the current directory: the same table.
   {
@@ -45,7 +46,7 @@ NV_FUZZ_TARGET(special_degrees) {
     fuzz::InScratchDirectory::Write(kDegreesFileName, text);
     auto before = TheSpecialDegrees().Table;
     ResetSpecialDegrees();
-    NV_FUZZ_CHECK(LoadSpecialDegrees(TheSettings().TableDir) == count);
+    NV_FUZZ_CHECK(LoadSpecialDegrees(TheSpecialDegrees(), TheSettings().TableDir) == count);
     for (std::size_t e = 0; e < before.size(); ++e)
       NV_FUZZ_CHECK(before[e].Present == TheSpecialDegrees().Table[e].Present &&
                     before[e].LongitudeHundredths == TheSpecialDegrees().Table[e].LongitudeHundredths);

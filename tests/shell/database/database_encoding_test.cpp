@@ -16,6 +16,7 @@
 #include "shell/database/database_commands.h"
 #include "shell/database/database_file.h"
 #include "shell/database/record_list.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ResetChartSlots;
 

@@ -17,6 +17,7 @@
 #include "shell/database/database_commands.h"
 #include "shell/database/record_line.h"
 #include "shell/database/record_list.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::ChartSlots, nv::engine::ResetChartSlots;
 

@@ -9,6 +9,7 @@
 #include "platform/keys.h"
 #include "platform/text_screen.h"
 #include "shell/database/record_line.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::ChartSlots, nv::engine::NotComputed, nv::engine::ResetChartSlots,
       nv::engine::Sun;

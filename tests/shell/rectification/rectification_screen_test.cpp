@@ -13,6 +13,7 @@
 #include "platform/text_screen.h"
 #include "settings/settings.h"
 #include "shell/chart_compute.h"
+#include "shell/program_bridge.h"
 #include "shell/rectification/rectification_screen.h"
 #include "shell/rectification/rectification_state.h"
 #include "tests/shell/screen_recorder.h"

@@ -5,7 +5,7 @@
 #include <limits>
 #include <memory>
 
-#include "chart/chart_screen.h"
+#include "shell/chart_screen/chart_screen.h"
 #include "engine/angles.h"
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
@@ -22,6 +22,7 @@
 #include "settings/settings.h"
 #include "shell/loop_state.h"
 #include "shell/object_presets.h"
+#include "shell/program_bridge.h"
 #include "shell/program_state.h"
 #include "shell/techniques/unfold_commands.h"
 #include "techniques/unfolding.h"

@@ -1,12 +1,13 @@
 // The chart screen's picture off the screen and its files.
-#include "chart/chart_picture_file.h"
+#include "shell/chart_screen/chart_picture_file.h"
 
-#include "chart/chart_screen.h"
+#include "shell/chart_screen/chart_screen.h"
 #include "chart/report_name.h"
 #include "engine/chart_slot.h"
 #include "graphics/user_notice.h"
 #include "platform/files/cp866.h"
 #include "platform/files/data_files.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::ChartSlots;
 

@@ -2,9 +2,10 @@
 #include <cmath>
 
 #include "chart/aspects.h"
-#include "chart/chart_screen.h"
+#include "shell/chart_screen/chart_screen.h"
 #include "engine/angles.h"
 #include "platform/console.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::NormalizeAngle,
       nv::engine::NotComputed, nv::engine::kObjectCount;

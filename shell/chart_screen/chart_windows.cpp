@@ -3,13 +3,14 @@
 #include <cmath>
 
 #include "chart/aspects.h"
-#include "chart/chart_screen.h"
+#include "shell/chart_screen/chart_screen.h"
 #include "chart/chart_texts.h"
 #include "chart/fixed_stars.h"
 #include "settings/ephemeris_mark.h"
 #include "engine/solver_motion.h"
 #include "graphics/glyph_files.h"
 #include "platform/keys.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::MotionState,
       nv::engine::MotionStateResult, nv::engine::NotComputed, nv::engine::Pluto,
@@ -143,7 +144,7 @@ bool ShowListAspectWindow(int chartType) {
   if (st.AspectPageStart == 0) st.AspectPageStart = 1;
   int shown = 0;
   AspectRecord r;
-  while (shown < kPageLines && GetAspectRecord(st.AspectPageStart, r)) {
+  while (shown < kPageLines && GetAspectRecord(TheAspectList(), st.AspectPageStart, r)) {
     const int row = shown + 2;
     const double lonA = ChartSlots()[r.SlotA].Position[r.ObjectA], lonB = ChartSlots()[r.SlotB].Position[r.ObjectB];
     WindowGlyph(ObjectGlyph(r.ObjectA), 0, row, w);

@@ -1,5 +1,5 @@
 // The F5 command of the chart screen: ready check, stream, sending, page picture, message.
-#include "chart/print_chart.h"
+#include "shell/chart_screen/print_chart.h"
 
 #include <vector>
 
@@ -12,6 +12,7 @@
 #include "platform/graph/framebuffer.h"
 #include "platform/printer/printer.h"
 #include "platform/printer/printer_page.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::ChartSlots;
 

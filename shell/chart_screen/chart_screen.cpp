@@ -1,13 +1,13 @@
 // The chart screen: header, wheel, aspect lines and the key loop.
-#include "chart/chart_screen.h"
+#include "shell/chart_screen/chart_screen.h"
 
 #include <string_view>
 
 #include "chart/aspects.h"
-#include "chart/chart_screen_layout.h"
-#include "chart/chart_picture_file.h"
+#include "shell/chart_screen/chart_screen_layout.h"
+#include "shell/chart_screen/chart_picture_file.h"
 #include "chart/chart_texts.h"
-#include "chart/print_chart.h"
+#include "shell/chart_screen/print_chart.h"
 #include "engine/angles.h"
 #include "graphics/planet_overlay.h"
 #include "graphics/user_notice.h"
@@ -19,7 +19,8 @@
 #include "platform/keys.h"
 #include "platform/text_screen.h"
 #include "settings/ephemeris_mark.h"
-#include "state/program_reset.h"
+#include "shell/program.h"
+#include "shell/program_bridge.h"
 
 using nv::engine::Ascendant, nv::engine::ChartSlot, nv::engine::ChartSlots,
       nv::engine::NotComputed, nv::engine::SiderealTime;
@@ -75,7 +76,7 @@ void WriteHeader(int slot, const ChartScreenSettings& set) {
 void DrawListAspectLines(double rotation, bool firstScheme) {
   const double r = TheWheelParams().InnerRadius - 10;
   AspectRecord rec;
-  for (int row = 1; GetAspectRecord(row, rec); ++row)
+  for (int row = 1; GetAspectRecord(TheAspectList(), row, rec); ++row)
     DrawAspectLine(r, r, ChartSlots()[rec.SlotA].Position[rec.ObjectA] - rotation,
                    ChartSlots()[rec.SlotB].Position[rec.ObjectB] - rotation, AspectColour(rec.Kind, firstScheme),
                    rec.Kind);
@@ -83,7 +84,7 @@ void DrawListAspectLines(double rotation, bool firstScheme) {
 }
 
 void DrawTwoChartAspects(int other, double rotation, const ChartScreenSettings& set) {
-  if (!BuildAspectList(ChartSlots(), set.Orbs, 1, other, set.RadixRadix, set.TransitRadix, set.TransitTransit, set.AspectSet))
+  if (!BuildAspectList(TheAspectList(), ChartSlots(), set.Orbs, 1, other, set.RadixRadix, set.TransitRadix, set.TransitTransit, set.AspectSet))
     AspectListFailed();
   else
     DrawListAspectLines(rotation, set.FirstColourScheme);
@@ -128,10 +129,7 @@ bool HandleScreenKey(int slot, int chartType, std::uint16_t k, const ChartScreen
 }
 }  // namespace
 
-ChartScreenState& TheChartScreenState() {
-  static ChartScreenState state;
-  return state;
-}
+ChartScreenState& TheChartScreenState() { return shell::CurrentProgram().chartScreen; }
 
 void ResetChartScreenState() { TheChartScreenState() = ChartScreenState{}; }
 
@@ -142,7 +140,7 @@ double ComputeRotation(bool orientOnAsc) {
 }
 
 void DrawChartScreenPicture(int slot, bool elementHighlight, const ChartScreenSettings& set) {
-  ReleaseAspectList();
+  ReleaseAspectList(TheAspectList());
   gr::SetWriteMode(kAspectsOnOverlay);
   WriteHeader(slot, set);
 
@@ -210,7 +208,7 @@ void ScanScreenFirst(const ChartScreenSettings& set) {
 }
 
 std::uint16_t ScanScreen(int frameKind, int chartType, const ChartScreenSettings& set) {
-  ReleaseAspectList();
+  ReleaseAspectList(TheAspectList());
 
   // The header box with the frame's moment, drawn over whatever the last frame left there.
   gr::SetWriteMode(gr::CopyPut);
@@ -241,9 +239,5 @@ std::uint16_t ScanScreen(int frameKind, int chartType, const ChartScreenSettings
   }
   return k;
 }
-
-namespace {
-const state::ResetRegistration kStateReset{"chart screen", ResetChartScreenState};
-}  // namespace
 
 }  // namespace nv::chart
