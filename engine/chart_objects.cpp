@@ -119,7 +119,8 @@ void StoreEquatorial(ChartSlot& s, int i, const ObliquityTrig& eps) {
 }
 
 HouseStatus ComputeHouseObjects(ChartSlot& s, double T, const HouseOptions& options) {
-  const HouseCusps c = ComputeHouseCusps(T, s.TimeUT, GeoPlace{s.Latitude, s.Longitude}, s.Position[Sun], options);
+  // The sidereal time takes the time of day as T gives it, unrounded, as every moment's houses do.
+  const HouseCusps c = ComputeHouseCusps(T, CalendarFromCenturies(T).hours, GeoPlace{s.Latitude, s.Longitude}, s.Position[Sun], options);
   for (int house = 1; house <= 12; ++house)
     s.Position[kCuspOfHouse[house]] = c.cusp[house] == NotComputed ? NotComputed : NormalizeAngle(c.cusp[house]);
   return c.status;
@@ -337,7 +338,6 @@ ComputedChart ComputeChartAt(double T, GeoPlace place, const std::array<std::uin
   s.EpochT = T;
   s.Latitude = place.latitude;
   s.Longitude = place.longitude;
-  CalendarFromCenturies(T, s.Year, s.Month, s.Day, s.TimeUT);
   s.ObjectOn = on;
   ClearPositions(s);
   c.outcome = ComputeChartObjects(s, options);

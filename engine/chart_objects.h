@@ -54,7 +54,7 @@ EphemerisSource SourceInUse(const ChartOptions& options);
 void ClearPositions(ChartSlot& s);
 
 // Computes every object s.ObjectOn asks for at s.EpochT (Julian centuries from 1900 January
-// 0.5, Greenwich time) with s.TimeUT its time of day, for the place s.Latitude, s.Longitude
+// 0.5, Greenwich time) with its time of day taken from T, for the place s.Latitude, s.Longitude
 // (degrees, north and east positive): the Sun (ComputeSun), the Moon group (ComputeMoon), the
 // planets (ComputePlanet), the observer's parallax, right ascension and declination with the
 // true obliquity, Chiron and Pluto from their tables, Proserpina, the house cusps

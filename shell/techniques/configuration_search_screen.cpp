@@ -27,9 +27,8 @@
 #include "shell/techniques/aspect_table_texts.h"
 #include "techniques/configuration_search.h"
 
-using nv::engine::CalendarFromCenturies, nv::engine::ChartSlot, nv::engine::ChartSlots,
-      nv::engine::JulianCenturies, nv::engine::ObjectNames, nv::engine::kObjectCount,
-      nv::engine::kOff;
+using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ObjectNames,
+      nv::engine::kObjectCount, nv::engine::kOff;
 
 using nv::plat::MenuBox, nv::plat::MessageBox;
 
@@ -142,7 +141,7 @@ void ConfigurationSearch(int mode, int objectA, int objectB) {
   q.objectB = objectB;
   q.target = target;
   q.radixA = ChartSlots()[1].Position[static_cast<std::size_t>(objectA)];
-  q.from = JulianCenturies(scratch.Year, scratch.Month, scratch.Day, scratch.TimeUT);
+  q.from = scratch.EpochT;
   q.longitude = scratch.Longitude;
   q.latitude = scratch.Latitude;
   q.fixedStep = fixedStep;
@@ -183,7 +182,6 @@ void ConfigurationSearch(int mode, int objectA, int objectB) {
     found.Longitude = scratch.Longitude;
     found.Latitude = scratch.Latitude;
     found.EpochT = c.T;
-    CalendarFromCenturies(c.T, found.Year, found.Month, found.Day, found.TimeUT);
     AddEntryFromSlot(kFoundSlot);
     items[static_cast<std::size_t>(chosen - 1)][0] = kTakenMark;
   }

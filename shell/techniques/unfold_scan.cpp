@@ -25,8 +25,7 @@
 #include "shell/techniques/unfold_commands.h"
 #include "techniques/unfolding.h"
 
-using nv::engine::CalendarFromCenturies, nv::engine::ChartSlot, nv::engine::ChartSlots,
-      nv::engine::ClearPositions;
+using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ClearPositions;
 
 using nv::chart::ChartMomentText, nv::chart::ChartScreenSettings, nv::chart::ChartScreenSettingsOf,
       nv::chart::ScanScreen, nv::chart::ScanScreenFirst;
@@ -80,9 +79,7 @@ void ShowRadixMoment() {
 }
 
 void RecomputeRadixAtItsMoment() {
-  ChartSlot& radix = ChartSlots()[1];
   ClearPositions(1);
-  CalendarFromCenturies(radix.EpochT, radix.Year, radix.Month, radix.Day, radix.TimeUT);
   ComputeSlot(1);
 }
 
@@ -119,7 +116,6 @@ void UnfoldScan(int kind, double transitStep, double radixStep) {
 
   ChartSlot& second = ChartSlots()[2];
   second.ObjectOn = UnfoldPresets(kind);
-  EpochFromFields(2);
   ChartSlots()[1].Tag = 1;
   second.Tag = 2;
   if (Derive(kind, buffer)) {

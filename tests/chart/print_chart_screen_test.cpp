@@ -29,8 +29,7 @@
 #include "shell/program_bridge.h"
 
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ClearPositions,
-      nv::engine::ComputeChartObjects, nv::engine::JulianCenturies, nv::engine::ResetChartSlots,
-      nv::engine::kObjectCount;
+      nv::engine::ComputeChartObjects, nv::engine::ResetChartSlots, nv::engine::kObjectCount;
 
 using nv::gfx::LoadGlyphs, nv::gfx::SetNoticeHandler, nv::gfx::TryInitGraphics;
 
@@ -68,9 +67,8 @@ class PrintChartScreenTest : public ::testing::Test {
     ChartSlot& s = ChartSlots()[1];
     s.Tag = 1;
     s.Name = "Known^Chart";
-    s.Year = 1990, s.Month = 5, s.Day = 17, s.TimeUT = 9.5;
+    SetCalendar(s, {1990, 5, 17, 9.5});
     s.Latitude = 55.75, s.Longitude = 37.6;
-    s.EpochT = JulianCenturies(s.Year, s.Month, s.Day, s.TimeUT);
     const char* on = "1111111111199999999999990000000";
     for (int i = 0; i < kObjectCount; ++i) s.ObjectOn[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(on[i] - '0');
     ClearPositions(ChartSlots()[1]);
