@@ -78,7 +78,7 @@ void BirthDataOfRadix() {
 
 void ReportOfRadix() {
   RecomputeSlot(1);
-  ReportFile(ChartSlots()[1].Name);
+  ReportFile(CurrentProgram(), ChartSlots()[1].Name);
 }
 
 void GraphicOfRadix() {
@@ -87,7 +87,7 @@ void GraphicOfRadix() {
   r.Tag = 1;
   RecomputeSlot(1);
   SetEntryFromSlot(1, 1);
-  ChartScreen(1, TheSettings().ElementHighlight, ChartScreenSettingsOf(TheSettings(), TheOrbTable()));
+  ChartScreen(CurrentProgram(), 1, TheSettings().ElementHighlight, ChartScreenSettingsOf(TheSettings(), TheOrbTable()));
 }
 
 void LoadBothSlotsFromList() {
@@ -124,9 +124,9 @@ void HoursOrLunarDays(std::string_view record, bool hours) {
   }
   const double T = JulianCenturies(read.year, read.month, read.day, read.hours);
   if (hours)
-    PlanetaryHours(T, read.latitude, read.longitude);
+    PlanetaryHours(TheSettings(), T, read.latitude, read.longitude);
   else
-    LunarDays(T, read.latitude, read.longitude);
+    LunarDays(TheSettings(), T, read.latitude, read.longitude);
 }
 
 void ClearWorkArea(std::uint8_t fill) {
@@ -230,7 +230,7 @@ bool DispatchKey(std::uint16_t k) {
     case key::Ins: UnmarkAll(); return true;
     case key::Typed(U'a'): case key::Typed(U'A'): MarkAll(); return true;
     case key::Del: DeleteMenu(); return true;
-    case key::Typed(U'p'): case key::Typed(U'P'): TimeDifference(); return true;
+    case key::Typed(U'p'): case key::Typed(U'P'): TimeDifference(CurrentProgram()); return true;
     default: break;
   }
   if (OneOf(k, kHoursKeys)) HoursOrLunarDays(EntryText(ListCursor()), true);

@@ -6,9 +6,7 @@
 #include "platform/files/cp866.h"
 #include "platform/widgets/message_box.h"
 #include "shell/database/record_list.h"
-#include "shell/program_bridge.h"
-
-using nv::engine::ChartSlots;
+#include "shell/program.h"
 
 using nv::plat::MessageBox;
 
@@ -19,10 +17,10 @@ constexpr int kMessageX = 30, kMessageY = 10;
 constexpr std::uint8_t kDoneAttr = 0x3F, kRefusalAttr = 0x4E;
 }  // namespace
 
-techniques::CompositeMoment MeanOfMarked() {
+techniques::CompositeMoment MeanOfMarked(const Program& program) {
   std::vector<std::optional<double>> moments;
   std::vector<int> entries;
-  RecordListState& list = TheRecordList();
+  const RecordListState& list = program.records;
   for (int i = 1; i <= kRecordEntries; ++i) {
     if (!list[i].filled || list[i].Marked == 0) continue;
     double T = 0;
@@ -37,8 +35,8 @@ techniques::CompositeMoment MeanOfMarked() {
   return m;
 }
 
-void Composite() {
-  const techniques::CompositeMoment m = MeanOfMarked();
+void Composite(Program& program) {
+  const techniques::CompositeMoment m = MeanOfMarked(program);
   if (m.status == techniques::CompositeStatus::NoCharts) {
     MessageBox("Нет помеченных карт: композит не создан"_cp,
                {.x = kMessageX, .y = kMessageY, .boxAttr = kRefusalAttr, .titleAttr = kRefusalAttr});
@@ -49,7 +47,7 @@ void Composite() {
                {.x = kMessageX, .y = kMessageY, .boxAttr = kRefusalAttr, .titleAttr = kRefusalAttr});
     return;
   }
-  techniques::MakeCompositeSlot(ChartSlots()[4], m.T, m.count);
+  techniques::MakeCompositeSlot(program.slots[4], m.T, m.count);
   if (AddEntryFromSlot(4)) MessageBox("КОМПОЗИТ СОЗДАН"_cp,
              {.x = kMessageX, .y = kMessageY, .boxAttr = kDoneAttr, .titleAttr = kDoneAttr});
 }

@@ -9,10 +9,10 @@
 #include "platform/widgets/message_box.h"
 #include "shell/database/record_list.h"
 #include "shell/moment_text.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "shell/techniques/unfold_commands.h"
 
-using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::JulianCenturies,
+using nv::engine::ChartSlot, nv::engine::JulianCenturies,
       nv::engine::YearDays;
 
 using nv::plat::MessageBox;
@@ -33,10 +33,10 @@ std::string TimeDifferenceText(double entryT, double radixT) {
          DateText(radixT + (entryT - radixT) * YearDays);
 }
 
-void TimeDifference() {
+void TimeDifference(const Program& program) {
   double entryT = 0;
   if (!EntryEpochT(ListCursor(), entryT)) return;
-  const ChartSlot& radix = ChartSlots()[1];
+  const ChartSlot& radix = program.slots[1];
   const double radixT = JulianCenturies(radix.Year, radix.Month, radix.Day, radix.TimeUT);
   MessageBox(TimeDifferenceText(entryT, radixT),
              {.x = kBoxX, .y = kBoxY, .boxAttr = kBoxAttr, .titleAttr = kBoxAttr});
