@@ -10,7 +10,7 @@
 #include "platform/backend.h"
 #include "settings/settings.h"
 #include "shell/chart_compute.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 
 using nv::engine::ChartOptions;
 
@@ -25,30 +25,30 @@ std::optional<std::string> CheckChart(const BatchCommonOptions& common, const Ch
   return std::nullopt;
 }
 
-int RunChart(const BatchCommonOptions& common, const ChartOptions&, std::ostream& out, std::ostream& err) {
-  if (!ComputeBatchRecord(common.record, common, err)) return plat::kExitUsage;
+int RunChart(Program& program, const BatchCommonOptions& common, const ChartOptions&, std::ostream& out, std::ostream& err) {
+  if (!ComputeBatchRecord(program, common.record, common, err)) return plat::kExitUsage;
   if (common.format == BatchFormat::Json) {
-    std::string json = ChartJson(kBatchSlot);
+    std::string json = ChartJson(program, kBatchSlot);
     // The place and zone that --place, --local and --zone resolved to.
     if (!common.placeNote.empty()) json.insert(json.rfind('}'), ",\"place\":" + common.placeJson);
     out << json;
   } else {
-    out << ChartText(kBatchSlot);
+    out << ChartText(program, kBatchSlot);
   }
   return out.good() ? 0 : 1;
 }
 
 // The chart of one record as RunChart writes it, computed as a chart of its own.
-int ChartOfRecord(const BatchCommonOptions& common, const ChartOptions&, std::string& out, std::ostream& err) {
+int ChartOfRecord(const Program& program, const BatchCommonOptions& common, const ChartOptions&, std::string& out, std::ostream& err) {
   std::optional<BatchRecord> record = ReadBatchRecord(common.record, err);
   if (!record) return plat::kExitUsage;
-  WarnOfPolarHouses(record->latitude, err);
-  const Settings& settings = TheSettings();
+  WarnOfPolarHouses(program.settings, record->latitude, err);
+  const Settings& settings = program.settings;
   engine::ComputedChart computed = engine::ComputeChartAt(record->T, engine::GeoPlace{record->latitude, record->longitude},
                                                           BatchObjectRow(common), ChartOptionsOf(settings));
   computed.chart.Name = record->name;
-  out = common.format == BatchFormat::Json ? ChartJson(computed.chart, computed.outcome.houses, settings)
-                                           : ChartText(computed.chart, computed.outcome.houses, settings);
+  out = common.format == BatchFormat::Json ? ChartJson(program, computed.chart, computed.outcome.houses)
+                                           : ChartText(program, computed.chart, computed.outcome.houses);
   return 0;
 }
 

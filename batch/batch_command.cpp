@@ -5,6 +5,7 @@
 #include "batch/batch_database.h"
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "batch/batch_registry.h"
@@ -16,7 +17,7 @@
 #include "shell/chart_compute.h"
 #include "shell/command_line.h"
 #include "shell/ephemeris_choice.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "shell/program_start.h"
 #include "shell/settings_file.h"
 
@@ -89,7 +90,7 @@ void TellStartUpProblems(const StartUpProblems& p, std::ostream& err) {
 
 }  // namespace
 
-int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunBatch(Program& program, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   BatchLine line = ReadBatchLine(args);
   if (line.error) {
     err << "nuvestra: " << *line.error << "\n";
@@ -97,19 +98,25 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   }
   // The same files as the screens read, the batch's options over them.
   const StartUpProblems problems =
-      StartProgramState({.commandLine = [&line](Settings& s) { ApplyTableDir(line.common, s); },
+      StartProgramState(program, {.commandLine = [&line](Settings& s) { ApplyTableDir(line.common, s); },
                          .beforeConfiguration = {}});
   TellStartUpProblems(problems, err);
-  ApplySettings(line.common, TheSettings());
-  if (const auto missing = ResolveEphemerisSource(TheSettings())) {
+  ApplySettings(line.common, program.settings);
+  if (const auto missing = ResolveEphemerisSource(program.settings)) {
     err << "nuvestra: the precise ephemeris is not available (" << *missing << "); the positions come from the theory\n";
     PreciseMissingTold();
   }
   if (!line.common.placeNote.empty()) err << "nuvestra: " << line.common.placeNote << "\n";
   if (!line.common.placeWarning.empty()) err << "nuvestra: warning: " << line.common.placeWarning << "\n";
   TableNoticesToStream notices(err);
-  if (line.common.database) return RunOverDatabase(line.reader, line.common, out, err);
-  return line.reader.run(line.common, out, err);
+  if (line.common.database) return RunOverDatabase(program, line.reader, line.common, out, err);
+  return line.reader.run(program, line.common, out, err);
+}
+
+int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const auto program = std::make_unique<Program>();
+  const CurrentProgramScope current(*program);
+  return RunBatch(*program, args, out, err);
 }
 
 }  // namespace nv::shell

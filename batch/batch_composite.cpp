@@ -5,6 +5,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "batch/batch_output.h"
@@ -19,10 +20,10 @@
 #include "shell/database/database_file.h"
 #include "shell/database/record_line.h"
 #include "shell/database/record_list.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "techniques/composite.h"
 
-using nv::engine::ChartSlots, nv::engine::JulianCenturies;
+using nv::engine::JulianCenturies;
 
 namespace nv::shell {
 
@@ -67,7 +68,7 @@ std::optional<std::string> CheckComposite(const BatchCommonOptions& common, cons
 // Blank apart from the line break and blanks.
 bool Blank(const std::string& line) { return line.find_first_not_of(" \t\r\x1A") == std::string::npos; }
 
-int RunComposite(const BatchCommonOptions& common, const CompositeOptions& o, std::ostream& out, std::ostream& err) {
+int RunComposite(Program& program, const BatchCommonOptions& common, const CompositeOptions& o, std::ostream& out, std::ostream& err) {
   const std::string& file = o.database ? *o.database : common.record;
   DatabaseLines db;
   if (!db.Open(std::filesystem::path(file))) {
@@ -98,12 +99,12 @@ int RunComposite(const BatchCommonOptions& common, const CompositeOptions& o, st
     return plat::kExitUsage;
   }
 
-  BatchRecord none;
-  SetUpBatchSlot(none, common);
-  MoveBatchSlotTo(m.T);
-  techniques::MakeCompositeSlot(ChartSlots()[kBatchSlot], m.T, m.count);
-  ComputeSlot(kBatchSlot);
-  out << (common.format == BatchFormat::Json ? ChartJson(kBatchSlot) : ChartText(kBatchSlot));
+  // The chart of the mean moment, without a place.
+  engine::ComputedChart composite =
+      engine::ComputeChartAt(m.T, engine::GeoPlace{0, 0}, BatchObjectRow(common), ChartOptionsOf(program.settings));
+  composite.chart.Name = techniques::CompositeName(m.count);
+  PutComputedChart(program, kBatchSlot, std::move(composite));
+  out << (common.format == BatchFormat::Json ? ChartJson(program, kBatchSlot) : ChartText(program, kBatchSlot));
   return out.good() ? 0 : 1;
 }
 

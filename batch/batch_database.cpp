@@ -149,18 +149,20 @@ void RunRecord(BatchCommonOptions& one, const RecordLine& line, std::string& out
 }
 
 // One record through the command's run for one record.
-void RunOne(const BatchReader& reader, BatchCommonOptions& one, const RecordLine& line, std::string& out,
-            std::string& err, bool& failed) {
-  RunRecord(one, line, out, err, failed, reader.runOne);
+void RunOne(const Program& program, const BatchReader& reader, BatchCommonOptions& one, const RecordLine& line,
+            std::string& out, std::string& err, bool& failed) {
+  RunRecord(one, line, out, err, failed, [&](const BatchCommonOptions& o, std::string& result, std::ostream& said) {
+    return reader.runOne(program, o, result, said);
+  });
 }
 
 // One record through the command's own run, written at once; false when the output failed.
-bool RunInTurnOne(const BatchReader& reader, BatchCommonOptions& one, const RecordLine& line, std::ostream& out,
-                  std::ostream& err, bool& failed) {
+bool RunInTurnOne(Program& program, const BatchReader& reader, BatchCommonOptions& one, const RecordLine& line,
+                  std::ostream& out, std::ostream& err, bool& failed) {
   std::string text, notes;
-  RunRecord(one, line, text, notes, failed, [&reader](const BatchCommonOptions& o, std::string& result, std::ostream& said) {
+  RunRecord(one, line, text, notes, failed, [&](const BatchCommonOptions& o, std::string& result, std::ostream& said) {
     std::ostringstream written;
-    const int code = reader.run(o, written, said);
+    const int code = reader.run(program, o, written, said);
     result = written.str();
     return code;
   });
@@ -173,15 +175,15 @@ bool RunInTurnOne(const BatchReader& reader, BatchCommonOptions& one, const Reco
 // write the parts in order, read the next stretch. The first record goes through the
 // command's own run first, so that the tables are read and their notices given (a missing
 // Pl.dat is told once and the theory's Pluto taken from then on) before the threads start.
-int RunSideBySide(const BatchReader& reader, const BatchCommonOptions& common, RecordLines& lines, std::ostream& out,
-                  std::ostream& err) {
+int RunSideBySide(Program& program, const BatchReader& reader, const BatchCommonOptions& common, RecordLines& lines,
+                  std::ostream& out, std::ostream& err) {
   bool firstFailed = false;
   {
     RecordLine first;
     if (!lines.Next(first)) return 0;
     BatchCommonOptions one = common;
     one.database.reset();
-    if (!RunInTurnOne(reader, one, first, out, err, firstFailed)) return 1;
+    if (!RunInTurnOne(program, reader, one, first, out, err, firstFailed)) return 1;
   }
   const int workers = plat::ProcessorCount();
   const std::size_t stretch = static_cast<std::size_t>(kRecordsPerPart * kPartsAtOnce * workers);
@@ -202,7 +204,7 @@ int RunSideBySide(const BatchReader& reader, const BatchCommonOptions& common, R
       const auto first = static_cast<std::size_t>(p * kRecordsPerPart);
       const std::size_t end = std::min(records.size(), first + kRecordsPerPart);
       for (std::size_t k = first; k < end; ++k)
-        RunOne(reader, one, records[k], text, said[static_cast<std::size_t>(p)], partFailed);
+        RunOne(program, reader, one, records[k], text, said[static_cast<std::size_t>(p)], partFailed);
       if (partFailed) failed = true;
       return text;
     };
@@ -218,34 +220,35 @@ int RunSideBySide(const BatchReader& reader, const BatchCommonOptions& common, R
 }
 
 // The records one after the other through the command's own run.
-int RunInTurn(const BatchReader& reader, const BatchCommonOptions& common, RecordLines& lines, std::ostream& out,
-              std::ostream& err) {
+int RunInTurn(Program& program, const BatchReader& reader, const BatchCommonOptions& common, RecordLines& lines,
+              std::ostream& out, std::ostream& err) {
   BatchCommonOptions one = common;
   one.database.reset();
   bool failed = false;
   for (RecordLine line; lines.Next(line);)
-    if (!RunInTurnOne(reader, one, line, out, err, failed)) return 1;
+    if (!RunInTurnOne(program, reader, one, line, out, err, failed)) return 1;
   return failed ? 1 : 0;
 }
 
 }  // namespace
 
-int RunOverRecords(const BatchReader& reader, const BatchCommonOptions& common, std::istream& in,
+int RunOverRecords(Program& program, const BatchReader& reader, const BatchCommonOptions& common, std::istream& in,
                    std::ostream& out, std::ostream& err) {
   RecordLines lines(in);
-  return reader.runOne ? RunSideBySide(reader, common, lines, out, err) : RunInTurn(reader, common, lines, out, err);
+  return reader.runOne ? RunSideBySide(program, reader, common, lines, out, err)
+                       : RunInTurn(program, reader, common, lines, out, err);
 }
 
-int RunOverDatabase(const BatchReader& reader, const BatchCommonOptions& common, std::ostream& out,
+int RunOverDatabase(Program& program, const BatchReader& reader, const BatchCommonOptions& common, std::ostream& out,
                     std::ostream& err) {
   const std::string& name = *common.database;
-  if (name == "-") return RunOverRecords(reader, common, std::cin, out, err);
+  if (name == "-") return RunOverRecords(program, reader, common, std::cin, out, err);
   std::ifstream file(name, std::ios::binary);
   if (!file) {
     err << "nuvestra: the database file \"" << name << "\" cannot be read\n";
     return plat::kExitUsage;
   }
-  return RunOverRecords(reader, common, file, out, err);
+  return RunOverRecords(program, reader, common, file, out, err);
 }
 
 }  // namespace nv::shell

@@ -21,12 +21,12 @@ namespace nv::shell {
 // stretch read ahead, written in their order; the others one after the other. The run goes
 // on after a record that fails; 0 when every record gave its result, 1 when one did not or
 // the output failed (then the run stops).
-int RunOverRecords(const BatchReader& reader, const BatchCommonOptions& common, std::istream& in,
+int RunOverRecords(Program& program, const BatchReader& reader, const BatchCommonOptions& common, std::istream& in,
                    std::ostream& out, std::ostream& err);
 
 // The same over the file common.database names ("-": standard input); plat::kExitUsage when
 // the file cannot be opened.
-int RunOverDatabase(const BatchReader& reader, const BatchCommonOptions& common, std::ostream& out,
+int RunOverDatabase(Program& program, const BatchReader& reader, const BatchCommonOptions& common, std::ostream& out,
                     std::ostream& err);
 
 }  // namespace nv::shell

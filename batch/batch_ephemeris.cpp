@@ -18,7 +18,7 @@
 #include "settings/settings.h"
 #include "shell/chart_compute.h"
 #include "shell/database/record_line.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 
 using nv::engine::ChartDetail, nv::engine::ChartOptions, nv::engine::ChartSlot,
       nv::engine::ComputeChartAt, nv::engine::ComputedChart, nv::engine::GeoPlace,
@@ -94,11 +94,11 @@ std::optional<std::string> CheckEphemeris(const BatchCommonOptions& common, cons
   return std::nullopt;
 }
 
-int RunEphemeris(const BatchCommonOptions& common, const EphemerisOptions& o, std::ostream& out, std::ostream& err) {
+int RunEphemeris(Program& program, const BatchCommonOptions& common, const EphemerisOptions& o, std::ostream& out, std::ostream& err) {
   std::optional<BatchRecord> record = ReadBatchRecord(common.record, err);
   if (!record) return plat::kExitUsage;
-  WarnOfPolarHouses(record->latitude, err);
-  ChartSlot& slot = SetUpBatchSlot(*record, common);
+  WarnOfPolarHouses(program.settings, record->latitude, err);
+  const ObjectRow objectOn = BatchObjectRow(common);
   // Every row must stay in the years a record may hold.
   const double T0 = record->T;
   if (!InRecordYears(T0 + static_cast<double>(o.count - 1) * o.stepDays * OneDay)) {
@@ -108,17 +108,16 @@ int RunEphemeris(const BatchCommonOptions& common, const EphemerisOptions& o, st
 
   EphemerisRun run;
   for (int i = 0; i < kObjectCount; ++i)
-    if (slot.ObjectOn[static_cast<std::size_t>(i)] != 0) run.objects.push_back(i);
-  out << EphemerisHeader(common.format, run.objects);
+    if (objectOn[static_cast<std::size_t>(i)] != 0) run.objects.push_back(i);
+  out << EphemerisHeader(program, common.format, run.objects);
   // The first chart is computed here first, so that the tables are read and the notices given
   // before the rows; the rows are computed under the options that leaves.
-  MoveBatchSlotTo(T0);
-  ComputeSlot(kBatchSlot, ChartDetail::PositionsOnly);
+  ComputeBatchChart(program, *record, common, T0, ChartOptionsOf(program.settings, ChartDetail::PositionsOnly));
   run.T0 = T0;
   run.stepDays = o.stepDays;
-  run.place = GeoPlace{slot.Latitude, slot.Longitude};
-  run.objectOn = slot.ObjectOn;
-  run.options = ChartOptionsOf(TheSettings(), ChartDetail::PositionsOnly);
+  run.place = GeoPlace{record->latitude, record->longitude};
+  run.objectOn = objectOn;
+  run.options = ChartOptionsOf(program.settings, ChartDetail::PositionsOnly);
   run.format = common.format;
   // Many rows are computed side by side, each thread a run of consecutive rows; the parts are
   // written in order, so the output is that of one thread.
@@ -134,7 +133,8 @@ int RunEphemeris(const BatchCommonOptions& common, const EphemerisOptions& o, st
     return out.good();  // an output that fails ends the rows
   });
   // A row that wanted the missing Pl.dat is told as a chart of the slot tells it, once.
-  if (plutoTableMissing) PutComputedChart(kBatchSlot, {.chart = slot, .outcome = {.plutoTableMissing = true}});
+  if (plutoTableMissing)
+    PutComputedChart(program, kBatchSlot, {.chart = program.slots[kBatchSlot], .outcome = {.plutoTableMissing = true}});
   out << EphemerisTrailer(common.format);
   return out.good() ? 0 : 1;
 }

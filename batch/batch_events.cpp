@@ -9,7 +9,7 @@
 #include "batch/batch_output.h"
 #include "batch/batch_record.h"
 #include "batch/batch_registry.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "shell/techniques/event_calendar.h"
 #include "batch/event_rows.h"
 #include "chart/aspects_catalogue.h"
@@ -24,7 +24,7 @@
 #include "techniques/period_events.h"
 #include "techniques/unfolding.h"
 
-using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::OneDay, nv::engine::YearDays,
+using nv::engine::ChartSlot, nv::engine::OneDay, nv::engine::YearDays,
       nv::engine::kObjectCount;
 
 using nv::chart::FillOrbTable, nv::chart::OrbTable, nv::chart::ReadOrbTable,
@@ -95,13 +95,13 @@ std::string StatusText(techniques::EventStatus s) {
   }
 }
 
-int RunEvents(const BatchCommonOptions& common, const EventsOptions& o, std::ostream& out, std::ostream& err) {
+int RunEvents(Program& program, const BatchCommonOptions& common, const EventsOptions& o, std::ostream& out, std::ostream& err) {
   // The radix with every object computed (--objects names the moving ones); its row below.
   BatchCommonOptions all = common;
   all.objects.reset();
-  const std::optional<BatchRecord> record = ComputeBatchRecord(common.record, all, err);
+  const std::optional<BatchRecord> record = ComputeBatchRecord(program, common.record, all, err);
   if (!record) return plat::kExitUsage;
-  ChartSlot radix = ChartSlots()[kBatchSlot];
+  ChartSlot radix = program.slots[kBatchSlot];
   radix.ObjectOn = o.radixObjects ? *o.radixObjects : ObjectPresetRow(kPresetAllPlanetsHousesPartsNodes);
 
   techniques::EventRequest q;
@@ -110,14 +110,14 @@ int RunEvents(const BatchCommonOptions& common, const EventsOptions& o, std::ost
   q.to = *o.to;
   q.place = {record->latitude, record->longitude};
   q.moving = common.objects ? *common.objects : UnfoldPresets(o.kind == techniques::kMundaneKind ? 1 : o.kind);
-  q.aspectSet = o.aspects ? *o.aspects : TheSettings().AspectSet;
+  q.aspectSet = o.aspects ? *o.aspects : program.settings.AspectSet;
   const techniques::EventList list =
-      techniques::ListPeriodEvents(radix, q, chart::TheOrbTable(), ChartOptionsOf(TheSettings()));
+      techniques::ListPeriodEvents(radix, q, program.orbs, ChartOptionsOf(program.settings));
   if (list.status != techniques::EventStatus::Ok) {
     err << "nuvestra: " << StatusText(list.status) << "\n";
     return 1;
   }
-  const double zone = TheSettings().ZoneHours;
+  const double zone = program.settings.ZoneHours;
   switch (common.format) {
     case BatchFormat::Ics: {
       const CalendarWrite w = EventCalendar(list.events, q.from, q.to, cp866::TextToUtf8(radix.Name), IsoMomentText);

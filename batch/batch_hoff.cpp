@@ -11,11 +11,10 @@
 #include "platform/backend.h"
 #include "platform/files/cp866.h"
 #include "shell/chart_compute.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "shell/program_state.h"
 #include "shell/techniques/hoff_command.h"
 
-using nv::engine::ObjectNames;
 
 using nv::chart::kHoffEarthly, nv::chart::kHoffTransit, nv::chart::kHoffZodiacal;
 
@@ -52,20 +51,20 @@ std::optional<std::string> CheckHoff(const BatchCommonOptions& common, const Hof
   return std::nullopt;
 }
 
-int RunHoff(const BatchCommonOptions& common, const HoffBatchOptions& o, std::ostream& out, std::ostream& err) {
-  if (!ComputeBatchRecord(common.record, common, err)) return plat::kExitUsage;
-  if (o.with && !ComputeBatchRecord(*o.with, common, err, kSecondSlot)) return plat::kExitUsage;
+int RunHoff(Program& program, const BatchCommonOptions& common, const HoffBatchOptions& o, std::ostream& out, std::ostream& err) {
+  if (!ComputeBatchRecord(program, common.record, common, err)) return plat::kExitUsage;
+  if (o.with && !ComputeBatchRecord(program, *o.with, common, err, kSecondSlot)) return plat::kExitUsage;
   if (o.scheme == kHoffEarthly && !HousesAvailable(kBatchSlot)) {
     err << "nuvestra: --scheme 2 needs the houses: --objects must keep every cusp\n";
     return plat::kExitUsage;
   }
-  if (const int missing = HoffMissingObject(o.scheme); missing >= 0) {
+  if (const int missing = HoffMissingObject(program, o.scheme); missing >= 0) {
     err << "nuvestra: the Hoff table cannot be made: "
-        << cp866::TextToUtf8(ObjectNames()[static_cast<std::size_t>(missing)]) << " cannot be computed for this date\n";
+        << cp866::TextToUtf8(program.objectNames[static_cast<std::size_t>(missing)]) << " cannot be computed for this date\n";
     return plat::kExitUsage;
   }
   std::vector<std::string> lines;
-  HoffTable(o.scheme, kIntoLines, &lines);
+  HoffTable(program, o.scheme, kIntoLines, &lines);
   for (const std::string& line : lines) out << cp866::TextToUtf8(line) << "\n";
   return out.good() ? 0 : 1;
 }

@@ -13,11 +13,11 @@
 #include "platform/backend.h"
 #include "platform/files/cp866.h"
 #include "settings/settings.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "shell/techniques/rise_set_texts.h"
 #include "techniques/planetary_hours.h"
 
-using nv::engine::ObjectNames, nv::engine::Sun;
+using nv::engine::Sun;
 
 namespace nv::shell {
 
@@ -29,8 +29,8 @@ constexpr std::size_t kNameWidth = 12;
 
 const char* const kWeekdays[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
-std::string Name(int object) {
-  std::string name = cp866::TextToUtf8(ObjectNames()[static_cast<std::size_t>(object)]);
+std::string Name(const engine::ObjectNameTable& names, int object) {
+  std::string name = cp866::TextToUtf8(names[static_cast<std::size_t>(object)]);
   name.erase(name.find_last_not_of(' ') + 1);
   return name;
 }
@@ -40,7 +40,7 @@ std::optional<std::string> CheckHours(const BatchCommonOptions& common, const Ho
   return std::nullopt;
 }
 
-std::string HoursText(const BatchRecord& r, const techniques::PlanetaryHourTable& t,
+std::string HoursText(const engine::ObjectNameTable& names, const BatchRecord& r, const techniques::PlanetaryHourTable& t,
                       const std::optional<BatchCommonOptions::Zone>& zone) {
   const auto when = [&](double T) { return TableMomentText(zone, T); };
   const std::string scale = TableTimeScale(zone);
@@ -48,13 +48,13 @@ std::string HoursText(const BatchRecord& r, const techniques::PlanetaryHourTable
                     "  longitude " + std::to_string(r.longitude) + "\n";
   out += "sunrise " + when(t.sunrise) + "  sunset " + when(t.sunset) + "  next sunrise " + when(t.nextSunrise) + " (" +
          scale + ")\n";
-  out += std::string("day: ") + kWeekdays[t.weekday] + ", ruled by " + Name(t.hours[0].ruler) + "   current hour: " +
-         (t.current ? std::to_string(t.current) + " (" + Name(t.hours[static_cast<std::size_t>(t.current - 1)].ruler) + ")"
+  out += std::string("day: ") + kWeekdays[t.weekday] + ", ruled by " + Name(names, t.hours[0].ruler) + "   current hour: " +
+         (t.current ? std::to_string(t.current) + " (" + Name(names, t.hours[static_cast<std::size_t>(t.current - 1)].ruler) + ")"
                     : std::string("none"));
   out += "\n hour  ruler       start (" + scale + ")\n";
   for (int n = 1; n <= techniques::kPlanetaryHours; ++n) {
     const techniques::PlanetaryHour& h = t.hours[static_cast<std::size_t>(n - 1)];
-    const std::string name = Name(h.ruler);
+    const std::string name = Name(names, h.ruler);
     const std::size_t width = cp866::FromUtf8(name).size();  // characters, not bytes
     std::string row = (n < 10 ? "    " : "   ") + std::to_string(n) + "  " + name;
     row.append(width < kNameWidth ? kNameWidth - width : 1, ' ');
@@ -63,7 +63,7 @@ std::string HoursText(const BatchRecord& r, const techniques::PlanetaryHourTable
   return out;
 }
 
-std::string HoursJson(const BatchRecord& r, const techniques::PlanetaryHourTable& t,
+std::string HoursJson(const engine::ObjectNameTable& names, const BatchRecord& r, const techniques::PlanetaryHourTable& t,
                       const std::optional<BatchCommonOptions::Zone>& zone) {
   std::string out = "{\"name\":" + JsonString(cp866::TextToUtf8(r.name)) + ",\"utc\":" + JsonString(IsoMomentText(r.T));
   out += ",\"latitude\":" + std::to_string(r.latitude) + ",\"longitude\":" + std::to_string(r.longitude);
@@ -75,23 +75,23 @@ std::string HoursJson(const BatchRecord& r, const techniques::PlanetaryHourTable
   for (int n = 0; n < techniques::kPlanetaryHours; ++n) {
     const techniques::PlanetaryHour& h = t.hours[static_cast<std::size_t>(n)];
     out += std::string(n ? "," : "") + "{\"hour\":" + std::to_string(n + 1) + ",\"ruler\":" + std::to_string(h.ruler) +
-           ",\"ruler_name\":" + JsonString(Name(h.ruler)) + "," + JsonMomentMembers("start", h.start, zone) + "}";
+           ",\"ruler_name\":" + JsonString(Name(names, h.ruler)) + "," + JsonMomentMembers("start", h.start, zone) + "}";
   }
   return out + "]}\n";
 }
 
-int RunHours(const BatchCommonOptions& common, const HoursOptions&, std::ostream& out, std::ostream& err) {
+int RunHours(Program& program, const BatchCommonOptions& common, const HoursOptions&, std::ostream& out, std::ostream& err) {
   std::optional<BatchRecord> record = ReadBatchRecord(common.record, err);
   if (!record) return plat::kExitUsage;
   const techniques::PlanetaryHourTable t = techniques::ComputePlanetaryHours(record->T, record->latitude, record->longitude,
-                                                                                   ChartOptionsOf(TheSettings()));
+                                                                                   ChartOptionsOf(program.settings));
   if (t.status != techniques::RiseSetStatus::Ok) {
     err << "nuvestra: no planetary hours: " << RiseSetProblemBatchText(Sun, t.status, t.statusMoment, record->latitude)
         << "\n";
     return 1;
   }
-  out << (common.format == BatchFormat::Json ? HoursJson(*record, t, common.localZone)
-                                             : HoursText(*record, t, common.localZone));
+  out << (common.format == BatchFormat::Json ? HoursJson(program.objectNames, *record, t, common.localZone)
+                                             : HoursText(program.objectNames, *record, t, common.localZone));
   return out.good() ? 0 : 1;
 }
 

@@ -14,7 +14,7 @@
 #include "platform/backend.h"
 #include "platform/files/cp866.h"
 #include "settings/settings.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "shell/techniques/rise_set_texts.h"
 #include "techniques/lunar_days.h"
 
@@ -64,11 +64,11 @@ std::string LunarDaysJson(const BatchRecord& r, const techniques::LunarDayTable&
   return out + "]}\n";
 }
 
-int RunLunarDays(const BatchCommonOptions& common, const LunarDaysOptions&, std::ostream& out, std::ostream& err) {
+int RunLunarDays(Program& program, const BatchCommonOptions& common, const LunarDaysOptions&, std::ostream& out, std::ostream& err) {
   std::optional<BatchRecord> record = ReadBatchRecord(common.record, err);
   if (!record) return plat::kExitUsage;
   const techniques::LunarDayTable t = techniques::ComputeLunarDays(record->T, record->latitude, record->longitude,
-                                                                     ChartOptionsOf(TheSettings()));
+                                                                     ChartOptionsOf(program.settings));
   if (t.status != techniques::RiseSetStatus::Ok) {
     err << "nuvestra: no lunar days: " << RiseSetProblemBatchText(Moon, t.status, t.statusMoment, record->latitude) << "\n";
     return 1;

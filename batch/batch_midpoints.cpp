@@ -16,12 +16,12 @@
 #include "settings/settings.h"
 #include "shell/chart_compute.h"
 #include "shell/number_text.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "shell/techniques/midpoints_screen.h"
 #include "techniques/midpoints.h"
 
 using nv::engine::CalendarFromCenturies, nv::engine::ChartDetail, nv::engine::ChartSlot,
-      nv::engine::ChartSlots, nv::engine::ClearPositions;
+      nv::engine::ClearPositions;
 
 namespace nv::shell {
 
@@ -45,12 +45,12 @@ std::optional<std::string> CheckMidpoints(const BatchCommonOptions& common, cons
 }
 
 // Slot `slot` computed at moment T.
-void ComputeSlotAt(int slot, double T) {
-  ChartSlot& s = ChartSlots()[slot];
+void ComputeSlotAt(Program& program, int slot, double T) {
+  ChartSlot& s = program.slots[slot];
   s.EpochT = T;
   CalendarFromCenturies(T, s.Year, s.Month, s.Day, s.TimeUT);
-  ClearPositions(slot);
-  shell::ComputeSlot(slot, ChartDetail::PositionsOnly);
+  ClearPositions(s);
+  ComputeSlotWith(program, slot, ChartOptionsOf(program.settings, ChartDetail::PositionsOnly));
 }
 
 void AppendJsonHit(std::string& out, const techniques::MidpointHit& h, int pairs, int thirds) {
@@ -64,7 +64,7 @@ void AppendJsonHit(std::string& out, const techniques::MidpointHit& h, int pairs
   out += "}";
 }
 
-int RunMidpoints(const BatchCommonOptions& common, const MidpointsOptions& o, std::ostream& out, std::ostream& err) {
+int RunMidpoints(Program& program, const BatchCommonOptions& common, const MidpointsOptions& o, std::ostream& out, std::ostream& err) {
   std::optional<BatchRecord> record = ReadBatchRecord(common.record, err);
   if (!record) return plat::kExitUsage;
   std::optional<BatchRecord> second;
@@ -72,21 +72,21 @@ int RunMidpoints(const BatchCommonOptions& common, const MidpointsOptions& o, st
     second = ReadBatchRecord(*o.with, err);
     if (!second) return plat::kExitUsage;
   }
-  ComputeBatchChart(*record, common, record->T, ChartOptionsOf(TheSettings(), ChartDetail::PositionsOnly));
+  ComputeBatchChart(program, *record, common, record->T, ChartOptionsOf(program.settings, ChartDetail::PositionsOnly));
   if (second) {
-    ChartSlot& s = ChartSlots()[kSecondSlot];
+    ChartSlot& s = program.slots[kSecondSlot];
     s.Name = second->name;
     s.Latitude = second->latitude;
     s.Longitude = second->longitude;
-    s.ObjectOn = ChartSlots()[kBatchSlot].ObjectOn;
-    ComputeSlotAt(kSecondSlot, second->T);
+    s.ObjectOn = program.slots[kBatchSlot].ObjectOn;
+    ComputeSlotAt(program, kSecondSlot, second->T);
   }
   const int other = second ? kSecondSlot : kBatchSlot;
   const bool json = common.format == BatchFormat::Json;
   std::string text = json ? "{\"midpoints\":[" : "";
   bool first = true;
   auto listing = [&](int pairs, int thirds) {
-    for (const techniques::MidpointHit& h : techniques::FindMidpoints(ChartSlots()[pairs], ChartSlots()[thirds])) {
+    for (const techniques::MidpointHit& h : techniques::FindMidpoints(program.slots[pairs], program.slots[thirds])) {
       if (json) {
         if (!first) text += ",\n";
         AppendJsonHit(text, h, pairs, thirds);

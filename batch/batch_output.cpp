@@ -14,12 +14,12 @@
 #include "settings/settings.h"
 #include "shell/chart_compute.h"
 #include "shell/number_text.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 
 using nv::engine::CalendarFromCenturies, nv::engine::CalendarMoment, nv::engine::ChartSlot,
-      nv::engine::ChartSlots, nv::engine::CuspObject, nv::engine::HouseOfPosition,
+      nv::engine::CuspObject, nv::engine::HouseOfPosition,
       nv::engine::HouseStatus, nv::engine::IsDayChart, nv::engine::NotComputed,
-      nv::engine::ObjectNames, nv::engine::ObjectShortNames, nv::engine::OneDay, nv::engine::Pluto,
+      nv::engine::ObjectShortNames, nv::engine::OneDay, nv::engine::Pluto,
       nv::engine::kBodyCount, nv::engine::kObjectCount;
 
 namespace nv::shell {
@@ -147,7 +147,8 @@ std::string IsoMomentText(double T) {
   return out;
 }
 
-std::string ChartText(const ChartSlot& s, HouseStatus status, const Settings& settings) {
+std::string ChartText(const Program& program, const ChartSlot& s, HouseStatus status) {
+  const Settings& settings = program.settings;
   const bool houses = CuspsComputed(s);
   std::string out = cp866::TextToUtf8(s.Name) + "  " + IsoMomentText(s.EpochT) + " UT" +
                     "  latitude " + FixedText(s.Latitude, 0, 4) + "  longitude " + FixedText(s.Longitude, 0, 4) +
@@ -162,7 +163,7 @@ std::string ChartText(const ChartSlot& s, HouseStatus status, const Settings& se
     const double lon = s.Position[i];
     char head[16];
     std::snprintf(head, sizeof head, "%2d  ", i);
-    out += head + Padded(ObjectNames()[i], 15) + FixedText(lon, 10, 4) + "  " + Padded(cp866::FromUtf8(SignText(lon)), 16);
+    out += head + Padded(program.objectNames[i], 15) + FixedText(lon, 10, 4) + "  " + Padded(cp866::FromUtf8(SignText(lon)), 16);
     if (HasBodyData(s, i)) {
       out += FixedText(s.EclLatitude[i], 10, 4);
       out += HasEquatorial(s, i) ? FixedText(s.RightAscension[i], 12, 4) + FixedText(s.Declination[i], 13, 4)
@@ -185,7 +186,8 @@ std::string ChartText(const ChartSlot& s, HouseStatus status, const Settings& se
   return out + "\n";
 }
 
-std::string ChartJson(const ChartSlot& s, HouseStatus status, const Settings& settings) {
+std::string ChartJson(const Program& program, const ChartSlot& s, HouseStatus status) {
+  const Settings& settings = program.settings;
   const bool houses = CuspsComputed(s);
   // Written into one text as it goes: a database of records writes a million of these.
   std::string out;
@@ -238,16 +240,20 @@ std::string ChartJson(const ChartSlot& s, HouseStatus status, const Settings& se
   return out;
 }
 
-std::string ChartText(int slot) { return ChartText(ChartSlots()[slot], HouseStatusOfSlot(slot), TheSettings()); }
+std::string ChartText(const Program& program, int slot) {
+  return ChartText(program, program.slots[slot], HouseStatusOfSlot(program, slot));
+}
 
-std::string ChartJson(int slot) { return ChartJson(ChartSlots()[slot], HouseStatusOfSlot(slot), TheSettings()); }
+std::string ChartJson(const Program& program, int slot) {
+  return ChartJson(program, program.slots[slot], HouseStatusOfSlot(program, slot));
+}
 
-std::string EphemerisHeader(BatchFormat format, const std::vector<int>& objects) {
+std::string EphemerisHeader(const Program& program, BatchFormat format, const std::vector<int>& objects) {
   std::string out;
   switch (format) {
     case BatchFormat::Ics:  // the registry refuses it to the ephemeris before any run
     case BatchFormat::Text:
-      out = "ephemeris: " + EphemerisMarkText(TheSettings()) + "\ndate       time    ";
+      out = "ephemeris: " + EphemerisMarkText(program.settings) + "\ndate       time    ";
       for (int o : objects) out += Padded(" " + ObjectShortNames()[static_cast<std::size_t>(o)], 10);
       break;
     case BatchFormat::Csv:
@@ -255,11 +261,11 @@ std::string EphemerisHeader(BatchFormat format, const std::vector<int>& objects)
       for (int o : objects) out += "," + Trimmed(ObjectShortNames()[static_cast<std::size_t>(o)]);
       break;
     case BatchFormat::Json: {
-      out = "{\"ephemeris\":" + JsonString(EphemerisMarkText(TheSettings())) + ",\"objects\":[";
+      out = "{\"ephemeris\":" + JsonString(EphemerisMarkText(program.settings)) + ",\"objects\":[";
       for (std::size_t k = 0; k < objects.size(); ++k) out += (k ? "," : "") + std::to_string(objects[k]);
       out += "],\"names\":[";
       for (std::size_t k = 0; k < objects.size(); ++k)
-        out += (k ? "," : "") + JsonString(Trimmed(ObjectNames()[static_cast<std::size_t>(objects[k])]));
+        out += (k ? "," : "") + JsonString(Trimmed(program.objectNames[static_cast<std::size_t>(objects[k])]));
       return out + "],\"rows\":[\n";
     }
   }

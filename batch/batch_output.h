@@ -9,6 +9,7 @@
 #include "engine/chart_slot.h"
 #include "engine/houses.h"
 #include "settings/settings.h"
+#include "shell/program.h"
 
 namespace nv::shell {
 
@@ -21,17 +22,18 @@ std::string JsonString(const std::string& utf8);
 std::string IsoMomentText(double T);
 void AppendIsoMoment(std::string& out, double T);
 
-// The chart in slot `slot` after ComputeChartObjects.
-std::string ChartText(int slot);
-std::string ChartJson(int slot);
-// The same for a chart of its own with its house status, under the settings given: safe to
-// call from several threads at once.
-std::string ChartText(const engine::ChartSlot& chart, engine::HouseStatus status, const Settings& settings);
-std::string ChartJson(const engine::ChartSlot& chart, engine::HouseStatus status, const Settings& settings);
+// The chart in the program's slot `slot` after ComputeChartObjects, under its settings and
+// with its object names.
+std::string ChartText(const Program& program, int slot);
+std::string ChartJson(const Program& program, int slot);
+// The same for a chart of its own with its house status: safe to call from several threads at
+// once.
+std::string ChartText(const Program& program, const engine::ChartSlot& chart, engine::HouseStatus status);
+std::string ChartJson(const Program& program, const engine::ChartSlot& chart, engine::HouseStatus status);
 
 // An ephemeris: the header before the first row, one row per computed chart, the trailer after
 // the last row. `objects` are the object indices shown, in order.
-std::string EphemerisHeader(BatchFormat format, const std::vector<int>& objects);
+std::string EphemerisHeader(const Program& program, BatchFormat format, const std::vector<int>& objects);
 std::string EphemerisRow(BatchFormat format, const engine::ChartSlot& chart, const std::vector<int>& objects, bool first);
 // The same row appended to `out` (the ephemeris reuses one buffer for all its rows).
 void AppendEphemerisRow(std::string& out, BatchFormat format, const engine::ChartSlot& chart, const std::vector<int>& objects,

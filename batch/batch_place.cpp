@@ -179,12 +179,14 @@ std::optional<std::string> ResolveBatchPlace(BatchCommonOptions& common) {
     if (auto problem = ReadAt(*common.at, latitude, longitude)) return problem;
     note = "coordinates " + Fixed("(%.4f", latitude) + Fixed(", %.4f)", longitude);
     json = "\"latitude\":" + Fixed("%.6f", latitude) + ",\"longitude\":" + Fixed("%.6f", longitude);
-    if (common.local && !common.zone) {
+    // The tables of a RECORD's moment are written in that zone too; without an atlas they stay in UT.
+    if (!common.zone) {
       const Atlas::Loaded& loaded = TheAtlas();
       nearby = ZoneOfCoordinates(loaded.atlas, latitude, longitude);
-      if (!nearby->found)
+      if (!nearby->found && common.local)
         return "no atlas to find the zone of the coordinates in; name the zone with --zone" +
                (loaded.Problems.empty() ? std::string() : ": " + loaded.Problems.front());
+      if (!nearby->found) nearby.reset();
     }
   }
   std::string zoneName = common.zone ? *common.zone

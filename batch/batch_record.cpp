@@ -11,10 +11,10 @@
 #include "settings/settings.h"
 #include "shell/chart_compute.h"
 #include "shell/database/record_line.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 
 using nv::engine::CalendarFromCenturies, nv::engine::CalendarMoment, nv::engine::ChartSlot,
-      nv::engine::ChartSlots, nv::engine::ClearPositions, nv::engine::ComputeChartAt,
+      nv::engine::ClearPositions, nv::engine::ComputeChartAt,
       nv::engine::ComputedChart, nv::engine::GeoPlace, nv::engine::JulianCenturies,
       nv::engine::OneDay, nv::engine::kOn;
 
@@ -201,9 +201,9 @@ std::optional<std::string> ReadMomentInto(std::optional<double>& into, std::stri
 
 // The entry form switches such a chart to equal houses from MC; here the asked-for system is
 // computed all the same, and the user is told that its cusps mean nothing.
-void WarnOfPolarHouses(double latitude, std::ostream& err) {
-  if (TheSettings().HouseSystem <= kLastPolarFailingSystem && std::abs(latitude) > kPolarCircle)
-    err << "nuvestra: warning: beyond the polar circle (66°10') house system " << int{TheSettings().HouseSystem}
+void WarnOfPolarHouses(const Settings& settings, double latitude, std::ostream& err) {
+  if (settings.HouseSystem <= kLastPolarFailingSystem && std::abs(latitude) > kPolarCircle)
+    err << "nuvestra: warning: beyond the polar circle (66°10') house system " << int{settings.HouseSystem}
         << " gives no usable cusps; only 6 (equal from MC) and 7 (solar) work there\n";
 }
 
@@ -214,8 +214,9 @@ ObjectRow BatchObjectRow(const BatchCommonOptions& options) {
   return all;
 }
 
-ChartSlot& SetUpBatchSlot(const BatchRecord& record, const BatchCommonOptions& options, int slotNumber) {
-  ChartSlot& slot = ChartSlots()[slotNumber];
+ChartSlot& SetUpBatchSlot(Program& program, const BatchRecord& record, const BatchCommonOptions& options,
+                          int slotNumber) {
+  ChartSlot& slot = program.slots[slotNumber];
   slot.Name = record.name;
   slot.Latitude = record.latitude;
   slot.Longitude = record.longitude;
@@ -223,28 +224,28 @@ ChartSlot& SetUpBatchSlot(const BatchRecord& record, const BatchCommonOptions& o
   return slot;
 }
 
-void MoveBatchSlotTo(double T, int slotNumber) {
-  ChartSlot& slot = ChartSlots()[slotNumber];
+void MoveBatchSlotTo(Program& program, double T, int slotNumber) {
+  ChartSlot& slot = program.slots[slotNumber];
   slot.EpochT = T;
   CalendarFromCenturies(T, slot.Year, slot.Month, slot.Day, slot.TimeUT);
-  ClearPositions(slotNumber);
+  ClearPositions(slot);
 }
 
-std::optional<BatchRecord> ComputeBatchRecord(const std::string& recordUtf8, const BatchCommonOptions& options,
-                                              std::ostream& err, int slot) {
+std::optional<BatchRecord> ComputeBatchRecord(Program& program, const std::string& recordUtf8,
+                                              const BatchCommonOptions& options, std::ostream& err, int slot) {
   std::optional<BatchRecord> record = ReadBatchRecord(recordUtf8, err);
   if (!record) return std::nullopt;
-  WarnOfPolarHouses(record->latitude, err);
-  ComputeBatchChart(*record, options, record->T, ChartOptionsOf(TheSettings()), slot);
+  WarnOfPolarHouses(program.settings, record->latitude, err);
+  ComputeBatchChart(program, *record, options, record->T, ChartOptionsOf(program.settings), slot);
   return record;
 }
 
-engine::ChartOutcome ComputeBatchChart(const BatchRecord& record, const BatchCommonOptions& options, double T,
-                                       const engine::ChartOptions& chart, int slot) {
+engine::ChartOutcome ComputeBatchChart(Program& program, const BatchRecord& record, const BatchCommonOptions& options,
+                                       double T, const engine::ChartOptions& chart, int slot) {
   ComputedChart computed =
       ComputeChartAt(T, GeoPlace{record.latitude, record.longitude}, BatchObjectRow(options), chart);
   computed.chart.Name = record.name;
-  return PutComputedChart(slot, std::move(computed));
+  return PutComputedChart(program, slot, std::move(computed));
 }
 
 bool InRecordYears(double T) {

@@ -11,6 +11,7 @@
 #include "engine/chart_objects.h"
 #include "engine/chart_slot.h"
 #include "shell/object_presets.h"
+#include "shell/program.h"
 
 namespace nv::shell {
 
@@ -66,24 +67,25 @@ std::optional<std::string> MomentOptionProblem(std::string_view option, const st
 std::optional<std::string> ReadMomentInto(std::optional<double>& into, std::string_view option,
                                           const std::string& momentUtf8);
 // Tells `err` when the house system in the settings gives no cusps at this latitude.
-void WarnOfPolarHouses(double latitude, std::ostream& err);
+void WarnOfPolarHouses(const Settings& settings, double latitude, std::ostream& err);
 // The objects of the options, all when none are given.
 ObjectRow BatchObjectRow(const BatchCommonOptions& options);
 // The batch slot with the record's name and place and the objects of the options (all when
 // none are given); its moment is set by MoveBatchSlotTo. A command that compares two records
 // sets up the second one in slot 2 the same way.
-engine::ChartSlot& SetUpBatchSlot(const BatchRecord& record, const BatchCommonOptions& options, int slot = kBatchSlot);
+engine::ChartSlot& SetUpBatchSlot(Program& program, const BatchRecord& record, const BatchCommonOptions& options,
+                                  int slot = kBatchSlot);
 // Moves the batch slot to moment T: calendar fields from T, positions cleared.
-void MoveBatchSlotTo(double T, int slot = kBatchSlot);
+void MoveBatchSlotTo(Program& program, double T, int slot = kBatchSlot);
 // The chart of the record's place and name with the objects of the options at moment T
 // (Julian centuries, Greenwich time), computed through ComputeChartAt with the chart options
-// given and put into the slot; its outcome told as ComputeSlot tells it.
-engine::ChartOutcome ComputeBatchChart(const BatchRecord& record, const BatchCommonOptions& options, double T,
+// given and put into the program's slot; its outcome told as ComputeSlot tells it.
+engine::ChartOutcome ComputeBatchChart(Program& program, const BatchRecord& record, const BatchCommonOptions& options, double T,
                                        const engine::ChartOptions& chart, int slot = kBatchSlot);
 // The record read, warned about beyond the polar circle, computed (ComputeChartAt with the
 // settings' chart options) and put into the slot: what a command that shows one chart of its
 // record does first. Nothing after telling `err`.
-std::optional<BatchRecord> ComputeBatchRecord(const std::string& recordUtf8, const BatchCommonOptions& options,
+std::optional<BatchRecord> ComputeBatchRecord(Program& program, const std::string& recordUtf8, const BatchCommonOptions& options,
                                               std::ostream& err, int slot = kBatchSlot);
 // Whether T lies in the years a record may hold (far beyond them the theories give no numbers).
 bool InRecordYears(double T);

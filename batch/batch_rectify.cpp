@@ -17,16 +17,16 @@
 #include "platform/files/cp866.h"
 #include "settings/settings.h"
 #include "shell/chart_compute.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "shell/program_state.h"
 #include "shell/rectification/rectification_texts.h"
 #include "techniques/birth_time_search.h"
 #include "techniques/rectification_candidates.h"
 
-using nv::engine::ChartOptions, nv::engine::ChartSlots, nv::engine::HousesTopocentric,
-      nv::engine::ObjectNames, nv::engine::SolveOutcome;
+using nv::engine::ChartOptions, nv::engine::HousesTopocentric,
+      nv::engine::SolveOutcome;
 
-using nv::chart::AspectKindOf, nv::chart::TheOrbTable;
+using nv::chart::AspectKindOf;
 
 namespace nv::shell {
 
@@ -70,9 +70,11 @@ std::string Fixed(const char* fmt, double v) {
 
 std::string AngleName(const tq::Situation& s) { return s.Kind == tq::kMidheavenSituation ? "MC" : "ASC"; }
 std::string AspectName(const tq::Situation& s) { return cp866::TextToUtf8(std::string(AspectKindOf(s.Aspect).LongName)); }
-std::string ObjectName(const tq::Situation& s) { return cp866::TextToUtf8(ObjectNames()[s.Object]); }
+std::string ObjectName(const engine::ObjectNameTable& names, const tq::Situation& s) {
+  return cp866::TextToUtf8(names[s.Object]);
+}
 
-std::string CandidateText(int n, const tq::Candidate& c) {
+std::string CandidateText(const engine::ObjectNameTable& names, int n, const tq::Candidate& c) {
   const CriteriaTexts t = CriteriaTextsOf(c.criteria);
   const tq::TrutinaResult& tr = c.criteria.trutina;
   std::string trutina = tr.outcome != SolveOutcome::Found ? "the conception was not found"
@@ -80,18 +82,18 @@ std::string CandidateText(int n, const tq::Candidate& c) {
                                    : "does not hold, orb " + Fixed("%.4f", tr.orb);
   auto verdict = [](const std::string& text) { return text.empty() ? std::string("does not hold") : cp866::TextToUtf8(text); };
   return Fixed("%2.0f", n) + "  " + IsoMomentText(c.birthMoment) + " UT  " + AngleName(c.situation) + " " +
-         AspectName(c.situation) + " " + ObjectName(c.situation) + "\n" + "      Trutina: " + trutina + "\n" +
+         AspectName(c.situation) + " " + ObjectName(names, c.situation) + "\n" + "      Trutina: " + trutina + "\n" +
          "      Bonati:  " + verdict(t.bonati) + "\n" + "      Gerich:  " + verdict(t.gerich) + "\n";
 }
 
-std::string CandidateJson(const tq::Candidate& c) {
+std::string CandidateJson(const engine::ObjectNameTable& names, const tq::Candidate& c) {
   const tq::CriteriaResult& r = c.criteria;
   const bool found = r.trutina.outcome == SolveOutcome::Found;
   const CriteriaTexts t = CriteriaTextsOf(r);
   return std::string("{\"birth\":") + JsonString(IsoMomentText(c.birthMoment)) + ",\"T\":" +
          JsonNumber(c.birthMoment, 12) + ",\"angle\":" + JsonString(AngleName(c.situation)) +
          ",\"aspect\":" + std::to_string(c.situation.Aspect) + ",\"aspectName\":" + JsonString(AspectName(c.situation)) +
-         ",\"object\":" + std::to_string(c.situation.Object) + ",\"objectName\":" + JsonString(ObjectName(c.situation)) +
+         ",\"object\":" + std::to_string(c.situation.Object) + ",\"objectName\":" + JsonString(ObjectName(names, c.situation)) +
          ",\"trutina\":{\"found\":" + (found ? "true" : "false") + ",\"holds\":" + (r.trutina.holds ? "true" : "false") +
          ",\"orb\":" + (found ? JsonNumber(r.trutina.orb) : "null") +
          ",\"conception\":" + (r.trutina.holds ? JsonString(IsoMomentText(r.trutina.conception)) : "null") + "}" +
@@ -100,7 +102,7 @@ std::string CandidateJson(const tq::Candidate& c) {
          ",\"gerich\":{\"holds\":" + (r.gerich.holds ? "true" : "false") + ",\"point\":" + JsonNumber(r.gerich.point) + "}}";
 }
 
-int RunRectify(const BatchCommonOptions& common, const RectifyBatchOptions& o, std::ostream& out, std::ostream& err) {
+int RunRectify(Program& program, const BatchCommonOptions& common, const RectifyBatchOptions& o, std::ostream& out, std::ostream& err) {
   const std::optional<BatchRecord> record = ReadBatchRecord(common.record, err);
   if (!record) return plat::kExitUsage;
   const std::optional<double> eventT = o.event;  // there: checked with the line
@@ -110,23 +112,23 @@ int RunRectify(const BatchCommonOptions& common, const RectifyBatchOptions& o, s
         << " UT: give an event of the life after the birth\n";
     return plat::kExitUsage;
   }
-  ChartOptions options = ChartOptionsOf(TheSettings());
-  options.houses = tq::RectificationHouses(TheSettings().EarthEllipsoid);
-  ComputeBatchChart(*record, common, record->T, options);
+  ChartOptions options = ChartOptionsOf(program.settings);
+  options.houses = tq::RectificationHouses(program.settings.EarthEllipsoid);
+  ComputeBatchChart(program, *record, common, record->T, options);
   if (!HousesAvailable(kBatchSlot)) {
     err << "nuvestra: --rectify needs the houses: --objects must keep every cusp\n";
     return plat::kExitUsage;
   }
-  WarnOfPolarHouses(record->latitude, err);
-  const tq::CandidateSearch found = tq::RectificationCandidates(ChartSlots()[kBatchSlot], *eventT, o.window,
-                                                               tq::SituationFilters{}, TheSettings().AspectSet, options,
-                                                               TheOrbTable());
+  WarnOfPolarHouses(program.settings, record->latitude, err);
+  const tq::CandidateSearch found = tq::RectificationCandidates(program.slots[kBatchSlot], *eventT, o.window,
+                                                               tq::SituationFilters{}, program.settings.AspectSet, options,
+                                                               program.orbs);
   std::string text;
   if (common.format == BatchFormat::Json) {
     text = "{\"name\":" + JsonString(cp866::TextToUtf8(record->name)) + ",\"birth\":" +
            JsonString(IsoMomentText(record->T)) + ",\"event\":" + JsonString(IsoMomentText(*eventT)) +
            ",\"age\":" + JsonNumber(found.age) + ",\"window\":" + Fixed("%g", o.window) + ",\"candidates\":[";
-    for (std::size_t i = 0; i < found.candidates.size(); ++i) text += (i ? "," : "") + CandidateJson(found.candidates[i]);
+    for (std::size_t i = 0; i < found.candidates.size(); ++i) text += (i ? "," : "") + CandidateJson(program.objectNames, found.candidates[i]);
     text += "]}\n";
   } else {
     text = cp866::TextToUtf8(record->name) + "  " + IsoMomentText(record->T) + " UT  latitude " +
@@ -134,7 +136,7 @@ int RunRectify(const BatchCommonOptions& common, const RectifyBatchOptions& o, s
            IsoMomentText(*eventT) + " UT  age " + Fixed("%.2f", found.age) + " years  birth moments within " +
            Fixed("%g", o.window) + " minutes: " + std::to_string(found.candidates.size()) + "\n";
     int n = 0;
-    for (const tq::Candidate& c : found.candidates) text += CandidateText(++n, c);
+    for (const tq::Candidate& c : found.candidates) text += CandidateText(program.objectNames, ++n, c);
   }
   out << text;
   out.flush();

@@ -11,7 +11,7 @@
 //     if (!ReadBatchWhole(v, o.days) || o.days < 1) return "--days needs a whole number from 1";
 //     return std::nullopt;
 //   }
-//   int RunHours(const BatchCommonOptions& common, const HoursOptions& own,
+//   int RunHours(Program& program, const BatchCommonOptions& common, const HoursOptions& own,
 //                std::ostream& out, std::ostream& err) { ... return 0; }
 //   const BatchRegistration kHours{BatchCommand<HoursOptions>{
 //       .name = "--hours",
@@ -21,8 +21,9 @@
 //       .run = RunHours}};
 //
 // The common options of batch_options.h (the record after the command's name, --json and
-// --format, the engine settings) are read for every command and applied to the settings
-// before its run; a command refuses a format it cannot write in its check. An own option's
+// --format, the engine settings) are read for every command and applied to the program's
+// settings before its run (the program object of shell/program.h, started as the screens
+// start it, is the run's first argument); a command refuses a format it cannot write in its check. An own option's
 // name may be shared with other commands (as a switch in all or with a value in all) but not
 // with a common option; a missing value reaches its reader as an empty text. `--help` shows
 // the usage texts in the order of the names. The run returns the exit status (0 done, 1 output
@@ -41,6 +42,7 @@
 #include <vector>
 
 #include "batch/batch_options.h"
+#include "shell/program.h"
 
 namespace nv::shell {
 
@@ -50,10 +52,10 @@ struct BatchReader {
   std::function<std::optional<std::string>(std::size_t option, const std::string& value)> take;
   std::function<std::optional<std::string>(const std::string& word)> mode;  // the word before the record
   std::function<std::optional<std::string>(const BatchCommonOptions&)> check;
-  std::function<int(const BatchCommonOptions&, std::ostream& out, std::ostream& err)> run;
+  std::function<int(Program&, const BatchCommonOptions&, std::ostream& out, std::ostream& err)> run;
   // The run for one record into a text, safe to call from several threads at once (see
   // BatchCommand::runOne); empty when the command has none.
-  std::function<int(const BatchCommonOptions&, std::string& out, std::ostream& err)> runOne;
+  std::function<int(const Program&, const BatchCommonOptions&, std::string& out, std::ostream& err)> runOne;
 };
 
 struct BatchOptionName {
@@ -101,11 +103,13 @@ struct BatchCommand {
   std::vector<BatchOption<Own>> options{};
   std::string usage{};
   std::optional<std::string> (*check)(const BatchCommonOptions& common, const Own& own) = nullptr;
-  int (*run)(const BatchCommonOptions& common, const Own& own, std::ostream& out, std::ostream& err) = nullptr;
+  int (*run)(Program& program, const BatchCommonOptions& common, const Own& own, std::ostream& out,
+             std::ostream& err) = nullptr;
   // For a per-record command, optionally: what run writes for common.record, into `out`, safe
-  // to call from several threads at once (it reads the settings and tables and changes no
-  // slot), so that a database's records are computed side by side.
-  int (*runOne)(const BatchCommonOptions& common, const Own& own, std::string& out, std::ostream& err) = nullptr;
+  // to call from several threads at once (it reads the program's settings and tables and
+  // changes nothing in it), so that a database's records are computed side by side.
+  int (*runOne)(const Program& program, const BatchCommonOptions& common, const Own& own, std::string& out,
+                std::ostream& err) = nullptr;
 };
 
 // Registers a command for the lifetime of the object: a namespace-scope object of its file
@@ -140,13 +144,11 @@ class BatchRegistration {
       r.check = [own, command](const BatchCommonOptions& common) -> std::optional<std::string> {
         return command.check ? command.check(common, *own) : std::nullopt;
       };
-      r.run = [own, command](const BatchCommonOptions& common, std::ostream& out, std::ostream& err) {
-        return command.run(common, *own, out, err);
-      };
+      r.run = [own, command](Program& program, const BatchCommonOptions& common, std::ostream& out,
+                             std::ostream& err) { return command.run(program, common, *own, out, err); };
       if (command.runOne)
-        r.runOne = [own, command](const BatchCommonOptions& common, std::string& out, std::ostream& err) {
-          return command.runOne(common, *own, out, err);
-        };
+        r.runOne = [own, command](const Program& program, const BatchCommonOptions& common, std::string& out,
+                                  std::ostream& err) { return command.runOne(program, common, *own, out, err); };
       return r;
     };
     entry_ = RegisterBatchCommand(std::move(e));

@@ -10,10 +10,9 @@
 #include "platform/files/file_save.h"
 #include "settings/ephemeris_mark.h"
 #include "settings/settings.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "shell/report/report_text.h"
 
-using nv::engine::ChartSlots;
 
 namespace nv::shell {
 
@@ -44,20 +43,20 @@ std::optional<std::string> CheckReport(const BatchCommonOptions& common, const R
   return std::nullopt;
 }
 
-int RunReport(const BatchCommonOptions& common, const ReportBatchOptions& own, std::ostream& out, std::ostream& err) {
+int RunReport(Program& program, const BatchCommonOptions& common, const ReportBatchOptions& own, std::ostream& out, std::ostream& err) {
   // The radix's objects of the start-up (its preset, or Nuvestra.cfg's row), as Shift-F3
   // reports them, unless --objects names others.
   BatchCommonOptions withRadixObjects = common;
-  if (!withRadixObjects.objects) withRadixObjects.objects = ChartSlots()[kBatchSlot].ObjectOn;
-  if (!ComputeBatchRecord(common.record, withRadixObjects, err)) return plat::kExitUsage;
-  const Settings& s = TheSettings();
+  if (!withRadixObjects.objects) withRadixObjects.objects = program.slots[kBatchSlot].ObjectOn;
+  if (!ComputeBatchRecord(program, common.record, withRadixObjects, err)) return plat::kExitUsage;
+  const Settings& s = program.settings;
   ReportOptions options;
   options.houseSystem = s.HouseSystem;
   options.directions = own.directions || s.DirectionsInReport;
   options.parsFile = s.ParsFile;
   options.sourceMark = PreciseSourceMark(s);
   const std::string bytes =
-      ReportBytes(ReportLines(options), own.utf8 || s.ReportUtf8 ? ReportEncoding::Utf8Lf : ReportEncoding::Cp866CrLf);
+      ReportBytes(ReportLines(program, options), own.utf8 || s.ReportUtf8 ? ReportEncoding::Utf8Lf : ReportEncoding::Cp866CrLf);
   if (!own.file) {
     out << bytes;
     return out.good() ? 0 : 1;

@@ -16,10 +16,10 @@
 #include "platform/files/cp866.h"
 #include "settings/settings.h"
 #include "shell/chart_compute.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "techniques/returns.h"
 
-using nv::engine::ChartOptions, nv::engine::ChartSlots, nv::engine::GeoPlace,
+using nv::engine::ChartOptions, nv::engine::GeoPlace,
       nv::engine::JulianCenturies, nv::engine::Moon, nv::engine::Sun;
 
 namespace nv::shell {
@@ -66,13 +66,13 @@ std::optional<std::string> CheckReturn(const BatchCommonOptions& common, const R
   return std::nullopt;
 }
 
-int RunReturn(const BatchCommonOptions& common, const ReturnOptions& o, std::ostream& out, std::ostream& err) {
-  std::optional<BatchRecord> record = ComputeBatchRecord(common.record, common, err);
+int RunReturn(Program& program, const BatchCommonOptions& common, const ReturnOptions& o, std::ostream& out, std::ostream& err) {
+  std::optional<BatchRecord> record = ComputeBatchRecord(program, common.record, common, err);
   if (!record) return plat::kExitUsage;
   const int object = o.body == techniques::ReturnBody::Sun ? Sun : Moon;
-  const double radixLongitude = ChartSlots()[kBatchSlot].Position[static_cast<std::size_t>(object)];
+  const double radixLongitude = program.slots[kBatchSlot].Position[static_cast<std::size_t>(object)];
   const GeoPlace place{record->latitude, record->longitude};
-  const ChartOptions options = ChartOptionsOf(TheSettings());
+  const ChartOptions options = ChartOptionsOf(program.settings);
   techniques::ReturnList list;
   if (o.year) {
     const int y = static_cast<int>(*o.year);
@@ -90,16 +90,16 @@ int RunReturn(const BatchCommonOptions& common, const ReturnOptions& o, std::ost
   if (json)
     out << "{\"return\":\"" << word << "\",\"radix_longitude\":" << JsonNumber(radixLongitude) << ",\"returns\":[";
   for (std::size_t k = 0; k < list.moments.size(); ++k) {
-    ComputeBatchChart(*record, common, list.moments[k], ChartOptionsOf(TheSettings()), kReturnSlot);
+    ComputeBatchChart(program, *record, common, list.moments[k], ChartOptionsOf(program.settings), kReturnSlot);
     if (json) {
       out << (k ? ",\n" : "\n") << "{\"utc\":" << JsonString(IsoMomentText(list.moments[k]))
-          << ",\"local\":" << JsonString(LocalIsoMomentText(list.moments[k], TheSettings().ZoneHours))
-          << ",\"chart\":" << ChartJson(kReturnSlot) << "}";
+          << ",\"local\":" << JsonString(LocalIsoMomentText(list.moments[k], program.settings.ZoneHours))
+          << ",\"chart\":" << ChartJson(program, kReturnSlot) << "}";
     } else {
       out << word << " return " << (k + 1) << ": " << IsoMomentText(list.moments[k]) << " UT  local "
-          << LocalIsoMomentText(list.moments[k], TheSettings().ZoneHours) << "  radix "
+          << LocalIsoMomentText(list.moments[k], program.settings.ZoneHours) << "  radix "
           << ObjectNameUtf8(object) << " " << JsonNumber(radixLongitude) << "\n"
-          << ChartText(kReturnSlot);
+          << ChartText(program, kReturnSlot);
     }
   }
   if (json) out << "\n]}\n";

@@ -19,11 +19,11 @@
 #include "shell/chart_compute.h"
 #include "shell/database/record_line.h"
 #include "shell/number_text.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "techniques/configuration_search.h"
 
-using nv::engine::ChartDetail, nv::engine::ChartSlots, nv::engine::JulianCenturies,
-      nv::engine::NotComputed, nv::engine::ObjectNames, nv::engine::kObjectCount;
+using nv::engine::ChartDetail, nv::engine::JulianCenturies,
+      nv::engine::NotComputed, nv::engine::kObjectCount;
 
 namespace nv::shell {
 
@@ -97,13 +97,13 @@ std::optional<std::string> CheckSearch(const BatchCommonOptions& common, const S
   return std::nullopt;
 }
 
-std::string Name(int object) {
-  std::string name = cp866::TextToUtf8(ObjectNames()[static_cast<std::size_t>(object)]);
+std::string Name(const engine::ObjectNameTable& names, int object) {
+  std::string name = cp866::TextToUtf8(names[static_cast<std::size_t>(object)]);
   name.erase(name.find_last_not_of(' ') + 1);
   return name;
 }
 
-int RunSearch(const BatchCommonOptions& common, const SearchOptions& o, std::ostream& out, std::ostream& err) {
+int RunSearch(Program& program, const BatchCommonOptions& common, const SearchOptions& o, std::ostream& out, std::ostream& err) {
   std::optional<BatchRecord> record = ReadBatchRecord(common.record, err);
   if (!record) return plat::kExitUsage;
   techniques::SearchRequest q;
@@ -116,10 +116,10 @@ int RunSearch(const BatchCommonOptions& common, const SearchOptions& o, std::ost
   q.latitude = record->latitude;
   q.fixedStep = o.loops;
   q.cycles = o.loops ? techniques::kLoopSearchCycles : static_cast<int>(o.cycles);
-  q.options = ChartOptionsOf(TheSettings());
+  q.options = ChartOptionsOf(program.settings);
   if (o.radix) {  // the record's object A stays where it was at the record's moment
-    ComputeBatchChart(*record, common, record->T, ChartOptionsOf(TheSettings(), ChartDetail::PositionsOnly));
-    q.radixA = ChartSlots()[kBatchSlot].Position[static_cast<std::size_t>(o.a)];
+    ComputeBatchChart(program, *record, common, record->T, ChartOptionsOf(program.settings, ChartDetail::PositionsOnly));
+    q.radixA = program.slots[kBatchSlot].Position[static_cast<std::size_t>(o.a)];
     if (q.radixA >= NotComputed) {
       err << "nuvestra: object " << o.a << " has no position at the record's moment\n";
       return 1;
@@ -135,7 +135,7 @@ int RunSearch(const BatchCommonOptions& common, const SearchOptions& o, std::ost
     AppendFixed(text, q.target, 6);
     text += ",\"results\":[";
   } else {
-    text = Name(o.a) + (o.a == o.b ? "" : (o.radix ? " (radix) - " : " - ") + Name(o.b)) +
+    text = Name(program.objectNames, o.a) + (o.a == o.b ? "" : (o.radix ? " (radix) - " : " - ") + Name(program.objectNames, o.b)) +
            (o.degree ? "  degree " : "  angle ") + std::to_string(q.target) + "  from " + IsoMomentText(q.from) + " UT\n";
     text += " cycle  moment (UT)          T\n";
   }

@@ -12,7 +12,7 @@
 #include "platform/files/cp866.h"
 #include "settings/settings.h"
 #include "shell/database/record_line.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "techniques/trutina.h"
 
 using nv::engine::SolveOutcome;
@@ -58,10 +58,10 @@ std::string JsonRow(double T, const techniques::TrutinaResult& r) {
          ",\"conception\":" + (r.holds ? JsonString(IsoMomentText(r.conception)) : "null") + "}";
 }
 
-int RunTrutina(const BatchCommonOptions& common, const TrutinaBatchOptions&, std::ostream& out, std::ostream& err) {
+int RunTrutina(Program& program, const BatchCommonOptions& common, const TrutinaBatchOptions&, std::ostream& out, std::ostream& err) {
   const std::optional<BatchRecord> record = ReadBatchRecord(common.record, err);
   if (!record) return plat::kExitUsage;
-  const bool ellipsoid = TheSettings().EarthEllipsoid;
+  const bool ellipsoid = program.settings.EarthEllipsoid;
   const bool json = common.format == BatchFormat::Json;
   std::string text;
   if (json)

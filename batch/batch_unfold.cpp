@@ -17,10 +17,10 @@
 #include "shell/chart_compute.h"
 #include "shell/database/record_line.h"
 #include "shell/object_presets.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "techniques/unfolding.h"
 
-using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::NotComputed,
+using nv::engine::ChartSlot, nv::engine::NotComputed,
       nv::engine::kObjectCount, nv::engine::kOff;
 
 using nv::chart::ChartTypeNames;
@@ -76,26 +76,26 @@ std::string KindJson(int kind, double target) {
          IsoMomentText(target) + "\",";
 }
 
-int RunUnfold(const BatchCommonOptions& common, const UnfoldOptions& o, std::ostream& out, std::ostream& err) {
+int RunUnfold(Program& program, const BatchCommonOptions& common, const UnfoldOptions& o, std::ostream& out, std::ostream& err) {
   std::optional<BatchRecord> record = ReadBatchRecord(common.record, err);
   if (!record) return plat::kExitUsage;
   const std::optional<double> target = o.target;  // there: checked with the line
-  WarnOfPolarHouses(record->latitude, err);
+  WarnOfPolarHouses(program.settings, record->latitude, err);
   // The radix with every object, so that each kind finds what it moves.
   BatchCommonOptions all = common;
   all.objects.reset();
-  ComputeBatchChart(*record, all, record->T, ChartOptionsOf(TheSettings()));
+  ComputeBatchChart(program, *record, all, record->T, ChartOptionsOf(program.settings));
 
   techniques::UnfoldingBuffer buffer;
   const auto& objects = common.objects ? *common.objects : UnfoldPresets(o.kind);
   const techniques::UnfoldingResult r =
-      techniques::ComputeUnfolding(ChartSlots()[kBatchSlot], o.kind, *target, {record->latitude, record->longitude}, objects,
-                                   ChartOptionsOf(TheSettings()), buffer);
+      techniques::ComputeUnfolding(program.slots[kBatchSlot], o.kind, *target, {record->latitude, record->longitude}, objects,
+                                   ChartOptionsOf(program.settings), buffer);
   if (r.status != techniques::UnfoldingStatus::Ok) {
     err << "nuvestra: the progressed moment for " << IsoMomentText(*target) << " could not be found\n";
     return 1;
   }
-  ChartSlots()[kDerivedSlot] = r.chart;
+  program.slots[kDerivedSlot] = r.chart;
   // A mirrored kind may lead far before the birth: a chart outside the calendar's years is refused.
   if (!InRecordYears(r.chartT)) {
     err << "nuvestra: the chart of this kind for " << IsoMomentText(*target) << " lies outside the years "
@@ -104,14 +104,14 @@ int RunUnfold(const BatchCommonOptions& common, const UnfoldOptions& o, std::ost
   }
   // What the moved kinds do not move is the radix's, not the derived chart's: left out.
   if (!techniques::RecomputesChart(o.kind)) {
-    ChartSlot& derived = ChartSlots()[kDerivedSlot];
+    ChartSlot& derived = program.slots[kDerivedSlot];
     for (int i = 0; i < kObjectCount; ++i)
       if (objects[i] == kOff) derived.Position[i] = NotComputed;
   }
   if (common.format == BatchFormat::Json)
-    out << "{" << KindJson(o.kind, *target) << ChartJson(kDerivedSlot).substr(1);
+    out << "{" << KindJson(o.kind, *target) << ChartJson(program, kDerivedSlot).substr(1);
   else
-    out << KindText(o.kind, *target) << ChartText(kDerivedSlot);
+    out << KindText(o.kind, *target) << ChartText(program, kDerivedSlot);
   return out.good() ? 0 : 1;
 }
 

@@ -14,9 +14,9 @@
 #include "platform/graph/picture_file.h"
 #include "settings/settings.h"
 #include "shell/object_presets.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 
-using nv::engine::ChartSlot, nv::engine::ChartSlots;
+using nv::engine::ChartSlot;
 
 using nv::gfx::LoadGlyphs, nv::gfx::SetUpWheelGeometry;
 
@@ -58,24 +58,24 @@ std::optional<std::string> CheckWheel(const BatchCommonOptions& common, const Wh
   return std::nullopt;
 }
 
-int RunWheel(const BatchCommonOptions& common, const WheelOptions& own, std::ostream&, std::ostream& err) {
-  if (!ComputeBatchRecord(common.record, common, err, 1)) return plat::kExitUsage;
-  ChartSlots()[1].Tag = 1;
+int RunWheel(Program& program, const BatchCommonOptions& common, const WheelOptions& own, std::ostream&, std::ostream& err) {
+  if (!ComputeBatchRecord(program, common.record, common, err, 1)) return plat::kExitUsage;
+  program.slots[1].Tag = 1;
   int shown = 1;
   if (own.with) {
-    if (!ComputeBatchRecord(*own.with, common, err, 2)) return plat::kExitUsage;
-    ChartSlot& second = ChartSlots()[2];
+    if (!ComputeBatchRecord(program, *own.with, common, err, 2)) return plat::kExitUsage;
+    ChartSlot& second = program.slots[2];
     second.Tag = 2;
     if (!common.objects) second.ObjectOn = ObjectPresetRow(kPresetAllPlanets);  // as the screen's second chart
     shown = 2;
   }
-  const Settings& set = TheSettings();
+  const Settings& set = program.settings;
   plat::VectorPicture picture;
   {
     plat::gr::PictureCapture capture(set.VgaScreen);
     SetUpWheelGeometry(set.VgaScreen);
     LoadGlyphs(set.TableDir);
-    picture = RecordChartPicture(capture, shown, set.ElementHighlight, ChartScreenSettingsOf(set, TheOrbTable()));
+    picture = RecordChartPicture(capture, program, shown, set.ElementHighlight, ChartScreenSettingsOf(set, program.orbs));
   }
   const plat::PictureFormat format = *plat::PictureFormatOf(*own.file);
   const std::string error = plat::WritePictureFile(picture, *own.file, format, static_cast<int>(own.size));

@@ -9,9 +9,9 @@
 #include "engine/calendar.h"
 #include "engine/chart_slot.h"
 #include "platform/files/cp866.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 
-using nv::engine::ObjectNames, nv::engine::OneDay, nv::engine::kObjectCount;
+using nv::engine::OneDay, nv::engine::kObjectCount;
 
 namespace nv::shell {
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <memory>
 
 #include "batch/batch_command.h"
 #include "batch/batch_registry.h"
@@ -17,6 +18,7 @@
 #include "platform/process_signals.h"
 #include "shell/command_line.h"
 #include "shell/main_loop.h"
+#include "shell/program.h"
 
 namespace nv::shell {
 
@@ -40,10 +42,10 @@ void PrintHelp() {
 // A batch command writes through a checked stream, so that an output that cannot be written (a
 // full disk, /dev/full) ends with a message and exit status 1 instead of a silent 0. A reader
 // that went away (`| head -1`) is no fault of the program's: that stays quiet.
-int RunBatchCommand(const std::vector<std::string>& args) {
+int RunBatchCommand(Program& program, const std::vector<std::string>& args) {
   plat::CheckedOutput buffer(STDOUT_FILENO);
   std::ostream out(&buffer);
-  int code = RunBatch(args, out, std::cerr);
+  int code = RunBatch(program, args, out, std::cerr);
   out.flush();
   if (const int error = buffer.Finish()) {
     if (error != EPIPE) std::cerr << "nuvestra: cannot write the output: " << std::strerror(error) << "\n";
@@ -56,7 +58,10 @@ int RunBatchCommand(const std::vector<std::string>& args) {
 
 int RunNuvestra(std::vector<std::string> args) {
   plat::FailWritesPastFileSizeLimit();
-  if (IsBatchCommand(args)) return RunBatchCommand(args);  // no screen at all
+  // The one program object of the run, for the batch command or the screens.
+  const auto program = std::make_unique<Program>();
+  const CurrentProgramScope current(*program);
+  if (IsBatchCommand(args)) return RunBatchCommand(*program, args);  // no screen at all
   plat::FrontEndOptions fe;
   if (auto err = plat::TakeFrontEndOptions(args, fe)) {
     std::fprintf(stderr, "nuvestra: %s\n", err->c_str());
@@ -84,8 +89,8 @@ int RunNuvestra(std::vector<std::string> args) {
     return plat::kExitNoFrontEnd;
   }
   plat::InstallBackend(std::move(backend));
-  StartUp(args);  // the remaining arguments are the program's own options
-  int code = RunMainLoop();
+  StartUp(*program, args);  // the remaining arguments are the program's own options
+  int code = RunMainLoop(*program);
   plat::ExitProgram(code);
 }
 

@@ -7,6 +7,7 @@
 
 #include "orbedit/orb_file.h"
 #include "orbedit/orb_names.h"
+#include "platform/palette.h"
 #include "platform/widgets/changed_file_question.h"
 #include "platform/console.h"
 #include "platform/files/cp866.h"
@@ -19,11 +20,12 @@ namespace nv::orbedit {
 
 namespace {
 
-constexpr std::uint8_t kNormalAttr = 0x07;
-constexpr std::uint8_t kAspectAttr = 0x5E, kHeadingAttr = 0x21, kCellAttr = 0x34, kCursorAttr = 0x4E;
-constexpr std::uint8_t kHelpAttr = 0x4E, kEntryLineAttr = 0x33;
-constexpr std::uint8_t kWriteErrorAttr = 0x4F;
-constexpr std::uint8_t kNoteAttr = 0x0E;
+constexpr std::uint8_t kNormalAttr = plat::palette::kPlain;
+constexpr std::uint8_t kAspectAttr = plat::palette::kYellowOnMagenta, kHeadingAttr = plat::palette::kBlueOnGreen,
+                       kCellAttr = plat::palette::kRedOnCyan, kCursorAttr = plat::palette::kYellowOnRed;
+constexpr std::uint8_t kHelpAttr = plat::palette::kYellowOnRed, kEntryLineAttr = plat::palette::kCyanOnCyan;
+constexpr std::uint8_t kWriteErrorAttr = plat::palette::kWhiteOnRed;
+constexpr std::uint8_t kNoteAttr = plat::palette::kYellowOnBlack;
 constexpr double kSameOrb = 0.004;  // degrees.minutes closer than this are the same two-decimal entry
 constexpr double kLargestOrb = 12.50;  // degrees.minutes
 
@@ -85,8 +87,8 @@ OrbEntry EnterOrb(std::uint8_t current) {
   entry.prompt = "Введите "_cp;
   entry.width = 10;
   entry.decimals = 2;
-  entry.promptAttr = 0x20;
-  entry.fieldAttr = 0x4E;
+  entry.promptAttr = plat::palette::kBlackOnGreen;
+  entry.fieldAttr = plat::palette::kYellowOnRed;
   entry.min = 0;
   entry.max = kLargestOrb;
   const double shown = OrbToDegMin(current);

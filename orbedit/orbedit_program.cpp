@@ -15,6 +15,7 @@
 #include "platform/files/cp866.h"
 #include "platform/files/file_stamp.h"
 #include "platform/keys.h"
+#include "platform/palette.h"
 #include "platform/process_signals.h"
 #include "platform/text_screen.h"
 #include "platform/widgets/pulldown_menu.h"
@@ -27,7 +28,7 @@ namespace {
 constexpr int kExitFileError = 1;
 constexpr int kMenuCol = 46, kMenuRow = 5;
 constexpr int kNoticeRow = 25;
-constexpr std::uint8_t kTitleAttr = 0x1F, kNoticeAttr = 0x4E;
+constexpr std::uint8_t kTitleAttr = plat::palette::kWhiteOnBlue, kNoticeAttr = plat::palette::kWarningLine;
 
 void PrintHelp() {
   std::printf(
@@ -52,7 +53,7 @@ void PrintHelp() {
 // A file error: the message on a new line of the screen, and again after the terminal is back.
 [[noreturn]] void FileErrorExit(std::string_view message) {
   plat::FullWindow();
-  plat::SetTextAttr(0x07);
+  plat::SetTextAttr(plat::palette::kPlain);
   plat::GotoXY(1, plat::kRows);
   plat::WriteLine("");
   plat::WriteText(message);
@@ -80,7 +81,7 @@ std::string StartNotice(const OrbFileState& state) {
 
 void DrawMenuScreen(const std::string& notice) {
   plat::FullWindow();
-  plat::SetTextAttr(0x07);
+  plat::SetTextAttr(plat::palette::kPlain);
   plat::ClearWindow();
   plat::HideCursor();
   plat::FastWrite(" ORBEDIT - орбисы аспектов (Orb.dat) "_cp, 1, 1, kTitleAttr);
@@ -153,7 +154,7 @@ int RunOrbedit(std::vector<std::string> args) {
         // The edits were not written: the exit code says so.
         if (last.lastWriteFailed) FileErrorExit(WriteErrorText(last.reason));
         plat::FullWindow();
-        plat::SetTextAttr(0x07);
+        plat::SetTextAttr(plat::palette::kPlain);
         plat::ClearWindow();
         plat::ExitProgram(0);
       case GridExit::Menu:

@@ -16,6 +16,11 @@ enum class Colour : std::uint8_t {
 constexpr std::uint8_t Attribute(Colour foreground, Colour background) {
   return static_cast<std::uint8_t>(static_cast<int>(background) * 16 + static_cast<int>(foreground));
 }
+// The same attribute blinking (shown with a bright background where the screen cannot blink).
+constexpr std::uint8_t Blinking(std::uint8_t attribute) { return static_cast<std::uint8_t>(attribute | 0x80); }
+// The colours of an attribute: the foreground (0..15) and the background without the blink bit (0..7).
+constexpr int ForegroundOf(std::uint8_t attribute) { return attribute & 0x0F; }
+constexpr int BackgroundOf(std::uint8_t attribute) { return (attribute >> 4) & 0x07; }
 
 namespace palette {
 
@@ -37,12 +42,45 @@ inline constexpr std::uint8_t kWhiteOnCyan = Attribute(Colour::White, Colour::Cy
 inline constexpr std::uint8_t kWhiteOnGrey = Attribute(Colour::White, Colour::LightGrey);     // 0x7F
 inline constexpr std::uint8_t kBlueOnGrey = Attribute(Colour::Blue, Colour::LightGrey);       // 0x71
 inline constexpr std::uint8_t kWhiteOnBlack = Attribute(Colour::White, Colour::Black);        // 0x0F
+inline constexpr std::uint8_t kBlackOnBlack = Attribute(Colour::Black, Colour::Black);        // 0x00
+inline constexpr std::uint8_t kBlueOnBlack = Attribute(Colour::Blue, Colour::Black);          // 0x01
+inline constexpr std::uint8_t kCyanOnBlack = Attribute(Colour::Cyan, Colour::Black);          // 0x03
+inline constexpr std::uint8_t kGreyOnBlack = Attribute(Colour::LightGrey, Colour::Black);     // 0x07
+inline constexpr std::uint8_t kYellowOnBlack = Attribute(Colour::Yellow, Colour::Black);      // 0x0E
+inline constexpr std::uint8_t kGreenOnBlue = Attribute(Colour::Green, Colour::Blue);          // 0x12
+inline constexpr std::uint8_t kCyanOnBlue = Attribute(Colour::Cyan, Colour::Blue);            // 0x13
+inline constexpr std::uint8_t kLightCyanOnBlue = Attribute(Colour::LightCyan, Colour::Blue);  // 0x1B
+inline constexpr std::uint8_t kBlueOnGreen = Attribute(Colour::Blue, Colour::Green);          // 0x21
+inline constexpr std::uint8_t kCyanOnCyan = Attribute(Colour::Cyan, Colour::Cyan);            // 0x33
+inline constexpr std::uint8_t kRedOnCyan = Attribute(Colour::Red, Colour::Cyan);              // 0x34
+inline constexpr std::uint8_t kDarkGreyOnCyan = Attribute(Colour::DarkGrey, Colour::Cyan);    // 0x38
+inline constexpr std::uint8_t kYellowOnCyan = Attribute(Colour::Yellow, Colour::Cyan);        // 0x3E
+inline constexpr std::uint8_t kYellowOnMagenta = Attribute(Colour::Yellow, Colour::Magenta);  // 0x5E
+inline constexpr std::uint8_t kRedOnGrey = Attribute(Colour::Red, Colour::LightGrey);         // 0x74
+inline constexpr std::uint8_t kLightBlueOnGrey = Attribute(Colour::LightBlue, Colour::LightGrey);  // 0x79
 
 // What the message box of an error or a refusal shows: its frame and text, and its title.
 inline constexpr std::uint8_t kMessage = kYellowOnRed;
-// The menu box's rows and its bar.
+// The menu box's rows and its bar, the highlighted line of a menu or a list.
 inline constexpr std::uint8_t kMenu = kBlackOnCyan;
 inline constexpr std::uint8_t kMenuBar = kGreyOnRed;
+// A line that warns or refuses below a screen's work (a notice, a failure, a refusal).
+inline constexpr std::uint8_t kWarningLine = kYellowOnRed;
+// The forms: a field's prompt and its value.
+inline constexpr std::uint8_t kFormPrompt = kBlackOnGrey;
+inline constexpr std::uint8_t kFormField = kYellowOnBlue;
+// The key lines at the top and the bottom of a screen: the text, and the keys named in it.
+inline constexpr std::uint8_t kKeyLineText = kBlackOnGrey;
+inline constexpr std::uint8_t kKeyLineKey = kRedOnGrey;
+// The record lists (the database, the events found): a line, the cursor, a marked line and the
+// cursor on a marked line; and the hint below a list.
+inline constexpr std::uint8_t kListLine = kYellowOnBlue;
+inline constexpr std::uint8_t kListCursor = kWhiteOnRed;
+inline constexpr std::uint8_t kListMarked = kWhiteOnCyan;
+inline constexpr std::uint8_t kListMarkedCursor = kYellowOnMagenta;
+inline constexpr std::uint8_t kHint = kYellowOnBlue;
+// The screen as the terminal leaves it: light grey on black.
+inline constexpr std::uint8_t kPlain = kGreyOnBlack;
 
 }  // namespace palette
 

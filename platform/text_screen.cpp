@@ -11,7 +11,7 @@ namespace {
 struct ScreenState {
   TextScreen screen;
   WindowRect window{1, 1, kCols, kRows};
-  std::uint8_t attr = 0x07;
+  std::uint8_t attr = palette::kPlain;
   int curX = 1, curY = 1;  // window-relative text cursor
   bool cursorVisible = true;
   int cursorRow = 1, cursorCol = 1;

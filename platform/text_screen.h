@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/palette.h"
+
 namespace nv::plat {
 
 inline constexpr int kRows = 25;
@@ -16,7 +18,7 @@ inline constexpr int kCols = 80;
 
 struct Cell {
   std::uint8_t ch = ' ';
-  std::uint8_t attr = 0x07;
+  std::uint8_t attr = palette::kPlain;
   friend bool operator==(const Cell&, const Cell&) = default;
 };
 

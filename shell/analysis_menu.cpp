@@ -10,6 +10,7 @@
 #include "engine/chart_objects.h"
 #include "engine/chart_slot.h"
 #include "platform/files/cp866.h"
+#include "platform/palette.h"
 #include "platform/text_screen.h"
 #include "platform/widgets/menu_box.h"
 #include "platform/widgets/message_box.h"
@@ -48,8 +49,8 @@ namespace nv::shell {
 namespace {
 
 // Colours of the analysis menu and of its sub-menus.
-constexpr std::uint8_t kMainNormal = 0x30, kMainSelected = 0x47;
-constexpr std::uint8_t kSubNormal = 0x20, kSubSelected = 0x4F;
+constexpr std::uint8_t kMainNormal = plat::palette::kMenu, kMainSelected = plat::palette::kMenuBar;
+constexpr std::uint8_t kSubNormal = plat::palette::kBlackOnGreen, kSubSelected = plat::palette::kWhiteOnRed;
 constexpr std::size_t kMaxFileName = 79;
 
 // Items of the F4 menu (rows 4 and 10 are bars).

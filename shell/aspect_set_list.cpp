@@ -5,6 +5,7 @@
 
 #include "platform/files/cp866.h"
 #include "platform/keys.h"
+#include "platform/palette.h"
 #include "platform/text_screen.h"
 #include "platform/widgets/menu_box.h"
 #include "platform/widgets/pick_list.h"
@@ -76,8 +77,10 @@ void AspectSetList() {
   plat::PickList list;
   list.x1 = 18, list.y1 = 9, list.x2 = 65, list.y2 = 16;
   list.title = std::string("АСПЕКТЫ (Ins-Набор Space-Инверсия)"_cp);
-  list.windowAttr = 0x70, list.frameAttr = 0x7E, list.titleAttr = 0x7E;
-  list.colours = {0x70, 0x47, 0x31, 0x2F};
+  list.windowAttr = plat::palette::kBlackOnGrey;
+  list.frameAttr = list.titleAttr = plat::palette::kYellowOnGrey;
+  list.colours = {plat::palette::kBlackOnGrey, plat::palette::kMenuBar, plat::palette::kBlueOnCyan,
+                  plat::palette::kWhiteOnGreen};
   list.columns = kColumns;
   list.count = kAspectKinds;
   list.itemText = [](int n) { return " " + AspectKindNames()[static_cast<std::size_t>(n - 1)]; };

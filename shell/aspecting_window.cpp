@@ -7,6 +7,7 @@
 #include "platform/console.h"
 #include "platform/files/cp866.h"
 #include "platform/keys.h"
+#include "platform/palette.h"
 #include "platform/text_screen.h"
 #include "settings/settings.h"
 #include "shell/program_bridge.h"
@@ -16,8 +17,9 @@ namespace nv::shell {
 namespace {
 
 constexpr int kX1 = 20, kY1 = 7, kX2 = 51, kY2 = 11;  // the frame
-constexpr std::uint8_t kFrameAttr = 0x30, kTitleAttr = 0x3F, kInsideAttr = 0x31;
-constexpr std::uint8_t kOffAttr = 0x31, kOnAttr = 0x4F;
+constexpr std::uint8_t kFrameAttr = plat::palette::kBlackOnCyan, kTitleAttr = plat::palette::kWhiteOnCyan,
+                       kInsideAttr = plat::palette::kBlueOnCyan;
+constexpr std::uint8_t kOffAttr = plat::palette::kBlueOnCyan, kOnAttr = plat::palette::kWhiteOnRed;
 
 struct SwitchRow {
   std::string_view label;

@@ -12,6 +12,7 @@
 #include "platform/files/data_files.h"
 #include "platform/files/text_fold.h"
 #include "platform/keys.h"
+#include "platform/palette.h"
 #include "platform/text_screen.h"
 #include "platform/widgets/menu_box.h"
 #include "platform/widgets/message_box.h"
@@ -36,8 +37,10 @@ constexpr int kHelpRow = kBottom - 1;
 constexpr int kShownRows = kLastRow - kFirstRow + 1;
 constexpr std::size_t kMatchLimit = 500;
 constexpr std::size_t kTypedLimit = 40;
-constexpr std::uint8_t kWindowAttr = 0x70, kFrameAttr = 0x7E, kBarAttr = 0x47, kTypedAttr = 0x1E,
-                       kHeadAttr = 0x71, kMessageAttr = 0x4E, kMessageTitleAttr = 0x4A;
+constexpr std::uint8_t kWindowAttr = plat::palette::kBlackOnGrey, kFrameAttr = plat::palette::kYellowOnGrey,
+                       kBarAttr = plat::palette::kMenuBar, kTypedAttr = plat::palette::kYellowOnBlue,
+                       kHeadAttr = plat::palette::kBlueOnGrey, kMessageAttr = plat::palette::kMessage,
+                       kMessageTitleAttr = plat::palette::kLightGreenOnRed;
 // Columns of a row: name, region, country, latitude, longitude, zone.
 constexpr int kNameCol = 2, kRegionCol = 24, kCountryCol = 43, kLatCol = 55, kLonCol = 62, kZoneCol = 70;
 constexpr int kNameWidth = 21, kRegionWidth = 18, kCountryWidth = 11, kZoneWidth = 10;

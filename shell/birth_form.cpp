@@ -10,6 +10,7 @@
 #include "engine/packed.h"
 #include "platform/files/cp866.h"
 #include "platform/keys.h"
+#include "platform/palette.h"
 #include "platform/text_screen.h"
 #include "platform/widgets/entry_form.h"
 #include "platform/widgets/message_box.h"
@@ -32,10 +33,12 @@ constexpr std::uint8_t kLastPolarFailingSystem = 5;
 constexpr int kFormWidth = 69;             // the frame spans x .. x + 69
 constexpr std::size_t kTitleLength = 60;
 
-constexpr std::uint8_t kFormBackground = 0x13, kFrameAttr = 0x74;
-constexpr plat::EntryColours kFormColours{0x70, 0x1E, 0x2F};
-constexpr plat::EntryColours kZoneColours{0x2F, 0x2F, 0x3F};
-constexpr std::uint8_t kZoneFrameAttr = 0x2F;
+constexpr std::uint8_t kFormBackground = plat::palette::kCyanOnBlue, kFrameAttr = plat::palette::kRedOnGrey;
+constexpr plat::EntryColours kFormColours{plat::palette::kFormPrompt, plat::palette::kFormField,
+                                          plat::palette::kWhiteOnGreen};
+constexpr plat::EntryColours kZoneColours{plat::palette::kWhiteOnGreen, plat::palette::kWhiteOnGreen,
+                                          plat::palette::kWhiteOnCyan};
+constexpr std::uint8_t kZoneFrameAttr = plat::palette::kWhiteOnGreen;
 
 void ShowMessage(std::string_view text) { MessageBox(text,
            {.x = 20, .y = 12, .boxAttr = plat::palette::kYellowOnRed, .titleAttr = plat::palette::kLightGreenOnRed, .title = "Сообщение"_cp}); }
@@ -76,7 +79,8 @@ void EnterZoneCorrection() {
   double packed = DecimalToPacked(TheSettings().ZoneHours);
   plat::EntryForm form;
   form.colours = kZoneColours;
-  plat::AddRealField(form, "ВВЕДИТЕ ПОПРАВКУ НА ГРИНВИЧ "_cp, 12, 21, 49, "##9.9999", -24, 24, packed);
+  plat::AddRealField(form, {.prompt = "ВВЕДИТЕ ПОПРАВКУ НА ГРИНВИЧ "_cp, .row = 12, .promptCol = 21, .col = 49,
+                            .picture = "##9.9999", .low = -24, .high = 24}, packed);
   plat::EditForm(form, 0);  // only Esc leaves it; Enter stays in the one field
   TheSettings().ZoneHours = PackedToDecimal(packed);
   plat::RestoreRect(*saved);
@@ -152,27 +156,38 @@ BirthData EditBirthData(const BirthFormView& view, BirthData data) {
   form.exitKeys = {key::F2, key::F3};
   if (showPlace) form.exitKeys.push_back(key::F4);  // the atlas
   int row = y + 1;
-  if (showName) plat::AddTextField(form, " Имя......."_cp, row++, x + 1, x + 12, 54, name, 255);
-  if (shows(birth_field::Year)) plat::AddIntegerField(form, " Год......."_cp, row++, x + 1, x + 12, "#9999", -3000, 3000, year);
-  if (shows(birth_field::Month)) plat::AddIntegerField(form, " Месяц....."_cp, row++, x + 1, x + 12, "99", 1, 12, month);
-  if (shows(birth_field::Day)) plat::AddIntegerField(form, " День......"_cp, row++, x + 1, x + 12, "99", 1, 31, day);
+  if (showName)
+    plat::AddTextField(form, {.prompt = " Имя......."_cp, .row = row++, .promptCol = x + 1, .col = x + 12, .width = 54,
+                              .maxLength = 255}, name);
+  if (shows(birth_field::Year))
+    plat::AddIntegerField(form, {.prompt = " Год......."_cp, .row = row++, .promptCol = x + 1, .col = x + 12,
+                                 .picture = "#9999", .low = -3000, .high = 3000}, year);
+  if (shows(birth_field::Month))
+    plat::AddIntegerField(form, {.prompt = " Месяц....."_cp, .row = row++, .promptCol = x + 1, .col = x + 12,
+                                 .picture = "99", .low = 1, .high = 12}, month);
+  if (shows(birth_field::Day))
+    plat::AddIntegerField(form, {.prompt = " День......"_cp, .row = row++, .promptCol = x + 1, .col = x + 12,
+                                 .picture = "99", .low = 1, .high = 31}, day);
   if (showHour)
-    plat::AddRealField(form, " Час.......         часов.минут/секунд"_cp, row++, x + 1, x + 13,
-                       "#99.9999", -10, 24, packedHours);
+    plat::AddRealField(form, {.prompt = " Час.......         часов.минут/секунд"_cp, .row = row++, .promptCol = x + 1,
+                              .col = x + 13, .picture = "#99.9999", .low = -10, .high = 24}, packedHours);
   if (showLatitude)
-    plat::AddRealField(form, " Широта....           Град.минут/секунд"_cp, row++, x + 1, x + 14,
-                       "##9.9999", -90, 90, packedLatitude);
+    plat::AddRealField(form, {.prompt = " Широта....           Град.минут/секунд"_cp, .row = row++, .promptCol = x + 1,
+                              .col = x + 14, .picture = "##9.9999", .low = -90, .high = 90}, packedLatitude);
   if (showLongitude)
-    plat::AddRealField(form, " Долгота...           Град.минут/секунд"_cp, row++, x + 1, x + 13,
-                       "###9.9999", -180, 180, packedLongitude);
+    plat::AddRealField(form, {.prompt = " Долгота...           Град.минут/секунд"_cp, .row = row++, .promptCol = x + 1,
+                              .col = x + 13, .picture = "###9.9999", .low = -180, .high = 180}, packedLongitude);
   if (showAngle) {
-    plat::AddIntegerField(form, "Град."_cp, row, x + 4, x + 1, "999", 0, 360, degrees);
-    plat::AddIntegerField(form, "Мин."_cp, row, x + 11, x + 9, "99", 0, 60, minutes);
-    plat::AddIntegerField(form, "Сек."_cp, row, x + 18, x + 15, "99", 0, 60, seconds);
+    plat::AddIntegerField(form, {.prompt = "Град."_cp, .row = row, .promptCol = x + 4, .col = x + 1, .picture = "999",
+                                 .low = 0, .high = 360}, degrees);
+    plat::AddIntegerField(form, {.prompt = "Мин."_cp, .row = row, .promptCol = x + 11, .col = x + 9, .picture = "99",
+                                 .low = 0, .high = 60}, minutes);
+    plat::AddIntegerField(form, {.prompt = "Сек."_cp, .row = row, .promptCol = x + 18, .col = x + 15, .picture = "99",
+                                 .low = 0, .high = 60}, seconds);
     ++row;
   }
-  plat::AddTextField(form, "Окончив редактирование войдите в это поле и нажмите клавишу ESC"_cp,
-                     row, x + 1, x + 65, 4, escField);
+  plat::AddTextField(form, {.prompt = "Окончив редактирование войдите в это поле и нажмите клавишу ESC"_cp, .row = row,
+                            .promptCol = x + 1, .col = x + 65, .width = 4}, escField);
   const int lastRow = row + 1;
 
   // The area and its frame.

@@ -20,11 +20,11 @@ namespace {
 ChartComputeState& Compute() { return CurrentProgram().compute; }
 
 // Keeps the house status of the slot's computation and tells what the user must know.
-void NoteOutcome(int slot, const ChartOutcome& outcome) {
-  ChartComputeState& c = Compute();
+void NoteOutcome(Program& program, int slot, const ChartOutcome& outcome) {
+  ChartComputeState& c = program.compute;
   c.houseStatus[static_cast<std::size_t>(slot - 1)] = outcome.houses;
   if (outcome.plutoTableMissing) {
-    TheSettings().PlutoFromFile = false;  // stays off until the settings switch it on again
+    program.settings.PlutoFromFile = false;  // stays off until the settings switch it on again
     if (c.notice) c.notice(PlutoMissingText());
   }
   // The precise source that cannot run is said once; the theory computes meanwhile.
@@ -38,21 +38,31 @@ void NoteOutcome(int slot, const ChartOutcome& outcome) {
 
 void ClearPositions(int slot) { ClearPositions(ChartSlots()[slot]); }
 
-ChartOutcome ComputeSlotWith(int slot, const ChartOptions& options) {
-  const ChartOutcome outcome = ComputeChartObjects(ChartSlots()[slot], options);
-  NoteOutcome(slot, outcome);
+ChartOutcome ComputeSlotWith(Program& program, int slot, const ChartOptions& options) {
+  const ChartOutcome outcome = ComputeChartObjects(program.slots[slot], options);
+  NoteOutcome(program, slot, outcome);
   return outcome;
 }
 
-ChartOutcome PutComputedChart(int slot, ComputedChart computed) {
-  ChartSlots()[slot] = std::move(computed.chart);
-  NoteOutcome(slot, computed.outcome);
+ChartOutcome ComputeSlotWith(int slot, const ChartOptions& options) { return ComputeSlotWith(CurrentProgram(), slot, options); }
+
+ChartOutcome PutComputedChart(Program& program, int slot, ComputedChart computed) {
+  program.slots[slot] = std::move(computed.chart);
+  NoteOutcome(program, slot, computed.outcome);
   return computed.outcome;
+}
+
+ChartOutcome PutComputedChart(int slot, ComputedChart computed) {
+  return PutComputedChart(CurrentProgram(), slot, std::move(computed));
 }
 
 ChartOutcome ComputeSlot(int slot, ChartDetail detail) { return ComputeSlotWith(slot, ChartOptionsOf(TheSettings(), detail)); }
 
-HouseStatus HouseStatusOfSlot(int slot) { return Compute().houseStatus[static_cast<std::size_t>(slot - 1)]; }
+HouseStatus HouseStatusOfSlot(const Program& program, int slot) {
+  return program.compute.houseStatus[static_cast<std::size_t>(slot - 1)];
+}
+
+HouseStatus HouseStatusOfSlot(int slot) { return HouseStatusOfSlot(CurrentProgram(), slot); }
 
 std::string PlutoMissingText() {
   return std::string("Не могу найти файл Pl.dat !"_cp) + "\r\n" + std::string("Положение ПЛУТОНА вычисляю сама."_cp);

@@ -12,6 +12,8 @@
 
 namespace nv::shell {
 
+struct Program;
+
 // What the computations of the program's slots leave behind.
 struct ChartComputeState {
   std::array<engine::HouseStatus, engine::kSlotCount> houseStatus{};  // of slots 1..6
@@ -23,12 +25,16 @@ struct ChartComputeState {
 void ClearPositions(int slot);
 // Computes slot 1..6 with ChartOptionsOf(TheSettings(), detail).
 engine::ChartOutcome ComputeSlot(int slot, engine::ChartDetail detail = engine::ChartDetail::Full);
-// The same with options of the caller's (the heliocentric view).
+// The same with options of the caller's (the heliocentric view), in the program's slot (the
+// current program's without it).
+engine::ChartOutcome ComputeSlotWith(Program& program, int slot, const engine::ChartOptions& options);
 engine::ChartOutcome ComputeSlotWith(int slot, const engine::ChartOptions& options);
-// A chart computed elsewhere (ComputeChartAt) put into the slot, its outcome told as
-// ComputeSlot tells it.
+// A chart computed elsewhere (ComputeChartAt) put into the slot of the program (the current
+// one without it), its outcome told as ComputeSlot tells it.
+engine::ChartOutcome PutComputedChart(Program& program, int slot, engine::ComputedChart computed);
 engine::ChartOutcome PutComputedChart(int slot, engine::ComputedChart computed);
 // What the last computation of the slot could do with its houses.
+engine::HouseStatus HouseStatusOfSlot(const Program& program, int slot);
 engine::HouseStatus HouseStatusOfSlot(int slot);
 
 // The two lines of the message about a missing Pl.dat, joined by CR LF (CP866).

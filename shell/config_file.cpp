@@ -23,8 +23,8 @@
 #include "shell/settings_file.h"
 #include "shell/program.h"
 
-using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::DoubleToReal6,
-      nv::engine::ObjectNames, nv::engine::Real6Bytes, nv::engine::Real6ToDouble,
+using nv::engine::ChartSlot, nv::engine::DoubleToReal6,
+      nv::engine::Real6Bytes, nv::engine::Real6ToDouble,
       nv::engine::kObjectCount;
 
 using nv::plat::MessageBox;
@@ -46,7 +46,6 @@ constexpr std::size_t kLatitudeAt = 0, kLongitudeAt = 6, kNextHouseAt = 12, kZon
 
 constexpr std::uint32_t kAspectKindBits = ((1u << 22) - 1) & ~1u;  // kinds 1..21
 
-ConfigState& State() { return CurrentProgram().configuration; }
 
 // ---- writing ----------------------------------------------------------------------------
 
@@ -141,12 +140,12 @@ void ReportWriteFailure(std::string_view reason) {
 
 }  // namespace
 
-ConfigState& TheConfigState() { return State(); }
-void ResetConfigState() { State() = ConfigState{}; }
+ConfigState& TheConfigState() { return CurrentProgram().configuration; }
+void ResetConfigState() { TheConfigState() = ConfigState{}; }
 
-bool EncodeConfiguration(ConfigRecord& r) {
-  const Settings& s = TheSettings();
-  const ChartSlot& radix = ChartSlots()[1];
+bool EncodeConfiguration(const Program& program, ConfigRecord& r) {
+  const Settings& s = program.settings;
+  const ChartSlot& radix = program.slots[1];
   r.fill(0);
   bool ok = PutReal(r, kLatitudeAt, radix.Latitude) && PutReal(r, kLongitudeAt, radix.Longitude) &&
             PutReal(r, kNextHouseAt, s.NextHouseDegrees) && PutReal(r, kZoneAt, s.ZoneHours);
@@ -162,19 +161,20 @@ bool EncodeConfiguration(ConfigRecord& r) {
   r[kOrientAt] = s.OrientOnAsc;
   r[kElementsAt] = s.ElementHighlight;
   r[kColourSchemeAt] = s.AspectColourScheme;
-  r[kReservedAt] = State().ReservedByte;
+  r[kReservedAt] = program.configuration.ReservedByte;
   return ok;
 }
 
-std::vector<std::string> ApplyConfiguration(const ConfigRecord& r) {
-  Settings& s = TheSettings();
+std::vector<std::string> ApplyConfiguration(Program& program, const ConfigRecord& r) {
+  Settings& s = program.settings;
+  engine::ChartSlotTable& slots = program.slots;
   Problems p;
-  double latitude = ChartSlots()[1].Latitude, longitude = ChartSlots()[1].Longitude;
+  double latitude = slots[1].Latitude, longitude = slots[1].Longitude;
   TakeReal(r, kLatitudeAt, -90, 90, "Широта радикса"_cp, latitude, p);
   TakeReal(r, kLongitudeAt, -180, 180, "Долгота радикса"_cp, longitude, p);
   for (int slot : {1, 2}) {
-    ChartSlots()[slot].Latitude = latitude;
-    ChartSlots()[slot].Longitude = longitude;
+    slots[slot].Latitude = latitude;
+    slots[slot].Longitude = longitude;
   }
   TakeReal(r, kNextHouseAt, -1, 10, "Граница дома"_cp, s.NextHouseDegrees, p);
   TakeReal(r, kZoneAt, -24, 24, "Поправка на Гринвич"_cp, s.ZoneHours, p);
@@ -185,13 +185,13 @@ std::vector<std::string> ApplyConfiguration(const ConfigRecord& r) {
   TakeBool(r, kDirectionsAt, "Дирекции в информ. файле"_cp, s.DirectionsInReport, p);
   TakeBool(r, kProgressiveAt, "Прогрессивный формат"_cp, s.ProgressiveTable, p);
   TakeBool(r, kPrinterCheckAt, "Проверка принтера"_cp, s.PrinterCheck, p);
-  auto& objectOn = ChartSlots()[1].ObjectOn;
+  auto& objectOn = slots[1].ObjectOn;
   for (std::size_t i = 0; i < kObjectCount; ++i) {
     std::uint8_t v = r[kObjectOnAt + i];
     if (IsObjectOnValue(v))
       objectOn[i] = v;
     else
-      p.Add(kObjectOnAt + i, ObjectNames()[i], static_cast<long>(v));
+      p.Add(kObjectOnAt + i, program.objectNames[i], static_cast<long>(v));
   }
   std::uint32_t aspects = r[kAspectSetAt] | (r[kAspectSetAt + 1] << 8) | (r[kAspectSetAt + 2] << 16);
   if (aspects & ~kAspectKindBits) p.Add(kAspectSetAt, "Набор аспектов"_cp, static_cast<long>(aspects));
@@ -199,7 +199,7 @@ std::vector<std::string> ApplyConfiguration(const ConfigRecord& r) {
   TakeBool(r, kOrientAt, "Ориентация карты"_cp, s.OrientOnAsc, p);
   TakeBool(r, kElementsAt, "Выделение стихий"_cp, s.ElementHighlight, p);
   TakeByte(r, kColourSchemeAt, 0, 1, "Цвет аспектов"_cp, s.AspectColourScheme, p);
-  State().ReservedByte = r[kReservedAt];
+  program.configuration.ReservedByte = r[kReservedAt];
   return p.lines;
 }
 
@@ -208,14 +208,14 @@ std::filesystem::path ConfigurationPath() {
   return kConfigName;
 }
 
-ConfigurationRead ReadConfigurationFile() {
+ConfigurationRead ReadConfigurationFile(Program& program) {
   std::filesystem::path path = ConfigurationPath();
-  State().ConfigStamp = plat::StampFile(path);  // before the read: a change in between is noticed
+  program.configuration.ConfigStamp = plat::StampFile(path);  // before the read: a change in between is noticed
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return {};  // a missing file is no error
   auto record = ReadRecord(path);
   if (!record) return {.applied = false, .damaged = true, .problems = {}};
-  return {.applied = true, .damaged = false, .problems = ApplyConfiguration(*record)};
+  return {.applied = true, .damaged = false, .problems = ApplyConfiguration(program, *record)};
 }
 
 void ReportConfigurationProblems(const ConfigurationRead& read) {
@@ -226,8 +226,8 @@ void ReportConfigurationProblems(const ConfigurationRead& read) {
   ShowFileProblems("Файл Nuvestra.cfg: недопустимые значения"_cp, read.problems);
 }
 
-bool LoadConfiguration() {
-  const ConfigurationRead read = ReadConfigurationFile();
+bool LoadConfiguration(Program& program) {
+  const ConfigurationRead read = ReadConfigurationFile(program);
   ReportConfigurationProblems(read);
   return read.applied;
 }
@@ -243,16 +243,17 @@ void ShowFileProblems(std::string_view head, const std::vector<std::string>& pro
   MessageBox(text, {.x = 15, .y = 6, .title = "Сообщение"_cp});
 }
 
-void SaveConfiguration() {
+void SaveConfiguration(Program& program) {
+  ConfigState& state = program.configuration;
   ConfigRecord record;
-  if (!EncodeConfiguration(record)) {
+  if (!EncodeConfiguration(program, record)) {
     ReportWriteFailure("значение не помещается в 6 байт"_cp);
     return;
   }
   const std::filesystem::path path = ConfigurationPath(), settingsPath = SettingsFilePath();
   std::vector<std::string> changed;
-  if (plat::ChangedSince(State().ConfigStamp, path)) changed.emplace_back(kConfigName);
-  if (plat::ChangedSince(State().SettingsStamp, settingsPath)) changed.emplace_back(kSettingsFileName);
+  if (plat::ChangedSince(state.ConfigStamp, path)) changed.emplace_back(kConfigName);
+  if (plat::ChangedSince(state.SettingsStamp, settingsPath)) changed.emplace_back(kSettingsFileName);
   if (!changed.empty() && plat::AskAboutChangedFiles(changed) == plat::ChangedFileChoice::KeepOther) return;
   // Saved whole or not at all: a crash or a full disk never leaves half a file.
   const auto saved = plat::SaveFile(path, std::span<const std::uint8_t>(record));
@@ -260,9 +261,9 @@ void SaveConfiguration() {
     ReportWriteFailure(saved.reason);
     return;
   }
-  State().ConfigStamp = plat::StampFile(path);
+  state.ConfigStamp = plat::StampFile(path);
   // The settings Nuvestra.cfg has no room for go beside it.
-  if (SaveSettingsFile(TheSettings())) State().SettingsStamp = plat::StampFile(settingsPath);
+  if (SaveSettingsFile(program.settings)) state.SettingsStamp = plat::StampFile(settingsPath);
 }
 
 }  // namespace nv::shell

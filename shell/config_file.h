@@ -26,11 +26,13 @@ struct ConfigState {
 ConfigState& TheConfigState();
 void ResetConfigState();
 
-// The record of slot 1 and the settings; false when a real cannot be held in 6 bytes.
-bool EncodeConfiguration(ConfigRecord& record);
-// Applies a record to slots 1 and 2 and the settings. A field whose value the program cannot
+struct Program;
+
+// The record of the program's slot 1 and settings; false when a real cannot be held in 6 bytes.
+bool EncodeConfiguration(const Program& program, ConfigRecord& record);
+// Applies a record to the program's slots 1 and 2 and settings. A field whose value the program cannot
 // take keeps its value; each such field is described in the returned lines (CP866).
-std::vector<std::string> ApplyConfiguration(const ConfigRecord& record);
+std::vector<std::string> ApplyConfiguration(Program& program, const ConfigRecord& record);
 
 // The configuration file of the current directory (its name matched without regard to case).
 std::filesystem::path ConfigurationPath();
@@ -42,17 +44,17 @@ struct ConfigurationRead {
   bool damaged = false;
   std::vector<std::string> problems;
 };
-// Reads Nuvestra.cfg into slots 1 and 2 and the settings when it exists (a missing file is no
-// error); tells nobody.
-ConfigurationRead ReadConfigurationFile();
+// Reads Nuvestra.cfg into the program's slots 1 and 2 and settings when it exists (a missing
+// file is no error); tells nobody.
+ConfigurationRead ReadConfigurationFile(Program& program);
 // The messages of a ConfigurationRead, on the screen.
 void ReportConfigurationProblems(const ConfigurationRead& read);
 // Both: the file read and what went wrong shown. True when a record was read and applied.
-bool LoadConfiguration();
+bool LoadConfiguration(Program& program);
 // F8: writes Nuvestra.cfg and Nuvestra.ini; a failure is reported with a message. When another
 // program changed either since this one read it, the user is asked first whether to write over
 // it or keep the other's version (then nothing is written).
-void SaveConfiguration();
+void SaveConfiguration(Program& program);
 
 // The message of a settings file's values the program did not take: `head`, then the first
 // problems (CP866); nothing when there are none.

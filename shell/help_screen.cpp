@@ -7,15 +7,16 @@
 #include "platform/console.h"
 #include "platform/files/cp866.h"
 #include "platform/keys.h"
+#include "platform/palette.h"
 #include "platform/text_screen.h"
 
 namespace nv::shell {
 
 namespace {
 
-constexpr std::uint8_t kHelpAttr = 0x1E;    // the page and the frame
-constexpr std::uint8_t kTitleAttr = 0x1F;   // the title and the database heading
-constexpr std::uint8_t kGraphicAttr = 0x1B; // the keys of the chart screen
+constexpr std::uint8_t kHelpAttr = plat::palette::kYellowOnBlue;        // the page and the frame
+constexpr std::uint8_t kTitleAttr = plat::palette::kWhiteOnBlue;        // the title and the database heading
+constexpr std::uint8_t kGraphicAttr = plat::palette::kLightCyanOnBlue;  // the keys of the chart screen
 
 struct HelpLine {
   int row, col;

@@ -5,6 +5,7 @@
 
 #include "platform/console.h"
 #include "platform/files/cp866.h"
+#include "platform/palette.h"
 #include "platform/text_screen.h"
 
 namespace nv::shell {
@@ -38,7 +39,8 @@ void WriteClock(const std::string& text) {
   plat::FastWriteKeepAttr(text, kClockRow, kClockCol);
   for (int i = 0; i < static_cast<int>(text.size()); ++i) {
     const plat::Cell& cell = plat::Screen().at(kClockRow, kClockCol + i);
-    if ((cell.attr & 0x0F) == ((cell.attr >> 4) & 0x07)) plat::ChangeAttribute(1, kClockRow, kClockCol + i, kVisibleClockAttr);
+    if (plat::ForegroundOf(cell.attr) == plat::BackgroundOf(cell.attr))
+      plat::ChangeAttribute(1, kClockRow, kClockCol + i, kVisibleClockAttr);
   }
 }
 }  // namespace

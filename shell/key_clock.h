@@ -6,14 +6,15 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "platform/palette.h"
 
 namespace nv::shell {
 
 inline constexpr int kClockRow = 2, kClockCol = 31;
 inline constexpr int kBlankAfterMs = 100000;  // about 100 seconds without a key
 inline constexpr int kBlankedWaitMs = 1000;    // the longest wait for a key while blanked
-inline constexpr std::uint8_t kBlankAttr = 0x03;
-inline constexpr std::uint8_t kVisibleClockAttr = 0x07;  // where the screen's own would hide it
+inline constexpr std::uint8_t kBlankAttr = plat::palette::kCyanOnBlack;
+inline constexpr std::uint8_t kVisibleClockAttr = plat::palette::kGreyOnBlack;  // where the screen's own would hide it
 
 // " yyyy г MM мec dd д - HH ч. mm мин. ss с.  " cut to 40 characters (CP866).
 std::string ClockText(const plat::DateTime& t);

@@ -11,6 +11,7 @@
 #include "platform/console.h"
 #include "platform/files/cp866.h"
 #include "platform/keys.h"
+#include "platform/palette.h"
 #include "platform/text_screen.h"
 #include "platform/widgets/menu_box.h"
 #include "platform/widgets/message_box.h"
@@ -28,7 +29,7 @@
 #include "shell/key_clock.h"
 #include "shell/loop_state.h"
 #include "shell/object_list.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "shell/program_state.h"
 #include "shell/report/report_file.h"
 #include "shell/settings_dialog.h"
@@ -40,7 +41,7 @@
 #include "shell/techniques/step_menus.h"
 #include "shell/techniques/unfold_commands.h"
 
-using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ClearPositions,
+using nv::engine::ChartSlot, nv::engine::ClearPositions,
       nv::engine::JulianCenturies, nv::engine::OneDay;
 
 using nv::chart::ChartScreen, nv::chart::ChartScreenSettingsOf;
@@ -61,33 +62,33 @@ bool OneOf(std::uint16_t k, const std::uint16_t (&keys)[4]) {
   return std::find(std::begin(keys), std::end(keys), k) != std::end(keys);
 }
 
-void ObjectsOfRadix() {
+void ObjectsOfRadix(Program& program) {
   WriteBottomLine(ObjectListBottomLine());
-  ObjectList({.multiState = true, .insertKey = true, .title = "Учет об\"ектов"_cp}, ChartSlots()[1].ObjectOn);
+  ObjectList({.multiState = true, .insertKey = true, .title = "Учет об\"ектов"_cp}, program.slots[1].ObjectOn);
   WriteMainStatusLines();
 }
 
-void BirthDataOfRadix() {
+void BirthDataOfRadix(Program& program) {
   WriteBottomLine(FormBottomLine());
-  ChartSlot& r = ChartSlots()[1];
+  ChartSlot& r = program.slots[1];
   SetBirthData(r, EditBirthData({.x = 10, .y = 10, .title = "", .shown = birth_field::Chart}, BirthDataOf(r)));
   WriteMainStatusLines();
   ClearPositions(1);
   SetEntryFromSlot(1, 1);
 }
 
-void ReportOfRadix() {
+void ReportOfRadix(Program& program) {
   RecomputeSlot(1);
-  ReportFile(CurrentProgram(), ChartSlots()[1].Name);
+  ReportFile(program, program.slots[1].Name);
 }
 
-void GraphicOfRadix() {
-  TheLoopState().ViewSlot = 1;
-  ChartSlot& r = ChartSlots()[1];
+void GraphicOfRadix(Program& program) {
+  program.loop.ViewSlot = 1;
+  ChartSlot& r = program.slots[1];
   r.Tag = 1;
   RecomputeSlot(1);
   SetEntryFromSlot(1, 1);
-  ChartScreen(CurrentProgram(), 1, TheSettings().ElementHighlight, ChartScreenSettingsOf(TheSettings(), TheOrbTable()));
+  ChartScreen(program, 1, program.settings.ElementHighlight, ChartScreenSettingsOf(program.settings, program.orbs));
 }
 
 void LoadBothSlotsFromList() {
@@ -97,7 +98,7 @@ void LoadBothSlotsFromList() {
 
 void EndProgramScreen() {
   plat::FullWindow();
-  plat::SetTextAttr(0x07);
+  plat::SetTextAttr(plat::palette::kPlain);
   plat::ClearWindow();
 }
 
@@ -113,7 +114,7 @@ std::string FreeMemoryText(long long freeBytes) {
   return buf;
 }
 
-void HoursOrLunarDays(std::string_view record, bool hours) {
+void HoursOrLunarDays(const Settings& settings, std::string_view record, bool hours) {
   if (record.empty()) return;
   const RecordLineRead read = ParseRecordLine(RecordMoment(record));
   if (!read) return;
@@ -124,9 +125,9 @@ void HoursOrLunarDays(std::string_view record, bool hours) {
   }
   const double T = JulianCenturies(read.year, read.month, read.day, read.hours);
   if (hours)
-    PlanetaryHours(TheSettings(), T, read.latitude, read.longitude);
+    PlanetaryHours(settings, T, read.latitude, read.longitude);
   else
-    LunarDays(TheSettings(), T, read.latitude, read.longitude);
+    LunarDays(settings, T, read.latitude, read.longitude);
 }
 
 void ClearWorkArea(std::uint8_t fill) {
@@ -161,17 +162,17 @@ void DeleteMenu() {
   }
 }
 
-void StartUp(const std::vector<std::string>& args) {
+void StartUp(Program& program, const std::vector<std::string>& args) {
   // The analysis menus open on their first items; the chart screen shows the radix.
-  LoopState& L = TheLoopState();
+  LoopState& L = program.loop;
   L.ViewSlot = 1;
   L.AnalysisChoice = 0;
   L.TransitChoice = L.HoffChoice = L.ParsChoice = L.HarmonicChoice = 1;
   // The saved settings, the slots, tables and glyphs of a fresh start.
-  const StartUpProblems problems = InitialiseState(args);
+  const StartUpProblems problems = InitialiseState(program, args);
   ReportConfigurationProblems(problems.configuration);
   ReportSettingsFileProblems(problems.settingsFile);
-  ResolveEphemerisSource(TheSettings());
+  ResolveEphemerisSource(program.settings);
   // The scan moves the second chart a day at a time.
   L.TransitStep = OneDay;
   // The radix and the second chart computed for their moments.
@@ -181,24 +182,24 @@ void StartUp(const std::vector<std::string>& args) {
   ComputeSlot(2);
   // The record list holds just the two charts, the second under the transit's name.
   ClearRecordList();
-  ChartSlots()[2].Name = std::string("ТРАНЗИТ"_cp);
+  program.slots[2].Name = std::string("ТРАНЗИТ"_cp);
   SetEntryFromSlot(1, 1);
   SetEntryFromSlot(2, 2);
   // The work area filled, and the two slots tagged as radix and second chart.
   ClearWorkArea(kStartFill);
-  ChartSlots()[1].Tag = 1;
-  ChartSlots()[2].Tag = 2;
+  program.slots[1].Tag = 1;
+  program.slots[2].Tag = 2;
   // The status lines, and no cursor.
   WriteMainStatusLines();
   plat::HideCursor();
 }
 
-bool DispatchKey(std::uint16_t k) {
+bool DispatchKey(Program& program, std::uint16_t k) {
   switch (k) {
     case key::F1: HelpScreen(); return true;
-    case key::F2: ObjectsOfRadix(); return true;
+    case key::F2: ObjectsOfRadix(program); return true;
     case key::AltF(2): AspectSetList(); return true;
-    case key::F3: BirthDataOfRadix(); return true;
+    case key::F3: BirthDataOfRadix(program); return true;
     case key::F4: AnalysisMenu(); return true;
     case key::F6:
       ResetFilePickPosition();
@@ -207,11 +208,11 @@ bool DispatchKey(std::uint16_t k) {
     case key::F7: TakeDatabaseRecord(); return true;
     case key::AltF(7): AddSlotToDatabase(); return true;
     case key::CtrlF(7): ChooseDatabaseFile(); return true;
-    case key::F8: SaveConfiguration(); return true;
-    case key::ShiftF(3): ReportOfRadix(); return true;
-    case key::AltF(3): GraphicOfRadix(); return true;
+    case key::F8: SaveConfiguration(program); return true;
+    case key::ShiftF(3): ReportOfRadix(program); return true;
+    case key::AltF(3): GraphicOfRadix(program); return true;
     case key::AltLetterF:
-      TheSettings().ElementHighlight = !TheSettings().ElementHighlight;
+      program.settings.ElementHighlight = !program.settings.ElementHighlight;
       return true;
     case key::AltX:
       EndProgramScreen();
@@ -230,22 +231,22 @@ bool DispatchKey(std::uint16_t k) {
     case key::Ins: UnmarkAll(); return true;
     case key::Typed(U'a'): case key::Typed(U'A'): MarkAll(); return true;
     case key::Del: DeleteMenu(); return true;
-    case key::Typed(U'p'): case key::Typed(U'P'): TimeDifference(CurrentProgram()); return true;
+    case key::Typed(U'p'): case key::Typed(U'P'): TimeDifference(program); return true;
     default: break;
   }
-  if (OneOf(k, kHoursKeys)) HoursOrLunarDays(EntryText(ListCursor()), true);
-  if (OneOf(k, kLunarKeys)) HoursOrLunarDays(EntryText(ListCursor()), false);
+  if (OneOf(k, kHoursKeys)) HoursOrLunarDays(program.settings, EntryText(ListCursor()), true);
+  if (OneOf(k, kLunarKeys)) HoursOrLunarDays(program.settings, EntryText(ListCursor()), false);
   return true;  // F5 and every other key do nothing
 }
 
-int RunMainLoop() {
+int RunMainLoop(Program& program) {
   ShowStartupNotice();
-  LoopState& L = TheLoopState();
+  LoopState& L = program.loop;
   for (;;) {
     DrawRecordList();
     L.LastKey = ReadKeyWithClock();
     plat::FastWrite(FreeMemoryText(plat::FreeMemory()), kFreeMemoryRow, kFreeMemoryCol, kFreeMemoryAttr);
-    if (!DispatchKey(L.LastKey)) return 0;
+    if (!DispatchKey(program, L.LastKey)) return 0;
   }
 }
 

@@ -11,11 +11,11 @@
 #include "platform/files/cp866.h"
 #include "shell/chart_compute.h"
 #include "shell/object_presets.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "shell/program_state.h"
 #include "shell/settings_file.h"
 
-using nv::engine::CalendarFromCenturies, nv::engine::ChartSlot, nv::engine::ChartSlots,
+using nv::engine::CalendarFromCenturies, nv::engine::ChartSlot,
       nv::engine::ClearPositions, nv::engine::JulianCenturies, nv::engine::ResetEphemerisTables;
 
 using nv::chart::ReleaseAspectList;
@@ -32,15 +32,16 @@ void SetMomentFromClock(ChartSlot& s) {
   CalendarFromCenturies(s.EpochT, s.Year, s.Month, s.Day, s.TimeUT);
 }
 
-void SetUpStartingSlots(Settings& set) {
+void SetUpStartingSlots(Program& program) {
+  Settings& set = program.settings;
   // The tables forget what they loaded.
   ResetEphemerisTables();
   // No aspect list; the aspecting switches.
-  ReleaseAspectList(TheAspectList());
+  ReleaseAspectList(program.aspectList);
   set.TransitTransit = true;
   set.RadixRadix = false;
   set.TransitRadix = true;
-  ChartSlot& radix = ChartSlots()[1];
+  ChartSlot& radix = program.slots[1];
   radix.Tag = 0;
   // The radix at the clock's moment at the default place.
   radix.Name = std::string("NonName"_cp);
@@ -49,7 +50,7 @@ void SetUpStartingSlots(Settings& set) {
   radix.ObjectOn = ObjectPresetRow(kPresetAllPlanetsHousesPartsNodes);
   SetMomentFromClock(radix);
   // The second chart: a copy with the planets only, at the clock's moment.
-  ChartSlot& second = ChartSlots()[2];
+  ChartSlot& second = program.slots[2];
   second = radix;
   second.ObjectOn = ObjectPresetRow(kPresetAllPlanets);
   SetMomentFromClock(second);
@@ -57,17 +58,17 @@ void SetUpStartingSlots(Settings& set) {
 
 }  // namespace
 
-StartUpProblems StartProgramState(const FrontEndStart& frontEnd) {
-  Settings& set = TheSettings();
+StartUpProblems StartProgramState(Program& program, const FrontEndStart& frontEnd) {
+  Settings& set = program.settings;
   StartUpProblems problems;
   problems.settingsFile = LoadSettingsFile(set);
   if (frontEnd.commandLine) frontEnd.commandLine(set);
-  SetUpStartingSlots(set);
-  problems.orbFileUnreadable = !nv::chart::LoadOrbTable(TheOrbTable(), set.OrbFileSwitch, set.TableDir);
+  SetUpStartingSlots(program);
+  problems.orbFileUnreadable = !nv::chart::LoadOrbTable(program.orbs, set.OrbFileSwitch, set.TableDir);
   if (frontEnd.beforeConfiguration) frontEnd.beforeConfiguration(problems);
   // No positions computed yet in the slots.
-  for (int slot = 1; slot <= 5; ++slot) ClearPositions(slot);
-  problems.configuration = ReadConfigurationFile();
+  for (int slot = 1; slot <= 5; ++slot) ClearPositions(program.slots[slot]);
+  problems.configuration = ReadConfigurationFile(program);
   // Without a saved configuration the zone correction is the system zone's at this moment.
   if (!problems.configuration.applied) set.ZoneHours = plat::SystemZoneHours();
   return problems;

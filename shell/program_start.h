@@ -30,12 +30,14 @@ struct FrontEndStart {
   std::function<void(const StartUpProblems& sofar)> beforeConfiguration;
 };
 
-// In order: Nuvestra.ini, the command line, the ephemeris tables forgotten, no aspect list, the
+struct Program;
+
+// Into the program, in order: Nuvestra.ini, the command line, the ephemeris tables forgotten, no aspect list, the
 // aspecting switches, slots 1 and 2 at the clock's moment at the default place with their
 // object sets, the orb table (Orb.dat when OrbFileSwitch is on), the front end's own step, slots
 // 1..5 without positions, Nuvestra.cfg (without one, the zone correction of the system's zone).
-// Starts from the state as it is: a fresh one at the
-// program's start, ResetProgramState before a second start in one process.
-StartUpProblems StartProgramState(const FrontEndStart& frontEnd);
+// Starts from the program as it is: a fresh object at the program's start. The front end's own
+// step works on the current program (CurrentProgram), which is this one for the screens.
+StartUpProblems StartProgramState(Program& program, const FrontEndStart& frontEnd);
 
 }  // namespace nv::shell

@@ -25,8 +25,8 @@ using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ClearPositions,
 
 namespace nv::shell {
 
-StartUpProblems InitialiseState(const std::vector<std::string>& args) {
-  return StartProgramState({
+StartUpProblems InitialiseState(Program& program, const std::vector<std::string>& args) {
+  return StartProgramState(program, {
       .commandLine = [&args](Settings&) { ReadCommandLine(args); },
       .beforeConfiguration =
           [](const StartUpProblems& sofar) {

@@ -17,7 +17,7 @@ inline constexpr double kDefaultLongitude = 37.3;
 // from the clock at the default place, the aspecting switches, the orb table (its message in a
 // box), the graphics and the glyphs, Nuvestra.cfg. The problems of the two settings files are
 // returned for the caller to show once the screen is up.
-StartUpProblems InitialiseState(const std::vector<std::string>& args);
+StartUpProblems InitialiseState(Program& program, const std::vector<std::string>& args);
 
 // Whether every house cusp (class 2 object) is switched on in the slot.
 bool HousesAvailable(int slot);

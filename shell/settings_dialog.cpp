@@ -5,6 +5,7 @@
 
 #include "platform/files/cp866.h"
 #include "platform/keys.h"
+#include "platform/palette.h"
 #include "platform/text_screen.h"
 #include "platform/widgets/entry_form.h"
 #include "settings/settings.h"
@@ -18,8 +19,10 @@ namespace nv::shell {
 
 namespace {
 
-constexpr std::uint8_t kBackground = 0x12, kTitleAttr = 0x30, kHeadingAttr = 0x3F;
-constexpr plat::EntryColours kColours{0x70, 0x1E, 0x5E};
+constexpr std::uint8_t kBackground = plat::palette::kGreenOnBlue, kTitleAttr = plat::palette::kBlackOnCyan,
+                       kHeadingAttr = plat::palette::kWhiteOnCyan;
+constexpr plat::EntryColours kColours{plat::palette::kFormPrompt, plat::palette::kFormField,
+                                      plat::palette::kYellowOnMagenta};
 constexpr int kPromptCol = 4;
 constexpr int kEphemerisTextWidth = 12;  // up to "Ecs-Выход" on the same row
 
@@ -44,29 +47,44 @@ void DrawFixedTexts() {
 
 void BuildFields(plat::EntryForm& form, Settings& s) {
   using namespace plat;
-  AddTextField(form, "Буферная директория...."_cp, 3, kPromptCol, 28, 30, s.BufferDir, 79);
-  AddYesNoField(form, " ПЛУТОН из Б.Д.........."_cp, 4, kPromptCol, 28, s.PlutoFromFile);
-  AddTextField(form, "Собственная Б.Д......."_cp, 5, kPromptCol, 28, 12, s.DatabaseFile, 79);
-  AddChoiceField(form, " ПЕЧАТЬ..............."_cp, 6, kPromptCol, 28, 37, PrintModeText(s.PrintMode));
-  AddYesNoField(form, "Проверка принтера......"_cp, 7, kPromptCol, 28, s.PrinterCheck);
-  AddChoiceField(form, " Кодировка отчета......"_cp, 8, kPromptCol, 28, 12, ReportEncodingText(s.ReportUtf8));
-  AddRealField(form, " Угол РАЗДВИЖКИ.....    гр."_cp, 10, kPromptCol, 24, "9.9", -1, 10, s.SpreadStep);
-  AddYesNoField(form, "Выделение стихий......."_cp, 11, kPromptCol, 28, s.ElementHighlight);
-  AddChoiceField(form, " КАРТА ИЗОБРАЖАЕТСЯ ОТНОСИТЕЛЬНО...."_cp, 12, kPromptCol, 40, 35,
-                 OrientationText(s.OrientOnAsc));
-  AddChoiceField(form, " ЦВЕТ АСПЕКТОВ......................"_cp, 13, kPromptCol, 40, 31,
-                 ColourSchemeText(s.AspectColourScheme));
-  AddRealField(form, "Планета в последних     гр. принадлежит след. дому"_cp, 16, kPromptCol, 24, "9.9",
-               -1, 10, s.NextHouseDegrees);
-  AddChoiceField(form, "СИСТЕМА ДОМОВ "_cp, 17, kPromptCol, 18, 37, HouseSystemText(s.HouseSystem));
-  AddYesNoField(form, "Сфер. геометрия......."_cp, 18, kPromptCol, 28, s.SphericAspects);
-  AddByteField(form, "Количество вычисляемых циклов "_cp, 19, kPromptCol, 34, "9", 1, 9, s.SearchCycles);
-  AddYesNoField(form, "Дирекциии в информ. файле...."_cp, 20, kPromptCol, 33, s.DirectionsInReport);
-  AddYesNoField(form, "Прогрессивный формат таблицы."_cp, 21, kPromptCol, 33, s.ProgressiveTable);
-  AddYesNoField(form, " Учет эллипсоидности Земли..."_cp, 22, kPromptCol, 33, s.EarthEllipsoid);
-  AddYesNoField(form, " Учет параллакса для Планет.."_cp, 23, kPromptCol, 33, s.PlanetParallax);
-  AddChoiceField(form, " Эфемериды..................."_cp, 24, kPromptCol, 33, kEphemerisTextWidth,
-                 EphemerisSourceText(s.Ephemeris));
+  AddTextField(form, {.prompt = "Буферная директория...."_cp, .row = 3, .promptCol = kPromptCol, .col = 28, .width = 30,
+                      .maxLength = 79}, s.BufferDir);
+  AddYesNoField(form, {.prompt = " ПЛУТОН из Б.Д.........."_cp, .row = 4, .promptCol = kPromptCol,
+                       .col = 28}, s.PlutoFromFile);
+  AddTextField(form, {.prompt = "Собственная Б.Д......."_cp, .row = 5, .promptCol = kPromptCol, .col = 28, .width = 12,
+                      .maxLength = 79}, s.DatabaseFile);
+  AddChoiceField(form, {.prompt = " ПЕЧАТЬ..............."_cp, .row = 6, .promptCol = kPromptCol, .col = 28,
+                        .width = 37}, PrintModeText(s.PrintMode));
+  AddYesNoField(form, {.prompt = "Проверка принтера......"_cp, .row = 7, .promptCol = kPromptCol,
+                       .col = 28}, s.PrinterCheck);
+  AddChoiceField(form, {.prompt = " Кодировка отчета......"_cp, .row = 8, .promptCol = kPromptCol, .col = 28,
+                        .width = 12}, ReportEncodingText(s.ReportUtf8));
+  AddRealField(form, {.prompt = " Угол РАЗДВИЖКИ.....    гр."_cp, .row = 10, .promptCol = kPromptCol, .col = 24,
+                      .picture = "9.9", .low = -1, .high = 10}, s.SpreadStep);
+  AddYesNoField(form, {.prompt = "Выделение стихий......."_cp, .row = 11, .promptCol = kPromptCol,
+                       .col = 28}, s.ElementHighlight);
+  AddChoiceField(form, {.prompt = " КАРТА ИЗОБРАЖАЕТСЯ ОТНОСИТЕЛЬНО...."_cp, .row = 12, .promptCol = kPromptCol,
+                        .col = 40, .width = 35}, OrientationText(s.OrientOnAsc));
+  AddChoiceField(form, {.prompt = " ЦВЕТ АСПЕКТОВ......................"_cp, .row = 13, .promptCol = kPromptCol,
+                        .col = 40, .width = 31}, ColourSchemeText(s.AspectColourScheme));
+  AddRealField(form, {.prompt = "Планета в последних     гр. принадлежит след. дому"_cp, .row = 16,
+                      .promptCol = kPromptCol, .col = 24, .picture = "9.9", .low = -1, .high = 10}, s.NextHouseDegrees);
+  AddChoiceField(form, {.prompt = "СИСТЕМА ДОМОВ "_cp, .row = 17, .promptCol = kPromptCol, .col = 18,
+                        .width = 37}, HouseSystemText(s.HouseSystem));
+  AddYesNoField(form, {.prompt = "Сфер. геометрия......."_cp, .row = 18, .promptCol = kPromptCol,
+                       .col = 28}, s.SphericAspects);
+  AddByteField(form, {.prompt = "Количество вычисляемых циклов "_cp, .row = 19, .promptCol = kPromptCol, .col = 34,
+                      .picture = "9", .low = 1, .high = 9}, s.SearchCycles);
+  AddYesNoField(form, {.prompt = "Дирекциии в информ. файле...."_cp, .row = 20, .promptCol = kPromptCol,
+                       .col = 33}, s.DirectionsInReport);
+  AddYesNoField(form, {.prompt = "Прогрессивный формат таблицы."_cp, .row = 21, .promptCol = kPromptCol,
+                       .col = 33}, s.ProgressiveTable);
+  AddYesNoField(form, {.prompt = " Учет эллипсоидности Земли..."_cp, .row = 22, .promptCol = kPromptCol,
+                       .col = 33}, s.EarthEllipsoid);
+  AddYesNoField(form, {.prompt = " Учет параллакса для Планет.."_cp, .row = 23, .promptCol = kPromptCol,
+                       .col = 33}, s.PlanetParallax);
+  AddChoiceField(form, {.prompt = " Эфемериды..................."_cp, .row = 24, .promptCol = kPromptCol, .col = 33,
+                        .width = kEphemerisTextWidth}, EphemerisSourceText(s.Ephemeris));
 }
 
 // Enter on a choice field: the next value (wrapping round) and its text. False for the

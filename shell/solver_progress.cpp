@@ -10,6 +10,7 @@
 #include "platform/console.h"
 #include "platform/files/cp866.h"
 #include "platform/keys.h"
+#include "platform/palette.h"
 #include "platform/text_screen.h"
 
 using nv::engine::SolverCounter, nv::engine::SolverProgress, nv::engine::SolverWindow,
@@ -19,8 +20,8 @@ namespace nv::shell {
 
 namespace {
 
-constexpr std::uint8_t kCrossingAttr = 0x3F;  // white on cyan
-constexpr std::uint8_t kCuspFrameAttr = 0x0F, kCuspTextAttr = 0x0E;
+constexpr std::uint8_t kCrossingAttr = plat::palette::kWhiteOnCyan;
+constexpr std::uint8_t kCuspFrameAttr = plat::palette::kWhiteOnBlack, kCuspTextAttr = plat::palette::kYellowOnBlack;
 constexpr int kRow = 11;                      // the counter line of both windows
 
 // The rectangles saved by the open windows (searches do not nest, but a stack costs nothing).

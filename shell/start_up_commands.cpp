@@ -14,6 +14,7 @@
 #include "graphics/wheel_geometry.h"
 #include "platform/files/cp866.h"
 #include "platform/graph/graph.h"
+#include "platform/palette.h"
 #include "platform/widgets/message_box.h"
 #include "settings/settings.h"
 #include "shell/moment_text.h"
@@ -28,7 +29,7 @@ using nv::plat::MessageBox;
 namespace nv::shell {
 
 namespace {
-constexpr std::uint8_t kNoticeAttr = 0x4E;
+constexpr std::uint8_t kNoticeAttr = plat::palette::kMessage;
 
 void NoticeInMessageBox(std::string_view title, const std::vector<std::string>& lines) {
   std::string text;

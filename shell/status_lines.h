@@ -1,15 +1,17 @@
 // The status lines of row 1 and row 25: the main screen's two, and the row-25 lines shown while
 // the object list and the birth-data form are open. Written with FlexWrite (0x01 switches
-// between plain text in 0x70 and key names in 0x74).
+// between plain text and key names).
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
+#include "platform/palette.h"
+
 namespace nv::shell {
 
-inline constexpr std::uint8_t kStatusPlain = 0x70;
-inline constexpr std::uint8_t kStatusKeys = 0x74;
+inline constexpr std::uint8_t kStatusPlain = plat::palette::kKeyLineText;
+inline constexpr std::uint8_t kStatusKeys = plat::palette::kKeyLineKey;
 
 std::string_view MainTopLine();
 std::string_view MainBottomLine();

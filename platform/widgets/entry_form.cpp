@@ -16,30 +16,30 @@ namespace {
 
 constexpr int kRefusalHz = 880;  // the beep of a refused key
 constexpr int kRefusalMs = 60;
+constexpr int kYesNoWidth = 3;  // the longer of the yes and no texts
 
 int Append(EntryForm& form, EntryField field) {
   form.fields.push_back(std::move(field));
   return static_cast<int>(form.fields.size()) - 1;
 }
 
-EntryField Base(FieldKind kind, std::string_view prompt, int row, int promptCol, int col, int width) {
+EntryField Base(FieldKind kind, const FieldOptions& o, int width) {
   EntryField f;
   f.kind = kind;
-  f.prompt = std::string(prompt);
-  f.row = row;
-  f.promptCol = promptCol;
-  f.col = col;
+  f.prompt = std::string(o.prompt);
+  f.row = o.row;
+  f.promptCol = o.promptCol;
+  f.col = o.col;
   f.width = width;
   f.maxLength = width;
   return f;
 }
 
-EntryField Numeric(FieldKind kind, std::string_view prompt, int row, int promptCol, int col,
-                   std::string_view picture, double low, double high) {
-  EntryField f = Base(kind, prompt, row, promptCol, col, static_cast<int>(picture.size()));
-  f.picture = std::string(picture);
-  f.low = low;
-  f.high = high;
+EntryField Numeric(FieldKind kind, const FieldOptions& o) {
+  EntryField f = Base(kind, o, static_cast<int>(o.picture.size()));
+  f.picture = std::string(o.picture);
+  f.low = o.low;
+  f.high = o.high;
   return f;
 }
 
@@ -66,44 +66,39 @@ std::optional<int> MoveTarget(std::uint16_t key, int current, int count) {
 
 }  // namespace
 
-int AddTextField(EntryForm& form, std::string_view prompt, int row, int promptCol, int col,
-                 int width, std::string& value, int maxLength) {
-  EntryField f = Base(FieldKind::Text, prompt, row, promptCol, col, width);
-  f.maxLength = maxLength > 0 ? maxLength : width;
+int AddTextField(EntryForm& form, const FieldOptions& field, std::string& value) {
+  EntryField f = Base(FieldKind::Text, field, field.width);
+  f.maxLength = field.maxLength > 0 ? field.maxLength : field.width;
   f.text = &value;
   return Append(form, std::move(f));
 }
 
-int AddIntegerField(EntryForm& form, std::string_view prompt, int row, int promptCol, int col,
-                    std::string_view picture, std::int32_t low, std::int32_t high, std::int32_t& value) {
-  EntryField f = Numeric(FieldKind::Integer, prompt, row, promptCol, col, picture, low, high);
+int AddIntegerField(EntryForm& form, const FieldOptions& field, std::int32_t& value) {
+  EntryField f = Numeric(FieldKind::Integer, field);
   f.integer = &value;
   return Append(form, std::move(f));
 }
 
-int AddByteField(EntryForm& form, std::string_view prompt, int row, int promptCol, int col,
-                 std::string_view picture, std::uint8_t low, std::uint8_t high, std::uint8_t& value) {
-  EntryField f = Numeric(FieldKind::Byte, prompt, row, promptCol, col, picture, low, high);
+int AddByteField(EntryForm& form, const FieldOptions& field, std::uint8_t& value) {
+  EntryField f = Numeric(FieldKind::Byte, field);
   f.byte = &value;
   return Append(form, std::move(f));
 }
 
-int AddRealField(EntryForm& form, std::string_view prompt, int row, int promptCol, int col,
-                 std::string_view picture, double low, double high, double& value) {
-  EntryField f = Numeric(FieldKind::Real, prompt, row, promptCol, col, picture, low, high);
+int AddRealField(EntryForm& form, const FieldOptions& field, double& value) {
+  EntryField f = Numeric(FieldKind::Real, field);
   f.real = &value;
   return Append(form, std::move(f));
 }
 
-int AddYesNoField(EntryForm& form, std::string_view prompt, int row, int promptCol, int col, bool& value) {
-  EntryField f = Base(FieldKind::YesNo, prompt, row, promptCol, col, 3);
+int AddYesNoField(EntryForm& form, const FieldOptions& field, bool& value) {
+  EntryField f = Base(FieldKind::YesNo, field, kYesNoWidth);
   f.flag = &value;
   return Append(form, std::move(f));
 }
 
-int AddChoiceField(EntryForm& form, std::string_view prompt, int row, int promptCol, int col,
-                   int width, std::string_view text) {
-  EntryField f = Base(FieldKind::Choice, prompt, row, promptCol, col, width);
+int AddChoiceField(EntryForm& form, const FieldOptions& field, std::string_view text) {
+  EntryField f = Base(FieldKind::Choice, field, field.width);
   f.choiceText = std::string(text);
   return Append(form, std::move(f));
 }

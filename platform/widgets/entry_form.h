@@ -36,8 +36,8 @@ struct EntryField {
 };
 
 struct EntryColours {
-  std::uint8_t prompt = palette::kBlackOnGrey;
-  std::uint8_t field = palette::kYellowOnBlue;
+  std::uint8_t prompt = palette::kFormPrompt;
+  std::uint8_t field = palette::kFormField;
   std::uint8_t selected = palette::kWhiteOnGreen;
 };
 
@@ -47,19 +47,25 @@ struct EntryForm {
   std::vector<std::uint16_t> exitKeys;  // keys that leave the form besides Esc
 };
 
-// The builders append a field and return its number (from 0). Pictures give the width of
-// numeric fields; a text field holds maxLength characters (its width when 0).
-int AddTextField(EntryForm& form, std::string_view prompt, int row, int promptCol, int col,
-                 int width, std::string& value, int maxLength = 0);
-int AddIntegerField(EntryForm& form, std::string_view prompt, int row, int promptCol, int col,
-                    std::string_view picture, std::int32_t low, std::int32_t high, std::int32_t& value);
-int AddByteField(EntryForm& form, std::string_view prompt, int row, int promptCol, int col,
-                 std::string_view picture, std::uint8_t low, std::uint8_t high, std::uint8_t& value);
-int AddRealField(EntryForm& form, std::string_view prompt, int row, int promptCol, int col,
-                 std::string_view picture, double low, double high, double& value);
-int AddYesNoField(EntryForm& form, std::string_view prompt, int row, int promptCol, int col, bool& value);
-int AddChoiceField(EntryForm& form, std::string_view prompt, int row, int promptCol, int col,
-                   int width, std::string_view text);
+// Where a field stands and what it takes: the prompt at (row, promptCol), the value from
+// column col. Only what the kind of field reads need be given.
+struct FieldOptions {
+  std::string_view prompt = {};   // CP866; empty: none
+  int row = 1, promptCol = 1;
+  int col = 1;                    // the first column of the value
+  int width = 0;                  // text and choice: the columns the value takes
+  int maxLength = 0;              // text: the characters it may hold (the view scrolls); 0: its width
+  std::string_view picture = {};  // numbers: the picture, which gives the width
+  double low = 0, high = 0;       // numbers: the range
+};
+
+// The builders append a field over the caller's variable and return its number (from 0).
+int AddTextField(EntryForm& form, const FieldOptions& field, std::string& value);
+int AddIntegerField(EntryForm& form, const FieldOptions& field, std::int32_t& value);
+int AddByteField(EntryForm& form, const FieldOptions& field, std::uint8_t& value);
+int AddRealField(EntryForm& form, const FieldOptions& field, double& value);
+int AddYesNoField(EntryForm& form, const FieldOptions& field, bool& value);
+int AddChoiceField(EntryForm& form, const FieldOptions& field, std::string_view text);
 
 // The texts a yes/no field shows (CP866).
 std::string_view YesText();

@@ -9,6 +9,7 @@
 #include "platform/files/cp866.h"
 #include "platform/files/text_encoding.h"
 #include "platform/keys.h"
+#include "platform/palette.h"
 #include "platform/widgets/pick_list.h"
 #include "platform/files/text_encoding.h"
 #include "platform/files/text_fold.h"
@@ -62,8 +63,10 @@ bool PickDatabaseRecord(const DatabaseLines& lines) {
   if (constexpr std::string_view kUtf8Mark = " (UTF-8)";
       lines.Form().encoding == plat::TextEncoding::Utf8 && list.title.size() + kUtf8Mark.size() <= kPickTitleRoom)
     list.title += kUtf8Mark;
-  list.windowAttr = 0x1E, list.frameAttr = 0x1F, list.titleAttr = 0x1F;
-  list.colours = {0x1E, 0x4F, 0x3F, 0x5E};
+  list.windowAttr = plat::palette::kListLine;
+  list.frameAttr = list.titleAttr = plat::palette::kWhiteOnBlue;
+  list.colours = {plat::palette::kListLine, plat::palette::kListCursor, plat::palette::kListMarked,
+                  plat::palette::kListMarkedCursor};
   list.columns = 1;
   list.count = lines.Count();
   list.itemText = [&](int n) { return lines.Line(n, kPickItemChars); };

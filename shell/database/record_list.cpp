@@ -10,6 +10,7 @@
 #include "engine/chart_slot.h"
 #include "platform/files/cp866.h"
 #include "platform/files/text_encoding.h"
+#include "platform/palette.h"
 #include "platform/text_screen.h"
 #include "platform/widgets/message_box.h"
 #include "shell/chart_compute.h"
@@ -32,8 +33,8 @@ namespace {
 constexpr int kRadixRow = 4, kSecondRow = 5, kListColumn = 3;
 constexpr int kVisibleOthers = 19;     // entries top + 2 .. top + 20
 constexpr std::size_t kRowWidth = 77;  // every row is padded or cut to this
-constexpr std::uint8_t kAttrNormal = 0x1E, kAttrCursor = 0x4F, kAttrMarked = 0x3F,
-                       kAttrMarkedCursor = 0x5E;
+constexpr std::uint8_t kAttrNormal = plat::palette::kListLine, kAttrCursor = plat::palette::kListCursor,
+                       kAttrMarked = plat::palette::kListMarked, kAttrMarkedCursor = plat::palette::kListMarkedCursor;
 
 int FirstEmptyEntry(int from) {
   for (int i = from; i <= kRecordEntries; ++i)

@@ -6,6 +6,7 @@
 #include "platform/console.h"
 #include "platform/files/cp866.h"
 #include "platform/keys.h"
+#include "platform/palette.h"
 #include "platform/text_screen.h"
 #include "settings/settings.h"
 #include "shell/program_bridge.h"
@@ -24,11 +25,12 @@ namespace {
 // The result box: a text window at the bottom right, its three text rows.
 constexpr int kBoxX1 = 20, kBoxY1 = 17, kBoxX2 = 80, kBoxY2 = 25;
 constexpr int kTextCol = 21, kTrutinaRow = 18, kBonatiRow = 20, kGerichRow = 22;
-constexpr std::uint8_t kBoxAttr = 0x79, kBoxTextAttr = 0x7F;
+constexpr std::uint8_t kBoxAttr = plat::palette::kLightBlueOnGrey, kBoxTextAttr = plat::palette::kWhiteOnGrey;
 constexpr int kToneHz = 1000, kToneMs = 20;
 
 // The table: a frame over the whole screen, the header on row 2, the rows from row 3.
-constexpr std::uint8_t kTableAttr = 0x3F, kTableFrameAttr = 0x30, kHeldAttr = 0x4F, kNotHeldAttr = 0x30;
+constexpr std::uint8_t kTableAttr = plat::palette::kWhiteOnCyan, kTableFrameAttr = plat::palette::kBlackOnCyan,
+                       kHeldAttr = plat::palette::kWhiteOnRed, kNotHeldAttr = plat::palette::kBlackOnCyan;
 constexpr int kHeaderRow = 2, kHeaderCol = 7, kFirstRow = 3, kLineCol = 5;
 
 void ShowCriteriaBox(const CriteriaTexts& t) {

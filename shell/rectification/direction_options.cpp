@@ -8,6 +8,7 @@
 
 #include "platform/files/cp866.h"
 #include "platform/keys.h"
+#include "platform/palette.h"
 #include "platform/text_screen.h"
 #include "platform/widgets/toggle_bar.h"
 #include "shell/position_text.h"
@@ -18,18 +19,18 @@ namespace nv::shell {
 
 namespace {
 constexpr int kX1 = 2, kY1 = 6, kX2 = 76, kY2 = 18;
-constexpr std::uint8_t kWindowAttr = 0x01, kFrameAttr = 0x38;
+constexpr std::uint8_t kWindowAttr = plat::palette::kBlueOnBlack, kFrameAttr = plat::palette::kDarkGreyOnCyan;
 constexpr int kBarCount = 3;
 
 struct Bar {
   int frameY1;       // the bar's frame spans columns 3..75 and three rows from here
   std::string_view title;
-  int items, row, x, stride;
+  plat::ToggleBarOptions items;
 };
 const Bar kBars[kBarCount] = {
-    {7, "УЧИТЫВАЮТСЯ АСПЕКТЫ К ПЛАНЕТАМ"_cp, 10, 8, 5, 7},
-    {11, "УЧИТЫВАЮТСЯ АСПЕКТЫ К ПЛАНЕТАМ НАХОДЯЩИХСЯ В ДОМАХ"_cp, 12, 12, 4, 6},
-    {15, "УЧИТЫВАЮТСЯ АСПЕКТЫ К ПЛАНЕТАМ УПРАВЛЯЮЩИХ ДОМАМИ"_cp, 12, 16, 4, 6},
+    {7, "УЧИТЫВАЮТСЯ АСПЕКТЫ К ПЛАНЕТАМ"_cp, {.x = 5, .row = 8, .count = 10, .stride = 7}},
+    {11, "УЧИТЫВАЮТСЯ АСПЕКТЫ К ПЛАНЕТАМ НАХОДЯЩИХСЯ В ДОМАХ"_cp, {.x = 4, .row = 12, .count = 12, .stride = 6}},
+    {15, "УЧИТЫВАЮТСЯ АСПЕКТЫ К ПЛАНЕТАМ УПРАВЛЯЮЩИХ ДОМАМИ"_cp, {.x = 4, .row = 16, .count = 12, .stride = 6}},
 };
 constexpr int kBarX1 = 3, kBarX2 = 75;
 
@@ -53,10 +54,11 @@ void DirectionOptions(techniques::SituationFilters& filters) {
     for (int b = 0; b < kBarCount; ++b) {
       const Bar& bar = kBars[b];
       plat::DrawFrame(kBarX1, bar.frameY1, kBarX2, bar.frameY1 + 2, kFrameAttr, kFrameAttr, bar.title);
-      DrawToggleBar(bar.x, bar.row, bar.items, bar.stride, texts[b], sets[b], 0);
+      DrawToggleBar(bar.items, texts[b], sets[b], 0);
     }
-    const Bar& bar = kBars[active];
-    ToggleBar(bar.x, bar.row, bar.items, bar.stride, texts[active], sets[active], last);
+    const plat::ToggleBarResult changed = ToggleBar(kBars[active].items, texts[active], sets[active]);
+    sets[active] = changed.set;
+    last = changed.lastKey;
     if (last == key::Down) active = (active + 1) % kBarCount;
     if (last == key::Up) active = (active + kBarCount - 1) % kBarCount;
   }

@@ -4,6 +4,7 @@
 #include "platform/console.h"
 #include "platform/files/cp866.h"
 #include "platform/keys.h"
+#include "platform/palette.h"
 #include "platform/text_screen.h"
 #include "shell/rectification/rectification_texts.h"
 
@@ -11,14 +12,14 @@ namespace nv::shell {
 
 namespace {
 constexpr int kListX1 = 2, kListY1 = 15, kListX2 = 39, kListY2 = 24;
-constexpr std::uint8_t kListAttr = 0x1E, kMarkedAttr = 0x3F;
+constexpr std::uint8_t kListAttr = plat::palette::kYellowOnBlue, kMarkedAttr = plat::palette::kWhiteOnCyan;
 // The command window over the upper left frames, its two lines of keys.
 constexpr int kSaveX1 = 1, kSaveY1 = 4, kSaveX2 = 39, kSaveY2 = 12;
 constexpr int kBoxX1 = 1, kBoxY1 = 9, kBoxX2 = 39, kBoxY2 = 12;
-constexpr std::uint8_t kBoxAttr = 0x2F;
+constexpr std::uint8_t kBoxAttr = plat::palette::kWhiteOnGreen;
 // The cursor: a triangle on the left border of the bank frame.
 constexpr int kBorderCol = 1;
-constexpr std::uint8_t kBorderAttr = 0x1F, kCursorAttr = 0x0F;
+constexpr std::uint8_t kBorderAttr = plat::palette::kWhiteOnBlue, kCursorAttr = plat::palette::kWhiteOnBlack;
 constexpr char kCursorChar = '\x10';
 
 void DrawBorder() {

@@ -22,6 +22,7 @@
 #include "platform/console.h"
 #include "platform/files/cp866.h"
 #include "platform/keys.h"
+#include "platform/palette.h"
 #include "platform/text_screen.h"
 #include "platform/widgets/menu_box.h"
 #include "platform/widgets/message_box.h"
@@ -57,9 +58,11 @@ namespace {
 
 namespace tq = techniques;
 
-constexpr std::uint8_t kBackground = 0x0F, kFrameAttr = 0x1F, kLineAttr = 0x1E, kChangedAttr = 0x3F;
-constexpr std::uint8_t kHelpNormal = 0x70, kHelpHigh = 0x74;
-constexpr std::uint8_t kMessageAttr = 0x4E, kMenuNormal = 0x30, kMenuSelected = 0x47;
+constexpr std::uint8_t kBackground = plat::palette::kWhiteOnBlack, kFrameAttr = plat::palette::kWhiteOnBlue,
+                       kLineAttr = plat::palette::kYellowOnBlue, kChangedAttr = plat::palette::kWhiteOnCyan;
+constexpr std::uint8_t kHelpNormal = plat::palette::kKeyLineText, kHelpHigh = plat::palette::kKeyLineKey;
+constexpr std::uint8_t kMessageAttr = plat::palette::kMessage, kMenuNormal = plat::palette::kMenu,
+                       kMenuSelected = plat::palette::kMenuBar;
 constexpr int kMessageX = 15, kMessageY = 10;
 constexpr int kFormX = 10, kFormY = 10;
 
@@ -240,7 +243,7 @@ struct Screen {
     // The chart shows the radix in the user's houses; the screen's come back after.
     ClearPositions(1);
     ComputeSlot(1);
-    nv::chart::ChartScreen(1, false, ChartScreenSettingsOf(TheSettings(), TheOrbTable()));  // without the element fills
+    nv::chart::ChartScreen(CurrentProgram(), 1, false, ChartScreenSettingsOf(TheSettings(), TheOrbTable()));  // without the element fills
     RadixRefresh();
   }
   static void EditDate(std::string_view title, std::string* name, std::int32_t& y, std::int32_t& m, std::int32_t& d) {

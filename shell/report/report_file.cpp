@@ -9,6 +9,7 @@
 #include "platform/files/cp866.h"
 #include "platform/files/data_files.h"
 #include "platform/files/file_save.h"
+#include "platform/palette.h"
 #include "platform/text_screen.h"
 #include "platform/widgets/message_box.h"
 #include "settings/ephemeris_mark.h"
@@ -25,9 +26,9 @@ namespace nv::shell {
 namespace {
 
 constexpr int kWaitRow = 11, kWaitCol = 27;
-constexpr std::uint8_t kWaitAttr = 0xCE;
+constexpr std::uint8_t kWaitAttr = plat::Blinking(plat::palette::kYellowOnRed);
 constexpr int kMessageX = 15, kMessageY = 10;
-constexpr std::uint8_t kErrorAttr = 0x4E, kDoneAttr = 0x1F;
+constexpr std::uint8_t kErrorAttr = plat::palette::kMessage, kDoneAttr = plat::palette::kWhiteOnBlue;
 constexpr int kDoneX = 30, kDoneY = 11;
 
 void CannotCreate(std::string_view fileName) {

@@ -9,6 +9,7 @@
 #include "platform/console.h"
 #include "platform/files/cp866.h"
 #include "platform/keys.h"
+#include "platform/palette.h"
 #include "platform/text_screen.h"
 #include "settings/settings.h"
 #include "shell/moment_text.h"
@@ -27,7 +28,8 @@ namespace nv::shell {
 namespace {
 
 constexpr int kFrameLeft = 8, kFrameTop = 1, kFrameRight = 72, kFrameBottom = 23;
-constexpr std::uint8_t kFrameAttr = 0x7F, kTitleAttr = 0x7E, kHintAttr = 0x1E, kLineAttr = 0x70;
+constexpr std::uint8_t kFrameAttr = plat::palette::kWhiteOnGrey, kTitleAttr = plat::palette::kYellowOnGrey,
+                       kHintAttr = plat::palette::kHint, kLineAttr = plat::palette::kBlackOnGrey;
 constexpr int kLineCol = 9, kFirstLineRow = 2, kHintRow1 = 24, kHintRow2 = 25;
 constexpr std::size_t kLineWidth = 63, kSignWidth = 21, kAngleWidth = 7;
 constexpr int kPageStep = 20;

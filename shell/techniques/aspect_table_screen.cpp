@@ -11,6 +11,7 @@
 #include "platform/console.h"
 #include "platform/files/cp866.h"
 #include "platform/keys.h"
+#include "platform/palette.h"
 #include "platform/text_screen.h"
 #include "platform/widgets/message_box.h"
 #include "settings/settings.h"
@@ -31,8 +32,10 @@ constexpr int kWindowColumns = 8, kWindowRows = 10;
 constexpr int kCursorObjects = 30;  // the cursor covers objects 0..29
 constexpr int kCellColStep = 9, kCellRowStep = 2;
 constexpr int kHintRow = 23, kHintCol = 2, kPairRow = 25, kPairCol = 20;
-constexpr std::uint8_t kClearAttr = 0x07, kHintAttr = 0x74, kHeadAttr = 0x21, kOffAttr = 0x03, kCursorAttr = 0xCA,
-                       kPairAttr = 0x3E;
+constexpr std::uint8_t kClearAttr = plat::palette::kPlain, kHintAttr = plat::palette::kRedOnGrey,
+                       kHeadAttr = plat::palette::kBlueOnGreen, kOffAttr = plat::palette::kCyanOnBlack,
+                       kCursorAttr = plat::Blinking(plat::palette::kLightGreenOnRed),
+                       kPairAttr = plat::palette::kYellowOnCyan;
 constexpr std::size_t kCellWidth = 7, kPairWidth = 40;
 constexpr long long kMatrixBytes = 8004;  // what the matrix once took of the heap
 

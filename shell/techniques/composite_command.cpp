@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/files/cp866.h"
+#include "platform/palette.h"
 #include "platform/widgets/message_box.h"
 #include "shell/database/record_list.h"
 #include "shell/program.h"
@@ -14,15 +15,15 @@ namespace nv::shell {
 
 namespace {
 constexpr int kMessageX = 30, kMessageY = 10;
-constexpr std::uint8_t kDoneAttr = 0x3F, kRefusalAttr = 0x4E;
+constexpr std::uint8_t kDoneAttr = plat::palette::kWhiteOnCyan, kRefusalAttr = plat::palette::kMessage;
 }  // namespace
 
 techniques::CompositeMoment MeanOfMarked(const Program& program) {
   std::vector<std::optional<double>> moments;
   std::vector<int> entries;
-  const RecordListState& list = program.records;
   for (int i = 1; i <= kRecordEntries; ++i) {
-    if (!list[i].filled || list[i].Marked == 0) continue;
+    const RecordEntry& e = program.records.entries[static_cast<std::size_t>(i)];
+    if (!e.filled || e.Marked == 0) continue;
     double T = 0;
     const bool read = EntryEpochT(i, T);
     moments.push_back(read ? std::optional<double>(T) : std::nullopt);

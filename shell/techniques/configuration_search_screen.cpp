@@ -11,6 +11,7 @@
 #include "platform/console.h"
 #include "platform/files/cp866.h"
 #include "platform/keys.h"
+#include "platform/palette.h"
 #include "platform/text_screen.h"
 #include "platform/widgets/menu_box.h"
 #include "platform/widgets/message_box.h"
@@ -38,7 +39,8 @@ namespace {
 using techniques::SearchMode;
 
 constexpr int kFoundSlot = 4;
-constexpr std::uint8_t kMenuNormal = 0x30, kMenuSelected = 0x4F, kHintAttr = 0x1E;
+constexpr std::uint8_t kMenuNormal = plat::palette::kBlackOnCyan, kMenuSelected = plat::palette::kWhiteOnRed,
+                       kHintAttr = plat::palette::kHint;
 constexpr int kHintRow1 = 24, kHintRow2 = 25;
 constexpr int kFormX = 10, kFormY = 10, kListCol = 10;
 constexpr char kTakenMark = '\x10';

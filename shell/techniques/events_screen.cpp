@@ -16,6 +16,7 @@
 #include "platform/files/data_files.h"
 #include "platform/files/file_save.h"
 #include "platform/keys.h"
+#include "platform/palette.h"
 #include "platform/widgets/pick_list.h"
 #include "platform/text_screen.h"
 #include "settings/settings.h"
@@ -51,12 +52,12 @@ namespace {
 
 constexpr int kListX1 = 2, kListY1 = 2, kListX2 = 79, kListY2 = 23;
 constexpr int kHintRow = 24;
-constexpr std::uint8_t kHintAttr = 0x1E;
+constexpr std::uint8_t kHintAttr = plat::palette::kHint;
 constexpr int kFormX = 10, kFormY = 8;
 constexpr double kDefaultPeriodDays = 91;   // three months
 constexpr double kScreenMaxYears = 20;      // a longer period is typed wrongly more often than meant
 constexpr int kMessageX = 20, kMessageY = 10;
-constexpr std::uint8_t kMessageAttr = 0x4E;
+constexpr std::uint8_t kMessageAttr = plat::palette::kMessage;
 constexpr std::size_t kLineWidth = 76;  // the list's inside
 
 void Tell(std::string_view text) { MessageBox(text,
@@ -144,8 +145,10 @@ void RunList(Program& p, const Listing& l) {
   plat::PickList list;
   list.x1 = kListX1, list.y1 = kListY1, list.x2 = kListX2, list.y2 = kListY2;
   list.title = std::string(" СОБЫТИЯ ПЕРИОДА: "_cp) + std::to_string(l.events.size()) + " ";
-  list.windowAttr = 0x1E, list.frameAttr = 0x1F, list.titleAttr = 0x1F;
-  list.colours = {0x1E, 0x4F, 0x3F, 0x5E};
+  list.windowAttr = plat::palette::kListLine;
+  list.frameAttr = list.titleAttr = plat::palette::kWhiteOnBlue;
+  list.colours = {plat::palette::kListLine, plat::palette::kListCursor, plat::palette::kListMarked,
+                  plat::palette::kListMarkedCursor};
   list.count = static_cast<int>(l.events.size());
   list.itemText = [&](int n) { return EventScreenLine(l.events[static_cast<std::size_t>(n - 1)], l.zone); };
   list.commandKeys = {key::F2, key::F3};

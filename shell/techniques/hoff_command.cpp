@@ -14,6 +14,7 @@
 #include "platform/console.h"
 #include "platform/files/cp866.h"
 #include "platform/keys.h"
+#include "platform/palette.h"
 #include "platform/text_screen.h"
 #include "platform/widgets/message_box.h"
 #include "settings/settings.h"
@@ -39,7 +40,7 @@ namespace nv::shell {
 
 namespace {
 
-constexpr std::uint8_t kTableAttr = 0x30, kHighlightAttr = 0x34;
+constexpr std::uint8_t kTableAttr = plat::palette::kBlackOnCyan, kHighlightAttr = plat::palette::kRedOnCyan;
 constexpr int kHeaderRow = 4, kHeaderCol = 2;
 constexpr int kFirstRow = 5, kRowCol = 3;
 constexpr int kSeparatorRow = 17, kTotalRow = 18, kFooterCol = 2;
@@ -47,7 +48,7 @@ constexpr int kScreenDestination = 1;
 constexpr int kNodeObjects[] = {NorthNode, SouthNode};
 
 constexpr int kMessageX = 15, kMessageY = 10;
-constexpr std::uint8_t kMessageAttr = 0x4E;
+constexpr std::uint8_t kMessageAttr = plat::palette::kMessage;
 
 int MissingIn(const HoffPass& pass) {
   for (int i = 0; i < kHoffRows; ++i) {

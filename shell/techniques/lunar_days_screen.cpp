@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/files/cp866.h"
+#include "platform/palette.h"
 #include "platform/text_screen.h"
 #include "platform/widgets/message_box.h"
 #include "settings/settings.h"
@@ -21,7 +22,8 @@ namespace nv::shell {
 namespace {
 
 constexpr int kFrameLeft = 1, kFrameTop = 3, kFrameRight = 77, kFrameBottom = 23;
-constexpr std::uint8_t kFrameAttr = 0x31, kTextAttr = 0x30, kCurrentAttr = 0x3E;
+constexpr std::uint8_t kFrameAttr = plat::palette::kBlueOnCyan, kTextAttr = plat::palette::kBlackOnCyan,
+                       kCurrentAttr = plat::palette::kYellowOnCyan;
 constexpr int kTextCol = 4, kNewMoonRow = 4, kCurrentRow = 5, kNoteCol = 15;
 constexpr int kFirstDayCol = 3, kSecondDayCol = 40, kDayRowOffset = 6, kDaysPerColumn = 15;
 constexpr std::size_t kNewMoonLineLimit = 80, kDayNumberWidth = 2;

@@ -4,6 +4,7 @@
 
 #include "engine/chart_slot.h"
 #include "platform/files/cp866.h"
+#include "platform/palette.h"
 #include "platform/text_screen.h"
 #include "shell/position_text.h"
 #include "shell/program.h"
@@ -16,7 +17,7 @@ namespace nv::shell {
 
 namespace {
 
-constexpr std::uint8_t kAttr = 0x0F, kHeadAttr = 0x3F;
+constexpr std::uint8_t kAttr = plat::palette::kWhiteOnBlack, kHeadAttr = plat::palette::kWhiteOnCyan;
 constexpr int kHeadACol = 14, kHeadBCol = 44, kOrbCol = 68;
 constexpr std::size_t kPartWidth = 30;
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/files/cp866.h"
+#include "platform/palette.h"
 #include "platform/text_screen.h"
 #include "settings/settings.h"
 #include "shell/techniques/aspect_table_texts.h"
@@ -18,7 +19,8 @@ namespace nv::shell {
 namespace {
 
 constexpr int kFrameLeft = 1, kFrameTop = 3, kFrameRight = 77, kFrameBottom = 21;
-constexpr std::uint8_t kFrameAttr = 0x31, kTextAttr = 0x30, kCurrentAttr = 0x3E;
+constexpr std::uint8_t kFrameAttr = plat::palette::kBlueOnCyan, kTextAttr = plat::palette::kBlackOnCyan,
+                       kCurrentAttr = plat::palette::kYellowOnCyan;
 constexpr int kTextCol = 4, kSunRow = 5, kRulerRow = 6, kFirstHourRow = 9, kNightCol = 40, kNoteCol = 15;
 constexpr std::size_t kHourNumberWidth = 5;
 

@@ -6,6 +6,7 @@
 #include "engine/calendar.h"
 #include "engine/chart_slot.h"
 #include "platform/files/cp866.h"
+#include "platform/palette.h"
 #include "platform/widgets/message_box.h"
 #include "shell/database/record_list.h"
 #include "shell/moment_text.h"
@@ -21,7 +22,7 @@ namespace nv::shell {
 
 namespace {
 constexpr int kBoxX = 18, kBoxY = 10;
-constexpr std::uint8_t kBoxAttr = 0x30;
+constexpr std::uint8_t kBoxAttr = plat::palette::kBlackOnCyan;
 constexpr double kDaysPerCentury = 36525.0;
 }  // namespace
 

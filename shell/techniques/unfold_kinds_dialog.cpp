@@ -4,6 +4,7 @@
 #include "platform/console.h"
 #include "platform/files/cp866.h"
 #include "platform/keys.h"
+#include "platform/palette.h"
 #include "platform/text_screen.h"
 #include "platform/widgets/message_box.h"
 #include "shell/object_list.h"
@@ -20,8 +21,9 @@ namespace {
 constexpr int kFrameX1 = 5, kFrameY1 = 3, kFrameX2 = 75, kFrameY2 = 22;  // the frame
 constexpr int kHintRow = 22, kHintCol = 7;    // the key hint over the bottom line
 constexpr int kListRowOffset = 5, kListCol = 13;  // kind k is on row k + 5
-constexpr std::uint8_t kFrameAttr = 0x1F, kChosenAttr = 0x3F, kOtherAttr = 0x1E;
-constexpr std::uint8_t kRefusalAttr = 0x4E;
+constexpr std::uint8_t kFrameAttr = plat::palette::kWhiteOnBlue, kChosenAttr = plat::palette::kWhiteOnCyan,
+                       kOtherAttr = plat::palette::kYellowOnBlue;
+constexpr std::uint8_t kRefusalAttr = plat::palette::kMessage;
 constexpr int kRefusalX = 20, kRefusalY = 11;
 
 bool Chosen(std::uint32_t set, int kind) { return (set >> kind) & 1u; }

@@ -14,6 +14,7 @@
 #include "platform/graph/framebuffer.h"
 #include "platform/graph/graph.h"
 #include "platform/keys.h"
+#include "platform/palette.h"
 #include "platform/text_screen.h"
 #include "platform/widgets/message_box.h"
 #include "settings/settings.h"
@@ -43,7 +44,7 @@ constexpr int kSecondFrame = 2, kPreviousFrame = 3;  // ScanScreen: slot 2 await
 constexpr int kRadixBoxX1 = 440, kRadixBoxY1 = 0, kRadixBoxX2 = 638, kRadixBoxY2 = 10;
 constexpr int kRadixTextX = 442, kRadixTextY = 2;
 constexpr int kRadixBoxOutline = 3, kRadixTextColour = 15;
-constexpr std::uint8_t kFailureAttr = 0x4E;
+constexpr std::uint8_t kFailureAttr = plat::palette::kMessage;
 constexpr int kFailureX = 15, kFailureY = 10;
 
 // Slot 2 := the chart of the kind for its own moment and place; false (and the user told) when

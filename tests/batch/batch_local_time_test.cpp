@@ -56,6 +56,8 @@ TEST(BatchLocalTime, TheTablesAreInTheLocalTimeOfTheZoneTheOptionsGive) {
       {{"--lunar-days", "--place", "Москва", "--local", "21.3.2026.12:00"}, "Europe/Moscow", {180}, 50},
       // a lunar month over the change to summer time on 8 March 2026
       {{"--lunar-days", "--zone", "America/New_York", "--local", "1.3.2026.12:00"}, "America/New_York", {-300, -240}, 50},
+      // coordinates beside a record's Greenwich moment: the nearest town's zone
+      {{"--lunar-days", "X 1.3.2026.9:00(40.43,-74.00)", "--at", "40.43,-74.00"}, "America/New_York", {-300, -240}, 50},
       // 1930: the zone kept no summer time in Moscow then, +2
       {{"--hours", "--place", "Москва", "--local", "1.6.1930.12:00"}, "Europe/Moscow", {120}, 27},
   };

@@ -71,14 +71,14 @@ std::optional<std::string> CheckProbe(const BatchCommonOptions& common, const Pr
   return std::nullopt;
 }
 // Writes what it was given: its own options, the common ones and the settings they set.
-int RunProbe(const BatchCommonOptions& common, const ProbeOptions& o, std::ostream& out, std::ostream&) {
+int RunProbe(Program& program, const BatchCommonOptions& common, const ProbeOptions& o, std::ostream& out, std::ostream&) {
   out << common.record << " days " << o.days << (o.loud ? " loud" : "") << " json "
-      << (common.format == BatchFormat::Json) << " houses " << int{TheSettings().HouseSystem};
+      << (common.format == BatchFormat::Json) << " houses " << int{program.settings.HouseSystem};
   return 0;
 }
 
 struct NoOptions {};
-int RunQuiet(const BatchCommonOptions&, const NoOptions&, std::ostream& out, std::ostream&) {
+int RunQuiet(Program&, const BatchCommonOptions&, const NoOptions&, std::ostream& out, std::ostream&) {
   out << "quiet";
   return 0;
 }

@@ -14,6 +14,7 @@
 #include "platform/files/cp866.h"
 #include "settings/settings.h"
 #include "shell/config_file.h"
+#include "shell/program.h"
 #include "shell/object_presets.h"
 #include "shell/program_bridge.h"
 #include "shell/program_state.h"
@@ -91,7 +92,7 @@ class BatchInDirectory : public ::testing::Test {
     TheSettings().HouseSystem = static_cast<std::uint8_t>(houses);
     ChartSlots()[1].ObjectOn = row;
     ConfigRecord record{};
-    ASSERT_TRUE(EncodeConfiguration(record));
+    ASSERT_TRUE(EncodeConfiguration(shell::CurrentProgram(), record));
     std::ofstream(dir_ / "Nuvestra.cfg", std::ios::binary)
         .write(reinterpret_cast<const char*>(record.data()), static_cast<std::streamsize>(record.size()));
     ResetProgramState();

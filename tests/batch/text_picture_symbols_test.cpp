@@ -63,12 +63,12 @@ class TextPictureSymbols : public ::testing::TestWithParam<int> {
 // The objects of the default radix, and every object.
 TEST_P(TextPictureSymbols, EveryObjectOnShowsItsSymbolAndDegreeNearItsPlace) {
   std::ostringstream err;
-  ASSERT_TRUE(ComputeBatchRecord(kRecord, BatchCommonOptions{}, err, 1)) << err.str();
+  ASSERT_TRUE(ComputeBatchRecord(CurrentProgram(), kRecord, BatchCommonOptions{}, err, 1)) << err.str();
   ChartSlot& s = ChartSlots()[1];
   s.Tag = 1;
   if (GetParam() == 0) s.ObjectOn = ObjectPresetRow(kPresetAllPlanetsHousesPartsNodes);
   gr::SetGraphMode();
-  DrawChartScreenPicture(1, true, ChartScreenSettingsOf(TheSettings(), TheOrbTable()));
+  DrawChartScreenPicture(CurrentProgram(), 1, true, ChartScreenSettingsOf(TheSettings(), TheOrbTable()));
   const plat::TermGrid g = plat::TextPicture(plat::Graphics(), plat::kCols, plat::kRows);
   int on = 0, found = 0;
   std::string missing;

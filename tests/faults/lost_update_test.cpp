@@ -19,6 +19,7 @@
 #include "platform/text_screen.h"
 #include "settings/settings.h"
 #include "shell/config_file.h"
+#include "shell/program.h"
 #include "shell/program_bridge.h"
 #include "shell/settings_file.h"
 #include "tests/shell/shell_fixture.h"
@@ -112,14 +113,14 @@ TEST_F(LostUpdate, F8AsksBeforeItWritesOverAnotherProgramsF8) {
   for (const Answer& a : Answers()) {
     for (const char* name : {"Nuvestra.cfg", "Nuvestra.ini"}) fs::remove(name);
     TheSettings().ZoneHours = 1;
-    shell::SaveConfiguration();
-    shell::ReadConfigurationFile();  // this program's start
+    shell::SaveConfiguration(shell::CurrentProgram());
+    shell::ReadConfigurationFile(shell::CurrentProgram());  // this program's start
     shell::LoadSettingsFile(TheSettings());
     // The other program changes its zone and presses F8.
     InChild([] {
       TheSettings().ZoneHours = 5;
       TheSettings().SearchCycles = 7;
-      shell::SaveConfiguration();
+      shell::SaveConfiguration(shell::CurrentProgram());
       return 0;
     });
     const std::string theirs = FileBytes("Nuvestra.cfg"), theirSettings = FileBytes("Nuvestra.ini");
@@ -129,11 +130,11 @@ TEST_F(LostUpdate, F8AsksBeforeItWritesOverAnotherProgramsF8) {
     for (std::size_t i = 0; i < a.keys.size(); ++i)
       steps.push_back({a.keys[i], i == 0 ? std::function<void()>([&asked] { asked = ScreenText(); }) : nullptr});
     plat::InstallBackend(std::make_unique<KeysWithActions>(steps));
-    shell::SaveConfiguration();
+    shell::SaveConfiguration(shell::CurrentProgram());
     plat::ResetConsole();
     EXPECT_NE(asked.find("Файлы Nuvestra.cfg и Nuvestra.ini изменены другой программой"), std::string::npos) << a.what << "\n" << asked;
     shell::ConfigRecord mine;
-    shell::EncodeConfiguration(mine);
+    shell::EncodeConfiguration(shell::CurrentProgram(), mine);
     EXPECT_EQ(FileBytes("Nuvestra.cfg"), a.overwrites ? std::string(mine.begin(), mine.end()) : theirs) << a.what;
     if (!a.overwrites) {
       EXPECT_EQ(FileBytes("Nuvestra.ini"), theirSettings) << a.what;
@@ -143,14 +144,14 @@ TEST_F(LostUpdate, F8AsksBeforeItWritesOverAnotherProgramsF8) {
 
 TEST_F(LostUpdate, F8NamesTheSettingsFileWhenOnlyItChanged) {
   TheSettings().ZoneHours = 1;
-  shell::SaveConfiguration();
-  shell::ReadConfigurationFile();
+  shell::SaveConfiguration(shell::CurrentProgram());
+  shell::ReadConfigurationFile(shell::CurrentProgram());
   shell::LoadSettingsFile(TheSettings());
   std::ofstream("Nuvestra.ini", std::ios::binary) << "# another program's settings\n";
   std::string asked;
   plat::InstallBackend(std::make_unique<KeysWithActions>(
       std::vector<KeysWithActions::Step>{{key::Esc, [&asked] { asked = ScreenText(); }}}));
-  shell::SaveConfiguration();
+  shell::SaveConfiguration(shell::CurrentProgram());
   plat::ResetConsole();
   EXPECT_NE(asked.find("Файл Nuvestra.ini изменен другой программой"), std::string::npos) << asked;
   EXPECT_EQ(FileBytes("Nuvestra.ini"), "# another program's settings\n");

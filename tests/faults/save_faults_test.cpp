@@ -23,6 +23,7 @@
 #include "platform/console.h"
 #include "platform/keys.h"
 #include "shell/config_file.h"
+#include "shell/program.h"
 #include "shell/program_bridge.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/child_process.h"
@@ -47,7 +48,7 @@ std::string ConfigurationFor(double hours) {
   const double before = TheSettings().ZoneHours;
   TheSettings().ZoneHours = hours;
   shell::ConfigRecord r;
-  shell::EncodeConfiguration(r);
+  shell::EncodeConfiguration(shell::CurrentProgram(), r);
   TheSettings().ZoneHours = before;
   return std::string(r.begin(), r.end());
 }
@@ -75,7 +76,7 @@ std::vector<Saver> Savers() {
          // question is to write over it. A failed save leaves the file unwritten, which the
          // checks after it see.
          plat::PushKeys({key::Up, key::Enter});
-         shell::SaveConfiguration();
+         shell::SaveConfiguration(shell::CurrentProgram());
          plat::FlushKeys();
          return true;
        },

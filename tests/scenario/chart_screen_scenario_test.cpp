@@ -7,6 +7,7 @@
 #include "run_script.h"
 #include "settings/settings.h"
 #include "shell/config_file.h"
+#include "shell/program.h"
 #include "shell/program_bridge.h"
 
 namespace nv::test {
@@ -63,7 +64,7 @@ TEST(ChartScreenScenario, AriesIsAtTheLeftWhenTheWheelIsNotTurned) {
   ResetSettings();
   TheSettings().OrientOnAsc = false;
   shell::ConfigRecord record{};
-  ASSERT_TRUE(shell::EncodeConfiguration(record));
+  ASSERT_TRUE(shell::EncodeConfiguration(shell::CurrentProgram(), record));
   RunOptions options;
   options.files["Nuvestra.cfg"] = std::string(record.begin(), record.end());
   ResetSettings();

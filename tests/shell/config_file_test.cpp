@@ -15,6 +15,7 @@
 #include "platform/text_screen.h"
 #include "settings/settings.h"
 #include "shell/config_file.h"
+#include "shell/program.h"
 #include "shell/program_bridge.h"
 #include "shell/settings_file.h"
 #include "tests/shell/scripted_front_end.h"
@@ -95,7 +96,7 @@ class ConfigFileTest : public ::testing::Test {
   std::string Shown(F command) {
     log_ = {};
     test::RunWithKeys(test::Keys()(key::Esc), log_);
-    command();
+    command(CurrentProgram());
     plat::ResetConsole();
     return log_.screens.empty() ? std::string() : test::ScreenText(log_.screens[0]);
   }
@@ -146,7 +147,7 @@ TEST_F(ConfigFileTest, F8WritesTheSameBytesBack) {
 
 TEST_F(ConfigFileTest, TheInitialSettingsInTheirBytes) {
   ConfigRecord r;
-  ASSERT_TRUE(EncodeConfiguration(r));
+  ASSERT_TRUE(EncodeConfiguration(shell::CurrentProgram(), r));
   EXPECT_EQ(Bytes(r.begin() + 12, r.begin() + 24), (Bytes{0x83, 0, 0, 0, 0, 0x20, 0x82, 0, 0, 0, 0, 0x40}));
   EXPECT_EQ(r[25], 3);
   EXPECT_EQ(r[26], 0);  // no buffer directory
@@ -293,7 +294,7 @@ TEST_F(ConfigFileTest, AnyBytesAreReadWithinTheirFields) {
   for (int n = 0; n < 2000; ++n) {
     ConfigRecord r;
     for (auto& b : r) b = next();
-    ApplyConfiguration(r);
+    ApplyConfiguration(shell::CurrentProgram(), r);
     const Settings& s = TheSettings();
     ASSERT_LE(s.BufferDir.size(), 79u);
     ASSERT_LE(s.DatabaseFile.size(), 79u);

@@ -40,7 +40,7 @@ class MainLoopTest : public test::ShellTest {
  protected:
   void SetUp() override {
     test::ShellTest::SetUp();
-    StartUp({});
+    StartUp(program_, {});
   }
   // Slot n stands at another moment than its EpochT says, with stale positions.
   static void MakeStale(int n) {
@@ -117,7 +117,7 @@ TEST_F(MainLoopTest, AnalysisMenuLeftAtOnceStillRecomputesBothSlots) {
   MakeStale(1);
   MakeStale(2);
   auto& rec = test::InstallRecorder({Esc});
-  EXPECT_TRUE(DispatchKey(F4));
+  EXPECT_TRUE(DispatchKey(program_, F4));
   EXPECT_TRUE(Fresh(1));
   EXPECT_TRUE(Fresh(2));
   EXPECT_EQ(TheLoopState().AnalysisChoice, 0);
@@ -135,7 +135,7 @@ TEST_F(MainLoopTest, AnalysisMenuLeftAtOnceStillRecomputesBothSlots) {
 TEST_F(MainLoopTest, TheMenuRemembersItsItemAndRecomputesOnlyAfterEsc) {
   // F4, Down to " Таблица Аспектов", Enter, Esc from its type menu: back in F4 on item 2.
   auto& rec = test::InstallRecorder({Down, Enter, Esc, Esc});
-  DispatchKey(F4);
+  DispatchKey(program_, F4);
   ASSERT_EQ(rec.screens.size(), 4u);
   EXPECT_EQ(RowText(rec.screens[2], 10, 40, 19), "╔═══ТИП ТАБЛИЦЫ═══╗");
   EXPECT_TRUE(RowHasAttr(rec.screens[2], 10, 40, 19, 0x20));
@@ -147,7 +147,7 @@ TEST_F(MainLoopTest, TheMenuRemembersItsItemAndRecomputesOnlyAfterEsc) {
   TheLoopState().AnalysisChoice = 2;
   MakeStale(1);
   test::InstallRecorder({Esc});
-  DispatchKey(F4);
+  DispatchKey(program_, F4);
   EXPECT_FALSE(Fresh(1));
 }
 
@@ -216,7 +216,7 @@ TEST_F(MainLoopTest, UnfoldTypeIsTheSmallestChosenKind) {
 TEST_F(MainLoopTest, DeleteMenuKeepsTheSlotEntriesAndClearsTheWorkArea) {
   // The cursor stands on entry 1: "ОЧИСТИТЬ ТЕКУЩУЮ ЗАПИСЬ" deletes nothing and clears nothing.
   auto& rec = test::InstallRecorder({Enter});
-  DispatchKey(Del);
+  DispatchKey(program_, Del);
   EXPECT_EQ(RowText(rec.screens[0], 4, 15, 28), "╔══════════════════════════╗");
   EXPECT_EQ(RowText(rec.screens[0], 5, 16, 23), "ОЧИСТИТЬ ТЕКУЩУЮ ЗАПИСЬ");
   EXPECT_TRUE(RowHasAttr(rec.screens[0], 5, 16, 26, 0x47));
@@ -225,7 +225,7 @@ TEST_F(MainLoopTest, DeleteMenuKeepsTheSlotEntriesAndClearsTheWorkArea) {
   plat::ResetConsole();
   // "ОЧИСТИТЬ ВСЕ ЗАПИСИ": the work area is cleared with 0xB1 in attribute 0.
   test::InstallRecorder({Down, Down, Enter});
-  DispatchKey(Del);
+  DispatchKey(program_, Del);
   for (int row = 2; row <= 24; ++row) {
     ASSERT_EQ(plat::Screen().at(row, 1).ch, kDeletedFill);
     ASSERT_EQ(plat::Screen().at(row, 80).attr, 0x00);
@@ -234,12 +234,12 @@ TEST_F(MainLoopTest, DeleteMenuKeepsTheSlotEntriesAndClearsTheWorkArea) {
 }
 
 TEST_F(MainLoopTest, AltFInvertsTheElementHighlightingAndAltXClearsTheScreen) {
-  EXPECT_TRUE(DispatchKey(AltLetterF));
+  EXPECT_TRUE(DispatchKey(program_, AltLetterF));
   EXPECT_FALSE(TheSettings().ElementHighlight);
-  EXPECT_TRUE(DispatchKey(AltLetterF));
+  EXPECT_TRUE(DispatchKey(program_, AltLetterF));
   EXPECT_TRUE(TheSettings().ElementHighlight);
-  EXPECT_TRUE(DispatchKey(F5));
-  EXPECT_FALSE(DispatchKey(AltX));
+  EXPECT_TRUE(DispatchKey(program_, F5));
+  EXPECT_FALSE(DispatchKey(program_, AltX));
   for (const auto& cell : plat::Screen().cells) {
     ASSERT_EQ(cell.ch, ' ');
     ASSERT_EQ(cell.attr, 0x07);
@@ -249,7 +249,7 @@ TEST_F(MainLoopTest, AltFInvertsTheElementHighlightingAndAltXClearsTheScreen) {
 TEST_F(MainLoopTest, AltF3AndTheTransitGraphicComputeTheSlotTheyShow) {
   MakeStale(1);
   plat::PushKeys({Esc});  // leave the chart screen
-  DispatchKey(AltF(3));
+  DispatchKey(program_, AltF(3));
   EXPECT_TRUE(Fresh(1));
   EXPECT_EQ(TheLoopState().ViewSlot, 1);
   MakeStale(1);
@@ -265,7 +265,7 @@ TEST_F(MainLoopTest, AltF3AndTheTransitGraphicComputeTheSlotTheyShow) {
 TEST_F(MainLoopTest, F3InvalidatesTheRadixAndRestoresTheStatusLines) {
   ChartSlots()[1].Position.fill(10.0);
   auto& rec = test::InstallRecorder({Esc});
-  DispatchKey(F3);
+  DispatchKey(program_, F3);
   // While the form is open row 25 holds the form's keys and row 1 is blank.
   ASSERT_EQ(rec.screens.size(), 1u);
   EXPECT_EQ(RowText(rec.screens[0], 25, 1, 13), "↑↓-Вверх-Вниз");
@@ -292,7 +292,7 @@ TEST_F(MainLoopTest, HoursAndLunarDaysNeedAPlaceInTheRecord) {
   for (const auto& c : cases) {
     for (bool hours : {true, false}) {
       auto& rec = test::InstallRecorder({Esc});
-      HoursOrLunarDays(c.record, hours);
+      HoursOrLunarDays(program_.settings, c.record, hours);
       ASSERT_EQ(rec.screens.size(), c.shown == kNothing ? 0u : 1u) << cp866::ToUtf8(c.record);
       if (c.shown == kMessage) {
         EXPECT_EQ(RowText(rec.screens[0], 11, 26, 36), "Необходимо задать координаты места !");

@@ -87,7 +87,7 @@ TEST_F(ProgramStateTest, TheClockMomentIsTheSameGreenwichMomentInEverySystemZone
     test::SystemZone zone(c.tz);
     plat::FixClock({2026, 2, 28, 22, 30, 36, 0}, true);
     TheSettings().ZoneHours = c.zoneHours;
-    InitialiseState({});
+    InitialiseState(program_, {});
     for (int n : {1, 2}) {
       const ChartSlot& s = ChartSlots()[n];
       EXPECT_EQ(s.Day, 28) << c.tz;
@@ -104,7 +104,7 @@ TEST_F(ProgramStateTest, InitialiseStatePutsBothSlotsAtTheClockInGreenwichTime) 
   set.TransitTransit = false;
   ChartSlots()[1].Tag = 2;
   ChartSlots()[3].Position.fill(12.0);
-  InitialiseState({});
+  InitialiseState(program_, {});
 
   for (int n : {1, 2}) {
     const ChartSlot& s = ChartSlots()[n];
@@ -146,7 +146,7 @@ TEST_F(ProgramStateTest, HousesAvailableNeedsEveryCuspSwitchedOn) {
 }
 
 TEST_F(ProgramStateTest, ResetProgramStatePutsEveryGlobalBack) {
-  InitialiseState({});
+  InitialiseState(program_, {});
   TheSettings().ZoneHours = 5;
   TheLoopState().AnalysisChoice = 4;
   TheLoopState().TransitStep = 1.0;

@@ -162,13 +162,11 @@ TEST_F(SelectionListTest, StepMenusOpenOnTheCurrentStepAndSetTheChosenOne) {
 }
 
 TEST_F(SelectionListTest, ToggleBarMovesRoundAndReturnsItsLastKey) {
-  std::uint32_t set = 0;
-  std::uint16_t last = 0;
   auto text = [](int k) { return "k" + std::to_string(k); };
   plat::PushKeys({key::Right, key::Space, key::Left, key::Left, key::Space, key::Down});
-  ToggleBar(10, 5, 4, 3, text, set, last);
-  EXPECT_EQ(set, (1u << 2) | (1u << 4));
-  EXPECT_EQ(last, key::Down);
+  const plat::ToggleBarResult r = ToggleBar({.x = 10, .row = 5, .count = 4, .stride = 3}, text, 0);
+  EXPECT_EQ(r.set, (1u << 2) | (1u << 4));
+  EXPECT_EQ(r.lastKey, key::Down);
   EXPECT_EQ(ScreenRow(5, 10, 11), "k1 k2 k3 k4");
   EXPECT_EQ(plat::Screen().at(5, 10).attr, 0x47);  // current is 1 again
   EXPECT_EQ(plat::Screen().at(5, 13).attr, 0x3F);  // a member

@@ -1,4 +1,5 @@
-// Every shell test starts from the start-up state of the program and leaves it so.
+// Every shell test works on a program object of its own, current while it runs (the screens
+// reach it so), and starts from the start-up state of the devices and leaves them so.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "shell/program.h"
 #include "shell/program_state.h"
 #include "tests/support/system_zone.h"
 
@@ -24,6 +26,8 @@ class ShellTest : public ::testing::Test {
     shell::ResetProgramState();
     plat::UseSystemClock();
   }
+  shell::Program program_;
+  shell::CurrentProgramScope current_{program_};
   SystemZone zone_{"Europe/Moscow"};
 };
 

@@ -61,7 +61,7 @@ TEST_F(OrbStartupTest, TheOrbTableComesFromTheFileTheStartUpFinds) {
     TheSettings().OrbFileSwitch = c.orbFileSwitch;
     TheSettings().TableDir.clear();
     bool sawUnreadable = false;
-    const StartUpProblems problems = StartProgramState({
+    const StartUpProblems problems = StartProgramState(program_, {
         .commandLine = [&](Settings& s) {
           if (c.tableDirOnCommandLine) s.TableDir = (dir_ / "tables").string() + "/";
         },
@@ -87,7 +87,7 @@ TEST_F(OrbStartupTest, TheMessageOfAMissingFileWaitsForAKey) {
 TEST_F(OrbStartupTest, NuvestraIniGoesBeforeTheCommandLineAndNuvestraCfgAfterTheOrbTable) {
   std::ofstream(dir_ / "Nuvestra.ini") << "ephemeris-source = precise\n";
   EphemerisSource seenByCommandLine = EphemerisSource::Theory;
-  const StartUpProblems problems = StartProgramState({
+  const StartUpProblems problems = StartProgramState(program_, {
       .commandLine = [&](Settings& s) { seenByCommandLine = s.Ephemeris; },
       .beforeConfiguration = {},
   });
@@ -95,7 +95,7 @@ TEST_F(OrbStartupTest, NuvestraIniGoesBeforeTheCommandLineAndNuvestraCfgAfterThe
   EXPECT_TRUE(problems.settingsFile.empty());
   EXPECT_FALSE(problems.configuration.damaged);
   std::ofstream(dir_ / "Nuvestra.cfg", std::ios::binary) << "short";
-  EXPECT_TRUE(StartProgramState({}).configuration.damaged);
+  EXPECT_TRUE(StartProgramState(program_, {}).configuration.damaged);
 }
 
 }  // namespace

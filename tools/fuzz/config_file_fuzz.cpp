@@ -5,6 +5,7 @@
 #include "engine/chart_slot.h"
 #include "settings/settings.h"
 #include "shell/config_file.h"
+#include "shell/program.h"
 #include "shell/program_bridge.h"
 #include "tools/fuzz/fuzz_support.h"
 
@@ -17,7 +18,7 @@ NV_FUZZ_TARGET(config_file) {
   shell::ResetConfigState();
   shell::ConfigRecord record{};
   std::copy_n(data, std::min(size, record.size()), record.begin());
-  (void)shell::ApplyConfiguration(record);
+  (void)shell::ApplyConfiguration(shell::CurrentProgram(), record);
 
   const Settings& s = TheSettings();
   NV_FUZZ_CHECK(s.HouseSystem <= 7 && s.SearchCycles >= 1 && s.SearchCycles <= 9);
@@ -30,9 +31,9 @@ NV_FUZZ_TARGET(config_file) {
   for (std::uint8_t on : radix.ObjectOn) NV_FUZZ_CHECK(on == 0 || on == 1 || on == 9 || on == 17);
 
   shell::ConfigRecord saved{};
-  NV_FUZZ_CHECK(shell::EncodeConfiguration(saved));
-  NV_FUZZ_CHECK(shell::ApplyConfiguration(saved).empty());
+  NV_FUZZ_CHECK(shell::EncodeConfiguration(shell::CurrentProgram(), saved));
+  NV_FUZZ_CHECK(shell::ApplyConfiguration(shell::CurrentProgram(), saved).empty());
   shell::ConfigRecord savedAgain{};
-  NV_FUZZ_CHECK(shell::EncodeConfiguration(savedAgain) && savedAgain == saved);
+  NV_FUZZ_CHECK(shell::EncodeConfiguration(shell::CurrentProgram(), savedAgain) && savedAgain == saved);
   return 0;
 }

@@ -136,11 +136,13 @@ TEST_F(EntryFormTest, TypingMovesAndEscTakesTheValues) {
   bool yes = false;
   std::string scratch;
   EntryForm form;
-  AddTextField(form, "Имя"_cp, 2, 1, 10, 20, name);
-  AddIntegerField(form, "Год"_cp, 3, 1, 10, "#9999", -3000, 3000, year);
-  AddRealField(form, "Час"_cp, 4, 1, 10, "#99.9999", -10, 24, hour);
-  AddYesNoField(form, "Да?"_cp, 5, 1, 10, yes);
-  AddTextField(form, "ESC"_cp, 6, 1, 10, 4, scratch);
+  AddTextField(form, {.prompt = "Имя"_cp, .row = 2, .promptCol = 1, .col = 10, .width = 20}, name);
+  AddIntegerField(form, {.prompt = "Год"_cp, .row = 3, .promptCol = 1, .col = 10, .picture = "#9999", .low = -3000,
+                         .high = 3000}, year);
+  AddRealField(form, {.prompt = "Час"_cp, .row = 4, .promptCol = 1, .col = 10, .picture = "#99.9999", .low = -10,
+                      .high = 24}, hour);
+  AddYesNoField(form, {.prompt = "Да?"_cp, .row = 5, .promptCol = 1, .col = 10}, yes);
+  AddTextField(form, {.prompt = "ESC"_cp, .row = 6, .promptCol = 1, .col = 10, .width = 4}, scratch);
 
   PushText("Светлов_Иван");
   PushKeys({key::Down});
@@ -163,8 +165,8 @@ TEST_F(EntryFormTest, TypingMovesAndEscTakesTheValues) {
 TEST_F(EntryFormTest, UpWrapsToTheLastFieldAndEscTakesTheFieldBeingTyped) {
   std::int32_t a = 1, b = 2;
   EntryForm form;
-  AddIntegerField(form, "", 2, 1, 5, "999", 0, 999, a);
-  AddIntegerField(form, "", 3, 1, 5, "999", 0, 999, b);
+  AddIntegerField(form, {.row = 2, .promptCol = 1, .col = 5, .picture = "999", .low = 0, .high = 999}, a);
+  AddIntegerField(form, {.row = 3, .promptCol = 1, .col = 5, .picture = "999", .low = 0, .high = 999}, b);
   PushKeys({key::Up});
   PushText("42");
   PushKeys({key::Esc});
@@ -177,8 +179,8 @@ TEST_F(EntryFormTest, UpWrapsToTheLastFieldAndEscTakesTheFieldBeingTyped) {
 TEST_F(EntryFormTest, AValueOutsideItsRangeKeepsTheUserInTheField) {
   std::int32_t month = 3, day = 4;
   EntryForm form;
-  AddIntegerField(form, "", 2, 1, 5, "99", 1, 12, month);
-  AddIntegerField(form, "", 3, 1, 5, "99", 1, 31, day);
+  AddIntegerField(form, {.row = 2, .promptCol = 1, .col = 5, .picture = "99", .low = 1, .high = 12}, month);
+  AddIntegerField(form, {.row = 3, .promptCol = 1, .col = 5, .picture = "99", .low = 1, .high = 31}, day);
   // "0" cannot be left (Down beeps); the next digit goes on into the same field.
   PushText("0");
   PushKeys({key::Down});
@@ -198,8 +200,8 @@ TEST_F(EntryFormTest, ExitKeysLeaveAndUntouchedFieldsKeepTheirValuesExactly) {
   double latitude = 55.45;
   EntryForm form;
   form.exitKeys = {key::F2, key::F3};
-  AddRealField(form, "", 2, 1, 5, "##9.9999", -90, 90, latitude);
-  AddRealField(form, "", 3, 1, 5, "###9.9999", -180, 180, longitude);
+  AddRealField(form, {.row = 2, .promptCol = 1, .col = 5, .picture = "##9.9999", .low = -90, .high = 90}, latitude);
+  AddRealField(form, {.row = 3, .promptCol = 1, .col = 5, .picture = "###9.9999", .low = -180, .high = 180}, longitude);
   PushKeys({key::Down, key::F3});
   FormExit exit = EditForm(form, 0);
   EXPECT_EQ(exit.key, key::F3);
@@ -218,8 +220,8 @@ TEST_F(EntryFormTest, ChoiceFieldsRefuseTypingAndChangeOnlyThroughTheCaller) {
   bool flag = true;
   EntryForm form;
   form.exitKeys = {key::Enter};
-  AddYesNoField(form, "", 2, 1, 5, flag);
-  int choice = AddChoiceField(form, "", 3, 1, 5, 10, "ТИП 1"_cp);
+  AddYesNoField(form, {.row = 2, .promptCol = 1, .col = 5}, flag);
+  int choice = AddChoiceField(form, {.row = 3, .promptCol = 1, .col = 5, .width = 10}, "ТИП 1"_cp);
   PushText("x");
   PushKeys({key::Enter});
   FormExit exit = EditForm(form, choice);
@@ -240,7 +242,7 @@ TEST_F(EntryFormTest, ChoiceFieldsRefuseTypingAndChangeOnlyThroughTheCaller) {
 TEST_F(EntryFormTest, LongTextScrollsInItsFieldAndStopsAtItsLength) {
   std::string dir;
   EntryForm form;
-  AddTextField(form, "", 2, 1, 5, 4, dir, 10);
+  AddTextField(form, {.row = 2, .promptCol = 1, .col = 5, .width = 4, .maxLength = 10}, dir);
   PushText("/home/ann/reports");
   PushKeys({key::Esc});
   EditForm(form, 0);

@@ -37,8 +37,8 @@ TEST(FullTextField, AValueThatFillsItsFieldIsShownWholeWhileEdited) {
     InstallBackend(std::make_unique<NoKeys>());
     std::string first, value = c.start;
     EntryForm form;
-    AddTextField(form, "", 2, 1, 5, 12, first, 12);
-    AddTextField(form, "", 3, 1, 5, c.width, value, c.length);
+    AddTextField(form, {.row = 2, .promptCol = 1, .col = 5, .width = 12, .maxLength = 12}, first);
+    AddTextField(form, {.row = 3, .promptCol = 1, .col = 5, .width = c.width, .maxLength = c.length}, value);
     PushKeys({key::Down});
     PushText(c.typed);
     EXPECT_THROW(EditForm(form, 0), NoMoreKeys) << c.what;

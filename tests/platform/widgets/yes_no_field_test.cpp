@@ -33,8 +33,8 @@ TEST(YesNoField, TheWholeWordIsShownWhileTheFieldIsEdited) {
     InstallBackend(std::make_unique<NoKeys>());
     bool flag = c.start, other = false;
     EntryForm form;
-    AddYesNoField(form, "Первое"_cp, 2, 1, 10, other);
-    AddYesNoField(form, "Второе"_cp, 3, 1, 10, flag);
+    AddYesNoField(form, {.prompt = "Первое"_cp, .row = 2, .promptCol = 1, .col = 10}, other);
+    AddYesNoField(form, {.prompt = "Второе"_cp, .row = 3, .promptCol = 1, .col = 10}, flag);
     PushKeys({key::Down, c.press});
     EXPECT_THROW(EditForm(form, 0), NoMoreKeys) << c.what;
     EXPECT_EQ(Cells(3, 10, 3), c.shown) << c.what;
