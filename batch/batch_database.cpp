@@ -3,6 +3,7 @@
 // that threads may share.
 #include "batch/batch_database.h"
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <iostream>
@@ -17,6 +18,7 @@
 #include "platform/parallel_parts.h"
 #include "platform/files/text_encoding.h"
 #include "batch/batch_output.h"
+#include "shell/number_text.h"
 
 namespace nv::shell {
 
@@ -95,21 +97,36 @@ std::string Complaint(const std::string& said) {
   return text.empty() ? "the record gave no result" : text;
 }
 
+// `text` without its line breaks (a command's JSON has them at its end, if anywhere).
+void AppendWithoutBreaks(std::string& out, std::string_view text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+  const std::size_t from = out.size();
+  out.append(text);
+  if (text.find('\n') == std::string_view::npos && text.find('\r') == std::string_view::npos) return;
+  out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(),
+                           [](char c) { return c == '\n' || c == '\r'; }),
+            out.end());
+}
+
 // The command's JSON as one line with the record's line number first. The JSON holds no line
 // break inside a string (those are escaped), so the breaks between its parts can go.
-void AppendNumberedJson(std::string& out, std::string json, long line) {
-  std::erase_if(json, [](char c) { return c == '\n' || c == '\r'; });
-  const std::string number = "\"line\":" + std::to_string(line);
-  const std::size_t open = json.find_first_not_of(" \t");
-  if (open == std::string::npos || json[open] != '{') {
-    out += "{" + number + ",\"result\":" + json + "}\n";
+void AppendNumberedJson(std::string& out, std::string_view json, long line) {
+  constexpr std::string_view kSpace = " \t\r\n";
+  std::string number = "\"line\":";
+  AppendInteger(number, line);
+  const std::size_t open = json.find_first_not_of(kSpace);
+  if (open == std::string_view::npos || json[open] != '{') {
+    out += "{" + number + ",\"result\":";
+    AppendWithoutBreaks(out, json);
+    out += "}\n";
     return;
   }
-  const std::size_t next = json.find_first_not_of(" \t", open + 1);
-  const bool empty = next != std::string::npos && json[next] == '}';
-  out.append(json, 0, open + 1);
-  out += empty ? number : number + ",";
-  out.append(json, open + 1);
+  const std::size_t next = json.find_first_not_of(kSpace, open + 1);
+  const bool empty = next != std::string_view::npos && json[next] == '}';
+  AppendWithoutBreaks(out, json.substr(0, open + 1));
+  out += number;
+  if (!empty) out += ',';
+  AppendWithoutBreaks(out, json.substr(open + 1));
   out += '\n';
 }
 
@@ -118,7 +135,7 @@ void AppendResult(const RecordLine& line, int code, std::string result, const st
                   std::string& out, std::string& err, bool& failed) {
   if (code == 0) {
     if (json)
-      AppendNumberedJson(out, std::move(result), line.number);
+      AppendNumberedJson(out, result, line.number);
     else
       out += result;
     err += said;  // the notes of a record that was computed

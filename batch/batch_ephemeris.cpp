@@ -2,6 +2,8 @@
 // from the record's moment on, one row per step, as text, CSV or JSON.
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -13,6 +15,7 @@
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
 #include "engine/chart_slot.h"
+#include "engine/theory_fits.h"
 #include "platform/backend.h"
 #include "platform/parallel_parts.h"
 #include "settings/settings.h"
@@ -34,6 +37,11 @@ constexpr long kMinRowsPerPart = 200;     // fewer rows are not worth a thread o
 constexpr long kMaxRowsPerPart = 10000;   // a part's text is held whole until it is written
 constexpr long kMaxJobs = 64;
 
+// Rows this close together take the theory's bodies from fitted series: building them costs
+// some thirty microseconds for each day of rows, about what ten rows cost directly (measured:
+// even at 0.1 day, 2.4 times cheaper at 0.01 day).
+constexpr double kFittedStepDays = 0.05;
+
 struct EphemerisOptions {
   double stepDays = 1.0;  // --step
   long count = 1;         // --count
@@ -50,7 +58,22 @@ struct EphemerisRun {
   ChartOptions options;  // the rows show longitudes only
   BatchFormat format = BatchFormat::Text;
   std::vector<int> objects;  // the columns
+  std::shared_ptr<engine::TheoryFitCache> fits;  // null: every row computed directly
 };
+
+// The decimals a row prints of a position.
+int PrintedDecimals(BatchFormat format) { return format == BatchFormat::Text || format == BatchFormat::Ics ? 4 : 6; }
+
+// Whether a position from the fits at T lies so close to the rounding point of its last
+// printed decimal that the direct theory might print the other digit: within twice what the
+// fits may differ by (the Moon's, the largest).
+bool NearRounding(double position, double T, int decimals) {
+  const double margin = 2 * engine::FitTolerance(engine::Moon, T);
+  const double unit = std::pow(10.0, -decimals);
+  const double past = position / unit - std::floor(position / unit);
+  const bool nearWrap = position < margin || position > 360 - margin;  // 0 and 360 are printed apart
+  return nearWrap || std::fabs(past - 0.5) * unit < margin;
+}
 
 std::optional<std::string> ReadJobs(EphemerisOptions& o, const std::string& v) {
   if (!ReadBatchWhole(v, o.jobs) || o.jobs < 1 || o.jobs > kMaxJobs)
@@ -64,9 +87,19 @@ std::optional<std::string> ReadJobs(EphemerisOptions& o, const std::string& v) {
 std::string Rows(long first, long end, const EphemerisRun& run, std::atomic<bool>& plutoTableMissing) {
   std::string block;
   block.reserve(static_cast<std::size_t>(end - first) * (24 + 11 * run.objects.size()));
+  std::optional<engine::TheoryFits> fits;
+  ChartOptions fitted = run.options;
+  if (run.fits) fitted.fits = &fits.emplace(*run.fits);
+  const int decimals = PrintedDecimals(run.format);
   for (long k = first; k < end; ++k) {
-    const ComputedChart c = ComputeChartAt(run.T0 + static_cast<double>(k) * run.stepDays * OneDay, run.place,
-                                           run.objectOn, run.options);
+    const double T = run.T0 + static_cast<double>(k) * run.stepDays * OneDay;
+    ComputedChart c = ComputeChartAt(T, run.place, run.objectOn, fitted);
+    // A row whose printed digits the fits cannot decide is computed directly.
+    if (fits && std::any_of(run.objects.begin(), run.objects.end(), [&](int o) {
+          return c.chart.Position[static_cast<std::size_t>(o)] != engine::NotComputed &&
+                 NearRounding(c.chart.Position[static_cast<std::size_t>(o)], T, decimals);
+        }))
+      c = ComputeChartAt(T, run.place, run.objectOn, run.options);
     if (c.outcome.plutoTableMissing) plutoTableMissing = true;
     AppendEphemerisRow(block, run.format, c.chart, run.objects, k == 0);
   }
@@ -119,6 +152,7 @@ int RunEphemeris(Program& program, const BatchCommonOptions& common, const Ephem
   run.objectOn = objectOn;
   run.options = ChartOptionsOf(program.settings, ChartDetail::PositionsOnly);
   run.format = common.format;
+  if (std::fabs(o.stepDays) <= kFittedStepDays && o.count > 1) run.fits = std::make_shared<engine::TheoryFitCache>();
   // Many rows are computed side by side, each thread a run of consecutive rows; the parts are
   // written in order, so the output is that of one thread.
   const long jobs = std::min<long>(o.jobs > 0 ? o.jobs : plat::ProcessorCount(), kMaxJobs);

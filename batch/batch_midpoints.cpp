@@ -20,7 +20,7 @@
 #include "shell/techniques/midpoints_screen.h"
 #include "techniques/midpoints.h"
 
-using nv::engine::CalendarFromCenturies, nv::engine::ChartDetail, nv::engine::ChartSlot,
+using nv::engine::ChartDetail, nv::engine::ChartSlot,
       nv::engine::ClearPositions;
 
 namespace nv::shell {
@@ -48,7 +48,6 @@ std::optional<std::string> CheckMidpoints(const BatchCommonOptions& common, cons
 void ComputeSlotAt(Program& program, int slot, double T) {
   ChartSlot& s = program.slots[slot];
   s.EpochT = T;
-  CalendarFromCenturies(T, s.Year, s.Month, s.Day, s.TimeUT);
   ClearPositions(s);
   ComputeSlotWith(program, slot, ChartOptionsOf(program.settings, ChartDetail::PositionsOnly));
 }

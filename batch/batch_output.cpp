@@ -17,7 +17,7 @@
 #include "shell/program.h"
 
 using nv::engine::CalendarFromCenturies, nv::engine::CalendarMoment, nv::engine::ChartSlot,
-      nv::engine::CuspObject, nv::engine::HouseOfPosition,
+      nv::engine::CuspObject, nv::engine::HouseLocator,
       nv::engine::HouseStatus, nv::engine::IsDayChart, nv::engine::NotComputed,
       nv::engine::ObjectShortNames, nv::engine::OneDay, nv::engine::Pluto,
       nv::engine::kBodyCount, nv::engine::kObjectCount;
@@ -158,6 +158,7 @@ std::string ChartText(const Program& program, const ChartSlot& s, HouseStatus st
   out += "\nephemeris: " + EphemerisMarkText(settings) + "\n";
   out += HouseStatusNote(status);
   out += " #  object          longitude  in sign           latitude  right asc.  declination    distance  house\n";
+  const HouseLocator locator(s);
   for (int i = 0; i < kObjectCount; ++i) {
     if (!Computed(s, i)) continue;
     const double lon = s.Position[i];
@@ -172,7 +173,7 @@ std::string ChartText(const Program& program, const ChartSlot& s, HouseStatus st
     } else {
       out += std::string(47, ' ');
     }
-    const int house = houses ? HouseOfPosition(s, lon, settings.NextHouseDegrees) : 0;
+    const int house = houses ? locator.HouseOf(lon, settings.NextHouseDegrees) : 0;
     if (house) out += FixedText(house, 7, 0);
     // Trailing blanks off.
     out.erase(out.find_last_not_of(' ') + 1);
@@ -215,8 +216,9 @@ std::string ChartJson(const Program& program, const ChartSlot& s, HouseStatus st
   list(",\"dec\":", kBodyCount, [&](int i) { HasEquatorial(s, i) ? number(s.Declination[i], 6) : void(out += "null"); });
   list(",\"distances\":", kBodyCount, [&](int i) { HasBodyData(s, i) ? number(s.Distance[i], 9) : void(out += "null"); });
   list(",\"cusps\":", 12, [&](int h) { number(s.Position[CuspObject(h + 1)], 6); });
+  const HouseLocator locator(s);
   list(",\"houses\":", kObjectCount, [&](int i) {
-    const int house = houses && Computed(s, i) ? HouseOfPosition(s, s.Position[i], settings.NextHouseDegrees) : 0;
+    const int house = houses && Computed(s, i) ? locator.HouseOf(s.Position[i], settings.NextHouseDegrees) : 0;
     if (house)
       AppendInteger(out, house);
     else

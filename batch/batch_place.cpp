@@ -20,8 +20,9 @@
 #include "shell/database/record_line.h"
 #include "shell/place_zone.h"
 
-using nv::engine::CalendarFromCenturies, nv::engine::ChartSlot, nv::engine::JulianCenturies,
-      nv::engine::OneDay, nv::engine::PackedToDecimal;
+using nv::engine::BirthMoment, nv::engine::CalendarFields, nv::engine::CalendarMoment,
+      nv::engine::JulianCenturies, nv::engine::SetCalendar, nv::engine::OneDay,
+      nv::engine::PackedToDecimal;
 
 namespace nv::shell {
 
@@ -244,13 +245,9 @@ std::optional<std::string> ResolveBatchPlace(BatchCommonOptions& common) {
              plat::ZoneDatabaseDir() + ")";
     if (c.answer == ZoneAnswer::Skipped || c.answer == ZoneAnswer::Repeated) {
       const double T = JulianCenturies(year, month, day, localHours);
-      int y1, m1, d1, y2, m2, d2;
-      double h1, h2;
-      CalendarFromCenturies(T - c.ZoneHours / 24.0 * OneDay, y1, m1, d1, h1);
-      CalendarFromCenturies(T - c.OtherHours / 24.0 * OneDay, y2, m2, d2, h2);
-      ChartSlot a, b;
-      a.Year = y1, a.Month = m1, a.Day = d1, a.TimeUT = h1;
-      b.Year = y2, b.Month = m2, b.Day = d2, b.TimeUT = h2;
+      BirthMoment a, b;
+      a.EpochT = T - c.ZoneHours / 24.0 * OneDay;
+      b.EpochT = T - c.OtherHours / 24.0 * OneDay;
       return "the local time " + *common.local + " in " + zoneName +
              (c.answer == ZoneAnswer::Skipped ? " does not exist (the clocks were put forward over it)"
                                               : " happened twice (the clocks were put back)") +
@@ -260,7 +257,8 @@ std::optional<std::string> ResolveBatchPlace(BatchCommonOptions& common) {
     }
     const bool meanTime = c.answer == ZoneAnswer::LocalMeanTime;
     const double T = JulianCenturies(year, month, day, localHours) - c.ZoneHours / 24.0 * OneDay;
-    CalendarFromCenturies(T, year, month, day, hours);
+    const CalendarMoment greenwich = CalendarFields(T);
+    year = greenwich.year, month = greenwich.month, day = greenwich.day, hours = greenwich.hours;
     note += (note.empty() ? "" : "; ") + std::string("zone ") + zoneName + " " +
             (meanTime ? "local mean time " + Fixed("%+.4f h", c.ZoneHours) + " (no zone kept then)"
                       : HoursText(c.ZoneHours) + " h" + (c.Abbrev.empty() ? "" : " (" + c.Abbrev + ")")) +
@@ -270,8 +268,8 @@ std::optional<std::string> ResolveBatchPlace(BatchCommonOptions& common) {
             ",\"local_mean_time\":" + (meanTime ? "true" : "false") + ",\"local\":" + JsonText(*common.local);
   }
 
-  ChartSlot moment;
-  moment.Year = year, moment.Month = month, moment.Day = day, moment.TimeUT = hours;
+  BirthMoment moment;
+  SetCalendar(moment, {year, month, day, hours});
   moment.Latitude = latitude, moment.Longitude = longitude;
   std::string line = FormatRecordLine(moment);
   if (latitude == 0 && longitude == 0) line += "(0,0)";

@@ -227,7 +227,6 @@ ChartSlot& SetUpBatchSlot(Program& program, const BatchRecord& record, const Bat
 void MoveBatchSlotTo(Program& program, double T, int slotNumber) {
   ChartSlot& slot = program.slots[slotNumber];
   slot.EpochT = T;
-  CalendarFromCenturies(T, slot.Year, slot.Month, slot.Day, slot.TimeUT);
   ClearPositions(slot);
 }
 

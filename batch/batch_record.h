@@ -75,7 +75,7 @@ ObjectRow BatchObjectRow(const BatchCommonOptions& options);
 // sets up the second one in slot 2 the same way.
 engine::ChartSlot& SetUpBatchSlot(Program& program, const BatchRecord& record, const BatchCommonOptions& options,
                                   int slot = kBatchSlot);
-// Moves the batch slot to moment T: calendar fields from T, positions cleared.
+// Moves the batch slot to moment T, its positions cleared.
 void MoveBatchSlotTo(Program& program, double T, int slot = kBatchSlot);
 // The chart of the record's place and name with the objects of the options at moment T
 // (Julian centuries, Greenwich time), computed through ComputeChartAt with the chart options

@@ -21,11 +21,7 @@ nv::engine::ChartOptions OptionsFor(int houseSystem) {
 
 void PrepareSlot() {
   nv::engine::ChartSlot& s = nv::engine::ChartSlots()[1];
-  s.Year = 1973;
-  s.Month = 3;
-  s.Day = 12;
-  s.TimeUT = 21.723;
-  s.EpochT = nv::engine::JulianCenturies(s.Year, s.Month, s.Day, s.TimeUT);
+  SetCalendar(s, {1973, 3, 12, 21.723});
   s.Latitude = 55.75;
   s.Longitude = 37.58;
   s.ObjectOn.fill(nv::engine::kOn);

@@ -33,7 +33,6 @@ void RunChart(benchmark::State& state, nv::engine::EphemerisSource source) {
   long n = 0;
   for (auto _ : state) {
     s.EpochT = T0 + static_cast<double>(n++ % 1440) * nv::engine::OneMinute;
-    nv::engine::CalendarFromCenturies(s.EpochT, s.Year, s.Month, s.Day, s.TimeUT);
     nv::engine::ClearPositions(s);
     nv::engine::ComputeChartObjects(s, options);
     benchmark::DoNotOptimize(s.Position.data());

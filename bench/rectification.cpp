@@ -35,8 +35,6 @@ void Radix() {
   nv::shell::ResetProgramState();
   nv::engine::ChartSlot& r = nv::engine::ChartSlots()[1];
   r.Latitude = kLatitude, r.Longitude = kLongitude, r.EpochT = kBirth;
-  const nv::engine::CalendarMoment c = nv::engine::CalendarFromCenturies(kBirth);
-  r.Year = c.year, r.Month = c.month, r.Day = c.day, r.TimeUT = c.hours;
   r.ObjectOn.fill(nv::engine::kOn);
   nv::engine::ClearPositions(nv::engine::ChartSlots()[1]);
   nv::shell::ComputeSlot(1);

@@ -26,10 +26,7 @@ void PrepareRadix() {
   nv::shell::ResetProgramState();
   nv::engine::ChartSlot& s = nv::engine::ChartSlots()[1];
   s.Name = "Petrov";
-  s.Year = 1973;
-  s.Month = 3;
-  s.Day = 12;
-  s.TimeUT = 21.0 + 43.0 / 60.0 + 24.0 / 3600.0;
+  SetCalendar(s, {1973, 3, 12, 21.0 + 43.0 / 60.0 + 24.0 / 3600.0});
   s.Latitude = 55.75;
   s.Longitude = 37.0 + 35.0 / 60.0;
   s.ObjectOn.fill(nv::engine::kOn);

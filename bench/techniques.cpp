@@ -24,7 +24,6 @@ void Radix() {
   nv::engine::ResetSolverProgress();  // no progress windows
   nv::engine::ChartSlot& r = nv::engine::ChartSlots()[1];
   r.EpochT = kT0;
-  nv::engine::CalendarFromCenturies(kT0, r.Year, r.Month, r.Day, r.TimeUT);
   r.Latitude = kLat;
   r.Longitude = kLon;
   r.ObjectOn.fill(nv::engine::kOn);

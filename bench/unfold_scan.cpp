@@ -38,8 +38,8 @@ void SetUpScan() {
   ResetAspectState();
   ChartSlot& r = ChartSlots()[1];
   r.Tag = 1;
-  r.Year = 1975, r.Month = 3, r.Day = 21, r.TimeUT = 6.5, r.Latitude = 55.75, r.Longitude = 37.6;
-  r.EpochT = JulianCenturies(r.Year, r.Month, r.Day, r.TimeUT);
+  SetCalendar(r, {1975, 3, 21, 6.5});
+  r.Latitude = 55.75, r.Longitude = 37.6;
   r.ObjectOn = shell::ObjectPresetRow(shell::kPresetAllPlanetsHousesPartsNodes);
   ClearPositions(ChartSlots()[1]);
   ComputeChartObjects(r, ChartOptionsOf(TheSettings()));

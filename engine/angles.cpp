@@ -35,7 +35,7 @@ double ArcSin(double s) {
   return std::atan(s / std::sqrt(1 - s * s));
 }
 
-double SolveKepler(double M, double e, bool* converged) {
+double SolveKepler(double M, double e, bool* converged, int* steps) {
   const double eDeg = e * kDegPerRad;  // the eccentricity as an angle
   double E = M;
   for (int step = 0; step < kKeplerFixedPointSteps; ++step) {
@@ -44,6 +44,7 @@ double SolveKepler(double M, double e, bool* converged) {
     E = next;
     if (settled) {
       if (converged) *converged = true;
+      if (steps) *steps = step + 1;
       return E;
     }
   }
@@ -57,10 +58,12 @@ double SolveKepler(double M, double e, bool* converged) {
     E = next;
     if (settled) {
       if (converged) *converged = true;
+      if (steps) *steps = kKeplerFixedPointSteps + step + 1;
       return E;
     }
   }
   if (converged) *converged = false;
+  if (steps) *steps = kKeplerFixedPointSteps + kKeplerNewtonSteps + 1;
   return E;
 }
 

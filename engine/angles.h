@@ -27,8 +27,10 @@ double ArcSin(double s);
 // point E = M + e°·sin E until two steps differ by at most 0.00001°. The loop is bounded: when
 // it has not settled (eccentricities near or above 1, far from the epoch of the elements)
 // Newton's method takes over for a bounded number of steps; `converged` tells whether either
-// met the tolerance. The last value is returned in every case.
-double SolveKepler(double M, double e, bool* converged = nullptr);
+// met the tolerance. The last value is returned in every case. `steps`, when given, receives
+// the number of steps taken (fixed-point and Newton together): between two moments where it
+// changes, E is a smooth function of M and e.
+double SolveKepler(double M, double e, bool* converged = nullptr, int* steps = nullptr);
 
 // The integer part rounded toward −∞, and x minus it (0 < FracPart ≤ 1 for negative x).
 double FloorPart(double x);

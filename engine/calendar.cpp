@@ -46,6 +46,20 @@ CalendarMoment CalendarFromCenturies(double T) {
   return out;
 }
 
+CalendarMoment CalendarFields(double T) {
+  CalendarMoment m = CalendarFromCenturies(T);
+  const double seconds = m.hours * 3600.0;
+  const double whole = std::round(seconds);
+  if (std::fabs(seconds - whole) > kSecondSnap) return m;
+  if (whole >= 86400.0) {  // 23:59:59.9999 is midnight of the next day
+    m = CalendarFromCenturies(T + 2 * kSecondSnap / 86400.0 * OneDay);
+    m.hours = 0;
+    return m;
+  }
+  m.hours = whole / 3600.0;
+  return m;
+}
+
 void CalendarFromCenturies(double T, int& year, int& month, int& day, double& hours) {
   CalendarMoment m = CalendarFromCenturies(T);
   year = m.year;

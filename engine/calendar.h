@@ -17,8 +17,20 @@ struct CalendarMoment {
   int year = 1900, month = 1, day = 1;
   double hours = 0;
 };
-// The date (historical numbering) and Greenwich hours of a moment T.
+// The date (historical numbering) and Greenwich hours of a moment T, exactly as the arithmetic
+// gives them (a moment typed as 21:43:24 may come back a few ten-thousandths of a second short).
 CalendarMoment CalendarFromCenturies(double T);
 void CalendarFromCenturies(double T, int& year, int& month, int& day, double& hours);
+
+// How far from a whole second the hours of CalendarFromCenturies may stray through the two
+// conversions: a double carries a Julian Day to about 1e-4 s over years -4712 .. 9999.
+inline constexpr double kSecondSnap = 1.0e-3;  // seconds
+
+// The calendar fields of a moment: the date and Greenwich hours of T, with the hours taken to
+// the whole second when they lie within kSecondSnap of one (the carry of 24:00:00 goes into the
+// next day), and otherwise as computed. So a moment typed to the second reads back as that
+// second, and a computed moment keeps its fraction. Every reader of a chart's date and time
+// goes through this.
+CalendarMoment CalendarFields(double T);
 
 }  // namespace nv::engine

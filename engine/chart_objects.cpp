@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "engine/angles.h"
 #include "engine/calendar.h"
@@ -16,6 +17,7 @@
 #include "engine/planet_elements.h"
 #include "engine/planets.h"
 #include "engine/sun.h"
+#include "engine/theory_fits.h"
 #include "engine/topocentric.h"
 
 namespace nv::engine {
@@ -54,8 +56,7 @@ void ComputeSunObject(ChartSlot& s, const SunPosition& sun, bool heliocentric) {
   Normalise(s.Position[Sun]);
 }
 
-void ComputeMoonGroup(ChartSlot& s, double T) {
-  const MoonPosition moon = ComputeMoon(T);
+void StoreMoonGroup(ChartSlot& s, const MoonPosition& moon) {
   s.Position[Moon] = moon.longitude;
   s.EclLatitude[Moon] = moon.latitude;
   s.Distance[Moon] = moon.distance;
@@ -70,13 +71,33 @@ void ComputeMoonGroup(ChartSlot& s, double T) {
   Normalise(s.Position[SouthNode]);
 }
 
-// Chart objects 2..9 are bodies 0, 1, 3..8 of the planetary theory (body 2 is the Earth).
-int BodyOfObject(int object) { return object <= Venus ? object - 2 : object - 1; }
+void ComputeMoonGroup(ChartSlot& s, double T, TheoryFits* fits) {
+  FittedBody f;
+  if (fits && fits->ObjectAt(Moon, T, f))
+    StoreMoonGroup(s, MoonPosition{f.longitude, f.latitude, f.distance, BlackMoonLongitude(T), f.node});
+  else
+    StoreMoonGroup(s, ComputeMoon(T));
+}
+
+// A planet from the fits: its position, and its orbit's node (the unperturbed polynomial).
+bool FittedPlanetObject(ChartSlot& s, int i, double T, const ChartOptions& options) {
+  FittedBody f;
+  if (!options.fits->ObjectAt(i, T, f)) return false;
+  s.Position[i] = f.longitude;
+  s.EclLatitude[i] = f.latitude;
+  s.Distance[i] = f.distance;
+  Normalise(s.Position[i]);
+  if (i == options.nodePlanet) {
+    s.Position[PlanetNode] = PlanetNodeLongitude(PlanetBodyOfObject(i), T);
+    Normalise(s.Position[PlanetNode]);
+  }
+  return true;
+}
 
 // Returns whether the planet got a position (its elements may fail far from 1900). The
 // planet's perturbed elements go back into the moment for the planets after it.
 bool ComputePlanetObject(ChartSlot& s, int i, PlanetMoment& moment, const ChartOptions& options, bool heliocentric) {
-  const int body = BodyOfObject(i);
+  const int body = PlanetBodyOfObject(i);
   const PlanetPosition p = ComputePlanet(body, moment);
   moment.elements[static_cast<std::size_t>(body)] = p.elements;
   if (!p.valid) return false;
@@ -98,7 +119,8 @@ void StoreEquatorial(ChartSlot& s, int i, const ObliquityTrig& eps) {
 }
 
 HouseStatus ComputeHouseObjects(ChartSlot& s, double T, const HouseOptions& options) {
-  const HouseCusps c = ComputeHouseCusps(T, s.TimeUT, GeoPlace{s.Latitude, s.Longitude}, s.Position[Sun], options);
+  // The sidereal time takes the time of day as T gives it, unrounded, as every moment's houses do.
+  const HouseCusps c = ComputeHouseCusps(T, CalendarFromCenturies(T).hours, GeoPlace{s.Latitude, s.Longitude}, s.Position[Sun], options);
   for (int house = 1; house <= 12; ++house)
     s.Position[kCuspOfHouse[house]] = c.cusp[house] == NotComputed ? NotComputed : NormalizeAngle(c.cusp[house]);
   return c.status;
@@ -118,7 +140,13 @@ bool ComputeTheoryBodies(ChartSlot& s, const ChartOptions& options, bool helioce
   bool plutoTableMissing = false;
   // The moment: the Sun and the elements of the planets.
   const double T = s.EpochT;
-  PlanetMoment moment = PrepareMoment(T);
+  // The fits serve the geocentric view; the moment is prepared only for what they leave.
+  TheoryFits* fits = heliocentric ? nullptr : options.fits;
+  std::optional<PlanetMoment> prepared;
+  const auto moment = [&]() -> PlanetMoment& {
+    if (!prepared) prepared = PrepareMoment(T);
+    return *prepared;
+  };
   // Pluto's elements do not reach back before the year −1500.
   if (T < kPlutoEarliestT) s.ObjectOn[Pluto] = 0;
 
@@ -126,19 +154,39 @@ bool ComputeTheoryBodies(ChartSlot& s, const ChartOptions& options, bool helioce
   std::array<bool, 10> fresh{};
 
   // The Sun, always.
-  ComputeSunObject(s, moment.sun, heliocentric);
+  FittedBody fittedSun;
+  if (fits && fits->ObjectAt(Sun, T, fittedSun))
+    ComputeSunObject(s, SunPosition{fittedSun.longitude, fittedSun.distance}, false);
+  else
+    ComputeSunObject(s, moment().sun, heliocentric);
   fresh[Sun] = true;
 
   // The Moon group.
   if (AnyRequested(s, {Moon, NorthNode, SouthNode, WhiteMoon, BlackMoon, Fortune}) && s.Position[Moon] == NotComputed) {
-    ComputeMoonGroup(s, T);
+    ComputeMoonGroup(s, T, fits);
     fresh[Moon] = true;
   }
 
-  // The planets still missing.
+  // The planets still missing. A planet computed here puts its perturbed elements into the
+  // moment for the planets after it; one taken from the fits does so only when a later one is
+  // computed directly. Mars's fit holds for a moment where Venus is computed too.
+  std::array<bool, kPlanetBodyCount> computedHere{}, elementsStored{};
   for (int i = Mercury; i <= Pluto; ++i) {
     if (!Requested(s, i) || s.Position[i] != NotComputed) continue;
-    fresh[static_cast<std::size_t>(i)] = ComputePlanetObject(s, i, moment, options, heliocentric);
+    const int body = PlanetBodyOfObject(i);
+    computedHere[static_cast<std::size_t>(body)] = true;
+    if (fits && (i != Mars || computedHere[kBodyVenus]) && FittedPlanetObject(s, i, T, options)) {
+      fresh[static_cast<std::size_t>(i)] = true;
+      continue;
+    }
+    for (int earlier = 0; earlier < body; ++earlier) {
+      const auto k = static_cast<std::size_t>(earlier);
+      if (!computedHere[k] || elementsStored[k]) continue;
+      moment().elements[k] = ComputePlanet(earlier, moment()).elements;
+      elementsStored[k] = true;
+    }
+    fresh[static_cast<std::size_t>(i)] = ComputePlanetObject(s, i, moment(), options, heliocentric);
+    elementsStored[static_cast<std::size_t>(body)] = true;
   }
 
   // The observer's parallax, for the bodies computed now (a position kept from an earlier
@@ -193,7 +241,7 @@ double TheoryPlanetNode(double T, int planet) {
   PlanetMoment moment = PrepareMoment(T);
   double node = NotComputed;
   for (int i = Mercury; i <= planet; ++i) {
-    const int body = BodyOfObject(i);
+    const int body = PlanetBodyOfObject(i);
     const PlanetPosition p = ComputePlanet(body, moment);
     moment.elements[static_cast<std::size_t>(body)] = p.elements;
     if (i == planet && p.valid) node = NormalizeAngle(p.node);
@@ -290,7 +338,6 @@ ComputedChart ComputeChartAt(double T, GeoPlace place, const std::array<std::uin
   s.EpochT = T;
   s.Latitude = place.latitude;
   s.Longitude = place.longitude;
-  CalendarFromCenturies(T, s.Year, s.Month, s.Day, s.TimeUT);
   s.ObjectOn = on;
   ClearPositions(s);
   c.outcome = ComputeChartObjects(s, options);

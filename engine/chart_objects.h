@@ -10,6 +10,8 @@
 
 namespace nv::engine {
 
+class TheoryFits;
+
 // With PositionsOnly the right ascensions and declinations are not computed (they keep what
 // they held); every other number is the same as with Full. For those who show longitudes only.
 enum class ChartDetail { Full, PositionsOnly };
@@ -28,6 +30,10 @@ struct ChartOptions {
   // precise module `precise` (Pluto's table is then not used); everything else is the same.
   EphemerisSource source = EphemerisSource::Theory;
   const PreciseEphemeris* precise = nullptr;  // the loaded module; null: not available
+  // The theory's Sun, Moon and planets from these fits (geocentric charts only; a body the
+  // fits do not serve at the moment is computed directly). For callers that compute many
+  // moments close together; null: every body directly.
+  TheoryFits* fits = nullptr;
 };
 
 // What a computation could not do.
@@ -48,7 +54,7 @@ EphemerisSource SourceInUse(const ChartOptions& options);
 void ClearPositions(ChartSlot& s);
 
 // Computes every object s.ObjectOn asks for at s.EpochT (Julian centuries from 1900 January
-// 0.5, Greenwich time) with s.TimeUT its time of day, for the place s.Latitude, s.Longitude
+// 0.5, Greenwich time) with its time of day taken from T, for the place s.Latitude, s.Longitude
 // (degrees, north and east positive): the Sun (ComputeSun), the Moon group (ComputeMoon), the
 // planets (ComputePlanet), the observer's parallax, right ascension and declination with the
 // true obliquity, Chiron and Pluto from their tables, Proserpina, the house cusps

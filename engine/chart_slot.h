@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/birth_moment.h"
+
 namespace nv::engine {
 
 inline constexpr int kObjectCount = 31;     // objects 0..30
@@ -25,17 +27,12 @@ enum Object : int {
   Proserpina = 26, Chiron = 27, Fortune = 28, SaturnPoint = 29, PlanetNode = 30
 };
 
-struct ChartSlot {
+// Objects Mercury .. Pluto are bodies 0, 1, 3..8 of the planetary theory (body 2 is the Earth).
+constexpr int PlanetBodyOfObject(int object) { return object <= Venus ? object - 2 : object - 1; }
+
+// A chart: its birth moment (Name, EpochT, the place) and what was computed for it.
+struct ChartSlot : BirthMoment {
   std::uint8_t Tag = 0;          // 1 drawn as the radix, 2 as the second chart
-  double EpochT = 0;             // the moment in T, Greenwich time
-  double Longitude = 0;          // geographic, east positive
-  double Latitude = 0;           // geographic, north positive
-  double TimeUT = 0;             // decimal hours, Greenwich time
-  std::int32_t Year = 1900, Month = 1, Day = 1;  // historical numbering of years
-  std::string Name;              // CP866, at most 255 characters
-  // The name as a UTF-8 database file spells it, while Name is its screen form; empty for a
-  // name typed or read from a CP866 file.
-  std::string NameUtf8;
   std::array<std::uint8_t, kObjectCount> ObjectOn{};
   std::array<double, kObjectCount> Position{};
   std::array<double, kBodyCount> EclLatitude{};

@@ -202,20 +202,35 @@ HouseCusps HouseCuspsForMoment(double T, GeoPlace place, const HouseOptions& opt
   return ComputeHouseCusps(T, CalendarFromCenturies(T).hours, place, sun, options);
 }
 
-int HouseOfPosition(const ChartSlot& s, double x, double nextHouseDegrees) {
-  constexpr std::int64_t kCircle = 3600000;  // 360° in units of 1/10000°
-  const auto units = [](double degrees) { return static_cast<std::int64_t>(std::trunc(degrees * 10000.0)); };
-  const std::int64_t a = units(ReduceModulo(x + nextHouseDegrees, 360));
+namespace {
+constexpr std::int64_t kCircleUnits = 3600000;  // 360° in units of 1/10000°
+std::int64_t Units(double degrees) { return static_cast<std::int64_t>(std::trunc(degrees * 10000.0)); }
+}  // namespace
+
+HouseLocator::HouseLocator(const ChartSlot& s) {
   for (int h = 1; h <= 12; ++h) {
     const double from = s.Position[CuspObject(h)];
     const double to = s.Position[CuspObject(h % 12 + 1)];
-    if (from == NotComputed || to == NotComputed) return 0;
-    const std::int64_t c1 = units(from);
-    std::int64_t c2 = units(to);
-    if (c2 < c1) c2 += kCircle;
-    if ((c1 <= a && a < c2) || (c1 <= a + kCircle && a + kCircle < c2)) return h;
+    if (from == NotComputed || to == NotComputed) return;
+    from_[known_] = Units(from);
+    to_[known_] = Units(to);
+    if (to_[known_] < from_[known_]) to_[known_] += kCircleUnits;
+    ++known_;
+  }
+}
+
+int HouseLocator::HouseOf(double x, double nextHouseDegrees) const {
+  if (known_ == 0) return 0;
+  const std::int64_t a = Units(ReduceModulo(x + nextHouseDegrees, 360));
+  for (std::size_t k = 0; k < known_; ++k) {
+    const std::int64_t c1 = from_[k], c2 = to_[k];
+    if ((c1 <= a && a < c2) || (c1 <= a + kCircleUnits && a + kCircleUnits < c2)) return static_cast<int>(k) + 1;
   }
   return 0;
+}
+
+int HouseOfPosition(const ChartSlot& s, double x, double nextHouseDegrees) {
+  return HouseLocator(s).HouseOf(x, nextHouseDegrees);
 }
 
 int CuspObjectOfHouse(const ChartSlot& s, int object, double nextHouseDegrees) {

@@ -61,6 +61,20 @@ std::optional<double> PlacidusSemiArc(double x0, double R, double f, double K);
 // nextHouseDegrees before a cusp counts to the next house); 0 when no house matches (cusps not
 // computed or out of order).
 int HouseOfPosition(const ChartSlot& s, double x, double nextHouseDegrees);
+// The same for many positions of one chart: the cusps are read once, when it is made.
+class HouseLocator {
+ public:
+  explicit HouseLocator(const ChartSlot& s);
+  int HouseOf(double x, double nextHouseDegrees) const;
+
+ private:
+  // Each house from its cusp to the next one's, in units of 1/10000°, `to` past the circle
+  // where the house crosses 0° Aries; for the houses before the first with a cusp missing
+  // (a position found in none of them is in no house).
+  std::array<std::int64_t, 12> from_{};
+  std::array<std::int64_t, 12> to_{};
+  std::size_t known_ = 0;
+};
 // The cusp object of the house in which the object's Position lies; −1 when there is none.
 int CuspObjectOfHouse(const ChartSlot& s, int object, double nextHouseDegrees);
 // 1..12 for a cusp object, 0 for any other object.

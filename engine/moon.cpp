@@ -116,6 +116,8 @@ constexpr double kEarthRadiusAu = 4.26346e-5;  // the Earth's equatorial radius 
 
 }  // namespace
 
+double BlackMoonLongitude(double T) { return ReduceModulo(334.329555 + 4069.03503 * T + 180, 360); }
+
 MoonPosition ComputeMoon(double T) {
   const double T2 = T * T, T3 = T2 * T;
   // Mean arguments.
@@ -151,7 +153,7 @@ MoonPosition ComputeMoon(double T) {
   const double parallax = 0.950724 + CosineSeries(kParallaxTerms, args);
   out.distance = kEarthRadiusAu / SinDeg(parallax);
   // Black Moon: the mean perigee turned by 180°.
-  out.blackMoon = ReduceModulo(334.329555 + 4069.03503 * T + 180, 360);
+  out.blackMoon = BlackMoonLongitude(T);
   out.node = node;
   return out;
 }

@@ -19,5 +19,7 @@ struct MoonPosition {
 // horizontal parallax. The node is the mean node with its main periodic term, the Black Moon
 // the mean apogee.
 MoonPosition ComputeMoon(double T);
+// The Black Moon of ComputeMoon alone: the mean apogee at T, degrees, 0..360.
+double BlackMoonLongitude(double T);
 
 }  // namespace nv::engine

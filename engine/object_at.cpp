@@ -23,10 +23,7 @@ void ComputeObjectsAt(ChartSlot& s, double T, GeoPlace place, std::initializer_l
   for (int object : objects) {
     s.ObjectOn[static_cast<std::size_t>(object)] = kOn;
     // The angles, cusps and lots need the time of day and the Ascendant.
-    if (IsPlaceDependent(object)) {
-      CalendarFromCenturies(T, s.Year, s.Month, s.Day, s.TimeUT);
-      s.ObjectOn[Ascendant] = kOn;
-    }
+    if (IsPlaceDependent(object)) s.ObjectOn[Ascendant] = kOn;
   }
   ComputeGeocentricPositions(s, options);
 }

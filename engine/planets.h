@@ -29,6 +29,8 @@ struct PlanetPosition {
   // False when Kepler's equation did not settle or the eccentricity left 0..1 (Pluto's
   // elements far from 1900); the values are then those of the last iteration and meaningless.
   bool valid = true;
+  int keplerSteps = 0;  // the steps Kepler's equation took (SolveKepler)
+  double eccentricAnomaly = 0;  // its solution, degrees
 };
 
 // Body 0, 1, 3..8 (Mercury, Venus, Mars .. Pluto) at the moment: the mean elements of the

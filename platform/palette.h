@@ -16,7 +16,7 @@ enum class Colour : std::uint8_t {
 constexpr std::uint8_t Attribute(Colour foreground, Colour background) {
   return static_cast<std::uint8_t>(static_cast<int>(background) * 16 + static_cast<int>(foreground));
 }
-// The same attribute blinking (shown with a bright background where the screen cannot blink).
+// The same attribute with its blink bit (bit 7) set.
 constexpr std::uint8_t Blinking(std::uint8_t attribute) { return static_cast<std::uint8_t>(attribute | 0x80); }
 // The colours of an attribute: the foreground (0..15) and the background without the blink bit (0..7).
 constexpr int ForegroundOf(std::uint8_t attribute) { return attribute & 0x0F; }

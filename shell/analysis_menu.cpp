@@ -134,9 +134,7 @@ void HarmonicMenu() {
 
 void TransitGraphic() {
   TheLoopState().ViewSlot = 2;
-  EpochFromFields(2);
   ChartSlots()[2].Tag = 2;
-  EpochFromFields(1);
   ClearPositions(1);
   ComputeSlot(1);
   ClearPositions(2);

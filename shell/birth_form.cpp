@@ -18,7 +18,8 @@
 #include "shell/atlas_pick.h"
 #include "shell/program_bridge.h"
 
-using nv::engine::CalendarFromCenturies, nv::engine::ChartSlot, nv::engine::DecimalToPacked,
+using nv::engine::CalendarFromCenturies, nv::engine::CalendarMoment, nv::engine::CalendarOf, nv::engine::ChartSlot,
+      nv::engine::DecimalToPacked, nv::engine::SetCalendar,
       nv::engine::JulianCenturies, nv::engine::OneDay, nv::engine::PackedToDecimal;
 
 using nv::plat::MessageBox;
@@ -39,6 +40,8 @@ constexpr plat::EntryColours kFormColours{plat::palette::kFormPrompt, plat::pale
 constexpr plat::EntryColours kZoneColours{plat::palette::kWhiteOnGreen, plat::palette::kWhiteOnGreen,
                                           plat::palette::kWhiteOnCyan};
 constexpr std::uint8_t kZoneFrameAttr = plat::palette::kWhiteOnGreen;
+// The box of the zone correction (key F2): its one field on the middle row.
+constexpr int kZoneBoxLeft = 20, kZoneBoxTop = 11, kZoneBoxRight = 57, kZoneBoxBottom = 13, kZoneValueCol = 49;
 
 void ShowMessage(std::string_view text) { MessageBox(text,
            {.x = 20, .y = 12, .boxAttr = plat::palette::kYellowOnRed, .titleAttr = plat::palette::kLightGreenOnRed, .title = "Сообщение"_cp}); }
@@ -74,13 +77,15 @@ std::string BirthFormTitle(std::string_view title) {
 void EnterZoneCorrection() {
   auto saved = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
   if (!saved) return;
-  plat::FillRect(20, 11, 57, 13, ' ', kZoneFrameAttr);
-  plat::DrawFrame(20, 11, 57, 13, kZoneFrameAttr, kZoneFrameAttr, "Enter-ВВОД Esc-ВЫХОД"_cp);
+  plat::FillRect(kZoneBoxLeft, kZoneBoxTop, kZoneBoxRight, kZoneBoxBottom, ' ', kZoneFrameAttr);
+  plat::DrawFrame(kZoneBoxLeft, kZoneBoxTop, kZoneBoxRight, kZoneBoxBottom, kZoneFrameAttr, kZoneFrameAttr,
+                  "Enter-ВВОД Esc-ВЫХОД"_cp);
   double packed = DecimalToPacked(TheSettings().ZoneHours);
   plat::EntryForm form;
   form.colours = kZoneColours;
-  plat::AddRealField(form, {.prompt = "ВВЕДИТЕ ПОПРАВКУ НА ГРИНВИЧ "_cp, .row = 12, .promptCol = 21, .col = 49,
-                            .picture = "##9.9999", .low = -24, .high = 24}, packed);
+  plat::AddRealField(form, {.prompt = "ВВЕДИТЕ ПОПРАВКУ НА ГРИНВИЧ "_cp, .row = kZoneBoxTop + 1,
+                            .promptCol = kZoneBoxLeft + 1, .col = kZoneValueCol, .picture = "##9.9999", .low = -24,
+                            .high = 24}, packed);
   plat::EditForm(form, 0);  // only Esc leaves it; Enter stays in the one field
   TheSettings().ZoneHours = PackedToDecimal(packed);
   plat::RestoreRect(*saved);
@@ -89,10 +94,11 @@ void EnterZoneCorrection() {
 BirthData BirthDataOf(const ChartSlot& slot) {
   BirthData d;
   d.name = slot.Name;
-  d.year = slot.Year;
-  d.month = slot.Month;
-  d.day = slot.Day;
-  d.hours = slot.TimeUT;
+  const CalendarMoment at = CalendarOf(slot);
+  d.year = at.year;
+  d.month = at.month;
+  d.day = at.day;
+  d.hours = at.hours;
   d.latitude = slot.Latitude;
   d.longitude = slot.Longitude;
   return d;
@@ -100,10 +106,7 @@ BirthData BirthDataOf(const ChartSlot& slot) {
 
 void SetBirthData(ChartSlot& slot, const BirthData& data) {
   slot.Name = data.name;
-  slot.Year = data.year;
-  slot.Month = data.month;
-  slot.Day = data.day;
-  slot.TimeUT = data.hours;
+  SetCalendar(slot, {data.year, data.month, data.day, data.hours});
   slot.Latitude = data.latitude;
   slot.Longitude = data.longitude;
 }

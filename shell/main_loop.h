@@ -16,7 +16,7 @@ struct Program;
 // The free memory takes the four columns the bottom line leaves free after "Alt-X-Выход".
 inline constexpr int kFreeMemoryRow = 25, kFreeMemoryCol = 77;
 inline constexpr std::uint8_t kFreeMemoryAttr = plat::palette::kWhiteOnBlue;
-inline constexpr std::uint8_t kWorkAreaAttr = 0;
+inline constexpr std::uint8_t kWorkAreaAttr = plat::palette::kBlackOnBlack;
 inline constexpr std::uint8_t kStartFill = 0xB2, kDeletedFill = 0xB1;
 
 // Everything up to the main screen, into a fresh program: the start-up step, the

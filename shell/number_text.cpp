@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace nv::shell {
 
@@ -42,6 +43,22 @@ char* FixedDigits(char* buf, char* end, double x, int precision) {
   if (precision > kExactPrecision || !(std::fabs(x) < 9007199254740992.0))  // 2^53, NaN, infinity
     return std::to_chars(buf, end, x, std::chars_format::fixed, precision).ptr;
   Wide n = ScaledAndRounded(x, precision);
+  if (n <= UINT64_MAX) {  // the usual case: written from the last digit back, the point among them
+    auto v = static_cast<std::uint64_t>(n);
+    char digits[48];
+    char* q = digits + sizeof digits;
+    for (int i = 0; i < precision; ++i, v /= 10) *--q = static_cast<char>('0' + v % 10);
+    if (precision > 0) *--q = '.';
+    do {
+      *--q = static_cast<char>('0' + v % 10);
+      v /= 10;
+    } while (v != 0);
+    char* p = buf;
+    if (std::signbit(x)) *p++ = '-';  // as printf: −0.0 and small negatives keep their sign
+    const auto length = static_cast<std::size_t>(digits + sizeof digits - q);
+    std::memcpy(p, q, length);
+    return p + length;
+  }
   // The decimal digits of n, the most significant first.
   char digits[48];
   int count = 0;

@@ -15,8 +15,7 @@
 #include "shell/program_state.h"
 #include "shell/settings_file.h"
 
-using nv::engine::CalendarFromCenturies, nv::engine::ChartSlot,
-      nv::engine::ClearPositions, nv::engine::JulianCenturies, nv::engine::ResetEphemerisTables;
+using nv::engine::ChartSlot, nv::engine::ClearPositions, nv::engine::ResetEphemerisTables;
 
 using nv::chart::ReleaseAspectList;
 
@@ -28,8 +27,7 @@ namespace {
 void SetMomentFromClock(ChartSlot& s) {
   const plat::DateTime now = plat::UtcNow();
   const double hours = now.hour + now.minute / 60.0 + now.second / 3600.0;
-  s.EpochT = JulianCenturies(now.year, now.month, now.day, hours);
-  CalendarFromCenturies(s.EpochT, s.Year, s.Month, s.Day, s.TimeUT);
+  SetCalendar(s, {now.year, now.month, now.day, hours});
 }
 
 void SetUpStartingSlots(Program& program) {

@@ -20,8 +20,7 @@
 #include "state/program_reset.h"
 
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ClearPositions,
-      nv::engine::JulianCenturies, nv::engine::ObjectClass, nv::engine::kObjectCount,
-      nv::engine::kOff;
+      nv::engine::ObjectClass, nv::engine::kObjectCount, nv::engine::kOff;
 
 namespace nv::shell {
 
@@ -56,14 +55,8 @@ void ResetProgramState() {
 
 namespace nv::shell {
 
-void EpochFromFields(int slot) {
-  ChartSlot& s = ChartSlots()[slot];
-  s.EpochT = JulianCenturies(s.Year, s.Month, s.Day, s.TimeUT);
-}
-
 void RecomputeSlot(int slot) {
   ClearPositions(slot);
-  EpochFromFields(slot);
   ComputeSlot(slot);
 }
 

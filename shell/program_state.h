@@ -30,9 +30,7 @@ void ResetProgramState();
 
 namespace nv::shell {
 
-// EpochT of the slot := JulianCenturies of its date and time fields.
-void EpochFromFields(int slot);
-// ClearPositions, EpochT from the fields, ComputeChartObjects: the slot's positions are fresh.
+// ClearPositions, ComputeChartObjects: the slot's positions are fresh for its moment.
 void RecomputeSlot(int slot);
 
 }  // namespace nv::shell

@@ -23,6 +23,10 @@ namespace {
 constexpr std::uint8_t kCrossingAttr = plat::palette::kWhiteOnCyan;
 constexpr std::uint8_t kCuspFrameAttr = plat::palette::kWhiteOnBlack, kCuspTextAttr = plat::palette::kYellowOnBlack;
 constexpr int kRow = 11;                      // the counter line of both windows
+constexpr int kTop = kRow - 1, kBottom = kRow + 1;
+constexpr int kCrossingLeft = 30, kCrossingRight = 47;
+// The count's frame; the rectangle saved under it reaches one column further.
+constexpr int kCountLeft = 35, kCountRight = 44, kCountSavedRight = 45;
 
 // The rectangles saved by the open windows (searches do not nest, but a stack costs nothing).
 // InstallSolverProgressWindows empties it, so it needs no reset of its own.
@@ -38,16 +42,16 @@ std::string Padded(std::string text, std::size_t width) {
 
 void Begin(SolverWindow w) {
   if (w == SolverWindow::Crossing) {
-    Saved().push_back(plat::SaveRect(30, 10, 47, 12));
+    Saved().push_back(plat::SaveRect(kCrossingLeft, kTop, kCrossingRight, kBottom));
     if (!Saved().back()) return;  // nothing could be saved: the search runs without its window
-    plat::DrawFrame(30, 10, 47, 12, kCrossingAttr, kCrossingAttr, "РЕШЕНИЕ"_cp);
-    plat::SetWindow(31, kRow, 46, kRow);
+    plat::DrawFrame(kCrossingLeft, kTop, kCrossingRight, kBottom, kCrossingAttr, kCrossingAttr, "РЕШЕНИЕ"_cp);
+    plat::SetWindow(kCrossingLeft + 1, kRow, kCrossingRight - 1, kRow);
     plat::SetTextAttr(kCrossingAttr);
     plat::ClearWindow();
   } else {
-    Saved().push_back(plat::SaveRect(35, 10, 45, 12));
+    Saved().push_back(plat::SaveRect(kCountLeft, kTop, kCountSavedRight, kBottom));
     if (!Saved().back()) return;
-    plat::DrawFrame(35, 10, 44, 12, kCuspFrameAttr, kCuspFrameAttr, "СЧЕТ"_cp);
+    plat::DrawFrame(kCountLeft, kTop, kCountRight, kBottom, kCuspFrameAttr, kCuspFrameAttr, "СЧЕТ"_cp);
   }
 }
 
@@ -56,13 +60,13 @@ void Count(SolverCounter c, int n) {
   const std::string number = std::to_string(n);
   switch (c) {
     case SolverCounter::Scan:
-      plat::FastWrite(std::string("СКАНИРОВАНИЕ="_cp) + number, kRow, 31, kCrossingAttr);
+      plat::FastWrite(std::string("СКАНИРОВАНИЕ="_cp) + number, kRow, kCrossingLeft + 1, kCrossingAttr);
       break;
     case SolverCounter::Iteration:
-      plat::FastWrite(Padded(std::string(" ИТЕРАЦИЯ="_cp) + number, 15), kRow, 31, kCrossingAttr);
+      plat::FastWrite(Padded(std::string(" ИТЕРАЦИЯ="_cp) + number, 15), kRow, kCrossingLeft + 1, kCrossingAttr);
       break;
     case SolverCounter::CuspStep:
-      plat::FastWrite(Padded(std::string("ШАГ="_cp) + number, 8), kRow, 36, kCuspTextAttr);
+      plat::FastWrite(Padded(std::string("ШАГ="_cp) + number, 8), kRow, kCountLeft + 1, kCuspTextAttr);
       break;
   }
 }

@@ -8,10 +8,10 @@
 #include "engine/chart_slot.h"
 #include "engine/object_at.h"
 
-using nv::engine::Ascendant, nv::engine::CalendarFromCenturies, nv::engine::ChartDetail,
-      nv::engine::ChartOptions, nv::engine::ChartSlot, nv::engine::ClearPositions,
-      nv::engine::ComputeChartObjects, nv::engine::Fold, nv::engine::IsPlaceDependent,
-      nv::engine::NotComputed, nv::engine::YearDays, nv::engine::kOff, nv::engine::kOn;
+using nv::engine::Ascendant, nv::engine::ChartDetail, nv::engine::ChartOptions,
+      nv::engine::ChartSlot, nv::engine::ClearPositions, nv::engine::ComputeChartObjects,
+      nv::engine::Fold, nv::engine::IsPlaceDependent, nv::engine::NotComputed, nv::engine::YearDays,
+      nv::engine::kOff, nv::engine::kOn;
 
 namespace nv::techniques {
 
@@ -36,7 +36,6 @@ DynamicsPage ComputeDynamicsPage(const DynamicsPair& pair, const ChartSlot& char
     DynamicsRow& row = page[static_cast<std::size_t>(r)];
     row.T = start + r * interval;
     work.EpochT = row.T;
-    CalendarFromCenturies(row.T, work.Year, work.Month, work.Day, work.TimeUT);
     ClearPositions(work);
     ComputeChartObjects(work, positions);
     const double b = work.Position[static_cast<std::size_t>(pair.objectB)];

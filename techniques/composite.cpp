@@ -4,7 +4,7 @@
 #include "engine/calendar.h"
 #include "platform/files/cp866.h"
 
-using nv::engine::CalendarFromCenturies, nv::engine::ChartSlot;
+using nv::engine::ChartSlot;
 
 namespace nv::techniques {
 
@@ -36,7 +36,6 @@ void MakeCompositeSlot(ChartSlot& slot, double T, int count) {
   slot.Longitude = 0;
   slot.Latitude = 0;
   slot.EpochT = T;
-  CalendarFromCenturies(T, slot.Year, slot.Month, slot.Day, slot.TimeUT);
 }
 
 }  // namespace nv::techniques

@@ -28,7 +28,7 @@ CompositeMoment MeanMoment(const std::vector<std::optional<double>>& moments);
 // "КОМПОЗИТ_" + count + "_КАРТ" (CP866).
 std::string CompositeName(int count);
 // The slot becomes the composite of count charts at moment T: its name, no place (latitude and
-// longitude 0), the moment and its calendar fields; the rest of the slot is left as it was.
+// longitude 0) and the moment; the rest of the slot is left as it was.
 void MakeCompositeSlot(engine::ChartSlot& slot, double T, int count);
 
 }  // namespace nv::techniques

@@ -9,9 +9,8 @@
 #include "techniques/birth_time_search.h"
 #include "techniques/house_rulership.h"
 
-using nv::engine::CalendarFromCenturies, nv::engine::CalendarMoment, nv::engine::ChartOptions,
-      nv::engine::ChartSlot, nv::engine::ClearPositions, nv::engine::ComputeChartObjects,
-      nv::engine::OneMinute, nv::engine::SolveOutcome;
+using nv::engine::ChartOptions, nv::engine::ChartSlot, nv::engine::ClearPositions,
+      nv::engine::ComputeChartObjects, nv::engine::OneMinute, nv::engine::SolveOutcome;
 
 using nv::chart::OrbTable;
 
@@ -21,11 +20,9 @@ namespace {
 constexpr int kSettlePasses = 8;
 constexpr double kSettledMinutes = 0.1 / 60;  // a tenth of a second
 
-// The chart moved to moment T: its calendar fields from T, every object computed.
+// The chart moved to moment T, every object computed.
 void MoveChartTo(ChartSlot& s, double T, const ChartOptions& options) {
   s.EpochT = T;
-  const CalendarMoment c = CalendarFromCenturies(T);
-  s.Year = c.year, s.Month = c.month, s.Day = c.day, s.TimeUT = c.hours;
   ClearPositions(s);
   ComputeChartObjects(s, options);
 }

@@ -8,12 +8,11 @@
 #include "platform/files/cp866.h"
 #include "techniques/unfolding_angles.h"
 
-using nv::engine::CalendarFromCenturies, nv::engine::ChartOptions, nv::engine::ChartSlot,
-      nv::engine::ClearPositions, nv::engine::ComputeChartObjects,
-      nv::engine::EclipticToEquatorial, nv::engine::Equatorial, nv::engine::GeoPlace,
-      nv::engine::NormalizeAngle, nv::engine::NotComputed, nv::engine::ObliquityTrig,
-      nv::engine::OneDay, nv::engine::TrueObliquityTrig, nv::engine::YearDays,
-      nv::engine::kBodyCount, nv::engine::kObjectCount, nv::engine::kOff;
+using nv::engine::ChartOptions, nv::engine::ChartSlot, nv::engine::ClearPositions,
+      nv::engine::ComputeChartObjects, nv::engine::EclipticToEquatorial, nv::engine::Equatorial,
+      nv::engine::GeoPlace, nv::engine::NormalizeAngle, nv::engine::NotComputed,
+      nv::engine::ObliquityTrig, nv::engine::OneDay, nv::engine::TrueObliquityTrig,
+      nv::engine::YearDays, nv::engine::kBodyCount, nv::engine::kObjectCount, nv::engine::kOff;
 
 namespace nv::techniques {
 
@@ -86,7 +85,6 @@ UnfoldingResult ComputeUnfolding(const ChartSlot& radix, int kind, double T2, Ge
   work.ObjectOn = kindObjects;
   if (RecomputesChart(kind)) {
     work.EpochT = out.chartT;
-    CalendarFromCenturies(out.chartT, work.Year, work.Month, work.Day, work.TimeUT);
     ClearPositions(work);
     ComputeChartObjects(work, options);
   } else {

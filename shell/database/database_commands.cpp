@@ -27,8 +27,7 @@
 #include "shell/database/record_spelling.h"
 #include "shell/program_bridge.h"
 
-using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ClearPositions,
-      nv::engine::JulianCenturies;
+using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ClearPositions;
 
 using nv::plat::MenuBox, nv::plat::MessageBox;
 
@@ -40,8 +39,8 @@ namespace {
 
 // Whether a slot still holds the birth it held: its name, moment and place.
 bool SameMoment(const ChartSlot& a, const ChartSlot& b) {
-  return a.Name == b.Name && a.NameUtf8 == b.NameUtf8 && a.Year == b.Year && a.Month == b.Month && a.Day == b.Day &&
-         a.TimeUT == b.TimeUT && a.Latitude == b.Latitude && a.Longitude == b.Longitude;
+  return a.Name == b.Name && a.NameUtf8 == b.NameUtf8 && a.EpochT == b.EpochT && a.Latitude == b.Latitude &&
+         a.Longitude == b.Longitude;
 }
 
 constexpr std::size_t kPickItemChars = 100;   // an item shows its line cut to this
@@ -104,9 +103,8 @@ void TakeDatabaseRecord() {
   const auto [fault, year, month, day, hours, latitude, longitude] = read;
   ChartSlot& slot = ChartSlots()[n];
   SetSlotName(slot, RecordName(line), utf8.empty() ? std::string() : RecordName(utf8));
-  slot.Year = year, slot.Month = month, slot.Day = day, slot.TimeUT = hours;
+  SetCalendar(slot, {year, month, day, hours});
   slot.Latitude = latitude, slot.Longitude = longitude;
-  slot.EpochT = JulianCenturies(year, month, day, hours);
   ClearPositions(n);
   TheRecordList().taken[static_cast<std::size_t>(n)] =
       RecordListState::TakenLine{utf8.empty() ? cp866::TextToUtf8(line) : utf8, slot};

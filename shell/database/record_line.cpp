@@ -9,8 +9,8 @@
 #include "engine/packed.h"
 #include "shell/program_bridge.h"
 
-using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::DecimalToPacked,
-      nv::engine::PackedToDecimal;
+using nv::engine::BirthMoment, nv::engine::CalendarMoment, nv::engine::ChartSlots,
+      nv::engine::DecimalToPacked, nv::engine::PackedToDecimal;
 
 namespace nv::shell {
 
@@ -97,14 +97,14 @@ constexpr double kHoursLimit = 24.0, kLatitudeLimit = 90.0, kLongitudeLimit = 18
 
 }  // namespace
 
-std::string FormatRecordLine(const ChartSlot& slot) {
-  std::string s = std::to_string(slot.Day) + "." + std::to_string(slot.Month) + "." +
-                  std::to_string(slot.Year);
-  std::string t = PackedField(slot.TimeUT);
+std::string FormatRecordLine(const BirthMoment& moment) {
+  const CalendarMoment at = CalendarOf(moment);
+  std::string s = std::to_string(at.day) + "." + std::to_string(at.month) + "." + std::to_string(at.year);
+  std::string t = PackedField(at.hours);
   if (auto dot = t.find('.'); dot != std::string::npos) t[dot] = ':';
   s += "." + t;
-  if (!(slot.Latitude == 0 && slot.Longitude == 0))
-    s += "(" + PackedField(slot.Latitude) + "," + PackedField(slot.Longitude) + ")";
+  if (!(moment.Latitude == 0 && moment.Longitude == 0))
+    s += "(" + PackedField(moment.Latitude) + "," + PackedField(moment.Longitude) + ")";
   if (s.size() > kRecordMomentLimit) s.resize(kRecordMomentLimit);
   return s;
 }

@@ -1,5 +1,5 @@
 // The record line of a birth database: "name day.month.year.hh:mmss(lat,lon)".
-// FormatRecordLine writes the part after the name from a slot, ParseRecordLine reads it back.
+// FormatRecordLine writes the part after the name from a birth moment, ParseRecordLine reads it back.
 // No screen, no files: the batch command line links this alone.
 #pragma once
 
@@ -27,7 +27,7 @@ enum class RecordLineFault {
 
 // "12.3.1973.21:4324(55.4500,37.3500)": day.month.year, the Greenwich time packed h:mmss
 // with 4 decimals, the place packed d.mmss with 4 decimals (left out when both are 0).
-std::string FormatRecordLine(const engine::ChartSlot& slot);
+std::string FormatRecordLine(const engine::BirthMoment& moment);
 std::string FormatRecordLine(int slot);
 
 // The moment and place of a line as read: day.month.year, the Greenwich time of day in decimal

@@ -134,9 +134,8 @@ bool LoadEntryIntoSlot(int entry, int slot) {
   if (!ParseEntry(entry, m)) return false;
   ChartSlot& s = ChartSlots()[slot];
   SetSlotName(s, m.name, m.nameUtf8);
-  s.Year = m.year, s.Month = m.month, s.Day = m.day, s.TimeUT = m.hours;
+  SetCalendar(s, {m.year, m.month, m.day, m.hours});
   s.Latitude = m.latitude, s.Longitude = m.longitude;
-  s.EpochT = JulianCenturies(m.year, m.month, m.day, m.hours);
   ClearPositions(slot);
   return true;
 }

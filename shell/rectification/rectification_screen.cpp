@@ -176,8 +176,6 @@ struct Screen {
   // ---- the radix ------------------------------------------------------------------------
   void RadixRefresh() {
     ChartSlot& r = radix();
-    const CalendarMoment c = CalendarFromCenturies(r.EpochT);
-    r.Year = c.year, r.Month = c.month, r.Day = c.day, r.TimeUT = c.hours;
     ClearPositions(1);
     ComputeSlotWith(1, options);
     tq::HouseRulership(r, options.nextHouseDegrees, st.Rulership);
@@ -223,9 +221,10 @@ struct Screen {
   }
   void EventDate() {
     if (!eventGiven()) {
-      eventYear = ChartSlots()[2].Year;
-      eventMonth = ChartSlots()[2].Month;
-      eventDay = ChartSlots()[2].Day;
+      const CalendarMoment second = CalendarOf(ChartSlots()[2]);
+      eventYear = second.year;
+      eventMonth = second.month;
+      eventDay = second.day;
     }
     EditDate("Задайте дату события"_cp, nullptr, eventYear, eventMonth, eventDay);
     st.EventAge = tq::AgeYears(radix().EpochT, JulianCenturies(eventYear, eventMonth, eventDay, kEventHour));

@@ -27,8 +27,7 @@
 #include "shell/techniques/aspect_table_texts.h"
 #include "techniques/configuration_search.h"
 
-using nv::engine::CalendarFromCenturies, nv::engine::ChartSlot, nv::engine::JulianCenturies,
-      nv::engine::ObjectNameTable, nv::engine::kObjectCount, nv::engine::kOff;
+using nv::engine::ChartSlot, nv::engine::ObjectNameTable, nv::engine::kObjectCount, nv::engine::kOff;
 
 using nv::plat::MenuBox, nv::plat::MessageBox;
 
@@ -140,7 +139,7 @@ void ConfigurationSearch(Program& p, int mode, int objectA, int objectB) {
   q.objectB = objectB;
   q.target = target;
   q.radixA = p.slots[1].Position[static_cast<std::size_t>(objectA)];
-  q.from = JulianCenturies(scratch.Year, scratch.Month, scratch.Day, scratch.TimeUT);
+  q.from = scratch.EpochT;
   q.longitude = scratch.Longitude;
   q.latitude = scratch.Latitude;
   q.fixedStep = fixedStep;
@@ -181,7 +180,6 @@ void ConfigurationSearch(Program& p, int mode, int objectA, int objectB) {
     found.Longitude = scratch.Longitude;
     found.Latitude = scratch.Latitude;
     found.EpochT = c.T;
-    CalendarFromCenturies(c.T, found.Year, found.Month, found.Day, found.TimeUT);
     AddEntryFromSlot(kFoundSlot);
     items[static_cast<std::size_t>(chosen - 1)][0] = kTakenMark;
   }

@@ -133,7 +133,6 @@ void ShowEventChart(Program& p, const Listing& l, const PeriodEvent& e) {
   const techniques::KindMoment m = techniques::MovingChartMoment(kind, p.slots[1].EpochT, e.T, l.request.place);
   const double T = techniques::RecomputesChart(kind) && m.ok ? m.T : e.T;
   second.EpochT = T;
-  CalendarFromCenturies(T, second.Year, second.Month, second.Day, second.TimeUT);
   engine::ClearPositions(second);
   ComputeSlot(2);
   SetEntryFromSlot(2, 2);
@@ -229,7 +228,7 @@ void ReturnChartMenu(Program& p) {
   const ChartOptions options = ChartOptionsOf(p.settings);
   techniques::ReturnList r;
   if (choice == 1) {
-    r = techniques::SolarReturnOfYear(radix.Position[Sun], second.Year, place, options);
+    r = techniques::SolarReturnOfYear(radix.Position[Sun], CalendarOf(second).year, place, options);
   } else {
     constexpr double kLunarSearchDays = 30;  // a sidereal month and some
     constexpr double kAfterDays = 1.0 / 24;  // a return at the second chart's own moment is not the next one
@@ -239,7 +238,6 @@ void ReturnChartMenu(Program& p) {
   if (!r.ok || r.moments.empty() || radix.Position[Sun] >= NotComputed || radix.Position[Moon] >= NotComputed)
     return Tell("Возвращение не найдено"_cp);
   second.EpochT = r.moments.front();
-  CalendarFromCenturies(second.EpochT, second.Year, second.Month, second.Day, second.TimeUT);
   engine::ClearPositions(second);
   ComputeSlot(2);
   SetEntryFromSlot(2, 2);

@@ -13,8 +13,7 @@
 #include "shell/program.h"
 #include "shell/techniques/unfold_commands.h"
 
-using nv::engine::ChartSlot, nv::engine::JulianCenturies,
-      nv::engine::YearDays;
+using nv::engine::YearDays;
 
 using nv::plat::MessageBox;
 
@@ -37,9 +36,7 @@ std::string TimeDifferenceText(double entryT, double radixT) {
 void TimeDifference(const Program& program) {
   double entryT = 0;
   if (!EntryEpochT(ListCursor(), entryT)) return;
-  const ChartSlot& radix = program.slots[1];
-  const double radixT = JulianCenturies(radix.Year, radix.Month, radix.Day, radix.TimeUT);
-  MessageBox(TimeDifferenceText(entryT, radixT),
+  MessageBox(TimeDifferenceText(entryT, program.slots[1].EpochT),
              {.x = kBoxX, .y = kBoxY, .boxAttr = kBoxAttr, .titleAttr = kBoxAttr});
 }
 

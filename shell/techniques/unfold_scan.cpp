@@ -25,7 +25,7 @@
 #include "shell/techniques/unfold_commands.h"
 #include "techniques/unfolding.h"
 
-using nv::engine::CalendarFromCenturies, nv::engine::ChartSlot;
+using nv::engine::ChartSlot;
 
 using nv::chart::ChartMomentText, nv::chart::ChartScreenSettings, nv::chart::ChartScreenSettingsOf,
       nv::chart::ScanScreen, nv::chart::ScanScreenFirst;
@@ -79,9 +79,7 @@ void ShowRadixMoment(const ChartSlot& radix) {
 }
 
 void RecomputeRadixAtItsMoment(Program& p) {
-  ChartSlot& radix = p.slots[1];
-  engine::ClearPositions(radix);
-  CalendarFromCenturies(radix.EpochT, radix.Year, radix.Month, radix.Day, radix.TimeUT);
+  engine::ClearPositions(p.slots[1]);
   ComputeSlot(1);
 }
 
@@ -118,7 +116,6 @@ void UnfoldScan(Program& p, int kind, double transitStep, double radixStep) {
 
   ChartSlot& second = p.slots[2];
   second.ObjectOn = UnfoldPresets(kind);
-  EpochFromFields(2);
   p.slots[1].Tag = 1;
   second.Tag = 2;
   if (Derive(p, kind, buffer)) {

@@ -26,8 +26,7 @@
 #include "techniques/trutina.h"
 #include "tests/batch/batch_run.h"
 
-using nv::engine::CalendarFromCenturies, nv::engine::CalendarMoment, nv::engine::ChartSlot,
-      nv::engine::ChartSlots, nv::engine::ClearPositions, nv::engine::Fold,
+using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ClearPositions, nv::engine::Fold,
       nv::engine::HouseOptions, nv::engine::JulianCenturies, nv::engine::OneMinute,
       nv::engine::ResetChartSlots, nv::engine::kCuspTolerance, nv::engine::kOn;
 
@@ -127,8 +126,6 @@ TEST(BatchRectify, EveryCandidateMakesItsAspectExactOnTheEvent) {
     ResetChartSlots();
     ChartSlot& s = ChartSlots()[1];
     s.Latitude = latitude, s.Longitude = longitude, s.EpochT = birth;
-    const CalendarMoment c = CalendarFromCenturies(birth);
-    s.Year = c.year, s.Month = c.month, s.Day = c.day, s.TimeUT = c.hours;
     s.ObjectOn.fill(kOn);
     ClearPositions(1);
     shell::ComputeSlot(1);

@@ -15,10 +15,7 @@ namespace nv::test {
 inline void PutPetrov(const std::array<std::uint8_t, engine::kObjectCount>& on) {
   engine::ChartSlot& r = engine::ChartSlots()[1];
   r.Name = cp866::FromUtf8("Петров_Иван");
-  r.Year = 1973;
-  r.Month = 3;
-  r.Day = 12;
-  r.TimeUT = 21.0 + 43.0 / 60.0 + 24.0 / 3600.0;
+  SetCalendar(r, {1973, 3, 12, 21.0 + 43.0 / 60.0 + 24.0 / 3600.0});
   r.Latitude = 55.75;
   r.Longitude = 37.0 + 35.0 / 60.0;
   r.ObjectOn = on;

@@ -28,9 +28,7 @@
 #include "settings/settings.h"
 #include "shell/program.h"
 
-using nv::engine::ChartSlot, nv::engine::ClearPositions,
-      nv::engine::ComputeChartObjects, nv::engine::JulianCenturies,
-      nv::engine::kObjectCount;
+using nv::engine::ChartSlot, nv::engine::ClearPositions, nv::engine::ComputeChartObjects, nv::engine::kObjectCount;
 
 using nv::gfx::LoadGlyphs, nv::gfx::SetNoticeHandler, nv::gfx::TryInitGraphics;
 
@@ -63,9 +61,8 @@ class PrintChartScreenTest : public ::testing::Test {
     ChartSlot& s = program_.slots[1];
     s.Tag = 1;
     s.Name = "Known^Chart";
-    s.Year = 1990, s.Month = 5, s.Day = 17, s.TimeUT = 9.5;
+    SetCalendar(s, {1990, 5, 17, 9.5});
     s.Latitude = 55.75, s.Longitude = 37.6;
-    s.EpochT = JulianCenturies(s.Year, s.Month, s.Day, s.TimeUT);
     const char* on = "1111111111199999999999990000000";
     for (int i = 0; i < kObjectCount; ++i) s.ObjectOn[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(on[i] - '0');
     ClearPositions(program_.slots[1]);

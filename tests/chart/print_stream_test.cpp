@@ -20,10 +20,9 @@
 using nv::engine::Ascendant, nv::engine::ChartOptions, nv::engine::ChartSlot,
       nv::engine::ChartSlots, nv::engine::Chiron, nv::engine::ClearPositions,
       nv::engine::ComputeChartObjects, nv::engine::Descendant, nv::engine::House2,
-      nv::engine::House3, nv::engine::House5, nv::engine::House6, nv::engine::JulianCenturies,
-      nv::engine::Mars, nv::engine::Mercury, nv::engine::Moon, nv::engine::Nadir,
-      nv::engine::NorthNode, nv::engine::Pluto, nv::engine::Sun, nv::engine::Venus,
-      nv::engine::kOn;
+      nv::engine::House3, nv::engine::House5, nv::engine::House6, nv::engine::Mars,
+      nv::engine::Mercury, nv::engine::Moon, nv::engine::Nadir, nv::engine::NorthNode,
+      nv::engine::Pluto, nv::engine::Sun, nv::engine::Venus, nv::engine::kOn;
 
 using nv::chart::AppendPositionListing, nv::chart::AppendScreenPicture, nv::chart::AspectExactness,
       nv::chart::AspectMatrix, nv::chart::AspectPrinterGlyph, nv::chart::BuildPrintJob,
@@ -295,8 +294,7 @@ TEST_F(PrintListingOfSlot, MarksMercuryRetrogradeFromItsMotion) {
   ChartSlot& s = ChartSlots()[1];
   s.ObjectOn[Sun] = s.ObjectOn[Mercury] = kOn;
   auto retrograde = [&](int month, int day) {
-    s.Year = 2023, s.Month = month, s.Day = day, s.TimeUT = 12;
-    s.EpochT = JulianCenturies(s.Year, s.Month, s.Day, s.TimeUT);
+    SetCalendar(s, {2023, month, day, 12});
     ClearPositions(ChartSlots()[1]);
     ComputeChartObjects(s, ChartOptions{});
     const auto listing = CollectListing(ChartSlots()[1], AspectMatrix{}, TheOrbTable(), ChartOptionsOf(TheSettings()));

@@ -2,11 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/calendar.h"
 
-using nv::engine::CalendarFromCenturies, nv::engine::CalendarMoment, nv::engine::JulianCenturies,
-      nv::engine::OneDay, nv::engine::OneMinute;
+using nv::engine::CalendarFields, nv::engine::CalendarFromCenturies, nv::engine::CalendarMoment, nv::engine::JulianCenturies,
+      nv::engine::kSecondSnap, nv::engine::OneDay, nv::engine::OneMinute;
 
 namespace nv {
 namespace {
@@ -99,6 +100,79 @@ TEST(CalendarFromCenturies, OneDayAndOneMinute) {
   EXPECT_EQ(m.month, 2);
   EXPECT_EQ(m.day, 29);
   EXPECT_NEAR(m.hours, 23.5, 1e-6);
+}
+
+// A moment typed to the second: its date and its time of day in whole seconds.
+struct TypedMoment {
+  int year, month, day;
+  int seconds;  // 0 .. 86399
+};
+double HoursOf(int seconds) { return seconds / 3600.0; }
+
+void ExpectReadsBack(const TypedMoment& c) {
+  const CalendarMoment m = CalendarFields(JulianCenturies(c.year, c.month, c.day, HoursOf(c.seconds)));
+  EXPECT_EQ(m.year, c.year) << c.year << "-" << c.month << "-" << c.day << " " << c.seconds;
+  EXPECT_EQ(m.month, c.month) << c.year << "-" << c.month << "-" << c.day << " " << c.seconds;
+  EXPECT_EQ(m.day, c.day) << c.year << "-" << c.month << "-" << c.day << " " << c.seconds;
+  EXPECT_EQ(m.hours, HoursOf(c.seconds)) << c.year << "-" << c.month << "-" << c.day << " " << c.seconds;
+}
+
+TEST(CalendarFields, AMomentTypedToTheSecondReadsBackAsThatSecond) {
+  const TypedMoment cases[] = {
+      {1973, 3, 12, 21 * 3600 + 43 * 60 + 24},
+      {1999, 12, 31, 86399},           // 23:59:59 must not carry into the next year
+      {2000, 1, 1, 0},                 // midnight must not fall back to the day before
+      {2024, 2, 29, 86399},            // a leap day
+      {1900, 2, 28, 86399},            // 1900 is no Gregorian leap year
+      {1600, 2, 29, 12 * 3600 + 1},
+      {1582, 10, 4, 86399},            // the last Julian day
+      {1582, 10, 15, 0},               // the first Gregorian day
+      {1500, 2, 29, 7 * 3600 + 7},     // a Julian leap day of a century year
+      {-1, 12, 31, 86399},             // the year before 1 AD
+      {-1, 1, 1, 0},
+      {-44, 3, 15, 11 * 3600 + 59 * 60 + 59},
+      {-4712, 1, 1, 12 * 3600},        // the origin of the Julian Day
+      {9999, 12, 31, 86399},
+  };
+  for (const auto& c : cases) ExpectReadsBack(c);
+}
+
+TEST(CalendarFields, EverySecondOfADayAndManyDaysOverTheYearsReadBack) {
+  for (int s = 0; s < 86400; ++s) ExpectReadsBack({1973, 3, 12, s});
+  // A spread of seconds on dates from −4712 to 9999 (no year 0).
+  std::uint32_t state = 12345;
+  auto next = [&state] { return state = state * 1664525u + 1013904223u; };
+  for (int i = 0; i < 20000; ++i) {
+    int year = static_cast<int>(next() % 14712) - 4712;
+    if (year >= 0) ++year;
+    const int month = static_cast<int>(next() % 12) + 1;
+    const int day = static_cast<int>(next() % 28) + 1;
+    const int seconds = static_cast<int>(next() % 86400);
+    if (year == 1582 && month == 10 && day > 4 && day < 15) continue;  // the dropped days
+    ExpectReadsBack({year, month, day, seconds});
+    // The raw conversion strays from the typed second by far less than the snap.
+    const CalendarMoment raw = CalendarFromCenturies(JulianCenturies(year, month, day, HoursOf(seconds)));
+    if (raw.day == day) {
+      ASSERT_LT(std::fabs(raw.hours * 3600.0 - seconds), kSecondSnap / 4) << year;
+    }
+  }
+}
+
+TEST(CalendarFields, AComputedMomentKeepsItsFractionOfASecond) {
+  const double cases[] = {0.4, 0.5, 0.9, 0.01, 0.99};  // seconds past 14:10:55
+  for (double fraction : cases) {
+    const double hours = 14 + 10 / 60.0 + (55 + fraction) / 3600.0;
+    const CalendarMoment m = CalendarFields(JulianCenturies(2015, 9, 15, hours));
+    EXPECT_EQ(m.day, 15);
+    EXPECT_NEAR(m.hours * 3600.0, hours * 3600.0, 2e-4) << fraction;
+  }
+  // The last fraction of a day stays in its day unless it lies within the snap of midnight.
+  const CalendarMoment late = CalendarFields(JulianCenturies(2015, 9, 15, 24 - 0.3 / 3600.0));
+  EXPECT_EQ(late.day, 15);
+  EXPECT_NEAR(late.hours * 3600.0, 86399.7, 2e-4);
+  const CalendarMoment midnight = CalendarFields(JulianCenturies(2015, 9, 15, 24 - 0.0002 / 3600.0));
+  EXPECT_EQ(midnight.day, 16);
+  EXPECT_EQ(midnight.hours, 0.0);
 }
 
 }  // namespace

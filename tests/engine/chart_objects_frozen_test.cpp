@@ -25,11 +25,10 @@
 #include "engine/houses.h"
 #include "shell/program_bridge.h"
 
-using nv::engine::CalendarFromCenturies, nv::engine::ChartDetail, nv::engine::ChartOptions,
-      nv::engine::ChartSlot, nv::engine::ClearPositions,
-      nv::engine::ComputeChartObjects, nv::engine::HouseStatus, nv::engine::Moon,
-      nv::engine::OneDay, nv::engine::ResetEphemerisTables,
-      nv::engine::kBodyCount, nv::engine::kObjectCount, nv::engine::kOn;
+using nv::engine::ChartDetail, nv::engine::ChartOptions, nv::engine::ChartSlot,
+      nv::engine::ClearPositions, nv::engine::ComputeChartObjects, nv::engine::HouseStatus,
+      nv::engine::Moon, nv::engine::OneDay, nv::engine::ResetEphemerisTables, nv::engine::kBodyCount,
+      nv::engine::kObjectCount, nv::engine::kOn;
 
 namespace nv {
 namespace {
@@ -61,7 +60,6 @@ ChartOptions PrepareCase(int k, ChartSlot& s) {
   set.plutoFromTable = (k / 4) % 3 == 0;
   set.heliocentric = k % 23 == 5;
   s.EpochT = CaseT(k);
-  CalendarFromCenturies(s.EpochT, s.Year, s.Month, s.Day, s.TimeUT);
   const Place& p = kPlaces[k % 4];
   s.Latitude = p.latitude;
   s.Longitude = p.longitude;

@@ -59,11 +59,7 @@ class ChartObjects : public ::testing::Test {
   // Slot `n` at a Greenwich moment and place with the given requests (all on by default).
   ChartSlot& Prepare(int n, int y, int mo, int d, double h, double lat = 55.75, double lon = 37.6) {
     ChartSlot& s = slots_[n];
-    s.Year = y;
-    s.Month = mo;
-    s.Day = d;
-    s.TimeUT = h;
-    s.EpochT = JulianCenturies(y, mo, d, h);
+    SetCalendar(s, {y, mo, d, h});
     s.Latitude = lat;
     s.Longitude = lon;
     s.ObjectOn.fill(kOn);
@@ -91,7 +87,7 @@ TEST_F(ChartObjects, EveryRequestedObjectIsComputedIntoTheCircle) {
     EXPECT_NEAR(s.Declination[i], q.declination, 1e-9) << i;
   }
   // The cusps are the house computation's, reduced; 10 and 13 are the Ascendant and Midheaven.
-  HouseCusps c = ComputeHouseCusps(s.EpochT, s.TimeUT, GeoPlace{s.Latitude, s.Longitude}, s.Position[Sun], opt.houses);
+  HouseCusps c = ComputeHouseCusps(s.EpochT, CalendarFromCenturies(s.EpochT).hours, GeoPlace{s.Latitude, s.Longitude}, s.Position[Sun], opt.houses);
   for (int h = 1; h <= 12; ++h) EXPECT_NEAR(s.Position[CuspObject(h)], NormalizeAngle(c.cusp[h]), 1e-9) << h;
   EXPECT_EQ(outcome.houses, HouseStatus::Ok);
   EXPECT_FALSE(outcome.plutoTableMissing);
@@ -214,7 +210,6 @@ TEST_F(ChartObjects, PlutoBeforeTheYearMinus1500AndChironOutsideItsTable) {
   ChartSlot& s = slots_[1];
   s.ObjectOn.fill(kOn);
   s.EpochT = -34.5;  // about −1550
-  CalendarFromCenturies(s.EpochT, s.Year, s.Month, s.Day, s.TimeUT);
   ClearPositions(slots_[1]);
   Compute(1);
   EXPECT_EQ(s.Position[Pluto], NotComputed);
@@ -337,8 +332,8 @@ TEST_F(ChartObjects, ChartAtGivesTheChartOfAnyMomentAndPlaceWithoutTheSlots) {
   const ChartSlot c = ChartAt(s.EpochT, GeoPlace{-33.9, 18.4}, s.ObjectOn, opt);
   for (int i = 0; i < kObjectCount; ++i) EXPECT_NEAR(c.Position[i], s.Position[i], 1e-6) << i;  // hours from T
   EXPECT_EQ(c.RightAscension, s.RightAscension);
-  EXPECT_NEAR(c.TimeUT, 11.1, 1e-6);
-  EXPECT_EQ(c.Year, 1999);
+  EXPECT_NEAR(CalendarOf(c).hours, 11.1, 1e-6);
+  EXPECT_EQ(CalendarOf(c).year, 1999);
   for (int n = 1; n <= kSlotCount; ++n) EXPECT_EQ(slots_[n].Position, slotsBefore[n - 1].Position) << n;
 }
 

@@ -15,7 +15,7 @@ using nv::engine::ArcTan2Deg, nv::engine::Ascendant, nv::engine::ChartSlot,
       nv::engine::ComputeHouseCusps, nv::engine::CosDeg, nv::engine::CuspObject,
       nv::engine::CuspObjectOfHouse, nv::engine::Descendant, nv::engine::Fold,
       nv::engine::GeoPlace, nv::engine::House12, nv::engine::House2, nv::engine::HouseCusps,
-      nv::engine::HouseCuspsForMoment, nv::engine::HouseOfCuspObject, nv::engine::HouseOfPosition,
+      nv::engine::HouseCuspsForMoment, nv::engine::HouseLocator, nv::engine::HouseOfCuspObject, nv::engine::HouseOfPosition,
       nv::engine::HouseOptions, nv::engine::HouseStatus, nv::engine::HousesCampanus,
       nv::engine::HousesEqualAsc, nv::engine::HousesEqualMc, nv::engine::HousesKoch,
       nv::engine::HousesPlacidus, nv::engine::HousesRegiomontanus, nv::engine::HousesSolar,
@@ -275,7 +275,11 @@ TEST_F(HouseOfPositionTest, TableOfBodies) {
       {5, 1},      {350, 1},  {14.9999, 1}, {15, 2},   {17, 2},  // 3° before cusp 2 counts to house 2
       {44, 2},     {45, 3},   {344, 12},   {345, 1},  {359.9, 1}, {190, 7}, {200, 8}, {-10, 1},  {710, 1},
   };
-  for (const auto& c : cases) EXPECT_EQ(HouseOfPosition(s, c.x, kNext), c.house) << c.x;
+  const HouseLocator locator(s);
+  for (const auto& c : cases) {
+    EXPECT_EQ(HouseOfPosition(s, c.x, kNext), c.house) << c.x;
+    EXPECT_EQ(locator.HouseOf(c.x, kNext), c.house) << c.x;
+  }
   EXPECT_EQ(HouseOfPosition(s, 17, 0), 1);
   EXPECT_EQ(HouseOfPosition(s, 20, 0), 2);
 }
@@ -286,6 +290,20 @@ TEST_F(HouseOfPositionTest, NoHouseWhenTheCuspsAreMissingOrDegenerate) {
   for (int h = 1; h <= 12; ++h) s.Position[CuspObject(h)] = 100;
   EXPECT_EQ(HouseOfPosition(s, 10, kNext), 0);
   EXPECT_EQ(CuspObjectOfHouse(s, Sun, kNext), -1);
+}
+
+// With cusp 4 missing, the houses before it still hold their bodies; from house 3 on (its
+// end is the missing cusp) a body is in no house.
+TEST_F(HouseOfPositionTest, AMissingCuspEndsTheHousesThatCanBeFound) {
+  PlaceCusps(0);
+  s.Position[CuspObject(4)] = NotComputed;
+  const HouseLocator locator(s);
+  struct Case { double x; int house; };
+  const Case cases[] = {{10, 1}, {40, 2}, {70, 0}, {100, 0}, {200, 0}, {350, 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(HouseOfPosition(s, c.x, 0), c.house) << c.x;
+    EXPECT_EQ(locator.HouseOf(c.x, 0), c.house) << c.x;
+  }
 }
 
 TEST_F(HouseOfPositionTest, DayChartAndCuspObjectOfTheHouse) {

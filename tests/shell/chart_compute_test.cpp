@@ -12,10 +12,10 @@
 #include "shell/program_bridge.h"
 #include "shell_fixture.h"
 
-using nv::engine::CalendarFromCenturies, nv::engine::ChartDetail, nv::engine::ChartOptions,
-      nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ClearPositions,
-      nv::engine::ComputeChartObjects, nv::engine::EphemerisSource, nv::engine::HouseStatus,
-      nv::engine::JulianCenturies, nv::engine::Pluto, nv::engine::kOn;
+using nv::engine::ChartDetail, nv::engine::ChartOptions, nv::engine::ChartSlot,
+      nv::engine::ChartSlots, nv::engine::ClearPositions, nv::engine::ComputeChartObjects,
+      nv::engine::EphemerisSource, nv::engine::HouseStatus, nv::engine::JulianCenturies,
+      nv::engine::Pluto, nv::engine::kOn;
 
 namespace nv::shell {
 namespace {
@@ -23,7 +23,6 @@ namespace {
 void PutSlot(int slot, int year, double latitude) {
   ChartSlot& s = ChartSlots()[slot];
   s.EpochT = JulianCenturies(year, 6, 1, 12);
-  CalendarFromCenturies(s.EpochT, s.Year, s.Month, s.Day, s.TimeUT);
   s.Latitude = latitude;
   s.Longitude = 20;
   s.ObjectOn.fill(kOn);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "chart/report_name.h"
 #include "engine/angles.h"
 #include "engine/calendar.h"
@@ -24,8 +26,8 @@
 #include "shell_fixture.h"
 
 using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::Chiron, nv::engine::ComputeSun,
-      nv::engine::JulianCenturies, nv::engine::NormalizeAngle, nv::engine::NotComputed,
-      nv::engine::OneDay, nv::engine::Sun, nv::engine::kConjunctionOnly, nv::engine::kObjectCount;
+      nv::engine::NormalizeAngle, nv::engine::NotComputed, nv::engine::OneDay, nv::engine::Sun,
+      nv::engine::kConjunctionOnly, nv::engine::kObjectCount;
 
 using nv::chart::ReportFileName;
 
@@ -42,23 +44,18 @@ class MainLoopTest : public test::ShellTest {
     test::ShellTest::SetUp();
     StartUp(program_, {});
   }
-  // Slot n stands at another moment than its EpochT says, with stale positions.
+  // Slot n moved to another moment, its positions left from before (stale).
   static void MakeStale(int n) {
     ChartSlot& s = ChartSlots()[n];
-    s.Year = 1973;
-    s.Month = 3;
-    s.Day = 12;
-    s.TimeUT = 18.72;
-    s.EpochT = 0.5;
+    SetCalendar(s, {1973, 3, 12, 18.72});
     s.Position.fill(123.0);
   }
   static bool Fresh(int n) {
     const ChartSlot& s = ChartSlots()[n];
-    if (s.EpochT != JulianCenturies(s.Year, s.Month, s.Day, s.TimeUT)) return false;
     // Every object switched on is computed again for the new moment (no stale 123.0 left).
     for (int i = 0; i < kObjectCount; ++i)
       if (s.ObjectOn[i] != 0 && (s.Position[i] == NotComputed || s.Position[i] == 123.0)) return false;
-    return true;
+    return s.ObjectOn[Sun] == 0 || std::fabs(s.Position[Sun] - NormalizeAngle(ComputeSun(s.EpochT).longitude)) < 1e-9;
   }
 };
 

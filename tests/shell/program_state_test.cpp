@@ -90,8 +90,8 @@ TEST_F(ProgramStateTest, TheClockMomentIsTheSameGreenwichMomentInEverySystemZone
     InitialiseState(program_, {});
     for (int n : {1, 2}) {
       const ChartSlot& s = ChartSlots()[n];
-      EXPECT_EQ(s.Day, 28) << c.tz;
-      EXPECT_NEAR(s.TimeUT, 22.51, 1e-6) << c.tz;
+      EXPECT_EQ(CalendarOf(s).day, 28) << c.tz;
+      EXPECT_NEAR(CalendarOf(s).hours, 22.51, 1e-6) << c.tz;
       EXPECT_NEAR(s.EpochT, JulianCenturies(2026, 2, 28, 22.51), 1e-12) << c.tz;
     }
   }
@@ -111,10 +111,11 @@ TEST_F(ProgramStateTest, InitialiseStatePutsBothSlotsAtTheClockInGreenwichTime) 
     EXPECT_EQ(s.Name, std::string("NonName"_cp));
     EXPECT_EQ(s.Latitude, 55.5);
     EXPECT_EQ(s.Longitude, 37.3);
-    EXPECT_EQ(s.Year, 2026);
-    EXPECT_EQ(s.Month, 2);  // 01:30 local on March 1 is 22:30 on February 28 in Greenwich
-    EXPECT_EQ(s.Day, 28);
-    EXPECT_NEAR(s.TimeUT, 22.51, 1e-6);
+    const engine::CalendarMoment at = CalendarOf(s);
+    EXPECT_EQ(at.year, 2026);
+    EXPECT_EQ(at.month, 2);  // 01:30 local on March 1 is 22:30 on February 28 in Greenwich
+    EXPECT_EQ(at.day, 28);
+    EXPECT_NEAR(at.hours, 22.51, 1e-6);
     EXPECT_NEAR(s.EpochT, JulianCenturies(2026, 2, 28, 22.51), 1e-12);
   }
   EXPECT_EQ(ChartSlots()[1].ObjectOn, ObjectPresetRow(1));

@@ -164,8 +164,7 @@ class SearchFixture : public RadixTest {
     ChartSlot& r = ChartSlots()[1];
     r.Latitude = 55.75;
     r.Longitude = 37.6;
-    r.Year = 1960, r.Month = 4, r.Day = 12, r.TimeUT = 6.25;
-    r.EpochT = JulianCenturies(r.Year, r.Month, r.Day, r.TimeUT);
+    SetCalendar(r, {1960, 4, 12, 6.25});
     r.ObjectOn.fill(kOn);
     ClearPositions(ChartSlots()[1]);
     ComputeChartObjects(r, ChartOptionsOf(TheSettings()));

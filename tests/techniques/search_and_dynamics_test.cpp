@@ -21,16 +21,16 @@
 #include "techniques/aspect_dynamics.h"
 #include "techniques/configuration_search.h"
 
-using nv::engine::Ascendant, nv::engine::CalendarFromCenturies, nv::engine::ChartOptions,
-      nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::Chiron,
-      nv::engine::ClearPositions, nv::engine::ComputeChartObjects, nv::engine::Fold,
-      nv::engine::GeoPlace, nv::engine::JulianCenturies, nv::engine::Jupiter, nv::engine::Mars,
-      nv::engine::Mercury, nv::engine::Moon, nv::engine::NormalizeAngle,
-      nv::engine::ObjectLongitudeAt, nv::engine::OneDay, nv::engine::Proserpina,
-      nv::engine::ResetChartSlots, nv::engine::ResetEphemerisTables,
-      nv::engine::ResetSolverProgress, nv::engine::Saturn, nv::engine::SignedArc, nv::engine::Sun,
-      nv::engine::TheSolverProgress, nv::engine::Venus, nv::engine::YearDays, nv::engine::Zenith,
-      nv::engine::kCrossingTolerance, nv::engine::kOff, nv::engine::kOn;
+using nv::engine::Ascendant, nv::engine::ChartOptions, nv::engine::ChartSlot,
+      nv::engine::ChartSlots, nv::engine::Chiron, nv::engine::ClearPositions,
+      nv::engine::ComputeChartObjects, nv::engine::Fold, nv::engine::GeoPlace,
+      nv::engine::JulianCenturies, nv::engine::Jupiter, nv::engine::Mars, nv::engine::Mercury,
+      nv::engine::Moon, nv::engine::NormalizeAngle, nv::engine::ObjectLongitudeAt,
+      nv::engine::OneDay, nv::engine::Proserpina, nv::engine::ResetChartSlots,
+      nv::engine::ResetEphemerisTables, nv::engine::ResetSolverProgress, nv::engine::Saturn,
+      nv::engine::SignedArc, nv::engine::Sun, nv::engine::TheSolverProgress, nv::engine::Venus,
+      nv::engine::YearDays, nv::engine::Zenith, nv::engine::kCrossingTolerance, nv::engine::kOff,
+      nv::engine::kOn;
 
 namespace nv::techniques {
 namespace {
@@ -181,7 +181,6 @@ TEST(ConfigurationSearchRules, LoopQuestionAndProposedTarget) {
 TEST_F(Techniques, DynamicsRowsOfOneObjectOnePairAndTwoCharts) {
   ChartSlot& radix = ChartSlots()[1];
   radix.EpochT = JulianCenturies(1990, 6, 15, 12);
-  CalendarFromCenturies(radix.EpochT, radix.Year, radix.Month, radix.Day, radix.TimeUT);
   radix.Latitude = 55.75;
   radix.Longitude = 37.6;
   radix.ObjectOn.fill(kOn);

@@ -15,11 +15,10 @@
 
 using nv::engine::Ascendant, nv::engine::ChartOptions, nv::engine::ChartSlot,
       nv::engine::ChartSlots, nv::engine::ClearPositions, nv::engine::ComputeChartObjects,
-      nv::engine::EclipticToEquatorial, nv::engine::Equatorial, nv::engine::Fold,
-      nv::engine::JulianCenturies, nv::engine::Moon, nv::engine::NormalizeAngle,
-      nv::engine::NotComputed, nv::engine::OneDay, nv::engine::ResetChartSlots,
-      nv::engine::SignedArc, nv::engine::Sun, nv::engine::YearDays, nv::engine::Zenith,
-      nv::engine::kObjectCount, nv::engine::kOff;
+      nv::engine::EclipticToEquatorial, nv::engine::Equatorial, nv::engine::Fold, nv::engine::Moon,
+      nv::engine::NormalizeAngle, nv::engine::NotComputed, nv::engine::OneDay,
+      nv::engine::ResetChartSlots, nv::engine::SignedArc, nv::engine::Sun, nv::engine::YearDays,
+      nv::engine::Zenith, nv::engine::kObjectCount, nv::engine::kOff;
 
 namespace nv::techniques {
 namespace {
@@ -40,9 +39,8 @@ class Unfolding : public ::testing::Test {
     ResetSettings();
     ResetChartSlots();
     ChartSlot& r = ChartSlots()[1];
-    r.Year = 1975; r.Month = 3; r.Day = 21; r.TimeUT = 6.5;
+    SetCalendar(r, {1975, 3, 21, 6.5});
     r.Latitude = 55.75; r.Longitude = 37.6;
-    r.EpochT = JulianCenturies(r.Year, r.Month, r.Day, r.TimeUT);
     r.ObjectOn = RowOf("1111111111199999999999990000110");
     ClearPositions(ChartSlots()[1]);
     ComputeChartObjects(r, ChartOptionsOf(TheSettings()));
@@ -124,7 +122,6 @@ TEST_F(Unfolding, TheMomentsOfTheRecomputedKinds) {
     EXPECT_NEAR((r.chartT - T1) / OneDay, c.chartDaysAfterBirth, 1e-7);
     const ChartSlot& work = r.chart;
     EXPECT_EQ(work.EpochT, r.chartT);
-    EXPECT_NEAR(JulianCenturies(work.Year, work.Month, work.Day, work.TimeUT), r.chartT, 1e-10);
     // Recomputed there: the Sun of that moment.
     ChartSlot& probe = ChartSlots()[3];
     probe = work;

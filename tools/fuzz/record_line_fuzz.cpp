@@ -8,8 +8,7 @@
 #include "shell/database/record_line.h"
 #include "tools/fuzz/fuzz_support.h"
 
-using nv::engine::CalendarFromCenturies, nv::engine::CalendarMoment, nv::engine::ChartSlot,
-      nv::engine::JulianCenturies;
+using nv::engine::CalendarFromCenturies, nv::engine::CalendarMoment, nv::engine::JulianCenturies;
 
 namespace nv::fuzz::record_line {
 
@@ -19,17 +18,18 @@ void CheckParsed(int year, int month, int day, double hours, double latitude, do
   NV_FUZZ_CHECK(std::isfinite(latitude) && std::fabs(latitude) <= 90.0);
   NV_FUZZ_CHECK(std::isfinite(longitude) && std::fabs(longitude) <= 180.0);
 
-  // Written back and read again: the same fields (the time and place to the second).
-  ChartSlot slot;
-  slot.Year = year, slot.Month = month, slot.Day = day, slot.TimeUT = hours;
+  // Written back and read again: the same moment and place to the second (a day past the end of
+  // its month, or 24:00, comes back as the same moment in the next month or day).
+  engine::BirthMoment slot;
+  SetCalendar(slot, {year, month, day, hours});
   slot.Latitude = latitude, slot.Longitude = longitude;
   std::string again = shell::FormatRecordLine(slot);
   const shell::RecordLineRead reread = shell::ParseRecordLine(again);
   NV_FUZZ_CHECK(reread.ok());
   const auto [fault2, y2, m2, d2, h2, lat2, lon2] = reread;
   constexpr double kSecond = 1.0 / 3600.0 + 1e-9;
-  NV_FUZZ_CHECK(y2 == year && m2 == month && d2 == day);
-  NV_FUZZ_CHECK(std::fabs(h2 - hours) <= kSecond);
+  const double written = JulianCenturies(y2, m2, d2, h2);
+  NV_FUZZ_CHECK(std::fabs(written - slot.EpochT) <= kSecond / 24.0 * engine::OneDay);
   NV_FUZZ_CHECK(std::fabs(lat2 - latitude) <= kSecond && std::fabs(lon2 - longitude) <= kSecond);
 
   // The moment, and the date the program shows for it.

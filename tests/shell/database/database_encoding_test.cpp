@@ -18,7 +18,7 @@
 #include "shell/database/record_list.h"
 #include "shell/program_bridge.h"
 
-using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ResetChartSlots;
+using nv::engine::CalendarMoment, nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ResetChartSlots;
 
 namespace nv::shell {
 namespace {
@@ -117,7 +117,10 @@ struct SlotSeen {
   int year, month, day;
   double hours, latitude, longitude;
 };
-SlotSeen Seen(const ChartSlot& s) { return {s.Name, s.Year, s.Month, s.Day, s.TimeUT, s.Latitude, s.Longitude}; }
+SlotSeen Seen(const ChartSlot& s) {
+  const CalendarMoment at = CalendarOf(s);
+  return {s.Name, at.year, at.month, at.day, at.hours, s.Latitude, s.Longitude};
+}
 
 void ExpectSame(const SlotSeen& a, const SlotSeen& b, const std::string& what) {
   EXPECT_EQ(a.name, b.name) << what;
@@ -175,7 +178,7 @@ TEST_F(DatabaseEncodingTest, BrokenUtf8WithHighBytesIsReadAsCp866) {
 TEST_F(DatabaseEncodingTest, AltF7KeepsTheFilesEncodingAndLineEnding) {
   auto& radix = ChartSlots()[1];
   radix.Name = "Ёлкин_Пётр"_cp;  // typed: CP866, no UTF-8 spelling
-  radix.Day = 2, radix.Month = 4, radix.Year = 1985, radix.TimeUT = 7.5;
+  SetCalendar(radix, {1985, 4, 2, 7.5});
   const std::string added = "Ёлкин_Пётр 2.4.1985.7:3000";
   for (const Variant& v : kVariants) {
     const std::string old = FileOf(v, kRecords);

@@ -154,8 +154,7 @@ TEST_F(DatabaseFileTest, AppendEndsAnOpenLastLineFirst) {
 TEST_F(DatabaseFileTest, AltF7StoresSlotOneAndF7ReadsItBackIntoSlotTwo) {
   auto& radix = ChartSlots()[1];
   radix.Name = "Петров_Иван"_cp;
-  radix.Day = 12, radix.Month = 3, radix.Year = 1973;
-  radix.TimeUT = 21 + 43 / 60.0 + 24 / 3600.0;
+  SetCalendar(radix, {1973, 3, 12, 21 + 43 / 60.0 + 24 / 3600.0});
   radix.Latitude = 55.75, radix.Longitude = 37 + 35 / 60.0;
   Write("DATES.DDD", "Old 1.1.1900");
   plat::PushKeys({key::Esc});  // the " ЗАНЕСЕНА ЗАПИСЬ" box
@@ -167,8 +166,8 @@ TEST_F(DatabaseFileTest, AltF7StoresSlotOneAndF7ReadsItBackIntoSlotTwo) {
   TakeDatabaseRecord();
   const auto& second = ChartSlots()[2];
   EXPECT_EQ(second.Name, std::string("Петров_Иван"_cp));
-  EXPECT_EQ(second.Year, 1973);
-  EXPECT_NEAR(second.TimeUT, radix.TimeUT, 1e-9);
+  EXPECT_EQ(CalendarOf(second).year, 1973);
+  EXPECT_NEAR(CalendarOf(second).hours, CalendarOf(radix).hours, 1e-9);
   EXPECT_NEAR(second.Longitude, radix.Longitude, 1e-9);
   EXPECT_EQ(EntryText(2), std::string("Петров_Иван"_cp) + " 12.3.1973.21:4324(55.4500,37.3500)");
   EXPECT_EQ(TheRecordList().FilePickPosition, 2);

@@ -3,19 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <cmath>
 
 #include "platform/files/cp866.h"
 
-using nv::engine::ChartSlot;
+using nv::engine::ChartSlot, nv::engine::SetCalendar;
 
 namespace nv::shell {
 namespace {
 
 ChartSlot SlotAt(int day, int month, int year, double hours, double lat, double lon) {
   ChartSlot s;
-  s.Day = day, s.Month = month, s.Year = year, s.TimeUT = hours;
+  SetCalendar(s, {year, month, day, hours});
   s.Latitude = lat, s.Longitude = lon;
   return s;
 }
@@ -37,8 +36,8 @@ TEST(RecordLine, FormatWritesPackedTimeAndPlace) {
       {"negative year and west/south place", SlotAt(15, 3, -44, 12, -33.5, -70.25),
        "15.3.-44.12:0000(-33.3000,-70.1500)"},
       {"seconds rounding carry into the hour", SlotAt(1, 1, 2000, 23.99999, 0, 0), "1.1.2000.24:0000"},
-      {"too long is cut to 50", SlotAt(INT_MIN, INT_MIN, INT_MIN, 12, -89.5, -179.5),
-       std::string("-2147483648.-2147483648.-2147483648.12:0000(-89.30").substr(0, 50)},
+      {"the widest moment and place fit the limit", SlotAt(31, 12, -4712, 23 + 59 / 60.0 + 59 / 3600.0, -89.5, -179.5),
+       "31.12.-4712.23:5959(-89.3000,-179.3000)"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FormatRecordLine(c.slot), c.expected) << c.what;
@@ -112,19 +111,30 @@ TEST(RecordLine, ParseReadsGoodLinesAndRefusesBadOnes) {
 }
 
 TEST(RecordLine, WrittenLinesReadBackToTheSecond) {
-  const ChartSlot slots[] = {SlotAt(31, 12, 1999, 23 + 59 / 60.0 + 59 / 3600.0, 66.125, -0.5),
-                             SlotAt(1, 1, -3000, 0.25, -90, 180), SlotAt(29, 2, 2024, 7.1, 0, 30)};
-  for (const auto& s : slots) {
+  struct Case {
+    int day, month, year;
+    double hours, lat, lon;
+    const char* line;
+  } cases[] = {
+      {31, 12, 1999, 23 + 59 / 60.0 + 59 / 3600.0, 66.125, -0.5, "31.12.1999.23:5959(66.0730,-0.3000)"},
+      {1, 1, 2000, 0, 10, 20, "1.1.2000.0:0000(10.0000,20.0000)"},  // midnight stays on its day
+      {1, 1, -3000, 0.25, -90, 180, "1.1.-3000.0:1500(-90.0000,180.0000)"},
+      {29, 2, 2024, 7.1, 0, 30, "29.2.2024.7:0600(0.0000,30.0000)"},
+      {4, 10, 1582, 23 + 59 / 60.0 + 59 / 3600.0, 1, 1, "4.10.1582.23:5959(1.0000,1.0000)"},
+  };
+  for (const auto& c : cases) {
+    const ChartSlot s = SlotAt(c.day, c.month, c.year, c.hours, c.lat, c.lon);
     std::string line = FormatRecordLine(s);
+    EXPECT_EQ(line, c.line);
     const RecordLineRead read = ParseRecordLine(line);
     ASSERT_TRUE(read.ok()) << line;
     const auto [fault, y, m, d, h, lat, lon] = read;
-    EXPECT_EQ(y, s.Year);
-    EXPECT_EQ(m, s.Month);
-    EXPECT_EQ(d, s.Day);
-    EXPECT_NEAR(h, s.TimeUT, 0.5 / 3600) << line;
-    EXPECT_NEAR(lat, s.Latitude, 0.5 / 3600) << line;
-    EXPECT_NEAR(lon, s.Longitude, 0.5 / 3600) << line;
+    EXPECT_EQ(y, c.year);
+    EXPECT_EQ(m, c.month);
+    EXPECT_EQ(d, c.day);
+    EXPECT_NEAR(h, c.hours, 0.5 / 3600) << line;
+    EXPECT_NEAR(lat, c.lat, 0.5 / 3600) << line;
+    EXPECT_NEAR(lon, c.lon, 0.5 / 3600) << line;
   }
 }
 

@@ -33,10 +33,12 @@ class RecordListTest : public ::testing::Test {
     TheRecordList().Reset();
     ClearRecordList();
     auto& s1 = ChartSlots()[1];
-    s1.Name = "Radix", s1.Day = 1, s1.Month = 2, s1.Year = 1990, s1.TimeUT = 10.5;
+    s1.Name = "Radix";
+    SetCalendar(s1, {1990, 2, 1, 10.5});
     s1.Latitude = 55.75, s1.Longitude = 37.5;
     auto& s2 = ChartSlots()[2];
-    s2.Name = "Second", s2.Day = 3, s2.Month = 4, s2.Year = 2000, s2.TimeUT = 0;
+    s2.Name = "Second";
+    SetCalendar(s2, {2000, 4, 3, 0});
     ASSERT_TRUE(SetEntryFromSlot(1, 1));
     ASSERT_TRUE(SetEntryFromSlot(2, 2));
   }
@@ -61,8 +63,8 @@ TEST_F(RecordListTest, SlotsGiveTheirLinesAndEntriesLoadBackIntoSlots) {
   AddRecords(1);
   ASSERT_TRUE(LoadEntryIntoSlot(3, 4));
   EXPECT_EQ(ChartSlots()[4].Name, "A");
-  EXPECT_EQ(ChartSlots()[4].Day, 1);
-  EXPECT_DOUBLE_EQ(ChartSlots()[4].TimeUT, 12.0);
+  EXPECT_EQ(CalendarOf(ChartSlots()[4]).day, 1);
+  EXPECT_DOUBLE_EQ(CalendarOf(ChartSlots()[4]).hours, 12.0);
   EXPECT_EQ(ChartSlots()[4].Position[Sun], NotComputed);
   double T = 0;
   ASSERT_TRUE(EntryEpochT(3, T));

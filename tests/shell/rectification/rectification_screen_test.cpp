@@ -19,11 +19,10 @@
 #include "tests/shell/screen_recorder.h"
 #include "tests/shell/shell_fixture.h"
 
-using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ClearPositions,
-      nv::engine::House2, nv::engine::HousesEqualAsc, nv::engine::HousesPlacidus,
-      nv::engine::HousesSolar, nv::engine::HousesTopocentric, nv::engine::JulianCenturies,
-      nv::engine::ObjectClass, nv::engine::OneMinute, nv::engine::PlanetNode,
-      nv::engine::kObjectCount, nv::engine::kOff, nv::engine::kOn;
+using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ClearPositions, nv::engine::House2,
+      nv::engine::HousesEqualAsc, nv::engine::HousesPlacidus, nv::engine::HousesSolar,
+      nv::engine::HousesTopocentric, nv::engine::ObjectClass, nv::engine::OneMinute,
+      nv::engine::PlanetNode, nv::engine::kObjectCount, nv::engine::kOff, nv::engine::kOn;
 
 namespace nv::test {
 namespace {
@@ -34,14 +33,13 @@ class RectificationScreenTest : public ShellTest {
     ShellTest::SetUp();
     ChartSlot& r = ChartSlots()[1];
     r.Latitude = 59.95, r.Longitude = 30.3167;
-    r.Year = 1973, r.Month = 3, r.Day = 12, r.TimeUT = 18.7233;
-    r.EpochT = JulianCenturies(r.Year, r.Month, r.Day, r.TimeUT);
+    SetCalendar(r, {1973, 3, 12, 18.7233});
     r.ObjectOn.fill(kOn);
     TheSettings().HouseSystem = HousesPlacidus;
     ClearPositions(ChartSlots()[1]);
     shell::ComputeSlot(1);
     ChartSlots()[2] = ChartSlots()[1];
-    ChartSlots()[2].Year = 2003, ChartSlots()[2].Month = 9, ChartSlots()[2].Day = 1;
+    SetCalendar(ChartSlots()[2], {2003, 9, 1, 18.7233});
     ChartSlots()[3].Name = "work";
     plat::FastWrite("under the screen", 3, 3, 0x07);
   }
@@ -108,7 +106,7 @@ TEST_F(RectificationScreenTest, TheScreenComputesInTheTopocentricHousesWhateverT
   // The same search (the event on slot 2's date, the first situation, not checked) with the
   // user's houses equal from the Ascendant (whose cusp 10 is not the Midheaven) and with the
   // topocentric ones finds the same birth moment.
-  ChartSlots()[2].Year = 1997, ChartSlots()[2].Month = 3, ChartSlots()[2].Day = 1;
+  SetCalendar(ChartSlots()[2], {1997, 3, 1, 18.7233});
   auto search = [](std::uint8_t system) {
     TheSettings().HouseSystem = system;
     shell::TheRectificationState() = {};

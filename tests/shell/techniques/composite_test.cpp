@@ -25,7 +25,8 @@ class CompositeTest : public test::ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     ChartSlot& r = program_.slots[1];
-    r.Name = "Radix", r.Year = 1990, r.Month = 2, r.Day = 1, r.TimeUT = 12;
+    r.Name = "Radix";
+    SetCalendar(r, {1990, 2, 1, 12});
     r.Latitude = 55.75, r.Longitude = 37.5;
     ASSERT_TRUE(SetEntryFromSlot(1, 1));
     ASSERT_TRUE(SetEntryFromSlot(2, 2));
@@ -71,7 +72,8 @@ TEST_F(CompositeTest, TheMeanMomentOfTheMarkedRecords) {
     EXPECT_NEAR(s.EpochT, c.T, 1e-12);
     EXPECT_EQ(s.Latitude, 0);
     EXPECT_EQ(s.Longitude, 0);
-    EXPECT_NEAR(JulianCenturies(s.Year, s.Month, s.Day, s.TimeUT), c.T, 1e-10);
+    const engine::CalendarMoment at = CalendarOf(s);
+    EXPECT_NEAR(JulianCenturies(at.year, at.month, at.day, at.hours), c.T, 1e-10);
     EXPECT_EQ(FilledEntries(), filled + 1);
     // The new entry: the name and the moment, no place.
     double T = 0;

@@ -114,7 +114,7 @@ TEST_F(UnfoldKindsTest, TimeDifferenceInDaysAndTheProgressedDate) {
 
 TEST_F(UnfoldKindsTest, KeyPShowsTheDifferenceOfTheCursorEntry) {
   ChartSlot& r = program_.slots[1];
-  r.Year = 1970, r.Month = 1, r.Day = 1, r.TimeUT = 0;
+  SetCalendar(r, {1970, 1, 1, 0});
   ASSERT_TRUE(AddEntryText("A 11.1.1970.0:0000"));
   program_.records.Cursor = 3;
   auto& rec = test::InstallRecorder({Esc});

@@ -81,10 +81,6 @@ void ExpectSameSlot(const ChartSlot& a, const ChartSlot& b) {
   EXPECT_EQ(a.EpochT, b.EpochT);
   EXPECT_EQ(a.Latitude, b.Latitude);
   EXPECT_EQ(a.Longitude, b.Longitude);
-  EXPECT_EQ(a.TimeUT, b.TimeUT);
-  EXPECT_EQ(a.Year, b.Year);
-  EXPECT_EQ(a.Month, b.Month);
-  EXPECT_EQ(a.Day, b.Day);
   EXPECT_EQ(a.Name, b.Name);
   EXPECT_EQ(a.ObjectOn, b.ObjectOn);
   EXPECT_EQ(a.Position, b.Position);
@@ -105,16 +101,17 @@ class UnfoldScanTest : public test::ShellTest {
     gr::RestoreCrtMode();
     ChartSlot& r = program_.slots[1];
     r.Tag = 1;  // the scan makes it so
-    r.Name = "Radix", r.Year = 1975, r.Month = 3, r.Day = 21, r.TimeUT = 6.5;
+    r.Name = "Radix";
+    SetCalendar(r, {1975, 3, 21, 6.5});
     r.Latitude = 55.75, r.Longitude = 37.6;
     r.ObjectOn = ObjectPresetRow(kPresetAllPlanetsHousesPartsNodes);
     RecomputeSlot(1);
     ChartSlot& s = program_.slots[2];
-    s.Name = "Second", s.Year = 2026, s.Month = 3, s.Day = 1, s.TimeUT = 12;
+    s.Name = "Second";
+    SetCalendar(s, {2026, 3, 1, 12});
     s.Latitude = 40, s.Longitude = -3.7;
     s.ObjectOn = ObjectPresetRow(kPresetAllPlanets);
     RecomputeSlot(2);
-    s.EpochT += 0.25 * OneDay;  // a moment the calendar fields do not hold: the scan starts from the fields
     plat::FillRect(1, 1, 80, 25, 'x', 0x1E);
   }
   void TearDown() override {
@@ -164,10 +161,10 @@ TEST_F(UnfoldScanTest, RightAndLeftMoveTheRadixWhichKeepsItsNewMoment) {
   Install({Right, Right, Right, Left, Esc});
   UnfoldScan(program_, techniques::KindSymbolicDirection, OneDay, kTenMinutes);
   EXPECT_NEAR(program_.slots[1].EpochT, T1 + 2 * kTenMinutes, 1e-15);
-  // The radix was recomputed at its new moment, calendar fields and all.
+  // The radix was recomputed at its new moment, which reads as 20 minutes later.
   const ChartSlot& r = program_.slots[1];
-  EXPECT_EQ(r.Day, 21);
-  EXPECT_NEAR(r.TimeUT, 6.5 + 20.0 / 60.0, 1e-6);
+  EXPECT_EQ(CalendarOf(r).day, 21);
+  EXPECT_NEAR(CalendarOf(r).hours, 6.5 + 20.0 / 60.0, 1e-6);
   program_.slots[3] = r;
   ClearPositions(program_.slots[3]);
   ComputeChartObjects(program_.slots[3], ChartOptionsOf(program_.settings));

@@ -1,0 +1,86 @@
+// The theory's Sun, Moon and planets from fitted Chebyshev series, for callers that compute
+// many moments close to one another (ephemeris rows, scans, searches). A span of time is
+// fitted on first use from the direct theory and kept; within a span the fit is cut wherever
+// a Kepler step count the body depends on changes, since the direct result jumps there by up
+// to a few millionths of a degree. Never meant for a single chart: building a span costs more
+// than many direct evaluations.
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+namespace nv::engine {
+
+// What a fit gives of one body: the geocentric ecliptic longitude (degrees, not reduced), the
+// latitude (degrees), the distance (AU) and for the Moon its node (degrees, not reduced).
+struct FittedBody {
+  double longitude = 0, latitude = 0, distance = 0, node = 0;
+};
+
+// Chart objects 0..9 (Sun, Moon, Mercury .. Pluto) are fitted.
+inline constexpr int kFittedObjectCount = 10;
+
+// The direct theory of one object at T (Julian centuries from 1900 January 0.5) as a chart of
+// all the planets computes it: Venus before Mars, so that Mars sees Venus's perturbed mean
+// anomaly. `keplerSteps` are the steps of the Kepler solutions the result depends on (the
+// Sun's, and the planet's own); `valid` false where the theory gives no position.
+struct TheorySample {
+  FittedBody body;
+  int sunSteps = 0, ownSteps = 0;
+  double ownMeanAnomaly = 0;       // what the object's own Kepler solution was for (degrees)
+  double ownEccentricAnomaly = 0;  // and its solution (degrees)
+  bool valid = true;
+};
+TheorySample TheoryObjectAt(int object, double T);
+
+// The most a fitted position may differ from the direct theory at T, degrees (the fits are
+// checked against it; beyond some 2700 years from 1900 the Moon is left direct for it).
+double FitTolerance(int object, double T);
+
+// One fitted span of one object (built by TheoryFitCache).
+struct FitPiece {
+  double lo = 0, hi = 0;  // T, centuries
+  int first = 0;          // its coefficients in FitSpan::coefficients, coordinate after coordinate
+  int terms = 0;          // coefficients per coordinate; 0: no fit here, compute directly
+};
+struct FitSpan {
+  double lo = 0, hi = 0;
+  int coordinates = 0;
+  std::vector<FitPiece> pieces;            // in order, covering lo..hi
+  std::vector<double> coefficients;
+  std::vector<std::pair<double, double>> changes;  // where a Kepler step count changes (brackets)
+};
+
+// The fitted spans of a run, shared by its threads: a span is built on first use (outside the
+// lock; two threads that want the same new span may both build it, one copy is kept).
+class TheoryFitCache {
+ public:
+  std::shared_ptr<const FitSpan> Span(int object, long index) const;
+  // The length of one span of the object, in days.
+  static double SpanDays(int object);
+
+ private:
+  mutable std::mutex mutex_;
+  mutable std::map<std::pair<int, long>, std::shared_ptr<const FitSpan>> spans_;
+};
+
+// One thread's access to the fits: keeps the spans it used last. Not for several threads at
+// once; each thread makes its own over the shared cache.
+class TheoryFits {
+ public:
+  explicit TheoryFits(const TheoryFitCache& cache) : cache_(&cache) {}
+  // Object 0..9 at T from its fit. False where the fit does not serve T (at a change of a
+  // Kepler step count, where the theory fails): the caller computes that object directly.
+  // Within 1e-8° (and 1e-12 AU) of TheoryObjectAt wherever it answers.
+  bool ObjectAt(int object, double T, FittedBody& out);
+
+ private:
+  const TheoryFitCache* cache_;
+  std::array<std::shared_ptr<const FitSpan>, kFittedObjectCount> last_{};
+};
+
+}  // namespace nv::engine

@@ -1,0 +1,180 @@
+// The fitted theory against the direct one: a million moments over the years −3000..3000 in
+// short stretches, the breaks at the changes of Kepler's step counts, and charts computed with
+// and without the fits.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include "engine/angles.h"
+#include "engine/calendar.h"
+#include "engine/chart_objects.h"
+#include "engine/chart_slot.h"
+#include "engine/theory_fits.h"
+
+using nv::engine::ChartOptions, nv::engine::ChartSlot, nv::engine::ComputeChartAt, nv::engine::FitSpan,
+      nv::engine::FittedBody, nv::engine::GeoPlace, nv::engine::JulianCenturies, nv::engine::NotComputed,
+      nv::engine::OneDay, nv::engine::TheoryFitCache, nv::engine::TheoryFits, nv::engine::TheoryObjectAt,
+      nv::engine::TheorySample, nv::engine::kFittedObjectCount, nv::engine::kObjectCount;
+
+namespace {
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kStretches = 20;  // the sanitizer build runs some ten times slower
+#else
+constexpr int kStretches = 200;
+#endif
+constexpr int kMomentsPerStretch = 500;  // per object: 200 · 500 · 10 objects = a million
+constexpr double kStretchDays = 40;
+
+double AngleError(double a, double b) { return std::fabs(std::remainder(a - b, 360.0)); }
+
+struct Worst {
+  double angle = 0, distance = 0;
+  double T = 0;
+  int object = -1;
+  long answered = 0, direct = 0;
+};
+
+void Compare(int object, double T, TheoryFits& fits, Worst& worst) {
+  FittedBody f;
+  if (!fits.ObjectAt(object, T, f)) {
+    ++worst.direct;
+    return;
+  }
+  ++worst.answered;
+  const TheorySample d = TheoryObjectAt(object, T);
+  ASSERT_TRUE(d.valid) << "object " << object << " T " << T;
+  const double angle = std::max({AngleError(f.longitude, d.body.longitude), std::fabs(f.latitude - d.body.latitude),
+                                 object == 1 ? AngleError(f.node, d.body.node) : 0.0});
+  const double distance = std::fabs(f.distance - d.body.distance) / d.body.distance;
+  if (angle > worst.angle) worst = {angle, std::max(worst.distance, distance), T, object, worst.answered, worst.direct};
+  worst.distance = std::max(worst.distance, distance);
+}
+
+}  // namespace
+
+// Random moments in random stretches of −3000..3000 (Pluto from −1500 on, where its elements
+// hold): every answer within 1e-8° of the direct theory, the distances within 1e-10 of theirs,
+// and most moments answered (the Moon is direct beyond some 2700 years from 1900, where the
+// rounding of its own arguments grows near 1e-8°).
+TEST(TheoryFits, MillionMomentsAgreeWithTheDirectTheory) {
+  std::mt19937_64 rng(20270102);
+  const double first = JulianCenturies(-3000, 1, 1, 0), last = JulianCenturies(3000, 1, 1, 0);
+  const double plutoFirst = JulianCenturies(-1500, 1, 1, 0);
+  std::uniform_real_distribution<double> start(first, last - kStretchDays * OneDay);
+  std::uniform_real_distribution<double> within(0, kStretchDays * OneDay);
+  Worst worst;
+  for (int k = 0; k < kStretches; ++k) {
+    const double T0 = start(rng);
+    TheoryFitCache cache;  // a run of its own: the spans of one stretch are built and dropped
+    TheoryFits fits(cache);
+    for (int object = 0; object < kFittedObjectCount; ++object) {
+      if (object == 9 && T0 < plutoFirst) continue;
+      for (int n = 0; n < kMomentsPerStretch; ++n) Compare(object, T0 + within(rng), fits, worst);
+    }
+  }
+  EXPECT_LE(worst.angle, 1e-8) << "object " << worst.object << " at T " << worst.T;
+  EXPECT_LE(worst.distance, 1e-10);
+  EXPECT_GT(worst.answered, 0.85 * static_cast<double>(worst.answered + worst.direct));
+}
+
+// Near 2000 the rounding of the direct theory is small, and so must the difference be.
+TEST(TheoryFits, AgreeToRoundingNearTheEpoch) {
+  TheoryFitCache cache;
+  TheoryFits fits(cache);
+  const double T0 = JulianCenturies(2000, 1, 1, 0);
+  for (int object = 0; object < kFittedObjectCount; ++object) {
+    double worst = 0;
+    for (int h = 0; h < 24 * 400; h += 7) {
+      const double T = T0 + h * OneDay / 24;
+      FittedBody f;
+      if (!fits.ObjectAt(object, T, f)) continue;
+      worst = std::max(worst, AngleError(f.longitude, TheoryObjectAt(object, T).body.longitude));
+    }
+    EXPECT_LE(worst, object == 1 ? 5e-10 : 2e-10) << "object " << object;
+  }
+}
+
+// Every change of a Kepler step count inside a span lies inside one of its direct stretches:
+// a fitted piece never holds two counts. Checked densely over a year of the Sun and of Mercury,
+// the Sun with the small e and Mercury with the largest.
+TEST(TheoryFits, FittedPiecesHoldOneStepCount) {
+  TheoryFitCache cache;
+  for (int object : {0, 2}) {
+    const double days = TheoryFitCache::SpanDays(object);
+    const long firstSpan = static_cast<long>(std::floor(JulianCenturies(2020, 1, 1, 0) / (days * OneDay)));
+    int changesSeen = 0;
+    for (long index = firstSpan; index < firstSpan + static_cast<long>(365 / days) + 1; ++index) {
+      const auto span = cache.Span(object, index);
+      for (const auto& piece : span->pieces) {
+        if (piece.terms == 0) continue;
+        const TheorySample a = TheoryObjectAt(object, piece.lo + 1e-12);
+        for (int k = 1; k <= 400; ++k) {
+          const double T = piece.lo + (piece.hi - piece.lo) * k / 400.5;
+          const TheorySample b = TheoryObjectAt(object, T);
+          ASSERT_EQ(a.sunSteps, b.sunSteps) << "object " << object << " T " << T;
+          ASSERT_EQ(a.ownSteps, b.ownSteps) << "object " << object << " T " << T;
+        }
+      }
+      changesSeen += static_cast<int>(span->changes.size());
+    }
+    EXPECT_GT(changesSeen, 0) << "object " << object;  // the counts do change within a year
+  }
+}
+
+// Charts of all the bodies with and without the fits, over the hours of two months from four
+// threads sharing one cache: the positions the same to 1e-9°.
+TEST(TheoryFits, ChartsWithFitsEqualChartsWithout) {
+  std::array<std::uint8_t, kObjectCount> on{};
+  on.fill(1);
+  const GeoPlace place{55.75, 37.6};
+  const double T0 = JulianCenturies(1987, 5, 1, 0);
+  TheoryFitCache cache;
+  std::vector<double> worst(4, 0.0);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&, t] {
+      TheoryFits fits(cache);
+      ChartOptions plain, fitted;
+      plain.nodePlanet = fitted.nodePlanet = nv::engine::Mars;
+      fitted.fits = &fits;
+      for (int h = t; h < 24 * 60; h += 4) {
+        const double T = T0 + h * OneDay / 24;
+        const ChartSlot a = ComputeChartAt(T, place, on, plain).chart;
+        const ChartSlot b = ComputeChartAt(T, place, on, fitted).chart;
+        for (int i = 0; i < kObjectCount; ++i) {
+          if (a.Position[i] == NotComputed || b.Position[i] == NotComputed) {
+            if (a.Position[i] != b.Position[i]) worst[t] = 360;
+            continue;
+          }
+          worst[t] = std::max({worst[t], AngleError(a.Position[i], b.Position[i]),
+                               AngleError(a.RightAscension[i], b.RightAscension[i]),
+                               std::fabs(a.Declination[i] - b.Declination[i])});
+        }
+      }
+    });
+  }
+  for (auto& th : threads) th.join();
+  for (double w : worst) EXPECT_LE(w, 1e-9);
+}
+
+// Mars's fit assumes Venus in the same chart; without Venus Mars is computed directly and
+// agrees with a chart without the fits exactly.
+TEST(TheoryFits, MarsWithoutVenusIsComputedDirectly) {
+  std::array<std::uint8_t, kObjectCount> on{};
+  on[nv::engine::Sun] = on[nv::engine::Mars] = 1;
+  TheoryFitCache cache;
+  TheoryFits fits(cache);
+  ChartOptions plain, fitted;
+  fitted.fits = &fits;
+  const double T0 = JulianCenturies(1700, 1, 1, 0);
+  for (int d = 0; d < 30; ++d) {
+    const double T = T0 + d * OneDay;
+    EXPECT_EQ(ComputeChartAt(T, {0, 0}, on, plain).chart.Position[nv::engine::Mars],
+              ComputeChartAt(T, {0, 0}, on, fitted).chart.Position[nv::engine::Mars]);
+  }
+}
