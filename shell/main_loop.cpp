@@ -41,8 +41,7 @@
 #include "shell/techniques/step_menus.h"
 #include "shell/techniques/unfold_commands.h"
 
-using nv::engine::ChartSlot, nv::engine::ClearPositions,
-      nv::engine::JulianCenturies, nv::engine::OneDay;
+using nv::engine::ChartSlot, nv::engine::ClearPositions, nv::engine::OneDay;
 
 using nv::chart::ChartScreen, nv::chart::ChartScreenSettingsOf;
 
@@ -123,7 +122,7 @@ void HoursOrLunarDays(const Settings& settings, std::string_view record, bool ho
                {.x = 25, .y = 10, .boxAttr = plat::palette::kWhiteOnRed, .titleAttr = plat::palette::kWhiteOnRed});
     return;
   }
-  const double T = JulianCenturies(read.year, read.month, read.day, read.hours);
+  const double T = read.T();
   if (hours)
     PlanetaryHours(settings, T, read.latitude, read.longitude);
   else
