@@ -56,7 +56,7 @@ int RunReport(Program& program, const BatchCommonOptions& common, const ReportBa
   options.parsFile = s.ParsFile;
   options.sourceMark = PreciseSourceMark(s);
   const std::string bytes =
-      ReportBytes(ReportLines(options), own.utf8 || s.ReportUtf8 ? ReportEncoding::Utf8Lf : ReportEncoding::Cp866CrLf);
+      ReportBytes(ReportLines(program, options), own.utf8 || s.ReportUtf8 ? ReportEncoding::Utf8Lf : ReportEncoding::Cp866CrLf);
   if (!own.file) {
     out << bytes;
     return out.good() ? 0 : 1;

@@ -75,7 +75,7 @@ int RunWheel(Program& program, const BatchCommonOptions& common, const WheelOpti
     plat::gr::PictureCapture capture(set.VgaScreen);
     SetUpWheelGeometry(set.VgaScreen);
     LoadGlyphs(set.TableDir);
-    picture = RecordChartPicture(capture, shown, set.ElementHighlight, ChartScreenSettingsOf(set, program.orbs));
+    picture = RecordChartPicture(capture, program, shown, set.ElementHighlight, ChartScreenSettingsOf(set, program.orbs));
   }
   const plat::PictureFormat format = *plat::PictureFormatOf(*own.file);
   const std::string file = RecordFileName(*own.file, common);

@@ -41,8 +41,7 @@
 #include "shell/techniques/step_menus.h"
 #include "shell/techniques/unfold_commands.h"
 
-using nv::engine::ChartSlot, nv::engine::ClearPositions,
-      nv::engine::JulianCenturies, nv::engine::OneDay;
+using nv::engine::ChartSlot, nv::engine::ClearPositions, nv::engine::OneDay;
 
 using nv::chart::ChartScreen, nv::chart::ChartScreenSettingsOf;
 
@@ -79,7 +78,7 @@ void BirthDataOfRadix(Program& program) {
 
 void ReportOfRadix(Program& program) {
   RecomputeSlot(1);
-  ReportFile(program.slots[1].Name);
+  ReportFile(program, program.slots[1].Name);
 }
 
 void GraphicOfRadix(Program& program) {
@@ -88,7 +87,7 @@ void GraphicOfRadix(Program& program) {
   r.Tag = 1;
   RecomputeSlot(1);
   SetEntryFromSlot(1, 1);
-  ChartScreen(1, program.settings.ElementHighlight, ChartScreenSettingsOf(program.settings, program.orbs));
+  ChartScreen(program, 1, program.settings.ElementHighlight, ChartScreenSettingsOf(program.settings, program.orbs));
 }
 
 void LoadBothSlotsFromList() {
@@ -114,7 +113,7 @@ std::string FreeMemoryText(long long freeBytes) {
   return buf;
 }
 
-void HoursOrLunarDays(std::string_view record, bool hours) {
+void HoursOrLunarDays(const Settings& settings, std::string_view record, bool hours) {
   if (record.empty()) return;
   const RecordLineRead read = ParseRecordLine(RecordMoment(record));
   if (!read) return;
@@ -123,11 +122,11 @@ void HoursOrLunarDays(std::string_view record, bool hours) {
                {.x = 25, .y = 10, .boxAttr = plat::palette::kWhiteOnRed, .titleAttr = plat::palette::kWhiteOnRed});
     return;
   }
-  const double T = JulianCenturies(read.year, read.month, read.day, read.hours);
+  const double T = read.T();
   if (hours)
-    PlanetaryHours(T, read.latitude, read.longitude);
+    PlanetaryHours(settings, T, read.latitude, read.longitude);
   else
-    LunarDays(T, read.latitude, read.longitude);
+    LunarDays(settings, T, read.latitude, read.longitude);
 }
 
 void ClearWorkArea(std::uint8_t fill) {
@@ -231,11 +230,11 @@ bool DispatchKey(Program& program, std::uint16_t k) {
     case key::Ins: UnmarkAll(); return true;
     case key::Typed(U'a'): case key::Typed(U'A'): MarkAll(); return true;
     case key::Del: DeleteMenu(); return true;
-    case key::Typed(U'p'): case key::Typed(U'P'): TimeDifference(); return true;
+    case key::Typed(U'p'): case key::Typed(U'P'): TimeDifference(program); return true;
     default: break;
   }
-  if (OneOf(k, kHoursKeys)) HoursOrLunarDays(EntryText(ListCursor()), true);
-  if (OneOf(k, kLunarKeys)) HoursOrLunarDays(EntryText(ListCursor()), false);
+  if (OneOf(k, kHoursKeys)) HoursOrLunarDays(program.settings, EntryText(ListCursor()), true);
+  if (OneOf(k, kLunarKeys)) HoursOrLunarDays(program.settings, EntryText(ListCursor()), false);
   return true;  // F5 and every other key do nothing
 }
 

@@ -100,11 +100,10 @@ void TakeDatabaseRecord() {
     // The slot keeps its chart; the user learns which file line to mend.
     return ReportBadDatabaseLine(name, lineNo, read.fault);
   }
-  const auto [fault, year, month, day, hours, latitude, longitude] = read;
   ChartSlot& slot = ChartSlots()[n];
   SetSlotName(slot, RecordName(line), utf8.empty() ? std::string() : RecordName(utf8));
-  SetCalendar(slot, {year, month, day, hours});
-  slot.Latitude = latitude, slot.Longitude = longitude;
+  slot.EpochT = read.T();
+  slot.Latitude = read.latitude, slot.Longitude = read.longitude;
   ClearPositions(n);
   TheRecordList().taken[static_cast<std::size_t>(n)] =
       RecordListState::TakenLine{utf8.empty() ? cp866::TextToUtf8(line) : utf8, slot};
