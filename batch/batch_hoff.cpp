@@ -58,13 +58,13 @@ int RunHoff(Program& program, const BatchCommonOptions& common, const HoffBatchO
     err << "nuvestra: --scheme 2 needs the houses: --objects must keep every cusp\n";
     return plat::kExitUsage;
   }
-  if (const int missing = HoffMissingObject(o.scheme); missing >= 0) {
+  if (const int missing = HoffMissingObject(program, o.scheme); missing >= 0) {
     err << "nuvestra: the Hoff table cannot be made: "
         << cp866::TextToUtf8(program.objectNames[static_cast<std::size_t>(missing)]) << " cannot be computed for this date\n";
     return plat::kExitUsage;
   }
   std::vector<std::string> lines;
-  HoffTable(o.scheme, kIntoLines, &lines);
+  HoffTable(program, o.scheme, kIntoLines, &lines);
   for (const std::string& line : lines) out << cp866::TextToUtf8(line) << "\n";
   return out.good() ? 0 : 1;
 }

@@ -78,7 +78,7 @@ void BirthDataOfRadix(Program& program) {
 
 void ReportOfRadix(Program& program) {
   RecomputeSlot(1);
-  ReportFile(program.slots[1].Name);
+  ReportFile(program, program.slots[1].Name);
 }
 
 void GraphicOfRadix(Program& program) {
@@ -87,7 +87,7 @@ void GraphicOfRadix(Program& program) {
   r.Tag = 1;
   RecomputeSlot(1);
   SetEntryFromSlot(program, 1, 1);
-  ChartScreen(1, program.settings.ElementHighlight, ChartScreenSettingsOf(program.settings, program.orbs));
+  ChartScreen(program, 1, program.settings.ElementHighlight, ChartScreenSettingsOf(program.settings, program.orbs));
 }
 
 void LoadBothSlotsFromList(Program& program) {
@@ -113,7 +113,7 @@ std::string FreeMemoryText(long long freeBytes) {
   return buf;
 }
 
-void HoursOrLunarDays(std::string_view record, bool hours) {
+void HoursOrLunarDays(const Settings& settings, std::string_view record, bool hours) {
   if (record.empty()) return;
   const RecordLineRead read = ParseRecordLine(RecordMoment(record));
   if (!read) return;
@@ -124,9 +124,9 @@ void HoursOrLunarDays(std::string_view record, bool hours) {
   }
   const double T = read.T();
   if (hours)
-    PlanetaryHours(T, read.latitude, read.longitude);
+    PlanetaryHours(settings, T, read.latitude, read.longitude);
   else
-    LunarDays(T, read.latitude, read.longitude);
+    LunarDays(settings, T, read.latitude, read.longitude);
 }
 
 void ClearWorkArea(std::uint8_t fill) {
@@ -230,11 +230,11 @@ bool DispatchKey(Program& program, std::uint16_t k) {
     case key::Ins: UnmarkAll(program.records); return true;
     case key::Typed(U'a'): case key::Typed(U'A'): MarkAll(program.records); return true;
     case key::Del: DeleteMenu(program.records); return true;
-    case key::Typed(U'p'): case key::Typed(U'P'): TimeDifference(); return true;
+    case key::Typed(U'p'): case key::Typed(U'P'): TimeDifference(program); return true;
     default: break;
   }
-  if (OneOf(k, kHoursKeys)) HoursOrLunarDays(EntryText(program.records, ListCursor(program.records)), true);
-  if (OneOf(k, kLunarKeys)) HoursOrLunarDays(EntryText(program.records, ListCursor(program.records)), false);
+  if (OneOf(k, kHoursKeys)) HoursOrLunarDays(program.settings, EntryText(program.records, ListCursor(program.records)), true);
+  if (OneOf(k, kLunarKeys)) HoursOrLunarDays(program.settings, EntryText(program.records, ListCursor(program.records)), false);
   return true;  // F5 and every other key do nothing
 }
 

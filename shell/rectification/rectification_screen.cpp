@@ -243,7 +243,7 @@ struct Screen {
     // The chart shows the radix in the user's houses; the screen's come back after.
     ClearPositions(1);
     ComputeSlot(1);
-    nv::chart::ChartScreen(1, false, ChartScreenSettingsOf(program.settings, program.orbs));  // without the element fills
+    nv::chart::ChartScreen(program, 1, false, ChartScreenSettingsOf(program.settings, program.orbs));  // without the element fills
     RadixRefresh();
   }
   static void EditDate(std::string_view title, std::string* name, std::int32_t& y, std::int32_t& m, std::int32_t& d) {

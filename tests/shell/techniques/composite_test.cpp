@@ -12,7 +12,7 @@
 #include "tests/shell/screen_recorder.h"
 #include "tests/shell/shell_fixture.h"
 
-using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::JulianCenturies,
+using nv::engine::ChartSlot, nv::engine::JulianCenturies,
       nv::engine::OneDay;
 
 namespace nv::shell {
@@ -24,7 +24,7 @@ class CompositeTest : public test::ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    ChartSlot& r = ChartSlots()[1];
+    ChartSlot& r = program_.slots[1];
     r.Name = "Radix";
     SetCalendar(r, {1990, 2, 1, 12});
     r.Latitude = 55.75, r.Longitude = 37.5;
@@ -36,7 +36,7 @@ class CompositeTest : public test::ShellTest {
     for (const char* l : lines) ASSERT_TRUE(AddEntryText(program_.records, l));
   }
   void Mark(std::initializer_list<int> entries) {
-    for (int e : entries) TheRecordList()[e].Marked = 1;
+    for (int e : entries) program_.records[e].Marked = 1;
   }
   static bool Shows(const test::ScreenRecorder& rec, const std::string& text) {
     for (const auto& s : rec.screens)
@@ -65,9 +65,9 @@ TEST_F(CompositeTest, TheMeanMomentOfTheMarkedRecords) {
     Mark(c.marked);
     const int filled = FilledEntries(program_.records);
     auto& rec = test::InstallRecorder({key::Esc});
-    Composite();
+    Composite(program_);
     SCOPED_TRACE(c.name);
-    const ChartSlot& s = ChartSlots()[4];
+    const ChartSlot& s = program_.slots[4];
     EXPECT_EQ(cp866::ToUtf8(s.Name), c.name);
     EXPECT_NEAR(s.EpochT, c.T, 1e-12);
     EXPECT_EQ(s.Latitude, 0);
@@ -81,7 +81,7 @@ TEST_F(CompositeTest, TheMeanMomentOfTheMarkedRecords) {
     EXPECT_NEAR(T, c.T, 1e-7);
     EXPECT_EQ(EntryText(program_.records, filled + 1).find('('), std::string::npos);
     EXPECT_TRUE(Shows(rec, "КОМПОЗИТ СОЗДАН"));
-    TheRecordList()[filled + 1].Marked = 0;
+    program_.records[filled + 1].Marked = 0;
   }
 }
 
@@ -93,16 +93,16 @@ TEST_F(CompositeTest, NoMarkedOrAnUnreadableRecordChangesNothing) {
       {{3, 4, 5}, "Запись 4 не читается: композит не создан"},  // wherever it stands in the list
       {{4, 5}, "Запись 4 не читается: композит не создан"},
   };
-  const ChartSlot slot4 = ChartSlots()[4];
+  const ChartSlot slot4 = program_.slots[4];
   for (const auto& c : cases) {
     UnmarkAll(program_.records);
     Mark(c.marked);
     auto& rec = test::InstallRecorder({key::Esc});
-    Composite();
+    Composite(program_);
     EXPECT_TRUE(Shows(rec, c.message)) << c.message;
     EXPECT_EQ(FilledEntries(program_.records), 5);  // entries 1 to 5
-    EXPECT_EQ(ChartSlots()[4].Name, slot4.Name);
-    EXPECT_EQ(ChartSlots()[4].EpochT, slot4.EpochT);
+    EXPECT_EQ(program_.slots[4].Name, slot4.Name);
+    EXPECT_EQ(program_.slots[4].EpochT, slot4.EpochT);
   }
 }
 
