@@ -109,6 +109,7 @@ int RunReturn(Program& program, const BatchCommonOptions& common, const ReturnOp
 
 const BatchRegistration kReturn{BatchCommand<ReturnOptions>{
     .name = "--return",
+    .perRecord = true,
     .modeWords = "solar or lunar",
     .mode = ReadBody,
     .options = {{"--year", "Y", ReadYear}, {"--from", "MOMENT", ReadFrom}, {"--to", "MOMENT", ReadTo}},
