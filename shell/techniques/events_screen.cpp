@@ -113,7 +113,7 @@ void WriteList(const Program& p, const Listing& l, bool calendar) {
   const std::string name = FileStem(radixName) + (calendar ? ".ics" : ".evt");
   std::string bytes;
   if (calendar) {
-    const CalendarWrite w = EventCalendar(l.events, l.request.from, l.request.to, cp866::TextToUtf8(radixName),
+    const CalendarWrite w = EventCalendar(l.events, l.request.from, l.request.to, cp866::TextToUtf8(radixName), p.objectNames,
                                           [](double T) { return MomentTextSeconds(T); });
     if (!w.error.empty()) return Tell(std::string("Календарь не записан:\r\n"_cp) + cp866::FromUtf8(w.error).substr(0, 60));
     bytes = w.text;
