@@ -54,7 +54,7 @@ std::optional<std::string> CheckHoff(const BatchCommonOptions& common, const Hof
 int RunHoff(Program& program, const BatchCommonOptions& common, const HoffBatchOptions& o, std::ostream& out, std::ostream& err) {
   if (!ComputeBatchRecord(program, common.record, common, err)) return plat::kExitUsage;
   if (o.with && !ComputeBatchRecord(program, *o.with, common, err, kSecondSlot)) return plat::kExitUsage;
-  if (o.scheme == kHoffEarthly && !HousesAvailable(kBatchSlot)) {
+  if (o.scheme == kHoffEarthly && !HousesAvailable(program.slots[kBatchSlot])) {
     err << "nuvestra: --scheme 2 needs the houses: --objects must keep every cusp\n";
     return plat::kExitUsage;
   }

@@ -98,7 +98,7 @@ int RunReturn(Program& program, const BatchCommonOptions& common, const ReturnOp
     } else {
       out << word << " return " << (k + 1) << ": " << IsoMomentText(list.moments[k]) << " UT  local "
           << LocalIsoMomentText(list.moments[k], program.settings.ZoneHours) << "  radix "
-          << ObjectNameUtf8(object) << " " << JsonNumber(radixLongitude) << "\n"
+          << ObjectNameUtf8(program.objectNames, object) << " " << JsonNumber(radixLongitude) << "\n"
           << ChartText(program, kReturnSlot);
     }
   }

@@ -80,9 +80,9 @@ void ComputeMoonGroup(ChartSlot& s, double T, TheoryFits* fits) {
 }
 
 // A planet from the fits: its position, and its orbit's node (the unperturbed polynomial).
-bool FittedPlanetObject(ChartSlot& s, int i, double T, const ChartOptions& options) {
+bool FittedPlanetObject(ChartSlot& s, int i, double T, const SunPosition& sun, TheoryFits& fits, const ChartOptions& options) {
   FittedBody f;
-  if (!options.fits->ObjectAt(i, T, f)) return false;
+  if (!fits.ObjectAt(i, T, sun, f)) return false;
   s.Position[i] = f.longitude;
   s.EclLatitude[i] = f.latitude;
   s.Distance[i] = f.distance;
@@ -153,12 +153,14 @@ bool ComputeTheoryBodies(ChartSlot& s, const ChartOptions& options, bool helioce
   // Which bodies get their position from this call (the others keep what they hold).
   std::array<bool, 10> fresh{};
 
-  // The Sun, always.
+  // The Sun, always; the fitted planets are seen from it.
+  SunPosition sun;
   FittedBody fittedSun;
   if (fits && fits->ObjectAt(Sun, T, fittedSun))
-    ComputeSunObject(s, SunPosition{fittedSun.longitude, fittedSun.distance}, false);
+    sun = SunPosition{fittedSun.longitude, fittedSun.distance};
   else
-    ComputeSunObject(s, moment().sun, heliocentric);
+    sun = fits ? ComputeSun(T) : moment().sun;
+  ComputeSunObject(s, sun, heliocentric);
   fresh[Sun] = true;
 
   // The Moon group.
@@ -175,7 +177,7 @@ bool ComputeTheoryBodies(ChartSlot& s, const ChartOptions& options, bool helioce
     if (!Requested(s, i) || s.Position[i] != NotComputed) continue;
     const int body = PlanetBodyOfObject(i);
     computedHere[static_cast<std::size_t>(body)] = true;
-    if (fits && (i != Mars || computedHere[kBodyVenus]) && FittedPlanetObject(s, i, T, options)) {
+    if (fits && (i != Mars || computedHere[kBodyVenus]) && FittedPlanetObject(s, i, T, sun, *fits, options)) {
       fresh[static_cast<std::size_t>(i)] = true;
       continue;
     }

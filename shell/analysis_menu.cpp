@@ -94,7 +94,7 @@ void HoffMenu() {
                            {.x = 40, .y = 10, .normalAttr = kSubNormal, .selectedAttr = kSubSelected, .title = "ТИП ТАБЛИЦЫ"_cp, .initial = L.HoffChoice});
     if (L.HoffChoice == 1) HoffTable(CurrentProgram(), 1, 1, nullptr);
     if (L.HoffChoice == 2) {
-      if (HousesAvailable(1))
+      if (HousesAvailable(ChartSlots()[1]))
         HoffTable(CurrentProgram(), 2, 1, nullptr);
       else
         MessageBox("Необходимы Дома !"_cp,
@@ -139,7 +139,7 @@ void TransitGraphic() {
   ComputeSlot(1);
   ClearPositions(2);
   ComputeSlot(2);
-  SetEntryFromSlot(2, 2);
+  SetEntryFromSlot(CurrentProgram(), 2, 2);
   ChartScreen(CurrentProgram(), 2, TheSettings().ElementHighlight, ChartScreenSettingsOf(TheSettings(), TheOrbTable()));
 }
 
@@ -153,11 +153,11 @@ void RunTransitItem(int item) {
     case kTransitMoment: {
       SetBirthData(second, EditBirthData({.x = 10, .y = 10, .title = "Транзитная дата"_cp, .shown = birth_field::Chart},
                                          BirthDataOf(second)));
-      SetEntryFromSlot(2, 2);
+      SetEntryFromSlot(CurrentProgram(), 2, 2);
       break;
     }
     case kAspecting:
-      AspectingWindow();
+      AspectingWindow(TheSettings());
       break;
     case kTransitGraphic:
       TransitGraphic();
@@ -215,7 +215,7 @@ void TransitAnalysisMenu() {
                               {.x = 40, .y = 5, .normalAttr = kSubNormal, .selectedAttr = kSubSelected, .title = " Транзитный анализ "_cp, .initial = L.TransitChoice});
     RunTransitItem(L.TransitChoice);
   } while (L.TransitChoice != 0);
-  SetEntryFromSlot(1, 1);
+  SetEntryFromSlot(CurrentProgram(), 1, 1);
 }
 
 void HeliocentricTable() {
@@ -248,8 +248,8 @@ void RunAnalysisItem(int item) {
     case kArabicPoints: ArabicPointsMenu(); break;
     case kHarmonics: HarmonicMenu(); break;
     case kRectification:
-      Rectification();
-      SetEntryFromSlot(1, 1);
+      Rectification(CurrentProgram());
+      SetEntryFromSlot(CurrentProgram(), 1, 1);
       break;
     default: break;
   }

@@ -39,7 +39,8 @@ void ClearWorkArea(std::uint8_t fill);
 // parse, a message when it has no place, else the planetary hours or the lunar days under the
 // settings.
 void HoursOrLunarDays(const Settings& settings, std::string_view record, bool hours);
-// The Delete key's menu.
-void DeleteMenu();
+// The Delete key's menu over the record list.
+struct RecordListState;
+void DeleteMenu(RecordListState& list);
 
 }  // namespace nv::shell

@@ -184,8 +184,7 @@ void DirectionLines(Lines& out, const ChartSlot& r) {
 }  // namespace
 
 bool ReportHasHouses(const Program& program) {
-  // HousesAvailable still reads the current program's slot, which is this one.
-  return HousesAvailable(kRadix) && program.compute.houseStatus[kRadix - 1] == HouseStatus::Ok;
+  return HousesAvailable(program.slots[kRadix]) && program.compute.houseStatus[kRadix - 1] == HouseStatus::Ok;
 }
 
 std::vector<std::string> ReportLines(Program& program, const ReportOptions& options) {

@@ -25,7 +25,7 @@ techniques::CompositeMoment MeanOfMarked(const Program& program) {
     const RecordEntry& e = program.records.entries[static_cast<std::size_t>(i)];
     if (!e.filled || e.Marked == 0) continue;
     double T = 0;
-    const bool read = EntryEpochT(i, T);
+    const bool read = EntryEpochT(program.records, i, T);
     moments.push_back(read ? std::optional<double>(T) : std::nullopt);
     entries.push_back(i);
     if (!read) break;
@@ -49,7 +49,7 @@ void Composite(Program& program) {
     return;
   }
   techniques::MakeCompositeSlot(program.slots[4], m.T, m.count);
-  if (AddEntryFromSlot(4)) MessageBox("КОМПОЗИТ СОЗДАН"_cp,
+  if (AddEntryFromSlot(program, 4)) MessageBox("КОМПОЗИТ СОЗДАН"_cp,
              {.x = kMessageX, .y = kMessageY, .boxAttr = kDoneAttr, .titleAttr = kDoneAttr});
 }
 

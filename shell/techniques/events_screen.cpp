@@ -113,7 +113,7 @@ void WriteList(const Program& p, const Listing& l, bool calendar) {
   const std::string name = FileStem(radixName) + (calendar ? ".ics" : ".evt");
   std::string bytes;
   if (calendar) {
-    const CalendarWrite w = EventCalendar(l.events, l.request.from, l.request.to, cp866::TextToUtf8(radixName),
+    const CalendarWrite w = EventCalendar(l.events, l.request.from, l.request.to, cp866::TextToUtf8(radixName), p.objectNames,
                                           [](double T) { return MomentTextSeconds(T); });
     if (!w.error.empty()) return Tell(std::string("Календарь не записан:\r\n"_cp) + cp866::FromUtf8(w.error).substr(0, 60));
     bytes = w.text;
@@ -135,7 +135,7 @@ void ShowEventChart(Program& p, const Listing& l, const PeriodEvent& e) {
   second.EpochT = T;
   engine::ClearPositions(second);
   ComputeSlot(2);
-  SetEntryFromSlot(2, 2);
+  SetEntryFromSlot(p, 2, 2);
   ChartScreen(p, 2, p.settings.ElementHighlight, ChartScreenSettingsOf(p.settings, p.orbs));
 }
 
@@ -240,7 +240,7 @@ void ReturnChartMenu(Program& p) {
   second.EpochT = r.moments.front();
   engine::ClearPositions(second);
   ComputeSlot(2);
-  SetEntryFromSlot(2, 2);
+  SetEntryFromSlot(p, 2, 2);
   auto under = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
   ChartScreen(p, 2, p.settings.ElementHighlight, ChartScreenSettingsOf(p.settings, p.orbs));
   if (under) plat::RestoreRect(*under);

@@ -35,7 +35,7 @@ std::string TimeDifferenceText(double entryT, double radixT) {
 
 void TimeDifference(const Program& program) {
   double entryT = 0;
-  if (!EntryEpochT(ListCursor(), entryT)) return;
+  if (!EntryEpochT(program.records, ListCursor(program.records), entryT)) return;
   MessageBox(TimeDifferenceText(entryT, program.slots[1].EpochT),
              {.x = kBoxX, .y = kBoxY, .boxAttr = kBoxAttr, .titleAttr = kBoxAttr});
 }

@@ -115,14 +115,14 @@ TEST_F(UnfoldKindsTest, TimeDifferenceInDaysAndTheProgressedDate) {
 TEST_F(UnfoldKindsTest, KeyPShowsTheDifferenceOfTheCursorEntry) {
   ChartSlot& r = program_.slots[1];
   SetCalendar(r, {1970, 1, 1, 0});
-  ASSERT_TRUE(AddEntryText("A 11.1.1970.0:0000"));
+  ASSERT_TRUE(AddEntryText(program_.records, "A 11.1.1970.0:0000"));
   program_.records.Cursor = 3;
   auto& rec = test::InstallRecorder({Esc});
   TimeDifference(program_);
   ASSERT_EQ(rec.screens.size(), 1u);
   EXPECT_EQ(RowText(rec.screens[0], 11, 19, 37).find("Разница во времени=      10.00 дней"), 0u);
   // An entry that does not parse: nothing at all.
-  ASSERT_TRUE(AddEntryText("not a record"));
+  ASSERT_TRUE(AddEntryText(program_.records, "not a record"));
   program_.records.Cursor = 4;
   auto& none = test::InstallRecorder({});
   TimeDifference(program_);
