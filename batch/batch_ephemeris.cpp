@@ -38,8 +38,8 @@ constexpr long kMaxRowsPerPart = 10000;   // a part's text is held whole until i
 constexpr long kMaxJobs = 64;
 
 // Rows this close together take the theory's bodies from fitted series, each body from the
-// density on where its fit pays (TheoryFitCache); at one row a day none does.
-constexpr double kFittedStepDays = 0.5;
+// density on where its fit pays (TheoryFitCache): the outer planets from one row in two days.
+constexpr double kFittedStepDays = 2.0;
 
 struct EphemerisOptions {
   double stepDays = 1.0;  // --step

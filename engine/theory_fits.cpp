@@ -31,8 +31,8 @@ struct FitPlan {
 };
 FitPlan PlanOf(int object) {
   switch (object) {
-    case Sun: return {64, 8, 0.15, 12, 40, 0.05, 0.3};
-    case Moon: return {8, 8, 2.5, 12, 48, 0, 8};
+    case Sun: return {64, 8, 0.2, 8, 40, 0.05, 0.3};
+    case Moon: return {32, 32, 1.0, 10, 64, 0, 32};
     case Mercury: return {128, 2, 0.5, 8, 40, 0.25, 0.075};
     case Venus: return {128, 8, 0.08, 8, 40, 0.05, 0.2};
     case Mars: return {128, 8, 0.1, 8, 40, 0.2, 0.6};
@@ -407,9 +407,10 @@ TheorySample TheoryObjectAt(int object, double T, bool geocentric) {
   // The Sun only for the geocentric position.
   PlanetMoment moment{T, ComputeMeanElements(T), geocentric ? ComputeSun(T) : SunPosition{}};
   const int body = PlanetBodyOfObject(object);
-  // The inner planets read the others' perturbed mean anomalies; the outer ones none.
-  for (int earlier = kBodyMercury; earlier < body && earlier <= kBodyMars; ++earlier)
-    if (earlier != kBodyEarth) moment.elements[static_cast<std::size_t>(earlier)] = ComputePlanet(earlier, moment).elements;
+  // The inner planets read the others' mean anomalies, the outer ones none; of the planets
+  // before them only Venus's is perturbed (Mercury's perturbations leave its anomaly alone).
+  if (body == kBodyMars)
+    moment.elements[kBodyVenus] = ComputePlanet(kBodyVenus, moment).elements;
   const PlanetPosition p = ComputePlanet(body, moment);
   if (geocentric) s.body = {p.longitude, p.latitude, p.distance, 0};
   s.sunSteps = moment.sun.keplerSteps;
@@ -441,7 +442,7 @@ TheoryFitCache::TheoryFitCache(double momentsPerDay) : momentsPerDay_(momentsPer
 bool TheoryFitCache::Fits(int object) const {
   // What building an object's fit costs, in its direct evaluations per day of moments
   // (measured near 2000, bench/theory_fits.cpp): the fit pays from that many moments a day on.
-  constexpr double kPaysFrom[kFittedObjectCount] = {4, 10, 13, 4, 4, 2, 2, 2, 2, 2};
+  constexpr double kPaysFrom[kFittedObjectCount] = {3, 4, 5, 3, 3, 0.5, 0.5, 0.5, 0.5, 0.5};
   return object >= 0 && object < kFittedObjectCount && momentsPerDay_ >= kPaysFrom[object];
 }
 
@@ -473,11 +474,16 @@ const SunPosition& TheoryFits::SunAt(double T) {
 }
 
 bool TheoryFits::ObjectAt(int object, double T, FittedBody& out) {
+  if (object >= Mercury && cache_->Fits(object)) return ObjectAt(object, T, SunAt(T), out);
+  return ObjectAt(object, T, SunPosition{}, out);
+}
+
+bool TheoryFits::ObjectAt(int object, double T, const SunPosition& sun, FittedBody& out) {
   if (!cache_->Fits(object)) return false;
   double c[4];
   if (!Evaluate(object, T, c)) return false;
   if (object >= Mercury) {
-    const GeocentricPoint g = GeocentricFromHeliocentric({c[0], c[1], c[2]}, SunAt(T));
+    const GeocentricPoint g = GeocentricFromHeliocentric({c[0], c[1], c[2]}, sun);
     out = {g.longitude, g.latitude, g.distance, 0};
   } else if (object == Sun) {
     out = {c[0], 0, c[1], 0};

@@ -32,8 +32,8 @@ inline constexpr int kFittedObjectCount = 10;
 
 // The direct theory of one object at T (Julian centuries from 1900 January 0.5) as a chart of
 // all the planets computes it: Venus before Mars, so that Mars sees Venus's perturbed mean
-// anomaly. `sunSteps` and `ownSteps` are the steps of the Kepler solutions the result depends
-// on; `valid` false where the theory gives no position. With `geocentric` false a planet's
+// anomaly (Mercury's is not perturbed). `sunSteps` and `ownSteps` are the steps of the Kepler
+// solutions the result depends on; `valid` false where the theory gives no position. With `geocentric` false a planet's
 // heliocentric point alone is computed (body stays 0; the Sun is not computed).
 struct TheorySample {
   FittedBody body;
@@ -69,9 +69,9 @@ struct FitSpan {
 class TheoryFitCache {
  public:
   // `momentsPerDay`: how closely the caller's moments lie. An object whose fit would cost more
-  // to build than its direct evaluations at that density is not fitted (the outer planets below
-  // two moments a day, the Sun, Venus and Mars below four, the Moon below ten, Mercury below
-  // thirteen): TheoryFits::ObjectAt then answers false for it.
+  // to build than its direct evaluations at that density is not fitted (the Sun, Venus and
+  // Mars below three moments a day, the Moon below four, Mercury below five; the outer planets
+  // from one moment in two days on): TheoryFits::ObjectAt then answers false for it.
   explicit TheoryFitCache(double momentsPerDay = 24);
   bool Fits(int object) const;
   std::shared_ptr<const FitSpan> Span(int object, long index) const;
@@ -93,6 +93,9 @@ class TheoryFits {
   // Kepler step count, where the theory fails): the caller computes that object directly.
   // Within 1e-8° (and 1e-12 AU) of TheoryObjectAt wherever it answers.
   bool ObjectAt(int object, double T, FittedBody& out);
+  // The same with the Sun of the moment given (a planet is seen from it; the Sun and the Moon
+  // ignore it): for a caller that has the Sun already.
+  bool ObjectAt(int object, double T, const SunPosition& sun, FittedBody& out);
 
  private:
   // The coordinates of the object's fit at T into c; false where the span has no fit at T.

@@ -165,7 +165,8 @@ TEST(TheoryFits, ChartsWithFitsEqualChartsWithout) {
   for (double w : worst) EXPECT_LE(w, 1e-9);
 }
 
-// At one moment a day no fit pays, at two the outer planets', hourly every object's.
+// At one moment a day only the outer planets' fits pay, at four the Moon's too but not yet
+// Mercury's, hourly every object's.
 TEST(TheoryFits, ObjectsAreFittedWhereTheirFitPays) {
   const double T = JulianCenturies(2000, 1, 1, 0);
   struct Case {
@@ -173,8 +174,8 @@ TEST(TheoryFits, ObjectsAreFittedWhereTheirFitPays) {
     int object;
     bool fitted;
   };
-  for (const Case c : {Case{1, 0, false}, Case{1, 6, false}, Case{2, 0, false}, Case{2, 1, false}, Case{2, 6, true},
-                       Case{2, 8, true}, Case{24, 0, true}, Case{24, 1, true}, Case{24, 2, true}}) {
+  for (const Case c : {Case{1, 0, false}, Case{1, 1, false}, Case{1, 6, true}, Case{1, 8, true}, Case{4, 1, true},
+                       Case{4, 2, false}, Case{24, 0, true}, Case{24, 1, true}, Case{24, 2, true}}) {
     TheoryFitCache cache(c.perDay);
     TheoryFits fits(cache);
     FittedBody f;
