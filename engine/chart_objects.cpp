@@ -127,9 +127,9 @@ HouseStatus ComputeHouseObjects(ChartSlot& s, double T, const HouseOptions& opti
 }
 
 // The lots: by day Ascendant + a − b, by night Ascendant − a + b.
-double Lot(const ChartSlot& s, int a, int b, double nextHouseDegrees) {
-  double p = IsDayChart(s, nextHouseDegrees) ? s.Position[Ascendant] + s.Position[a] - s.Position[b]
-                                             : s.Position[Ascendant] - s.Position[a] + s.Position[b];
+double Lot(const ChartSlot& s, int a, int b, bool day) {
+  double p = day ? s.Position[Ascendant] + s.Position[a] - s.Position[b]
+                 : s.Position[Ascendant] - s.Position[a] + s.Position[b];
   Normalise(p);
   return p;
 }
@@ -295,13 +295,15 @@ ChartOutcome ComputeChart(ChartSlot& s, const ChartOptions& options, bool helioc
                        House11, House12, Fortune, SaturnPoint}))
     outcome.houses = ComputeHouseObjects(s, T, options.houses);
 
+  // Day or night from the Sun and the cusps, for both lots.
+  const bool day = AnyRequested(s, {Fortune, SaturnPoint}) && IsDayChart(s, options.nextHouseDegrees);
   // Part of Fortune: Ascendant + Moon − Sun by day, Ascendant − Moon + Sun by night.
-  if (Requested(s, Fortune)) s.Position[Fortune] = Lot(s, Moon, Sun, options.nextHouseDegrees);
+  if (Requested(s, Fortune)) s.Position[Fortune] = Lot(s, Moon, Sun, day);
   // Point of Saturn: Ascendant + Mars − Saturn by day, Ascendant − Mars + Saturn by night.
   if (Requested(s, SaturnPoint)) {
     s.Position[SaturnPoint] = s.Position[Mars] == NotComputed || s.Position[Saturn] == NotComputed
                                   ? NotComputed
-                                  : Lot(s, Mars, Saturn, options.nextHouseDegrees);
+                                  : Lot(s, Mars, Saturn, day);
   }
 
   s.ObjectOn = requests;
