@@ -23,7 +23,6 @@
 #include "shell/program.h"
 #include "techniques/composite.h"
 
-using nv::engine::JulianCenturies;
 
 namespace nv::shell {
 
@@ -91,7 +90,7 @@ int RunComposite(Program& program, const BatchCommonOptions& common, const Compo
           << (n > db.Count() ? " (the file has " + std::to_string(db.Count()) + " lines)" : std::string()) << "\n";
       return plat::kExitUsage;
     }
-    moments.push_back(JulianCenturies(read.year, read.month, read.day, read.hours));
+    moments.push_back(read.T());
   }
   const techniques::CompositeMoment m = techniques::MeanMoment(moments);
   if (m.status != techniques::CompositeStatus::Ok) {

@@ -110,7 +110,7 @@ int RunEvents(Program& program, const BatchCommonOptions& common, const EventsOp
   q.from = *o.from;  // both there: checked with the line
   q.to = *o.to;
   q.place = {record->latitude, record->longitude};
-  q.moving = common.objects ? *common.objects : UnfoldPresets(o.kind == techniques::kMundaneKind ? 1 : o.kind);
+  q.moving = common.objects ? *common.objects : UnfoldRow(program.unfold, o.kind == techniques::kMundaneKind ? 1 : o.kind);
   q.aspectSet = o.aspects ? *o.aspects : program.settings.AspectSet;
   const techniques::EventList list =
       techniques::ListPeriodEvents(radix, q, program.orbs, ChartOptionsOf(program.settings));
@@ -123,7 +123,7 @@ int RunEvents(Program& program, const BatchCommonOptions& common, const EventsOp
   const auto hours = [&](const techniques::PeriodEvent& e) { return zone.HoursAt(e.T); };
   switch (common.format) {
     case BatchFormat::Ics: {
-      const CalendarWrite w = EventCalendar(list.events, q.from, q.to, cp866::TextToUtf8(radix.Name), IsoMomentText);
+      const CalendarWrite w = EventCalendar(list.events, q.from, q.to, cp866::TextToUtf8(radix.Name), program.objectNames, IsoMomentText);
       if (!w.error.empty()) {
         err << "nuvestra: " << w.error << "\n";
         return 1;
@@ -133,7 +133,7 @@ int RunEvents(Program& program, const BatchCommonOptions& common, const EventsOp
     }
     case BatchFormat::Csv:
       out << EventCsvHeader();
-      for (const auto& e : list.events) out << EventCsvRow(e, hours(e));
+      for (const auto& e : list.events) out << EventCsvRow(program.objectNames, e, hours(e));
       break;
     case BatchFormat::Json: {
       out << "{\"name\":" << JsonString(cp866::TextToUtf8(radix.Name)) << ",\"from_utc\":"
@@ -141,7 +141,7 @@ int RunEvents(Program& program, const BatchCommonOptions& common, const EventsOp
           << ",\"kind\":" << JsonString(EventKindWord(q.kind)) << ",\"zone\":" << JsonString(LocalZoneShownName(zone))
           << ",\"events\":[";
       for (std::size_t k = 0; k < list.events.size(); ++k)
-        out << (k ? ",\n" : "\n") << EventJson(list.events[k], hours(list.events[k]));
+        out << (k ? ",\n" : "\n") << EventJson(program.objectNames, list.events[k], hours(list.events[k]));
       out << "\n]}\n";
       break;
     }
@@ -150,7 +150,7 @@ int RunEvents(Program& program, const BatchCommonOptions& common, const EventsOp
           << " .. " << IsoMomentText(q.to) << " UT  " << list.events.size() << " events  local time "
           << LocalZoneShownName(zone) << "\n";
       out << EventTextHeader();
-      for (const auto& e : list.events) out << EventTextLine(e, hours(e));
+      for (const auto& e : list.events) out << EventTextLine(program.objectNames, e, hours(e));
       break;
   }
   return out.good() ? 0 : 1;

@@ -106,16 +106,18 @@ int PreviousPart(const ArabicPartTable& parts, int q) {
 }
 }  // namespace
 
-void ParsGraphic(ChartSlot& radix, const ArabicPartTable& parts, AspectMatrix& m, const ChartScreenSettings& settings) {
+void ParsGraphic(const ChartSlot& radix, const ArabicPartTable& parts, AspectMatrix& m,
+                 const ChartScreenSettings& settings) {
   if (radix.Position[Sun] == NotComputed) {
     ShowNotice("Сообщение"_cp, {std::string("Инициируйте карту (Alt-F3) !"_cp)});
     return;
   }
-  const double partNode = radix.Position[PlanetNode];
   const auto savedText = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
   gr::SetGraphMode();
+  // The part being shown stands in object 30 of the screen's own copy of the chart.
+  ChartSlot shown = radix;
   PartsScreen ps;
-  ps.radix = &radix;
+  ps.radix = &shown;
   ps.parts = &parts;
   ps.firstScheme = settings.FirstColourScheme;
   ps.aspectSet = settings.AspectSet;
@@ -126,9 +128,9 @@ void ParsGraphic(ChartSlot& radix, const ArabicPartTable& parts, AspectMatrix& m
   DrawZodiacRing(ps.rotation, params);
   DrawSignGlyphs(ps.rotation, params, false);
   gr::SetWriteMode(gr::XorPut);
-  DrawChartObjects(&radix, nullptr, ps.rotation, params, settings.SpreadStep);
-  BuildAspectMatrix(radix, settings.Orbs, m, settings.AspectSet);
-  DrawMatrixAspectLines(radix, ps.rotation, m, gr::XorPut, ps.firstScheme);
+  DrawChartObjects(&shown, nullptr, ps.rotation, params, settings.SpreadStep);
+  BuildAspectMatrix(shown, settings.Orbs, m, settings.AspectSet);
+  DrawMatrixAspectLines(shown, ps.rotation, m, gr::XorPut, ps.firstScheme);
 
   int q = 0;
   DrawPart(ps, q, true);
@@ -146,12 +148,11 @@ void ParsGraphic(ChartSlot& radix, const ArabicPartTable& parts, AspectMatrix& m
       ToggleAspectFlag(ps);
       DrawPart(ps, 0, true);
     } else if (k == key::Del) {
-      DrawMatrixAspectLines(radix, ps.rotation, m, gr::XorPut, ps.firstScheme);
+      DrawMatrixAspectLines(shown, ps.rotation, m, gr::XorPut, ps.firstScheme);
     }
   }
   gr::RestoreCrtMode();
   if (savedText) plat::RestoreRect(*savedText);
-  radix.Position[PlanetNode] = partNode;  // the part's longitude was only borrowed
 }
 
 }  // namespace nv::chart

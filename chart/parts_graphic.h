@@ -9,10 +9,10 @@
 
 namespace nv::chart {
 
-// The screen of the radix chart; the part being shown stands in its object 30 while the screen
-// draws, and the object's own position is put back when the screen ends. The radix's aspects
-// are built into matrix (which the printout reads afterwards).
-void ParsGraphic(engine::ChartSlot& radix, const ArabicPartTable& parts, AspectMatrix& matrix,
+// The screen of the radix chart; the part being shown stands in object 30 of the screen's own
+// copy of the chart, the radix itself is left as it is. The radix's aspects are built into
+// matrix (which the printout reads afterwards).
+void ParsGraphic(const engine::ChartSlot& radix, const ArabicPartTable& parts, AspectMatrix& matrix,
                  const ChartScreenSettings& settings);
 
 }  // namespace nv::chart

@@ -18,9 +18,9 @@
 #include "shell/atlas_pick.h"
 #include "shell/program_bridge.h"
 
-using nv::engine::CalendarFromCenturies, nv::engine::CalendarMoment, nv::engine::CalendarOf, nv::engine::ChartSlot,
-      nv::engine::DecimalToPacked, nv::engine::SetCalendar,
-      nv::engine::JulianCenturies, nv::engine::OneDay, nv::engine::PackedToDecimal;
+using nv::engine::CalendarFromCenturies, nv::engine::CalendarMoment, nv::engine::CalendarOf,
+      nv::engine::DecimalToPacked, nv::engine::SetCalendar, nv::engine::JulianCenturies,
+      nv::engine::OneDay, nv::engine::PackedToDecimal;
 
 using nv::plat::MessageBox;
 
@@ -91,7 +91,7 @@ void EnterZoneCorrection() {
   plat::RestoreRect(*saved);
 }
 
-BirthData BirthDataOf(const ChartSlot& slot) {
+BirthData BirthDataOf(const engine::BirthMoment& slot) {
   BirthData d;
   d.name = slot.Name;
   const CalendarMoment at = CalendarOf(slot);
@@ -104,7 +104,7 @@ BirthData BirthDataOf(const ChartSlot& slot) {
   return d;
 }
 
-void SetBirthData(ChartSlot& slot, const BirthData& data) {
+void SetBirthData(engine::BirthMoment& slot, const BirthData& data) {
   slot.Name = data.name;
   SetCalendar(slot, {data.year, data.month, data.day, data.hours});
   slot.Latitude = data.latitude;

@@ -41,9 +41,9 @@ struct BirthFormView {
 // longitude (local mean time). A name left empty comes back as "NonName".
 BirthData EditBirthData(const BirthFormView& view, BirthData data);
 
-// The name, moment and place of a slot, and the same put back into it.
-BirthData BirthDataOf(const engine::ChartSlot& slot);
-void SetBirthData(engine::ChartSlot& slot, const BirthData& data);
+// The name, moment and place of a chart, and the same put back into it.
+BirthData BirthDataOf(const engine::BirthMoment& slot);
+void SetBirthData(engine::BirthMoment& slot, const BirthData& data);
 
 // The dialog of F2: ZoneHours typed in packed hours, −24..24.
 void EnterZoneCorrection();

@@ -38,6 +38,8 @@ struct RecordLineRead {
   double hours = 12.0;
   double latitude = 0, longitude = 0;  // 0 unless the place was read
   bool ok() const { return fault == RecordLineFault::None; }
+  // The moment read, in T: the one conversion of the typed date and time.
+  double T() const { return engine::JulianCenturies(year, month, day, hours); }
   explicit operator bool() const { return ok(); }
 };
 // Reads the part of a line after the name. After a fault the fields hold what was read before

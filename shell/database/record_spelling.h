@@ -15,10 +15,10 @@ inline constexpr std::size_t kSlotNameLimit = 255;  // characters of a slot's na
 
 // Sets the slot's name from a record line's name: screenName (CP866) and, when the line came
 // from a UTF-8 file, its UTF-8 spelling (else empty); both cut to kSlotNameLimit characters.
-void SetSlotName(engine::ChartSlot& slot, std::string_view screenName, std::string_view utf8Name);
+void SetSlotName(engine::BirthMoment& slot, std::string_view screenName, std::string_view utf8Name);
 
 // The slot's name in UTF-8: its UTF-8 spelling while the name is still the one read with it,
 // else the CP866 name converted (a name typed or changed since).
-std::string SlotNameUtf8(const engine::ChartSlot& slot);
+std::string SlotNameUtf8(const engine::BirthMoment& slot);
 
 }  // namespace nv::shell

@@ -36,6 +36,9 @@ TEST(RecordLine, FormatWritesPackedTimeAndPlace) {
       {"negative year and west/south place", SlotAt(15, 3, -44, 12, -33.5, -70.25),
        "15.3.-44.12:0000(-33.3000,-70.1500)"},
       {"seconds rounding carry into the hour", SlotAt(1, 1, 2000, 23.99999, 0, 0), "1.1.2000.24:0000"},
+      // A chart keeps its moment, not the fields typed: the line names the day it stands for.
+      {"a typed 24:00 is midnight of the next day", SlotAt(31, 12, 1999, 24, 0, 0), "1.1.2000.0:0000"},
+      {"a day past its month's end is the day it stands for", SlotAt(31, 2, 1990, 12, 0, 0), "3.3.1990.12:0000"},
       {"the widest moment and place fit the limit", SlotAt(31, 12, -4712, 23 + 59 / 60.0 + 59 / 3600.0, -89.5, -179.5),
        "31.12.-4712.23:5959(-89.3000,-179.3000)"},
   };
