@@ -119,7 +119,7 @@ int RunEvents(Program& program, const BatchCommonOptions& common, const EventsOp
     return 1;
   }
   // The local moments in the civil time of the record's place, with its offset at each one.
-  const LocalZone zone = RecordLocalZone(common, record->latitude, record->longitude, program.settings.ZoneHours);
+  const LocalZone zone = RecordLocalZone(common, program.picks, record->latitude, record->longitude, program.settings.ZoneHours);
   const auto hours = [&](const techniques::PeriodEvent& e) { return zone.HoursAt(e.T); };
   switch (common.format) {
     case BatchFormat::Ics: {

@@ -38,9 +38,10 @@ std::string ZoneShownName(const BatchCommonOptions::Zone& zone) {
   return "fixed " + OffsetText(*zone.fixedHours);
 }
 
-LocalZone RecordLocalZone(const BatchCommonOptions& common, double latitude, double longitude, double otherwiseHours) {
+LocalZone RecordLocalZone(const BatchCommonOptions& common, const PickState& picks, double latitude, double longitude,
+                          double otherwiseHours) {
   if (common.localZone) return LocalZone{common.localZone, otherwiseHours};
-  return ZoneOfChartPlace(latitude, longitude, otherwiseHours);
+  return ZoneOfChartPlace(picks, latitude, longitude, otherwiseHours);
 }
 
 std::string LocalZoneShownName(const LocalZone& zone) {

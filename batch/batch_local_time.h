@@ -19,9 +19,10 @@ std::string ZoneShownName(const BatchCommonOptions::Zone& zone);
 
 // The zone the local moments of a record's lists (--events, --return) are written in: the one
 // --place, --at or --zone gave, else the zone of the record's coordinates as the screens find
-// it (a place picked there, else the nearest town of the atlas); `otherwiseHours` (the user's
-// correction) where no zone is known.
-LocalZone RecordLocalZone(const BatchCommonOptions& common, double latitude, double longitude, double otherwiseHours);
+// it (a place picked there among `picks`, else the nearest town of the atlas); `otherwiseHours`
+// (the user's correction) where no zone is known.
+LocalZone RecordLocalZone(const BatchCommonOptions& common, const PickState& picks, double latitude, double longitude,
+                          double otherwiseHours);
 // How the lists name that zone: "America/New_York", "fixed +03:30", or "correction +03:00".
 std::string LocalZoneShownName(const LocalZone& zone);
 

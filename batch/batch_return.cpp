@@ -87,7 +87,7 @@ int RunReturn(Program& program, const BatchCommonOptions& common, const ReturnOp
     return 1;
   }
   // The local moments in the civil time of the return's place, with its offset at each one.
-  const LocalZone zone = RecordLocalZone(common, record->latitude, record->longitude, program.settings.ZoneHours);
+  const LocalZone zone = RecordLocalZone(common, program.picks, record->latitude, record->longitude, program.settings.ZoneHours);
   const char* word = o.body == techniques::ReturnBody::Sun ? "solar" : "lunar";
   const bool json = common.format == BatchFormat::Json;
   if (json)

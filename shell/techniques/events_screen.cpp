@@ -230,7 +230,7 @@ void PeriodEventsScreen(Program& p, int kind) {
   l.events = list.events;
   // The moments in the civil time of the second chart's place, where the moving chart is cast,
   // with its offset at each of them (a clock change within the period shows).
-  const LocalZone zone = ZoneOfChartPlace(second.Latitude, second.Longitude, s.ZoneHours);
+  const LocalZone zone = ZoneOfChartPlace(p.picks, second.Latitude, second.Longitude, s.ZoneHours);
   l.zoneHours.reserve(l.events.size());
   for (const PeriodEvent& e : l.events) l.zoneHours.push_back(zone.HoursAt(e.T));
   RunList(p, l);
