@@ -158,6 +158,7 @@ void RunRecord(BatchCommonOptions& one, const RecordLine& line, std::string& out
   int code = plat::kExitUsage;
   if (line.problem.empty()) {
     one.record = line.record;
+    one.databaseLine = line.number;
     code = run(one, result, said);
   } else {
     said << line.problem;

@@ -37,10 +37,9 @@ constexpr long kMinRowsPerPart = 200;     // fewer rows are not worth a thread o
 constexpr long kMaxRowsPerPart = 10000;   // a part's text is held whole until it is written
 constexpr long kMaxJobs = 64;
 
-// Rows this close together take the theory's bodies from fitted series: building them costs
-// some thirty microseconds for each day of rows, about what ten rows cost directly (measured:
-// even at 0.1 day, 2.4 times cheaper at 0.01 day).
-constexpr double kFittedStepDays = 0.05;
+// Rows this close together take the theory's bodies from fitted series, each body from the
+// density on where its fit pays (TheoryFitCache): the outer planets from one row in two days.
+constexpr double kFittedStepDays = 2.0;
 
 struct EphemerisOptions {
   double stepDays = 1.0;  // --step
@@ -152,7 +151,7 @@ int RunEphemeris(Program& program, const BatchCommonOptions& common, const Ephem
   run.objectOn = objectOn;
   run.options = ChartOptionsOf(program.settings, ChartDetail::PositionsOnly);
   run.format = common.format;
-  if (std::fabs(o.stepDays) <= kFittedStepDays && o.count > 1) run.fits = std::make_shared<engine::TheoryFitCache>();
+  if (std::fabs(o.stepDays) <= kFittedStepDays && o.count > 1) run.fits = std::make_shared<engine::TheoryFitCache>(1 / std::fabs(o.stepDays));
   // Many rows are computed side by side, each thread a run of consecutive rows; the parts are
   // written in order, so the output is that of one thread.
   const long jobs = std::min<long>(o.jobs > 0 ? o.jobs : plat::ProcessorCount(), kMaxJobs);

@@ -109,7 +109,7 @@ int RunEvents(Program& program, const BatchCommonOptions& common, const EventsOp
   q.from = *o.from;  // both there: checked with the line
   q.to = *o.to;
   q.place = {record->latitude, record->longitude};
-  q.moving = common.objects ? *common.objects : UnfoldPresets(o.kind == techniques::kMundaneKind ? 1 : o.kind);
+  q.moving = common.objects ? *common.objects : UnfoldRow(program.unfold, o.kind == techniques::kMundaneKind ? 1 : o.kind);
   q.aspectSet = o.aspects ? *o.aspects : program.settings.AspectSet;
   const techniques::EventList list =
       techniques::ListPeriodEvents(radix, q, program.orbs, ChartOptionsOf(program.settings));
@@ -120,7 +120,7 @@ int RunEvents(Program& program, const BatchCommonOptions& common, const EventsOp
   const double zone = program.settings.ZoneHours;
   switch (common.format) {
     case BatchFormat::Ics: {
-      const CalendarWrite w = EventCalendar(list.events, q.from, q.to, cp866::TextToUtf8(radix.Name), IsoMomentText);
+      const CalendarWrite w = EventCalendar(list.events, q.from, q.to, cp866::TextToUtf8(radix.Name), program.objectNames, IsoMomentText);
       if (!w.error.empty()) {
         err << "nuvestra: " << w.error << "\n";
         return 1;
@@ -130,13 +130,13 @@ int RunEvents(Program& program, const BatchCommonOptions& common, const EventsOp
     }
     case BatchFormat::Csv:
       out << EventCsvHeader();
-      for (const auto& e : list.events) out << EventCsvRow(e, zone);
+      for (const auto& e : list.events) out << EventCsvRow(program.objectNames, e, zone);
       break;
     case BatchFormat::Json: {
       out << "{\"name\":" << JsonString(cp866::TextToUtf8(radix.Name)) << ",\"from_utc\":"
           << JsonString(IsoMomentText(q.from)) << ",\"to_utc\":" << JsonString(IsoMomentText(q.to))
           << ",\"kind\":" << JsonString(EventKindWord(q.kind)) << ",\"events\":[";
-      for (std::size_t k = 0; k < list.events.size(); ++k) out << (k ? ",\n" : "\n") << EventJson(list.events[k], zone);
+      for (std::size_t k = 0; k < list.events.size(); ++k) out << (k ? ",\n" : "\n") << EventJson(program.objectNames, list.events[k], zone);
       out << "\n]}\n";
       break;
     }
@@ -144,7 +144,7 @@ int RunEvents(Program& program, const BatchCommonOptions& common, const EventsOp
       out << cp866::TextToUtf8(radix.Name) << "  " << EventKindWord(q.kind) << "  " << IsoMomentText(q.from)
           << " .. " << IsoMomentText(q.to) << " UT  " << list.events.size() << " events\n";
       out << EventTextHeader();
-      for (const auto& e : list.events) out << EventTextLine(e, zone);
+      for (const auto& e : list.events) out << EventTextLine(program.objectNames, e, zone);
       break;
   }
   return out.good() ? 0 : 1;

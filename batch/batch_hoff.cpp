@@ -54,17 +54,17 @@ std::optional<std::string> CheckHoff(const BatchCommonOptions& common, const Hof
 int RunHoff(Program& program, const BatchCommonOptions& common, const HoffBatchOptions& o, std::ostream& out, std::ostream& err) {
   if (!ComputeBatchRecord(program, common.record, common, err)) return plat::kExitUsage;
   if (o.with && !ComputeBatchRecord(program, *o.with, common, err, kSecondSlot)) return plat::kExitUsage;
-  if (o.scheme == kHoffEarthly && !HousesAvailable(kBatchSlot)) {
+  if (o.scheme == kHoffEarthly && !HousesAvailable(program.slots[kBatchSlot])) {
     err << "nuvestra: --scheme 2 needs the houses: --objects must keep every cusp\n";
     return plat::kExitUsage;
   }
-  if (const int missing = HoffMissingObject(o.scheme); missing >= 0) {
+  if (const int missing = HoffMissingObject(program, o.scheme); missing >= 0) {
     err << "nuvestra: the Hoff table cannot be made: "
         << cp866::TextToUtf8(program.objectNames[static_cast<std::size_t>(missing)]) << " cannot be computed for this date\n";
     return plat::kExitUsage;
   }
   std::vector<std::string> lines;
-  HoffTable(o.scheme, kIntoLines, &lines);
+  HoffTable(program, o.scheme, kIntoLines, &lines);
   for (const std::string& line : lines) out << cp866::TextToUtf8(line) << "\n";
   return out.good() ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
 
 #include "shell/ephemeris_choice.h"
@@ -150,6 +151,14 @@ std::string CommonOptionsHelp() {
          "                          the atlas (said with its distance; a warning when towns within\n"
          "                          100 km keep other zones)\n"
          "    --zone AREA/CITY      the time zone of --local (default: that of --place or --at)\n";
+}
+
+std::string RecordFileName(const std::string& file, const BatchCommonOptions& common) {
+  if (common.databaseLine == 0) return file;
+  const std::filesystem::path path(file);
+  std::filesystem::path numbered = path;
+  numbered.replace_filename(path.stem().string() + "-" + std::to_string(common.databaseLine) + path.extension().string());
+  return numbered.string();
 }
 
 }  // namespace nv::shell

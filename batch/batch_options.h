@@ -37,6 +37,8 @@ struct BatchCommonOptions {
   // --database FILE: the command runs for every record of the file in turn ("-": standard
   // input) instead of for `record` (batch_database.h).
   std::optional<std::string> database;
+  // The line of the database that `record` comes from; 0 for a record of the command line.
+  long databaseLine = 0;
   // The time zone --place, --zone or --local gave (set when they are resolved), in which the
   // tables of --hours and --lunar-days are written.
   using Zone = PlaceZone;
@@ -65,5 +67,10 @@ std::string CommonOptionsHelp();
 // A whole word as a finite number / as a whole number; false when it is not one.
 bool ReadBatchNumber(const std::string& text, double& value);
 bool ReadBatchWhole(const std::string& text, long& value);
+
+// The file a command writes for the record of `common`: `file` itself for a record of the
+// command line; for a record of a database, `file` with the record's line number before its
+// extension ("out/chart.png" for line 12: "out/chart-12.png"), so that each record keeps its file.
+std::string RecordFileName(const std::string& file, const BatchCommonOptions& common);
 
 }  // namespace nv::shell

@@ -115,7 +115,7 @@ int RunRectify(Program& program, const BatchCommonOptions& common, const Rectify
   ChartOptions options = ChartOptionsOf(program.settings);
   options.houses = tq::RectificationHouses(program.settings.EarthEllipsoid);
   ComputeBatchChart(program, *record, common, record->T, options);
-  if (!HousesAvailable(kBatchSlot)) {
+  if (!HousesAvailable(program.slots[kBatchSlot])) {
     err << "nuvestra: --rectify needs the houses: --objects must keep every cusp\n";
     return plat::kExitUsage;
   }

@@ -56,14 +56,15 @@ int RunReport(Program& program, const BatchCommonOptions& common, const ReportBa
   options.parsFile = s.ParsFile;
   options.sourceMark = PreciseSourceMark(s);
   const std::string bytes =
-      ReportBytes(ReportLines(options), own.utf8 || s.ReportUtf8 ? ReportEncoding::Utf8Lf : ReportEncoding::Cp866CrLf);
+      ReportBytes(ReportLines(program, options), own.utf8 || s.ReportUtf8 ? ReportEncoding::Utf8Lf : ReportEncoding::Cp866CrLf);
   if (!own.file) {
     out << bytes;
     return out.good() ? 0 : 1;
   }
-  const plat::FileWriteResult saved = plat::SaveFile(*own.file, bytes);
+  const std::string file = RecordFileName(*own.file, common);
+  const plat::FileWriteResult saved = plat::SaveFile(file, bytes);
   if (!saved.ok) {
-    err << "nuvestra: cannot write " << *own.file << ": " << saved.reason << "\n";
+    err << "nuvestra: cannot write " << file << ": " << saved.reason << "\n";
     return 1;
   }
   return 0;
@@ -76,7 +77,8 @@ const BatchRegistration kReport{BatchCommand<ReportBatchOptions>{
     .usage = "  nuvestra --report \"RECORD\" [-o FILE] [--utf8] [--directions]\n"
              "      the report file of Shift-F3 (CP866 with CR LF; UTF-8 with LF with --utf8 or with\n"
              "      report-encoding = utf-8 in Nuvestra.ini) to standard\n"
-             "      output or into FILE; --directions adds the most important directions\n",
+             "      output or into FILE; --directions adds the most important directions; over a\n"
+             "      --database each record's report goes into FILE with its line number (r-12.txt)\n",
     .check = CheckReport,
     .run = RunReport}};
 

@@ -98,7 +98,7 @@ int RunReturn(Program& program, const BatchCommonOptions& common, const ReturnOp
     } else {
       out << word << " return " << (k + 1) << ": " << IsoMomentText(list.moments[k]) << " UT  local "
           << LocalIsoMomentText(list.moments[k], program.settings.ZoneHours) << "  radix "
-          << ObjectNameUtf8(object) << " " << JsonNumber(radixLongitude) << "\n"
+          << ObjectNameUtf8(program.objectNames, object) << " " << JsonNumber(radixLongitude) << "\n"
           << ChartText(program, kReturnSlot);
     }
   }
@@ -109,6 +109,7 @@ int RunReturn(Program& program, const BatchCommonOptions& common, const ReturnOp
 
 const BatchRegistration kReturn{BatchCommand<ReturnOptions>{
     .name = "--return",
+    .perRecord = true,
     .modeWords = "solar or lunar",
     .mode = ReadBody,
     .options = {{"--year", "Y", ReadYear}, {"--from", "MOMENT", ReadFrom}, {"--to", "MOMENT", ReadTo}},

@@ -173,6 +173,7 @@ int RunSearch(Program& program, const BatchCommonOptions& common, const SearchOp
 
 const BatchRegistration kSearch{BatchCommand<SearchOptions>{
     .name = "--search",
+    .perRecord = true,
     .options = {{"--objects-pair", "A,B", ReadPair},
                 {"--angle", "X", ReadAngle},
                 {"--degree", "D", ReadDegree},

@@ -87,7 +87,7 @@ int RunUnfold(Program& program, const BatchCommonOptions& common, const UnfoldOp
   ComputeBatchChart(program, *record, all, record->T, ChartOptionsOf(program.settings));
 
   techniques::UnfoldingBuffer buffer;
-  const auto& objects = common.objects ? *common.objects : UnfoldPresets(o.kind);
+  const auto& objects = common.objects ? *common.objects : UnfoldRow(program.unfold, o.kind);
   const techniques::UnfoldingResult r =
       techniques::ComputeUnfolding(program.slots[kBatchSlot], o.kind, *target, {record->latitude, record->longitude}, objects,
                                    ChartOptionsOf(program.settings), buffer);

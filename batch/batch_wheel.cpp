@@ -75,12 +75,13 @@ int RunWheel(Program& program, const BatchCommonOptions& common, const WheelOpti
     plat::gr::PictureCapture capture(set.VgaScreen);
     SetUpWheelGeometry(set.VgaScreen);
     LoadGlyphs(set.TableDir);
-    picture = RecordChartPicture(capture, shown, set.ElementHighlight, ChartScreenSettingsOf(set, program.orbs));
+    picture = RecordChartPicture(capture, program, shown, set.ElementHighlight, ChartScreenSettingsOf(set, program.orbs));
   }
   const plat::PictureFormat format = *plat::PictureFormatOf(*own.file);
-  const std::string error = plat::WritePictureFile(picture, *own.file, format, static_cast<int>(own.size));
+  const std::string file = RecordFileName(*own.file, common);
+  const std::string error = plat::WritePictureFile(picture, file, format, static_cast<int>(own.size));
   if (!error.empty()) {
-    err << "nuvestra: cannot write " << *own.file << ": " << error << "\n";
+    err << "nuvestra: cannot write " << file << ": " << error << "\n";
     return 1;
   }
   return 0;
@@ -88,10 +89,12 @@ int RunWheel(Program& program, const BatchCommonOptions& common, const WheelOpti
 
 const BatchRegistration kWheel{BatchCommand<WheelOptions>{
     .name = "--wheel",
+    .perRecord = true,
     .options = {{"--with", "RECORD2", ReadWith}, {"-o", "FILE", ReadFile}, {"--size", "PIXELS", ReadSize}},
     .usage = "  nuvestra --wheel \"RECORD\" [--with \"RECORD2\"] -o FILE.png|svg|pdf [--size PIXELS]\n"
              "      the chart screen's picture (the wheel, with the second record's planets around it)\n"
-             "      as PNG, SVG or PDF, PIXELS wide (default 640) and 3/4 as high\n",
+             "      as PNG, SVG or PDF, PIXELS wide (default 640) and 3/4 as high; over a --database\n"
+             "      one picture a record, FILE with the record's line number (w-12.png)\n",
     .check = CheckWheel,
     .run = RunWheel}};
 

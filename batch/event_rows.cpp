@@ -55,11 +55,11 @@ std::string EventTextHeader() {
          "aspect       with            longitude\n";
 }
 
-std::string EventTextLine(const PeriodEvent& e, double zoneHours) {
+std::string EventTextLine(const engine::ObjectNameTable& names, const PeriodEvent& e, double zoneHours) {
   std::string line = IsoMomentText(e.T) + "  " + Padded(LocalIsoMomentText(e.T, zoneHours), 28) +
-                     Padded(EventKindWord(e.kind), 12) + Padded(ObjectNameUtf8(e.moving), 16) +
+                     Padded(EventKindWord(e.kind), 12) + Padded(ObjectNameUtf8(names, e.moving), 16) +
                      Padded(EventTypeWord(e.type), 20) + Padded(EventAspectName(e), 13) +
-                     Padded(EventOtherName(e), 16) + Number(e.longitude, "%9.4f") + (e.retrograde ? " R" : "");
+                     Padded(EventOtherName(names, e), 16) + Number(e.longitude, "%9.4f") + (e.retrograde ? " R" : "");
   return line + "\n";
 }
 
@@ -67,20 +67,20 @@ std::string EventCsvHeader() {
   return "utc,local,kind,moving,moving_name,event,aspect,aspect_name,other,other_name,longitude,retrograde\n";
 }
 
-std::string EventCsvRow(const PeriodEvent& e, double zoneHours) {
+std::string EventCsvRow(const engine::ObjectNameTable& names, const PeriodEvent& e, double zoneHours) {
   return IsoMomentText(e.T) + "," + LocalIsoMomentText(e.T, zoneHours) + "," + EventKindWord(e.kind) + "," +
-         std::to_string(e.moving) + "," + CsvField(ObjectNameUtf8(e.moving)) + "," + EventTypeWord(e.type) + "," +
+         std::to_string(e.moving) + "," + CsvField(ObjectNameUtf8(names, e.moving)) + "," + EventTypeWord(e.type) + "," +
          std::to_string(e.aspect) + "," + CsvField(EventAspectName(e)) + "," + std::to_string(e.other) + "," +
-         CsvField(EventOtherName(e)) + "," + Number(e.longitude, "%.6f") + "," + (e.retrograde ? "1" : "0") + "\n";
+         CsvField(EventOtherName(names, e)) + "," + Number(e.longitude, "%.6f") + "," + (e.retrograde ? "1" : "0") + "\n";
 }
 
-std::string EventJson(const PeriodEvent& e, double zoneHours) {
+std::string EventJson(const engine::ObjectNameTable& names, const PeriodEvent& e, double zoneHours) {
   return "{\"utc\":" + JsonString(IsoMomentText(e.T)) + ",\"local\":" + JsonString(LocalIsoMomentText(e.T, zoneHours)) +
          ",\"T\":" + JsonNumber(e.T, 12) + ",\"kind\":" + JsonString(EventKindWord(e.kind)) +
-         ",\"moving\":" + std::to_string(e.moving) + ",\"moving_name\":" + JsonString(ObjectNameUtf8(e.moving)) +
+         ",\"moving\":" + std::to_string(e.moving) + ",\"moving_name\":" + JsonString(ObjectNameUtf8(names, e.moving)) +
          ",\"event\":" + JsonString(EventTypeWord(e.type)) + ",\"aspect\":" + std::to_string(e.aspect) +
          ",\"aspect_name\":" + JsonString(EventAspectName(e)) + ",\"other\":" + std::to_string(e.other) +
-         ",\"other_name\":" + JsonString(EventOtherName(e)) + ",\"longitude\":" + JsonNumber(e.longitude) +
+         ",\"other_name\":" + JsonString(EventOtherName(names, e)) + ",\"longitude\":" + JsonNumber(e.longitude) +
          ",\"retrograde\":" + (e.retrograde ? "true" : "false") + "}";
 }
 

@@ -1,6 +1,6 @@
 // The events of a period written out: one line of text, a CSV row or a JSON object per event,
 // with the moment in Greenwich and in local time, and the names of the objects, the aspect,
-// the sign or house entered.
+// the sign or house entered (the objects by their names in `names`).
 #pragma once
 
 #include <string>
@@ -15,9 +15,9 @@ namespace nv::shell {
 std::string LocalIsoMomentText(double T, double zoneHours);
 
 std::string EventTextHeader();
-std::string EventTextLine(const techniques::PeriodEvent& e, double zoneHours);
+std::string EventTextLine(const engine::ObjectNameTable& names, const techniques::PeriodEvent& e, double zoneHours);
 std::string EventCsvHeader();
-std::string EventCsvRow(const techniques::PeriodEvent& e, double zoneHours);
-std::string EventJson(const techniques::PeriodEvent& e, double zoneHours);
+std::string EventCsvRow(const engine::ObjectNameTable& names, const techniques::PeriodEvent& e, double zoneHours);
+std::string EventJson(const engine::ObjectNameTable& names, const techniques::PeriodEvent& e, double zoneHours);
 
 }  // namespace nv::shell

@@ -48,7 +48,7 @@ void BM_FullChartWheel(benchmark::State& state) {
   int lines = 0;
   for (auto _ : state) {
     gr::ClearDevice();
-    const double rotation = ComputeRotation(TheSettings().OrientOnAsc);
+    const double rotation = ComputeRotation(ChartSlots()[1], TheSettings().OrientOnAsc);
     DrawZodiacRing(rotation, p);
     DrawSignGlyphs(rotation, p, true);
     gr::SetWriteMode(gr::OrPut);

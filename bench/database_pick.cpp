@@ -13,6 +13,7 @@
 #include "platform/keys.h"
 #include "platform/text_screen.h"
 #include "platform/widgets/pick_list.h"
+#include "shell/program.h"
 #include "shell/database/database_commands.h"
 #include "shell/database/database_file.h"
 
@@ -62,7 +63,7 @@ void OpenPickList(benchmark::State& state, const std::filesystem::path& path) {
     nv::shell::DatabaseLines lines;
     lines.Open(path);
     nv::plat::PushKeys({nv::key::Esc});
-    benchmark::DoNotOptimize(nv::shell::PickDatabaseRecord(lines));
+    benchmark::DoNotOptimize(nv::shell::PickDatabaseRecord(nv::shell::CurrentProgram(), lines));
   }
 }
 void BM_OpenPickList(benchmark::State& state) { OpenPickList(state, BigDatabase()); }

@@ -39,7 +39,7 @@ const plat::VectorPicture& Picture() {
     s.ObjectOn.fill(1);
     for (int i = 0; i < kObjectCount; ++i) s.Position[static_cast<std::size_t>(i)] = std::fmod(37.7 * i + 5.0, 360.0);
     plat::gr::PictureCapture capture(TheSettings().VgaScreen);
-    return RecordChartPicture(capture, 1, true, ChartScreenSettingsOf(TheSettings(), nv::chart::TheOrbTable()));
+    return RecordChartPicture(capture, nv::shell::CurrentProgram(), 1, true, ChartScreenSettingsOf(TheSettings(), nv::chart::TheOrbTable()));
   }();
   return picture;
 }
@@ -48,7 +48,7 @@ void BM_RecordChartPicture(benchmark::State& state) {
   Picture();
   for (auto _ : state) {
     plat::gr::PictureCapture capture(TheSettings().VgaScreen);
-    plat::VectorPicture p = RecordChartPicture(capture, 1, true, ChartScreenSettingsOf(TheSettings(), nv::chart::TheOrbTable()));
+    plat::VectorPicture p = RecordChartPicture(capture, nv::shell::CurrentProgram(), 1, true, ChartScreenSettingsOf(TheSettings(), nv::chart::TheOrbTable()));
     benchmark::DoNotOptimize(p.shapes.data());
   }
   state.counters["shapes"] = static_cast<double>(Picture().shapes.size());

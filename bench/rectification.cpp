@@ -86,7 +86,7 @@ void BM_ScreenRedrawAfterAKey(benchmark::State& state) {
   for (auto _ : state) {
     for (int i = 0; i < kKeys; ++i) nv::plat::PushKey(nv::key::Up);
     nv::plat::PushKeys({nv::key::Esc, nv::key::Enter});
-    nv::shell::Rectification();
+    nv::shell::Rectification(nv::shell::CurrentProgram());
   }
   state.SetItemsProcessed(state.iterations() * kKeys);
 }

@@ -13,6 +13,7 @@
 #include "engine/chart_slot.h"
 #include "platform/files/file_save.h"
 #include "settings/settings.h"
+#include "shell/program.h"
 #include "shell/program_bridge.h"
 #include "shell/program_state.h"
 #include "shell/report/report_text.h"
@@ -54,7 +55,7 @@ void BM_ReportText(benchmark::State& state) {
   PrepareRadix();
   const nv::shell::ReportOptions o = WithDirections();
   for (auto _ : state) {
-    std::string bytes = nv::shell::ReportBytes(nv::shell::ReportLines(o), nv::shell::ReportEncoding::Cp866CrLf);
+    std::string bytes = nv::shell::ReportBytes(nv::shell::ReportLines(nv::shell::CurrentProgram(), o), nv::shell::ReportEncoding::Cp866CrLf);
     benchmark::DoNotOptimize(bytes.data());
   }
 }
@@ -66,7 +67,7 @@ void BM_ReportWritten(benchmark::State& state) {
   const nv::shell::ReportOptions o = WithDirections();
   const auto path = std::filesystem::temp_directory_path() / ("bench_report_" + std::to_string(::getpid()) + ".inf");
   for (auto _ : state) {
-    const auto result = nv::plat::SaveFile(path, nv::shell::ReportBytes(nv::shell::ReportLines(o),
+    const auto result = nv::plat::SaveFile(path, nv::shell::ReportBytes(nv::shell::ReportLines(nv::shell::CurrentProgram(), o),
                                                                           nv::shell::ReportEncoding::Cp866CrLf));
     if (!result.ok) state.SkipWithError(result.reason.c_str());
   }
@@ -77,7 +78,7 @@ BENCHMARK(BM_ReportWritten)->Unit(benchmark::kMicrosecond);
 // The table alone from its two passes (numbers, cells, critical degrees, marks).
 void BM_ComputeHoff(benchmark::State& state) {
   PrepareRadix();
-  const nv::chart::HoffPass radix = nv::shell::HoffPassOfSlot(1, true);
+  const nv::chart::HoffPass radix = nv::shell::HoffPassOfChart(nv::engine::ChartSlots()[1], nv::ChartOptionsOf(nv::TheSettings()), true);
   const int scheme = static_cast<int>(state.range(0));
   for (auto _ : state) {
     nv::chart::HoffWork w = nv::chart::ComputeHoff(radix, radix, scheme);
@@ -90,7 +91,7 @@ BENCHMARK(BM_ComputeHoff)->Arg(1)->Arg(2)->Arg(3)->ArgName("scheme");
 void BM_HoffOfSlots(benchmark::State& state) {
   PrepareRadix();
   for (auto _ : state) {
-    nv::chart::HoffWork w = nv::shell::HoffOfSlots(nv::chart::kHoffZodiacal);
+    nv::chart::HoffWork w = nv::shell::HoffOfSlots(nv::shell::CurrentProgram(), nv::chart::kHoffZodiacal);
     benchmark::DoNotOptimize(w.Total);
   }
 }

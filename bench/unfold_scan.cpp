@@ -47,7 +47,7 @@ void SetUpScan() {
   s = r;
   s.Tag = 2;
   s.EpochT = JulianCenturies(2026, 3, 1, 12);
-  ScanScreenFirst(ChartScreenSettingsOf(TheSettings(), nv::chart::TheOrbTable()));
+  ScanScreenFirst(shell::CurrentProgram(), ChartScreenSettingsOf(TheSettings(), nv::chart::TheOrbTable()));
 }
 
 void Derive(int kind, techniques::UnfoldingBuffer& buffer) {
@@ -64,14 +64,14 @@ void ScanStep(benchmark::State& state, int kind) {
   techniques::UnfoldingBuffer buffer;
   Derive(kind, buffer);
   plat::PushKeys({key::Up});
-  ScanScreen(2, kind, ChartScreenSettingsOf(TheSettings(), nv::chart::TheOrbTable()));
+  ScanScreen(shell::CurrentProgram(), 2, kind, ChartScreenSettingsOf(TheSettings(), nv::chart::TheOrbTable()));
   for (auto _ : state) {
     ChartSlots()[3] = ChartSlots()[2];
     ChartSlots()[2].EpochT += OneDay;
-    ScanScreen(3, kind, ChartScreenSettingsOf(TheSettings(), nv::chart::TheOrbTable()));
+    ScanScreen(shell::CurrentProgram(), 3, kind, ChartScreenSettingsOf(TheSettings(), nv::chart::TheOrbTable()));
     Derive(kind, buffer);
     plat::PushKeys({key::Up});
-    ScanScreen(2, kind, ChartScreenSettingsOf(TheSettings(), nv::chart::TheOrbTable()));
+    ScanScreen(shell::CurrentProgram(), 2, kind, ChartScreenSettingsOf(TheSettings(), nv::chart::TheOrbTable()));
     benchmark::DoNotOptimize(plat::Graphics().pixels.data());
   }
 }
@@ -96,12 +96,12 @@ void BM_FramesOnly(benchmark::State& state) {
   techniques::UnfoldingBuffer buffer;
   Derive(techniques::KindTransit, buffer);
   plat::PushKeys({key::Up});
-  ScanScreen(2, 1, ChartScreenSettingsOf(TheSettings(), nv::chart::TheOrbTable()));
+  ScanScreen(shell::CurrentProgram(), 2, 1, ChartScreenSettingsOf(TheSettings(), nv::chart::TheOrbTable()));
   for (auto _ : state) {
     ChartSlots()[3] = ChartSlots()[2];
-    ScanScreen(3, 1, ChartScreenSettingsOf(TheSettings(), nv::chart::TheOrbTable()));
+    ScanScreen(shell::CurrentProgram(), 3, 1, ChartScreenSettingsOf(TheSettings(), nv::chart::TheOrbTable()));
     plat::PushKeys({key::Up});
-    ScanScreen(2, 1, ChartScreenSettingsOf(TheSettings(), nv::chart::TheOrbTable()));
+    ScanScreen(shell::CurrentProgram(), 2, 1, ChartScreenSettingsOf(TheSettings(), nv::chart::TheOrbTable()));
     benchmark::DoNotOptimize(plat::Graphics().pixels.data());
   }
 }

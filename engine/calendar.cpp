@@ -7,15 +7,22 @@
 
 namespace nv::engine {
 
+namespace {
+constexpr double kGregorianStart = 1582.1015;  // 1582 October 15 as year + month/100 + day/10000
+}  // namespace
+
 double JulianCenturies(int year, int month, int day, double hours) {
   if (year < 0) year += 1;  // historical to astronomical numbering
   // The comparison number is held as a 6-byte real, so 1582 Oct 15 0h already counts as Gregorian.
-  double n = RoundToReal6(year + 0.01 * month + 0.0001 * (day + hours / 24.0));
+  // That rounding moves a number near 1582 by a few billionths at most, so only a number that
+  // close to the reform's can compare otherwise rounded than not.
+  double n = year + 0.01 * month + 0.0001 * (day + hours / 24.0);
+  if (std::fabs(n - kGregorianStart) < 1e-6) n = RoundToReal6(n);
   int y = month > 2 ? year : year - 1;
   int m = month > 2 ? month : month + 12;
   double first = y >= 0 ? std::trunc(365.25 * y) : std::trunc(365.25 * y - 0.75);
   double jd = first + std::trunc(30.6001 * (m + 1)) + day + hours / 24.0 + 1720994.5;
-  if (n >= 1582.1015) {
+  if (n >= kGregorianStart) {
     double a = std::trunc(y / 100.0);
     double b = 2 - a + std::trunc(a / 4.0);
     jd += b;

@@ -80,9 +80,9 @@ void ComputeMoonGroup(ChartSlot& s, double T, TheoryFits* fits) {
 }
 
 // A planet from the fits: its position, and its orbit's node (the unperturbed polynomial).
-bool FittedPlanetObject(ChartSlot& s, int i, double T, const ChartOptions& options) {
+bool FittedPlanetObject(ChartSlot& s, int i, double T, const SunPosition& sun, TheoryFits& fits, const ChartOptions& options) {
   FittedBody f;
-  if (!options.fits->ObjectAt(i, T, f)) return false;
+  if (!fits.ObjectAt(i, T, sun, f)) return false;
   s.Position[i] = f.longitude;
   s.EclLatitude[i] = f.latitude;
   s.Distance[i] = f.distance;
@@ -127,9 +127,9 @@ HouseStatus ComputeHouseObjects(ChartSlot& s, double T, const HouseOptions& opti
 }
 
 // The lots: by day Ascendant + a − b, by night Ascendant − a + b.
-double Lot(const ChartSlot& s, int a, int b, double nextHouseDegrees) {
-  double p = IsDayChart(s, nextHouseDegrees) ? s.Position[Ascendant] + s.Position[a] - s.Position[b]
-                                             : s.Position[Ascendant] - s.Position[a] + s.Position[b];
+double Lot(const ChartSlot& s, int a, int b, bool day) {
+  double p = day ? s.Position[Ascendant] + s.Position[a] - s.Position[b]
+                 : s.Position[Ascendant] - s.Position[a] + s.Position[b];
   Normalise(p);
   return p;
 }
@@ -153,12 +153,14 @@ bool ComputeTheoryBodies(ChartSlot& s, const ChartOptions& options, bool helioce
   // Which bodies get their position from this call (the others keep what they hold).
   std::array<bool, 10> fresh{};
 
-  // The Sun, always.
+  // The Sun, always; the fitted planets are seen from it.
+  SunPosition sun;
   FittedBody fittedSun;
   if (fits && fits->ObjectAt(Sun, T, fittedSun))
-    ComputeSunObject(s, SunPosition{fittedSun.longitude, fittedSun.distance}, false);
+    sun = SunPosition{fittedSun.longitude, fittedSun.distance};
   else
-    ComputeSunObject(s, moment().sun, heliocentric);
+    sun = fits ? ComputeSun(T) : moment().sun;
+  ComputeSunObject(s, sun, heliocentric);
   fresh[Sun] = true;
 
   // The Moon group.
@@ -175,7 +177,7 @@ bool ComputeTheoryBodies(ChartSlot& s, const ChartOptions& options, bool helioce
     if (!Requested(s, i) || s.Position[i] != NotComputed) continue;
     const int body = PlanetBodyOfObject(i);
     computedHere[static_cast<std::size_t>(body)] = true;
-    if (fits && (i != Mars || computedHere[kBodyVenus]) && FittedPlanetObject(s, i, T, options)) {
+    if (fits && (i != Mars || computedHere[kBodyVenus]) && FittedPlanetObject(s, i, T, sun, *fits, options)) {
       fresh[static_cast<std::size_t>(i)] = true;
       continue;
     }
@@ -293,13 +295,15 @@ ChartOutcome ComputeChart(ChartSlot& s, const ChartOptions& options, bool helioc
                        House11, House12, Fortune, SaturnPoint}))
     outcome.houses = ComputeHouseObjects(s, T, options.houses);
 
+  // Day or night from the Sun and the cusps, for both lots.
+  const bool day = AnyRequested(s, {Fortune, SaturnPoint}) && IsDayChart(s, options.nextHouseDegrees);
   // Part of Fortune: Ascendant + Moon − Sun by day, Ascendant − Moon + Sun by night.
-  if (Requested(s, Fortune)) s.Position[Fortune] = Lot(s, Moon, Sun, options.nextHouseDegrees);
+  if (Requested(s, Fortune)) s.Position[Fortune] = Lot(s, Moon, Sun, day);
   // Point of Saturn: Ascendant + Mars − Saturn by day, Ascendant − Mars + Saturn by night.
   if (Requested(s, SaturnPoint)) {
     s.Position[SaturnPoint] = s.Position[Mars] == NotComputed || s.Position[Saturn] == NotComputed
                                   ? NotComputed
-                                  : Lot(s, Mars, Saturn, options.nextHouseDegrees);
+                                  : Lot(s, Mars, Saturn, day);
   }
 
   s.ObjectOn = requests;

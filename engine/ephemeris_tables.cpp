@@ -93,6 +93,11 @@ bool LoadChironTable(std::string_view name, std::string_view tableDir) {
   const std::size_t count = std::min(head.bytes.size() / kWordBytes, wanted);
   words.reserve(count);
   for (std::size_t i = 0; i < count; ++i) words.push_back(word(i));
+  if (count >= 1 + kMonths) {
+    const int lastYear = firstYear + static_cast<int>((count - 1) / kMonths) - 1;
+    tables.chironFirstT = JulianCenturies(firstYear, 1, 1, 0) + kChironMarginDays * OneDay;
+    tables.chironLastT = JulianCenturies(lastYear, 12, 31, 0) - kChironMarginDays * OneDay;
+  }
   tables.chironWords = std::move(words);
   tables.chironName = std::string(name);
   return true;
@@ -125,9 +130,7 @@ TableValue ChironFromTable(std::string_view name, double T, std::string_view tab
   const int firstYear = words[0];
   const int years = static_cast<int>((words.size() - 1) / 12);
   if (years < 1) return out;
-  if (T < JulianCenturies(firstYear, 1, 1, 0) + kChironMarginDays * OneDay ||
-      T > JulianCenturies(firstYear + years - 1, 12, 31, 0) - kChironMarginDays * OneDay)
-    return out;
+  if (T < tables.chironFirstT || T > tables.chironLastT) return out;
 
   const TableMonth month = MonthOfMoment(T);
   const int i = MonthsBetween(TableMonth{firstYear, 1}, month);  // word i + 1 is the month of T

@@ -16,6 +16,10 @@ namespace nv::engine {
 struct EphemerisTables {
   std::string chironName;                  // the name the memory copy was loaded from; empty: none
   std::vector<std::uint16_t> chironWords;  // the memory copy of chiron.dat, every word in order
+  // The moments (Julian centuries) the copy serves, from its first year's start and to its last
+  // year's end, each 80 days in; set with the copy.
+  double chironFirstT = 0;
+  double chironLastT = 0;
   // Tells that chiron.dat holds more than the months up to the year 9999, which are all that is
   // read of it (the text of plat::CutFileText). Not set: nothing is shown.
   std::function<void(std::string_view text)> tableCutNotice;

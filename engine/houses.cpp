@@ -208,14 +208,20 @@ std::int64_t Units(double degrees) { return static_cast<std::int64_t>(std::trunc
 }  // namespace
 
 HouseLocator::HouseLocator(const ChartSlot& s) {
-  for (int h = 1; h <= 12; ++h) {
-    const double from = s.Position[CuspObject(h)];
-    const double to = s.Position[CuspObject(h % 12 + 1)];
-    if (from == NotComputed || to == NotComputed) return;
-    from_[known_] = Units(from);
-    to_[known_] = Units(to);
-    if (to_[known_] < from_[known_]) to_[known_] += kCircleUnits;
-    ++known_;
+  // The cusps up to the first missing one, each read once.
+  std::array<std::int64_t, 12> cusp{};
+  std::size_t computed = 0;
+  for (; computed < 12; ++computed) {
+    const double c = s.Position[CuspObject(static_cast<int>(computed) + 1)];
+    if (c == NotComputed) break;
+    cusp[computed] = Units(c);
+  }
+  // House k + 1 runs from cusp k to cusp k + 1 (the twelfth back to the first).
+  known_ = computed == 12 ? 12 : (computed == 0 ? 0 : computed - 1);
+  for (std::size_t k = 0; k < known_; ++k) {
+    from_[k] = cusp[k];
+    to_[k] = cusp[(k + 1) % 12];
+    if (to_[k] < from_[k]) to_[k] += kCircleUnits;
   }
 }
 

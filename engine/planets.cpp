@@ -56,20 +56,27 @@ PlanetPosition ComputePlanet(int body, const PlanetMoment& moment) {
   const double l = ArcTan2Deg(CosDeg(el.i) * sinU, cosU) + el.Node + p.dLambda;
   const double b = ArcSin(sinU * SinDeg(el.i)) * 180 / kPi + p.dBeta;
 
-  // Geocentric: N across and D along the Sun-Earth line.
-  const SunPosition& sun = moment.sun;
-  const double rcosb = r * CosDeg(b);
-  const double N = rcosb * SinDeg(l - sun.longitude);
-  const double D = rcosb * CosDeg(l - sun.longitude) + sun.radius;
-  out.longitude = ArcTan2Deg(N, D) + sun.longitude;
-  const double rsinb = r * SinDeg(b);
-  out.distance = std::sqrt(N * N + D * D + rsinb * rsinb);
-  const double s = rsinb / out.distance;
-  out.latitude = ArcTan2(s, std::sqrt(1 - s * s)) * kDegreesPerRadian;
+  out.heliocentric = {l, r * CosDeg(b), r * SinDeg(b)};
+  const GeocentricPoint g = GeocentricFromHeliocentric(out.heliocentric, moment.sun);
+  out.longitude = g.longitude;
+  out.latitude = g.latitude;
+  out.distance = g.distance;
 
   // The node of the orbit as the mean elements give it.
   out.node = el.Node;
   return out;
+}
+
+GeocentricPoint GeocentricFromHeliocentric(const HeliocentricPoint& h, const SunPosition& sun) {
+  // N across and D along the Sun-Earth line.
+  const double N = h.rCosB * SinDeg(h.longitude - sun.longitude);
+  const double D = h.rCosB * CosDeg(h.longitude - sun.longitude) + sun.radius;
+  GeocentricPoint g;
+  g.longitude = ArcTan2Deg(N, D) + sun.longitude;
+  g.distance = std::sqrt(N * N + D * D + h.rSinB * h.rSinB);
+  const double s = h.rSinB / g.distance;
+  g.latitude = ArcTan2(s, std::sqrt(1 - s * s)) * kDegreesPerRadian;
+  return g;
 }
 
 }  // namespace nv::engine

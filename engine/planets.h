@@ -19,6 +19,13 @@ struct PlanetMoment {
 };
 PlanetMoment PrepareMoment(double T);
 
+// A planet's heliocentric position as the geocentric one is made from it: the heliocentric
+// longitude l (degrees, not reduced) and r·cos b, r·sin b (AU) of its radius vector r and
+// heliocentric latitude b.
+struct HeliocentricPoint {
+  double longitude = 0, rCosB = 0, rSinB = 0;
+};
+
 struct PlanetPosition {
   double meanLongitude = 0;  // (1) perturbed mean longitude L (the heliocentric table shows it)
   double longitude = 0;      // (2) geocentric longitude λ, degrees, not reduced
@@ -29,6 +36,7 @@ struct PlanetPosition {
   // False when Kepler's equation did not settle or the eccentricity left 0..1 (Pluto's
   // elements far from 1900); the values are then those of the last iteration and meaningless.
   bool valid = true;
+  HeliocentricPoint heliocentric;  // what (2), (4) and (5) are made of with the moment's Sun
   int keplerSteps = 0;  // the steps Kepler's equation took (SolveKepler)
   double eccentricAnomaly = 0;  // its solution, degrees
 };
@@ -40,5 +48,13 @@ struct PlanetPosition {
 // no light-time, aberration or nutation. Good to a few hundredths of a degree within some
 // centuries of 1900; Pluto's elements fail far from it (valid false). Any other body: invalid.
 PlanetPosition ComputePlanet(int body, const PlanetMoment& moment);
+
+// The geocentric longitude (degrees, not reduced), latitude (degrees) and distance (AU) of a
+// heliocentric point seen from the Earth of `sun` (no light-time): what ComputePlanet does
+// after Kepler's equation.
+struct GeocentricPoint {
+  double longitude = 0, latitude = 0, distance = 0;
+};
+GeocentricPoint GeocentricFromHeliocentric(const HeliocentricPoint& h, const SunPosition& sun);
 
 }  // namespace nv::engine

@@ -36,7 +36,7 @@ SunPosition ComputeSun(double T) {
   R += (5.43 * SinDeg(A) + 15.75 * SinDeg(B)) * 1e-6 +
        (16.27 * SinDeg(C) + 30.76 * CosDeg(D) + 9.27 * SinDeg(H)) * 1e-6;
 
-  return SunPosition{lon, R, steps, M, E};
+  return SunPosition{lon, R, steps, M, e, E};
 }
 
 }  // namespace nv::engine

@@ -8,7 +8,8 @@ struct SunPosition {
   double radius = 1;     // radius vector, AU
   int keplerSteps = 0;   // the steps Kepler's equation took (SolveKepler)
   double meanAnomaly = 0;  // the mean anomaly it was solved for, degrees
-  double eccentricAnomaly = 0;  // its solution, degrees
+  double eccentricity = 0;  // with this eccentricity
+  double eccentricAnomaly = 0;  // and its solution, degrees
 };
 
 // The apparent geocentric Sun at T (Julian centuries of 36525 days from 1900 January 0.5,

@@ -27,23 +27,25 @@ struct FitPlan {
   double nodesPerDay;  // the nodes of a piece: minNodes + nodesPerDay · its length in days
   int minNodes, maxNodes;
   double passingDays;  // left to the direct theory on each side of a pass of the mean anomaly by 0° or 180°
+  double scanDays;     // the step of the scan for changes of the count (some 0.3° of mean anomaly)
 };
-constexpr double kSunSpanDays = 64;
 FitPlan PlanOf(int object) {
   switch (object) {
-    case Sun: return {kSunSpanDays, 4, 0.25, 8, 40, 0.05};
-    case Moon: return {8, 8, 2.5, 12, 48, 0};
-    case Mercury: return {128, 2, 0.6, 8, 40, 0.25};
-    case Venus: return {128, 4, 0.35, 8, 40, 0.05};
-    case Mars: return {128, 4, 0.3, 8, 40, 0.2};
-    default: return {128, 8, 0.2, 8, 40, 0.5};
+    case Sun: return {64, 8, 0.2, 8, 40, 0.05, 0.3};
+    case Moon: return {32, 32, 1.0, 10, 64, 0, 32};
+    case Mercury: return {128, 2, 0.5, 8, 40, 0.25, 0.075};
+    case Venus: return {128, 8, 0.08, 8, 40, 0.05, 0.2};
+    case Mars: return {128, 8, 0.1, 8, 40, 0.2, 0.6};
+    case Jupiter: return {512, 16, 0.02, 10, 40, 0.5, 4};
+    case Saturn: return {512, 16, 0.02, 10, 40, 0.5, 8};
+    default: return {1024, 32, 0.01, 10, 40, 0.5, 16};
   }
 }
 
-constexpr int kCoordinates[kFittedObjectCount] = {2, 4, 3, 3, 3, 3, 3, 3, 3, 3};
-// A change of a step count is bracketed to this width (centuries, about a quarter second);
+constexpr int kCoordinates[kFittedObjectCount] = {2, 4, 3, 3, 3, 3, 3, 3, 3, 3};  // see CoordinatesOf
+// A change of a step count is bracketed to this width (centuries, about a third of a second);
 // inside the bracket the body is computed directly.
-constexpr double kChangeBracket = 1e-10;
+constexpr double kChangeBracket = 1e-8;
 constexpr int kMaxSplits = 6;  // a piece that misses is halved at most this often, then left to the direct theory
 
 // The longest a fitted value may stray from the direct one at T, degrees. The direct theory
@@ -52,43 +54,81 @@ constexpr int kMaxSplits = 6;  // a piece that misses is halved at most this oft
 double Tolerance(int object, double T) { return FitTolerance(object, T); }
 constexpr double kLargestTolerance = 5e-9;
 
-// The coordinates of a sample in the order they are fitted.
-void CoordinatesOf(int object, const FittedBody& b, double* out) {
-  out[0] = b.longitude;
-  if (object == Sun) {
-    out[1] = b.distance;
+// The coordinates of a sample in the order they are fitted: the Sun's longitude and radius;
+// the Moon's longitude, latitude, distance and node; a planet's heliocentric point, from which
+// its geocentric position is made with the Sun of the moment, so that the Sun's own changes
+// do not cut the planet's pieces.
+void CoordinatesOf(int object, const TheorySample& s, double* out) {
+  if (object >= Mercury) {
+    out[0] = s.heliocentric.longitude;
+    out[1] = s.heliocentric.rCosB;
+    out[2] = s.heliocentric.rSinB;
     return;
   }
-  out[1] = b.latitude;
-  out[2] = b.distance;
-  if (object == Moon) out[3] = b.node;
-}
-
-FittedBody BodyOf(int object, const double* c) {
-  FittedBody b;
-  b.longitude = c[0];
+  out[0] = s.body.longitude;
   if (object == Sun) {
-    b.distance = c[1];
-    return b;
+    out[1] = s.body.distance;
+    return;
   }
-  b.latitude = c[1];
-  b.distance = c[2];
-  if (object == Moon) b.node = c[3];
-  return b;
+  out[1] = s.body.latitude;
+  out[2] = s.body.distance;
+  out[3] = s.body.node;
 }
-
-bool SameSteps(const TheorySample& a, const TheorySample& b) { return a.sunSteps == b.sunSteps && a.ownSteps == b.ownSteps; }
 
 // The steps the object's own Kepler solution takes (the Sun's for the Sun; none for the Moon).
 int OwnSteps(int object, const TheorySample& s) { return object == Sun ? s.sunSteps : s.ownSteps; }
+// What a fit is built from: a planet's heliocentric point needs no Sun.
+TheorySample Sample(int object, double T) { return TheoryObjectAt(object, T, false); }
+
+bool SameSteps(int object, const TheorySample& a, const TheorySample& b) { return OwnSteps(object, a) == OwnSteps(object, b); }
+
+struct GridSample {
+  double T;
+  TheorySample sample;
+};
+
+// The object's own Kepler solution between the grid samples of a span: the mean anomaly and
+// the eccentricity interpolated (cubic, through four samples; their periodic terms run over
+// months and years) and Kepler's equation solved for them. It finds where the step count
+// changes at the cost of the solution alone; a change is bracketed with a margin far beyond
+// what the interpolation misses by.
+class KeplerModel {
+ public:
+  explicit KeplerModel(const std::vector<GridSample>& grid) : grid_(grid) {}
+
+  TheorySample At(double T) const {
+    const std::size_t n = grid_.size();
+    const double lo = grid_.front().T, h = grid_[1].T - lo;
+    const auto cell = static_cast<long>(std::floor((T - lo) / h));
+    const std::size_t first = static_cast<std::size_t>(std::clamp<long>(cell - 1, 0, static_cast<long>(n) - 4));
+    double M = 0, e = 0;
+    for (std::size_t j = first; j < first + 4; ++j) {
+      double w = 1;
+      for (std::size_t k = first; k < first + 4; ++k)
+        if (k != j) w *= (T - grid_[k].T) / (grid_[j].T - grid_[k].T);
+      M += w * grid_[j].sample.ownMeanAnomaly;
+      e += w * grid_[j].sample.ownEccentricity;
+    }
+    TheorySample s;
+    int steps = 0;
+    s.ownEccentricAnomaly = SolveKepler(M, e, nullptr, &steps);
+    s.ownMeanAnomaly = M;
+    s.ownEccentricity = e;
+    s.sunSteps = s.ownSteps = steps;
+    return s;
+  }
+
+ private:
+  const std::vector<GridSample>& grid_;
+};
 
 // Brackets every change of the own step count between lo and hi, whose samples differ.
-void FindChanges(int object, double lo, int loSteps, double hi, int hiSteps, std::vector<std::pair<double, double>>& out) {
+void FindChanges(const KeplerModel& model, int object, double lo, int loSteps, double hi, int hiSteps, std::vector<std::pair<double, double>>& out) {
   double a = lo, b = hi;
   int bSteps = hiSteps;
   while (b - a > kChangeBracket) {
     const double mid = (a + b) / 2;
-    const int midSteps = OwnSteps(object, TheoryObjectAt(object, mid));
+    const int midSteps = OwnSteps(object, model.At(mid));
     if (midSteps == loSteps) {
       a = mid;
     } else {
@@ -98,15 +138,10 @@ void FindChanges(int object, double lo, int loSteps, double hi, int hiSteps, std
   }
   // Close to the change the count is decided by the rounding of the anomalies, which grows
   // with |T|: the bracket is widened by more than that.
-  const double margin = 1e-9 * (1 + std::fabs(a) / 4);
+  const double margin = 1e-8 * (1 + std::fabs(a) / 4);
   out.emplace_back(a - margin, b + margin);
-  if (bSteps != hiSteps) FindChanges(object, b, bSteps, hi, hiSteps, out);  // a third count beyond the first change
+  if (bSteps != hiSteps) FindChanges(model, object, b, bSteps, hi, hiSteps, out);  // a third count beyond the first change
 }
-
-struct GridSample {
-  double T;
-  TheorySample sample;
-};
 
 // The anomalies whose passes matter: the mean anomaly by 0° and 180°, the eccentric one by 90°
 // and 270° (shifted by 90° here so that both pass multiples of 180°).
@@ -120,13 +155,13 @@ bool Straddles(const TheorySample& s) { return std::floor(Anomaly(s, 1) / 180) !
 
 // The moment between a and b where anomaly `which` passes `level`, by false position (the
 // anomalies run nearly linearly in T).
-double AnomalyPassing(int object, int which, GridSample a, GridSample b, double level) {
+double AnomalyPassing(const KeplerModel& model, int which, GridSample a, GridSample b, double level) {
   double at = a.T;
   for (int step = 0; step < 8; ++step) {
     const double fa = Anomaly(a.sample, which) - level, fb = Anomaly(b.sample, which) - level;
     if (fa == fb) break;
     at = std::clamp(a.T - fa * (b.T - a.T) / (fb - fa), a.T, b.T);
-    const GridSample s{at, TheoryObjectAt(object, at)};
+    const GridSample s{at, model.At(at)};
     const double f = Anomaly(s.sample, which) - level;
     if (std::fabs(f) < 1e-9) break;
     if ((f < 0) == (fa < 0)) a = s; else b = s;
@@ -140,14 +175,15 @@ double AnomalyPassing(int object, int which, GridSample a, GridSample b, double 
 // same happens while M and E lie on two sides of 90° or 270°. Those stretches, with a margin
 // around each pass, are left to the direct theory, and the count on both sides of them is
 // compared with the samples'.
-void ChangesInCell(int object, const GridSample& a, const GridSample& b, std::vector<std::pair<double, double>>& out) {
+void ChangesInCell(const KeplerModel& model, int object, const GridSample& a, const GridSample& b,
+                   std::vector<std::pair<double, double>>& out) {
   std::vector<std::pair<double, double>> passes;
   const double w = PlanOf(object).passingDays * OneDay;
   std::vector<double> straddleEvents;
   for (int which : {0, 1, 2}) {
     const double ka = std::floor(Anomaly(a.sample, which) / 180), kb = std::floor(Anomaly(b.sample, which) / 180);
     if (ka == kb) continue;
-    const double at = AnomalyPassing(object, which, a, b, 180 * std::max(ka, kb));
+    const double at = AnomalyPassing(model, which, a, b, 180 * std::max(ka, kb));
     passes.emplace_back(std::max(a.T, at - w), std::min(b.T, at + w));
     if (which > 0) straddleEvents.push_back(at);
   }
@@ -167,13 +203,22 @@ void ChangesInCell(int object, const GridSample& a, const GridSample& b, std::ve
   std::vector<std::pair<GridSample, GridSample>> stretches;
   GridSample from = a;
   for (const auto& [lo, hi] : passes) {
-    if (lo > from.T) stretches.emplace_back(from, GridSample{lo, TheoryObjectAt(object, lo)});
-    if (hi > from.T) from = hi < b.T ? GridSample{hi, TheoryObjectAt(object, hi)} : b;
+    if (lo > from.T) stretches.emplace_back(from, GridSample{lo, model.At(lo)});
+    if (hi > from.T) from = hi < b.T ? GridSample{hi, model.At(hi)} : b;
   }
   if (from.T < b.T) stretches.emplace_back(from, b);
+  // Each stretch scanned in short steps: a count may rise or fall in an island of a day or two
+  // where a step of the fixed point grazes the tolerance.
+  const double scan = PlanOf(object).scanDays * OneDay;
   for (const auto& [p, q] : stretches) {
-    const int s0 = OwnSteps(object, p.sample), s1 = OwnSteps(object, q.sample);
-    if (s0 != s1) FindChanges(object, p.T, s0, q.T, s1, out);
+    const int steps = std::max(1, static_cast<int>(std::ceil((q.T - p.T) / scan)));
+    GridSample previous = p;
+    for (int k = 1; k <= steps; ++k) {
+      const GridSample next = k == steps ? q : GridSample{p.T + (q.T - p.T) * k / steps, model.At(p.T + (q.T - p.T) * k / steps)};
+      const int s0 = OwnSteps(object, previous.sample), s1 = OwnSteps(object, next.sample);
+      if (s0 != s1) FindChanges(model, object, previous.T, s0, next.T, s1, out);
+      previous = next;
+    }
   }
 }
 
@@ -191,12 +236,15 @@ void MergeChanges(std::vector<std::pair<double, double>>& changes) {
   changes = std::move(merged);
 }
 
-// Differences a fitted coordinate may have from the direct one: angles on the circle,
-// distances relative.
-bool Close(int object, int coordinate, double fitted, double direct, double tolerance) {
-  const bool angle = coordinate == 0 || (object != Sun && coordinate == 1) || coordinate == 3;
-  if (angle) return std::fabs(std::remainder(fitted - direct, 360.0)) <= tolerance;
-  return std::fabs(fitted - direct) <= tolerance * kRadPerDeg * std::fabs(direct);
+// Whether a fitted coordinate is close enough to the direct one: angles on the circle
+// within `tolerance` degrees, lengths within as much of the radius they belong to (the
+// planets' r·cos b and r·sin b of r).
+bool Close(int object, int coordinate, double fitted, const double* direct, double tolerance) {
+  const double d = direct[coordinate];
+  const bool angle = coordinate == 0 || (object == Moon && (coordinate == 1 || coordinate == 3));
+  if (angle) return std::fabs(std::remainder(fitted - d, 360.0)) <= tolerance;
+  const double radius = object >= Mercury ? std::hypot(direct[1], direct[2]) : std::fabs(d);
+  return std::fabs(fitted - d) <= tolerance * kRadPerDeg * radius;
 }
 
 class SpanBuilder {
@@ -217,11 +265,11 @@ class SpanBuilder {
       bool uniform = true;
       double previousLongitude = 0;
       for (int j = 0; j < n && uniform; ++j) {
-        const TheorySample s = TheoryObjectAt(object_, nodes[static_cast<std::size_t>(j)]);
+        const TheorySample s = Sample(object_, nodes[static_cast<std::size_t>(j)]);
         if (j == 0) first = s;
-        uniform = s.valid && SameSteps(s, first);
+        uniform = s.valid && SameSteps(object_, s, first);
         double c[4];
-        CoordinatesOf(object_, s.body, c);
+        CoordinatesOf(object_, s, c);
         // The longitudes (and the Moon's node) unwrapped from node to node.
         if (j > 0) c[0] += 360 * std::round((previousLongitude - c[0]) / 360);
         previousLongitude = c[0];
@@ -262,13 +310,13 @@ class SpanBuilder {
   bool Checks(double lo, double hi, const std::vector<double>& nodes, const std::vector<std::vector<double>>& coefficients,
               const TheorySample& steps) const {
     const auto agrees = [&](double T, const TheorySample& s) {
-      if (!s.valid || !SameSteps(s, steps)) return false;
+      if (!s.valid || !SameSteps(object_, s, steps)) return false;
       double direct[4], fitted[4];
-      CoordinatesOf(object_, s.body, direct);
+      CoordinatesOf(object_, s, direct);
       const double x = (2 * T - (lo + hi)) / (hi - lo);
       for (std::size_t q = 0; q < coefficients.size(); ++q) fitted[q] = ChebyshevSum(coefficients[q], x);
       for (std::size_t q = 0; q < coefficients.size(); ++q)
-        if (!Close(object_, static_cast<int>(q), fitted[q], direct[q], Tolerance(object_, T))) return false;
+        if (!Close(object_, static_cast<int>(q), fitted[q], direct, Tolerance(object_, T))) return false;
       return true;
     };
     for (const GridSample& g : grid_)
@@ -276,7 +324,7 @@ class SpanBuilder {
     const std::size_t n = nodes.size();
     for (std::size_t j : {std::size_t{0}, n / 2 - 1, n - 2}) {
       const double T = (nodes[j] + nodes[j + 1]) / 2;
-      if (!agrees(T, TheoryObjectAt(object_, T))) return false;
+      if (!agrees(T, Sample(object_, T))) return false;
     }
     return true;
   }
@@ -287,7 +335,7 @@ class SpanBuilder {
   FitPlan plan_;
 };
 
-std::shared_ptr<const FitSpan> BuildSpan(const TheoryFitCache& cache, int object, long index) {
+std::shared_ptr<const FitSpan> BuildSpan(int object, long index) {
   const FitPlan plan = PlanOf(object);
   auto span = std::make_shared<FitSpan>();
   span->lo = static_cast<double>(index) * plan.spanDays * OneDay;
@@ -306,23 +354,16 @@ std::shared_ptr<const FitSpan> BuildSpan(const TheoryFitCache& cache, int object
   std::vector<GridSample> grid;
   for (int i = 0; i <= cells; ++i) {
     const double T = span->lo + (span->hi - span->lo) * i / cells;
-    grid.push_back({T, TheoryObjectAt(object, T)});
+    grid.push_back({T, Sample(object, T)});
     if (!grid.back().sample.valid) {  // the theory fails somewhere in the span: all of it is direct
       span->pieces.push_back({span->lo, span->hi, 0, 0});
       return span;
     }
   }
   std::vector<std::pair<double, double>>& changes = span->changes;
+  const KeplerModel model(grid);
   if (object != Moon)
-    for (int i = 0; i < cells; ++i) ChangesInCell(object, grid[static_cast<std::size_t>(i)], grid[static_cast<std::size_t>(i) + 1], changes);
-  // A planet's geocentric position changes with the Sun's step count too.
-  if (object >= Mercury) {
-    const auto sunSpans = static_cast<long>(std::lround(plan.spanDays / kSunSpanDays));
-    for (long k = 0; k < sunSpans; ++k) {
-      const auto sun = cache.Span(Sun, index * sunSpans + k);
-      changes.insert(changes.end(), sun->changes.begin(), sun->changes.end());
-    }
-  }
+    for (int i = 0; i < cells; ++i) ChangesInCell(model, object, grid[static_cast<std::size_t>(i)], grid[static_cast<std::size_t>(i) + 1], changes);
   MergeChanges(changes);
 
   // The pieces between the changes.
@@ -343,13 +384,14 @@ std::shared_ptr<const FitSpan> BuildSpan(const TheoryFitCache& cache, int object
 // The Moon's arguments run fastest, so its rounding grows fastest.
 double FitTolerance(int object, double T) { return 3e-11 + (object == Moon ? 1.8e-10 : 5e-11) * std::fabs(T); }
 
-TheorySample TheoryObjectAt(int object, double T) {
+TheorySample TheoryObjectAt(int object, double T, bool geocentric) {
   TheorySample s;
   if (object == Sun) {
     const SunPosition sun = ComputeSun(T);
     s.body = {sun.longitude, 0, sun.radius, 0};
     s.sunSteps = sun.keplerSteps;
     s.ownMeanAnomaly = sun.meanAnomaly;
+    s.ownEccentricity = sun.eccentricity;
     s.ownEccentricAnomaly = sun.eccentricAnomaly;
     return s;
   }
@@ -362,16 +404,20 @@ TheorySample TheoryObjectAt(int object, double T) {
     s.valid = false;
     return s;
   }
-  PlanetMoment moment = PrepareMoment(T);
+  // The Sun only for the geocentric position.
+  PlanetMoment moment{T, ComputeMeanElements(T), geocentric ? ComputeSun(T) : SunPosition{}};
   const int body = PlanetBodyOfObject(object);
-  // The inner planets read the others' perturbed mean anomalies; the outer ones none.
-  for (int earlier = kBodyMercury; earlier < body && earlier <= kBodyMars; ++earlier)
-    if (earlier != kBodyEarth) moment.elements[static_cast<std::size_t>(earlier)] = ComputePlanet(earlier, moment).elements;
+  // The inner planets read the others' mean anomalies, the outer ones none; of the planets
+  // before them only Venus's is perturbed (Mercury's perturbations leave its anomaly alone).
+  if (body == kBodyMars)
+    moment.elements[kBodyVenus] = ComputePlanet(kBodyVenus, moment).elements;
   const PlanetPosition p = ComputePlanet(body, moment);
-  s.body = {p.longitude, p.latitude, p.distance, 0};
+  if (geocentric) s.body = {p.longitude, p.latitude, p.distance, 0};
   s.sunSteps = moment.sun.keplerSteps;
+  s.heliocentric = p.heliocentric;
   s.ownSteps = p.keplerSteps;
   s.ownMeanAnomaly = p.elements.M;
+  s.ownEccentricity = p.elements.e;
   s.ownEccentricAnomaly = p.eccentricAnomaly;
   s.valid = p.valid;
   return s;
@@ -386,13 +432,21 @@ std::shared_ptr<const FitSpan> TheoryFitCache::Span(int object, long index) cons
     const auto it = spans_.find(key);
     if (it != spans_.end()) return it->second;
   }
-  std::shared_ptr<const FitSpan> built = BuildSpan(*this, object, index);
+  std::shared_ptr<const FitSpan> built = BuildSpan(object, index);
   const std::lock_guard<std::mutex> lock(mutex_);
   return spans_.emplace(key, std::move(built)).first->second;
 }
 
-bool TheoryFits::ObjectAt(int object, double T, FittedBody& out) {
-  if (object < 0 || object >= kFittedObjectCount) return false;
+TheoryFitCache::TheoryFitCache(double momentsPerDay) : momentsPerDay_(momentsPerDay) {}
+
+bool TheoryFitCache::Fits(int object) const {
+  // What building an object's fit costs, in its direct evaluations per day of moments
+  // (measured near 2000, bench/theory_fits.cpp): the fit pays from that many moments a day on.
+  constexpr double kPaysFrom[kFittedObjectCount] = {3, 4, 5, 3, 3, 0.5, 0.5, 0.5, 0.5, 0.5};
+  return object >= 0 && object < kFittedObjectCount && momentsPerDay_ >= kPaysFrom[object];
+}
+
+bool TheoryFits::Evaluate(int object, double T, double* c) {
   std::shared_ptr<const FitSpan>& span = last_[static_cast<std::size_t>(object)];
   if (!span || T < span->lo || T >= span->hi) {
     const double days = TheoryFitCache::SpanDays(object);
@@ -404,11 +458,38 @@ bool TheoryFits::ObjectAt(int object, double T, FittedBody& out) {
   const FitPiece& piece = *it;
   if (piece.terms == 0) return false;
   const double x = std::clamp((2 * T - (piece.lo + piece.hi)) / (piece.hi - piece.lo), -1.0, 1.0);
-  double c[4];
   const std::span<const double> all(span->coefficients);
   for (int q = 0; q < span->coordinates; ++q)
     c[q] = ChebyshevSum(all.subspan(static_cast<std::size_t>(piece.first + q * piece.terms), static_cast<std::size_t>(piece.terms)), x);
-  out = BodyOf(object, c);
+  return true;
+}
+
+const SunPosition& TheoryFits::SunAt(double T) {
+  if (T != sunT_) {
+    double c[4];
+    sun_ = Evaluate(Sun, T, c) ? SunPosition{c[0], c[1]} : ComputeSun(T);
+    sunT_ = T;
+  }
+  return sun_;
+}
+
+bool TheoryFits::ObjectAt(int object, double T, FittedBody& out) {
+  if (object >= Mercury && cache_->Fits(object)) return ObjectAt(object, T, SunAt(T), out);
+  return ObjectAt(object, T, SunPosition{}, out);
+}
+
+bool TheoryFits::ObjectAt(int object, double T, const SunPosition& sun, FittedBody& out) {
+  if (!cache_->Fits(object)) return false;
+  double c[4];
+  if (!Evaluate(object, T, c)) return false;
+  if (object >= Mercury) {
+    const GeocentricPoint g = GeocentricFromHeliocentric({c[0], c[1], c[2]}, sun);
+    out = {g.longitude, g.latitude, g.distance, 0};
+  } else if (object == Sun) {
+    out = {c[0], 0, c[1], 0};
+  } else {
+    out = {c[0], c[1], c[2], c[3]};
+  }
   return true;
 }
 

@@ -7,16 +7,22 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <utility>
 #include <vector>
 
+#include "engine/planets.h"
+#include "engine/sun.h"
+
 namespace nv::engine {
 
 // What a fit gives of one body: the geocentric ecliptic longitude (degrees, not reduced), the
-// latitude (degrees), the distance (AU) and for the Moon its node (degrees, not reduced).
+// latitude (degrees), the distance (AU) and for the Moon its node (degrees, not reduced). A
+// planet's fit holds its heliocentric point; its geocentric position is made from it with the
+// moment's Sun each time (GeocentricFromHeliocentric), as the direct theory does.
 struct FittedBody {
   double longitude = 0, latitude = 0, distance = 0, node = 0;
 };
@@ -26,16 +32,19 @@ inline constexpr int kFittedObjectCount = 10;
 
 // The direct theory of one object at T (Julian centuries from 1900 January 0.5) as a chart of
 // all the planets computes it: Venus before Mars, so that Mars sees Venus's perturbed mean
-// anomaly. `keplerSteps` are the steps of the Kepler solutions the result depends on (the
-// Sun's, and the planet's own); `valid` false where the theory gives no position.
+// anomaly (Mercury's is not perturbed). `sunSteps` and `ownSteps` are the steps of the Kepler
+// solutions the result depends on; `valid` false where the theory gives no position. With `geocentric` false a planet's
+// heliocentric point alone is computed (body stays 0; the Sun is not computed).
 struct TheorySample {
   FittedBody body;
+  HeliocentricPoint heliocentric;  // a planet's
   int sunSteps = 0, ownSteps = 0;
   double ownMeanAnomaly = 0;       // what the object's own Kepler solution was for (degrees)
+  double ownEccentricity = 0;      // with this eccentricity
   double ownEccentricAnomaly = 0;  // and its solution (degrees)
   bool valid = true;
 };
-TheorySample TheoryObjectAt(int object, double T);
+TheorySample TheoryObjectAt(int object, double T, bool geocentric = true);
 
 // The most a fitted position may differ from the direct theory at T, degrees (the fits are
 // checked against it; beyond some 2700 years from 1900 the Moon is left direct for it).
@@ -59,11 +68,18 @@ struct FitSpan {
 // lock; two threads that want the same new span may both build it, one copy is kept).
 class TheoryFitCache {
  public:
+  // `momentsPerDay`: how closely the caller's moments lie. An object whose fit would cost more
+  // to build than its direct evaluations at that density is not fitted (the Sun, Venus and
+  // Mars below three moments a day, the Moon below four, Mercury below five; the outer planets
+  // from one moment in two days on): TheoryFits::ObjectAt then answers false for it.
+  explicit TheoryFitCache(double momentsPerDay = 24);
+  bool Fits(int object) const;
   std::shared_ptr<const FitSpan> Span(int object, long index) const;
   // The length of one span of the object, in days.
   static double SpanDays(int object);
 
  private:
+  double momentsPerDay_;
   mutable std::mutex mutex_;
   mutable std::map<std::pair<int, long>, std::shared_ptr<const FitSpan>> spans_;
 };
@@ -77,10 +93,20 @@ class TheoryFits {
   // Kepler step count, where the theory fails): the caller computes that object directly.
   // Within 1e-8° (and 1e-12 AU) of TheoryObjectAt wherever it answers.
   bool ObjectAt(int object, double T, FittedBody& out);
+  // The same with the Sun of the moment given (a planet is seen from it; the Sun and the Moon
+  // ignore it): for a caller that has the Sun already.
+  bool ObjectAt(int object, double T, const SunPosition& sun, FittedBody& out);
 
  private:
+  // The coordinates of the object's fit at T into c; false where the span has no fit at T.
+  bool Evaluate(int object, double T, double* c);
+  // The Sun a planet is seen from: fitted where the fit serves T, else computed.
+  const SunPosition& SunAt(double T);
+
   const TheoryFitCache* cache_;
   std::array<std::shared_ptr<const FitSpan>, kFittedObjectCount> last_{};
+  double sunT_ = std::numeric_limits<double>::quiet_NaN();
+  SunPosition sun_;
 };
 
 }  // namespace nv::engine

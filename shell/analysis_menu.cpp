@@ -69,8 +69,8 @@ constexpr int kHarmonicNumbers[] = {4, 5, 7, 9};  // items 1..4 of the harmonic 
 void AspectTableMenu() {
   int item = MenuBox(AspectTableMenuText(),
                      {.x = 40, .y = 10, .normalAttr = kSubNormal, .selectedAttr = kSubSelected, .title = "ТИП ТАБЛИЦЫ"_cp});
-  if (item == 1) AspectTable(1, 1);
-  if (item == 2) AspectTable(1, 2);
+  if (item == 1) AspectTable(CurrentProgram(), 1, 1);
+  if (item == 2) AspectTable(CurrentProgram(), 1, 2);
 }
 
 void MidpointMenu() {
@@ -81,9 +81,9 @@ void MidpointMenu() {
   do {
     L.MidpointChoice = MenuBox(MidpointMenuText(),
                                {.x = 40, .y = 10, .normalAttr = kSubNormal, .selectedAttr = kSubSelected, .title = "ТИП ТАБЛИЦЫ"_cp, .initial = L.MidpointChoice});
-    if (L.MidpointChoice == 1) MidpointTable(1, 1);
-    if (L.MidpointChoice == 2) MidpointTable(2, 2);
-    if (L.MidpointChoice == 3) MidpointTable(1, 2);
+    if (L.MidpointChoice == 1) MidpointTable(CurrentProgram(), 1, 1);
+    if (L.MidpointChoice == 2) MidpointTable(CurrentProgram(), 2, 2);
+    if (L.MidpointChoice == 3) MidpointTable(CurrentProgram(), 1, 2);
   } while (L.MidpointChoice != 0);
 }
 
@@ -92,15 +92,15 @@ void HoffMenu() {
   do {
     L.HoffChoice = MenuBox(HoffMenuText(),
                            {.x = 40, .y = 10, .normalAttr = kSubNormal, .selectedAttr = kSubSelected, .title = "ТИП ТАБЛИЦЫ"_cp, .initial = L.HoffChoice});
-    if (L.HoffChoice == 1) HoffTable(1, 1, nullptr);
+    if (L.HoffChoice == 1) HoffTable(CurrentProgram(), 1, 1, nullptr);
     if (L.HoffChoice == 2) {
-      if (HousesAvailable(1))
-        HoffTable(2, 1, nullptr);
+      if (HousesAvailable(ChartSlots()[1]))
+        HoffTable(CurrentProgram(), 2, 1, nullptr);
       else
         MessageBox("Необходимы Дома !"_cp,
                    {.x = 30, .y = 11, .boxAttr = plat::palette::kYellowOnRed, .titleAttr = plat::palette::kCyanOnRed});
     }
-    if (L.HoffChoice == 3) HoffTable(3, 1, nullptr);
+    if (L.HoffChoice == 3) HoffTable(CurrentProgram(), 3, 1, nullptr);
   } while (L.HoffChoice != 0);
 }
 
@@ -128,7 +128,7 @@ void HarmonicMenu() {
   do {
     L.HarmonicChoice = MenuBox(HarmonicMenuText(),
                                {.x = 40, .y = 10, .normalAttr = kSubNormal, .selectedAttr = kSubSelected, .initial = L.HarmonicChoice});
-    if (L.HarmonicChoice >= 1 && L.HarmonicChoice <= 4) ShowHarmonicChart(kHarmonicNumbers[L.HarmonicChoice - 1], ChartScreenSettingsOf(TheSettings(), TheOrbTable()));
+    if (L.HarmonicChoice >= 1 && L.HarmonicChoice <= 4) ShowHarmonicChart(CurrentProgram(), kHarmonicNumbers[L.HarmonicChoice - 1], ChartScreenSettingsOf(TheSettings(), TheOrbTable()));
   } while (L.HarmonicChoice != 0);
 }
 
@@ -139,8 +139,8 @@ void TransitGraphic() {
   ComputeSlot(1);
   ClearPositions(2);
   ComputeSlot(2);
-  SetEntryFromSlot(2, 2);
-  ChartScreen(2, TheSettings().ElementHighlight, ChartScreenSettingsOf(TheSettings(), TheOrbTable()));
+  SetEntryFromSlot(CurrentProgram(), 2, 2);
+  ChartScreen(CurrentProgram(), 2, TheSettings().ElementHighlight, ChartScreenSettingsOf(TheSettings(), TheOrbTable()));
 }
 
 void RunTransitItem(int item) {
@@ -153,11 +153,11 @@ void RunTransitItem(int item) {
     case kTransitMoment: {
       SetBirthData(second, EditBirthData({.x = 10, .y = 10, .title = "Транзитная дата"_cp, .shown = birth_field::Chart},
                                          BirthDataOf(second)));
-      SetEntryFromSlot(2, 2);
+      SetEntryFromSlot(CurrentProgram(), 2, 2);
       break;
     }
     case kAspecting:
-      AspectingWindow();
+      AspectingWindow(TheSettings());
       break;
     case kTransitGraphic:
       TransitGraphic();
@@ -174,13 +174,13 @@ void RunTransitItem(int item) {
       break;
     case kScan:
       // The scan saves the whole screen itself; without the memory for it there is no scan.
-      UnfoldScan(L.UnfoldType, L.TransitStep, L.RadixStep);
+      UnfoldScan(CurrentProgram(), L.UnfoldType, L.TransitStep, L.RadixStep);
       break;
     case kPeriodEvents:
-      PeriodEventsScreen(L.UnfoldType);
+      PeriodEventsScreen(CurrentProgram(), L.UnfoldType);
       break;
     case kReturns:
-      ReturnChartMenu();
+      ReturnChartMenu(CurrentProgram());
       break;
     default:
       break;
@@ -215,7 +215,7 @@ void TransitAnalysisMenu() {
                               {.x = 40, .y = 5, .normalAttr = kSubNormal, .selectedAttr = kSubSelected, .title = " Транзитный анализ "_cp, .initial = L.TransitChoice});
     RunTransitItem(L.TransitChoice);
   } while (L.TransitChoice != 0);
-  SetEntryFromSlot(1, 1);
+  SetEntryFromSlot(CurrentProgram(), 1, 1);
 }
 
 void HeliocentricTable() {
@@ -230,7 +230,7 @@ void HeliocentricTable() {
   heliocentric.plutoFromTable = false;
   ClearPositions(1);
   ComputeSlotWith(1, heliocentric);
-  ChartScreen(1, TheSettings().ElementHighlight, ChartScreenSettingsOf(TheSettings(), TheOrbTable()));
+  ChartScreen(CurrentProgram(), 1, TheSettings().ElementHighlight, ChartScreenSettingsOf(TheSettings(), TheOrbTable()));
   // Back to the radix as it was.
   radix.ObjectOn = objectOn;
   ClearPositions(1);
@@ -241,15 +241,15 @@ void RunAnalysisItem(int item) {
   switch (item) {
     case kUnfolding: TransitAnalysisMenu(); break;
     case kAspectTable: AspectTableMenu(); break;
-    case kComposite: Composite(); break;
+    case kComposite: Composite(CurrentProgram()); break;
     case kMidpoints: MidpointMenu(); break;
     case kHoff: HoffMenu(); break;
     case kHeliocentric: HeliocentricTable(); break;
     case kArabicPoints: ArabicPointsMenu(); break;
     case kHarmonics: HarmonicMenu(); break;
     case kRectification:
-      Rectification();
-      SetEntryFromSlot(1, 1);
+      Rectification(CurrentProgram());
+      SetEntryFromSlot(CurrentProgram(), 1, 1);
       break;
     default: break;
   }

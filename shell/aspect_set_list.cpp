@@ -12,7 +12,7 @@
 #include "settings/settings.h"
 #include "shell/error_log.h"
 #include "shell/program.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 
 using nv::plat::MenuBox;
 
@@ -69,10 +69,10 @@ const std::array<AspectPreset, kAspectPresetCount>& AspectPresets() {
 
 AspectListState& TheAspectListState() { return CurrentProgram().aspectSets; }
 
-void AspectSetList() {
+void AspectSetList(Program& program) {
   auto saved = plat::SaveRect(18, 9, 65, 16);
   if (!saved) LogError("Не хватает памяти для SaveWindow"_cp);
-  std::uint32_t& set = TheSettings().AspectSet;
+  std::uint32_t& set = program.settings.AspectSet;
 
   plat::PickList list;
   list.x1 = 18, list.y1 = 9, list.x2 = 65, list.y2 = 16;
@@ -98,7 +98,7 @@ void AspectSetList() {
     if (k == key::Space) {
       set ^= std::uint32_t{1} << pos.item;
     } else if (k == key::Ins) {
-      int& last = TheAspectListState().LastPreset;
+      int& last = program.aspectSets.LastPreset;
       int choice = MenuBox(menu, {.x = 56, .y = 10, .initial = last});
       if (choice >= 1 && choice <= kAspectPresetCount) {
         last = choice;

@@ -29,6 +29,8 @@ struct AspectListState {
 };
 AspectListState& TheAspectListState();
 
-void AspectSetList();
+struct Program;
+
+void AspectSetList(Program& program);
 
 }  // namespace nv::shell

@@ -10,7 +10,7 @@
 #include "platform/palette.h"
 #include "platform/text_screen.h"
 #include "settings/settings.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 
 namespace nv::shell {
 
@@ -32,35 +32,35 @@ constexpr SwitchRow kRows[3] = {
     {"Транзит_ Радикс - "_cp, " (Alt-F3)", &Settings::TransitRadix},
 };
 
-void DrawRows() {
+void DrawRows(const Settings& settings) {
   for (int r = 1; r <= 3; ++r) {
-    bool on = TheSettings().*kRows[r - 1].flag;
-    plat::FastWrite(AspectingRowText(r), kY1 + r, kX1 + 1, on ? kOnAttr : kOffAttr);
+    bool on = settings.*kRows[r - 1].flag;
+    plat::FastWrite(AspectingRowText(settings, r), kY1 + r, kX1 + 1, on ? kOnAttr : kOffAttr);
   }
 }
 
 }  // namespace
 
-std::string AspectingRowText(int row) {
+std::string AspectingRowText(const Settings& settings, int row) {
   const SwitchRow& r = kRows[row - 1];
   std::string s(r.label);
-  s += TheSettings().*r.flag ? "ДА "_cp : "НЕТ"_cp;
+  s += settings.*r.flag ? "ДА "_cp : "НЕТ"_cp;
   s += r.key;
   return s;
 }
 
-void AspectingWindow() {
+void AspectingWindow(Settings& settings) {
   auto saved = plat::SaveRect(kX1, kY1, kX2, kY2);
   if (!saved) return;
   plat::FillRect(kX1 + 1, kY1 + 1, kX2 - 1, kY2 - 1, ' ', kInsideAttr);
   plat::DrawFrame(kX1, kY1, kX2, kY2, kFrameAttr, kTitleAttr, " АСПЕКТИРОВАНИЕ "_cp, plat::FrameStyle::Double);
   for (;;) {
-    DrawRows();
+    DrawRows(settings);
     std::uint16_t k = plat::ReadKey();
     if (k == key::Esc) break;
     for (int r = 1; r <= 3; ++r)
       if (k == key::AltF(r)) {
-        bool& flag = TheSettings().*kRows[r - 1].flag;
+        bool& flag = settings.*kRows[r - 1].flag;
         flag = !flag;
       }
   }

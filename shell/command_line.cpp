@@ -10,7 +10,7 @@
 #include "platform/printer/printer.h"
 #include "settings/settings.h"
 #include "shell/ephemeris_choice.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 
 namespace nv::shell {
 
@@ -53,8 +53,7 @@ int PrintOffsetOf(std::string_view text) {
   return n;
 }
 
-void Apply(Option option, const std::string& value) {
-  Settings& s = TheSettings();
+void Apply(Settings& s, Option option, const std::string& value) {
   std::string cp = cp866::FromUtf8(value);  // the settings hold CP866
   if (cp.size() > kDirLength) cp.resize(kDirLength);
   switch (option) {
@@ -109,12 +108,11 @@ OptionWord ReadOptionWord(const std::vector<std::string>& args, std::size_t& i) 
 
 }  // namespace
 
-void ReadCommandLine(const std::vector<std::string>& args) {
+void ReadCommandLine(Settings& s, const std::vector<std::string>& args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const OptionWord w = ReadOptionWord(args, i);
-    if (w.option != Option::None) Apply(w.option, w.value);
+    if (w.option != Option::None) Apply(s, w.option, w.value);
   }
-  Settings& s = TheSettings();
   s.TableDir = DirectoryWithSeparator(s.TableDir);
   s.BufferDir = DirectoryWithSeparator(s.BufferDir);
 }

@@ -8,11 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "settings/settings.h"
+
 namespace nv::shell {
 
 // Applies the options to the settings (words the front end took are gone already; other
 // words are ignored, as they always were).
-void ReadCommandLine(const std::vector<std::string>& args);
+void ReadCommandLine(Settings& settings, const std::vector<std::string>& args);
 
 // The first word of the form "--name" that is none of these options (values skipped): a
 // mistyped option, or one of a batch command given without the command. Words the front end

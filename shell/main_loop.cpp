@@ -73,12 +73,12 @@ void BirthDataOfRadix(Program& program) {
   SetBirthData(r, EditBirthData({.x = 10, .y = 10, .title = "", .shown = birth_field::Chart}, BirthDataOf(r)));
   WriteMainStatusLines();
   ClearPositions(1);
-  SetEntryFromSlot(1, 1);
+  SetEntryFromSlot(program, 1, 1);
 }
 
 void ReportOfRadix(Program& program) {
   RecomputeSlot(1);
-  ReportFile(program.slots[1].Name);
+  ReportFile(program, program.slots[1].Name);
 }
 
 void GraphicOfRadix(Program& program) {
@@ -86,13 +86,13 @@ void GraphicOfRadix(Program& program) {
   ChartSlot& r = program.slots[1];
   r.Tag = 1;
   RecomputeSlot(1);
-  SetEntryFromSlot(1, 1);
-  ChartScreen(1, program.settings.ElementHighlight, ChartScreenSettingsOf(program.settings, program.orbs));
+  SetEntryFromSlot(program, 1, 1);
+  ChartScreen(program, 1, program.settings.ElementHighlight, ChartScreenSettingsOf(program.settings, program.orbs));
 }
 
-void LoadBothSlotsFromList() {
-  LoadEntryIntoSlot(1, 1);
-  LoadEntryIntoSlot(2, 2);
+void LoadBothSlotsFromList(Program& program) {
+  LoadEntryIntoSlot(program, 1, 1);
+  LoadEntryIntoSlot(program, 2, 2);
 }
 
 void EndProgramScreen() {
@@ -113,7 +113,7 @@ std::string FreeMemoryText(long long freeBytes) {
   return buf;
 }
 
-void HoursOrLunarDays(std::string_view record, bool hours) {
+void HoursOrLunarDays(const Settings& settings, std::string_view record, bool hours) {
   if (record.empty()) return;
   const RecordLineRead read = ParseRecordLine(RecordMoment(record));
   if (!read) return;
@@ -124,9 +124,9 @@ void HoursOrLunarDays(std::string_view record, bool hours) {
   }
   const double T = read.T();
   if (hours)
-    PlanetaryHours(T, read.latitude, read.longitude);
+    PlanetaryHours(settings, T, read.latitude, read.longitude);
   else
-    LunarDays(T, read.latitude, read.longitude);
+    LunarDays(settings, T, read.latitude, read.longitude);
 }
 
 void ClearWorkArea(std::uint8_t fill) {
@@ -136,25 +136,25 @@ void ClearWorkArea(std::uint8_t fill) {
   plat::FullWindow();
 }
 
-void DeleteMenu() {
+void DeleteMenu(RecordListState& list) {
   int item = MenuBox("ОЧИСТИТЬ ТЕКУЩУЮ ЗАПИСЬ&ОЧИСТИТЬ ПОМЕЧЕННЫЕ ЗАПИСИ&ОЧИСТИТЬ ВСЕ ЗАПИСИ@"_cp,
                      {.x = 15, .y = 4});
   switch (item) {
     case 1:  // entries 1 and 2 are the two slots and stay
-      if (ListCursor() > 2) {
-        DeleteEntry(ListCursor());
-        ClampCursor();
+      if (ListCursor(list) > 2) {
+        DeleteEntry(list, ListCursor(list));
+        ClampCursor(list);
         ClearWorkArea(kDeletedFill);
       }
       break;
     case 2:
-      DeleteMarked();
-      ClampCursor();
+      DeleteMarked(list);
+      ClampCursor(list);
       ClearWorkArea(kDeletedFill);
       break;
     case 3:
       ClearWorkArea(kDeletedFill);
-      DeleteAll();
+      DeleteAll(list);
       break;
     default:
       break;
@@ -180,10 +180,10 @@ void StartUp(Program& program, const std::vector<std::string>& args) {
   ClearPositions(2);
   ComputeSlot(2);
   // The record list holds just the two charts, the second under the transit's name.
-  ClearRecordList();
+  ClearRecordList(program.records);
   program.slots[2].Name = std::string("ТРАНЗИТ"_cp);
-  SetEntryFromSlot(1, 1);
-  SetEntryFromSlot(2, 2);
+  SetEntryFromSlot(program, 1, 1);
+  SetEntryFromSlot(program, 2, 2);
   // The work area filled, and the two slots tagged as radix and second chart.
   ClearWorkArea(kStartFill);
   program.slots[1].Tag = 1;
@@ -197,16 +197,16 @@ bool DispatchKey(Program& program, std::uint16_t k) {
   switch (k) {
     case key::F1: HelpScreen(); return true;
     case key::F2: ObjectsOfRadix(program); return true;
-    case key::AltF(2): AspectSetList(); return true;
+    case key::AltF(2): AspectSetList(program); return true;
     case key::F3: BirthDataOfRadix(program); return true;
     case key::F4: AnalysisMenu(); return true;
     case key::F6:
-      ResetFilePickPosition();
-      SettingsDialog();
+      ResetFilePickPosition(program.records);
+      SettingsDialog(program.settings);
       return true;
-    case key::F7: TakeDatabaseRecord(); return true;
-    case key::AltF(7): AddSlotToDatabase(); return true;
-    case key::CtrlF(7): ChooseDatabaseFile(); return true;
+    case key::F7: TakeDatabaseRecord(program); return true;
+    case key::AltF(7): AddSlotToDatabase(program); return true;
+    case key::CtrlF(7): ChooseDatabaseFile(program); return true;
     case key::F8: SaveConfiguration(program); return true;
     case key::ShiftF(3): ReportOfRadix(program); return true;
     case key::AltF(3): GraphicOfRadix(program); return true;
@@ -216,25 +216,25 @@ bool DispatchKey(Program& program, std::uint16_t k) {
     case key::AltX:
       EndProgramScreen();
       return false;
-    case key::Up: MoveCursor(-1); return true;
-    case key::Down: MoveCursor(+1); return true;
+    case key::Up: MoveCursor(program.records, -1); return true;
+    case key::Down: MoveCursor(program.records, +1); return true;
     case key::Enter:
-      PutEntryOnSlot(1);
-      LoadBothSlotsFromList();
+      PutEntryOnSlot(program, 1);
+      LoadBothSlotsFromList(program);
       return true;
     case key::CtrlEnter:
-      PutEntryOnSlot(2);
-      LoadBothSlotsFromList();
+      PutEntryOnSlot(program, 2);
+      LoadBothSlotsFromList(program);
       return true;
-    case key::Space: ToggleMark(); return true;
-    case key::Ins: UnmarkAll(); return true;
-    case key::Typed(U'a'): case key::Typed(U'A'): MarkAll(); return true;
-    case key::Del: DeleteMenu(); return true;
-    case key::Typed(U'p'): case key::Typed(U'P'): TimeDifference(); return true;
+    case key::Space: ToggleMark(program.records); return true;
+    case key::Ins: UnmarkAll(program.records); return true;
+    case key::Typed(U'a'): case key::Typed(U'A'): MarkAll(program.records); return true;
+    case key::Del: DeleteMenu(program.records); return true;
+    case key::Typed(U'p'): case key::Typed(U'P'): TimeDifference(program); return true;
     default: break;
   }
-  if (OneOf(k, kHoursKeys)) HoursOrLunarDays(EntryText(ListCursor()), true);
-  if (OneOf(k, kLunarKeys)) HoursOrLunarDays(EntryText(ListCursor()), false);
+  if (OneOf(k, kHoursKeys)) HoursOrLunarDays(program.settings, EntryText(program.records, ListCursor(program.records)), true);
+  if (OneOf(k, kLunarKeys)) HoursOrLunarDays(program.settings, EntryText(program.records, ListCursor(program.records)), false);
   return true;  // F5 and every other key do nothing
 }
 
@@ -242,7 +242,7 @@ int RunMainLoop(Program& program) {
   ShowStartupNotice();
   LoopState& L = program.loop;
   for (;;) {
-    DrawRecordList();
+    DrawRecordList(program.records);
     L.LastKey = ReadKeyWithClock();
     plat::FastWrite(FreeMemoryText(plat::FreeMemory()), kFreeMemoryRow, kFreeMemoryCol, kFreeMemoryAttr);
     if (!DispatchKey(program, L.LastKey)) return 0;

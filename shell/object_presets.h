@@ -34,7 +34,10 @@ const ObjectRow& ObjectPresetRow(int n);
 // program's rows until the program ends.
 using UnfoldRows = std::array<ObjectRow, kUnfoldKindCount>;
 UnfoldRows InitialUnfoldRows();
-// The program's row of kind 1..8.
+// The row of kind 1..8 among the rows.
+inline ObjectRow& UnfoldRow(UnfoldRows& rows, int kind) { return rows[static_cast<std::size_t>(kind - 1)]; }
+inline const ObjectRow& UnfoldRow(const UnfoldRows& rows, int kind) { return rows[static_cast<std::size_t>(kind - 1)]; }
+// The current program's row of kind 1..8.
 ObjectRow& UnfoldPresets(int kind);
 void ResetUnfoldPresets();
 

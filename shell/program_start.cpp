@@ -59,7 +59,7 @@ void SetUpStartingSlots(Program& program) {
 StartUpProblems StartProgramState(Program& program, const FrontEndStart& frontEnd) {
   Settings& set = program.settings;
   StartUpProblems problems;
-  problems.settingsFile = LoadSettingsFile(set);
+  problems.settingsFile = LoadSettingsFile(set, program.configuration);
   if (frontEnd.commandLine) frontEnd.commandLine(set);
   SetUpStartingSlots(program);
   problems.orbFileUnreadable = !nv::chart::LoadOrbTable(program.orbs, set.OrbFileSwitch, set.TableDir);

@@ -26,21 +26,20 @@ namespace nv::shell {
 
 StartUpProblems InitialiseState(Program& program, const std::vector<std::string>& args) {
   return StartProgramState(program, {
-      .commandLine = [&args](Settings&) { ReadCommandLine(args); },
+      .commandLine = [&args](Settings& settings) { ReadCommandLine(settings, args); },
       .beforeConfiguration =
-          [](const StartUpProblems& sofar) {
+          [&program](const StartUpProblems& sofar) {
             // The tables' notice and the solver's progress use the screen.
             InstallPlutoNotice();
             InstallSolverProgressWindows();
             if (sofar.orbFileUnreadable) ShowOrbFileMessage();
-            InitGraphics();
-            LoadGlyphs();
+            InitGraphics(program.settings);
+            LoadGlyphs(program.settings);
           },
   });
 }
 
-bool HousesAvailable(int slot) {
-  const ChartSlot& s = ChartSlots()[slot];
+bool HousesAvailable(const ChartSlot& s) {
   for (int o = 0; o < kObjectCount; ++o)
     if (ObjectClass(o) == 2 && s.ObjectOn[static_cast<std::size_t>(o)] == kOff) return false;
   return true;

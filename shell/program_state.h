@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/chart_slot.h"
 #include "shell/program_start.h"
 
 namespace nv::shell {
@@ -19,8 +20,8 @@ inline constexpr double kDefaultLongitude = 37.3;
 // returned for the caller to show once the screen is up.
 StartUpProblems InitialiseState(Program& program, const std::vector<std::string>& args);
 
-// Whether every house cusp (class 2 object) is switched on in the slot.
-bool HousesAvailable(int slot);
+// Whether every house cusp (class 2 object) is switched on in the chart.
+bool HousesAvailable(const engine::ChartSlot& chart);
 
 // A fresh current program object, and the devices and caches of state/program_reset.h put back
 // to their start-up values (screen, console, clock, ...). For tests.

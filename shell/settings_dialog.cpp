@@ -11,7 +11,7 @@
 #include "settings/settings.h"
 #include "shell/command_line.h"
 #include "shell/ephemeris_choice.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 
 using nv::engine::EphemerisSource;
 
@@ -135,14 +135,13 @@ std::string_view HouseSystemText(int system) {
   return system >= 0 && system < 8 ? kHouseSystems[static_cast<std::size_t>(system)] : std::string_view("?");
 }
 
-void SettingsDialog() {
+void SettingsDialog(Settings& s) {
   auto saved = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
   if (!saved) return;
   const std::uint8_t oldAttr = plat::TextAttr();
   plat::SetTextAttr(kBackground);
   DrawFixedTexts();
 
-  Settings& s = TheSettings();
   plat::EntryForm form;
   form.colours = kColours;
   form.exitKeys = {key::Enter};

@@ -5,10 +5,11 @@
 #include <string_view>
 
 #include "engine/ephemeris_source.h"
+#include "settings/settings.h"
 
 namespace nv::shell {
 
-void SettingsDialog();
+void SettingsDialog(Settings& settings);
 
 // The texts the choice fields show for a value.
 std::string_view PrintModeText(int mode);

@@ -85,8 +85,8 @@ std::filesystem::path SettingsFilePath() {
   return kSettingsFileName;
 }
 
-std::vector<std::string> LoadSettingsFile(Settings& s) {
-  TheConfigState().SettingsStamp = plat::StampFile(SettingsFilePath());  // F8 asks when it changes
+std::vector<std::string> LoadSettingsFile(Settings& s, ConfigState& files) {
+  files.SettingsStamp = plat::StampFile(SettingsFilePath());  // F8 asks when it changes
   const plat::FileHead head = plat::ReadFileHead(SettingsFilePath(), kFileLimit);
   if (!head.refused.empty()) return {plat::RefusedFileText(kSettingsFileName, head.refused)};
   if (!head.read) return {};  // a missing file is no error

@@ -13,6 +13,8 @@
 
 namespace nv::shell {
 
+struct ConfigState;
+
 inline constexpr const char* kSettingsFileName = "Nuvestra.ini";
 
 // The file's text for these settings.
@@ -23,9 +25,10 @@ std::vector<std::string> ApplySettingsFileText(std::string_view text, Settings& 
 
 // The file of the current directory (its name matched without regard to case).
 std::filesystem::path SettingsFilePath();
-// Reads the file into the settings when it exists; what it could not take (CP866), for
+// Reads the file into the settings when it exists, its stamp into `files` (F8 asks before it
+// writes over a later version); what it could not take (CP866), for
 // ReportSettingsFileProblems once the screen is up.
-std::vector<std::string> LoadSettingsFile(Settings& s);
+std::vector<std::string> LoadSettingsFile(Settings& s, ConfigState& files);
 void ReportSettingsFileProblems(const std::vector<std::string>& problems);
 // F8: writes the file through the save helper; a failure is reported with a message.
 bool SaveSettingsFile(const Settings& s);

@@ -18,7 +18,7 @@
 #include "platform/widgets/message_box.h"
 #include "settings/settings.h"
 #include "shell/moment_text.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 
 using nv::gfx::InitGraphics, nv::gfx::LoadGlyphs, nv::gfx::SetNoticeHandler;
 
@@ -38,14 +38,14 @@ void NoticeInMessageBox(std::string_view title, const std::vector<std::string>& 
 }
 }  // namespace
 
-void InitGraphics() {
+void InitGraphics(const Settings& settings) {
   SetNoticeHandler(NoticeInMessageBox);
   SetChartMomentText(MomentText);
-  nv::gfx::InitGraphics(TheSettings().VgaScreen);
+  nv::gfx::InitGraphics(settings.VgaScreen);
 }
 
-void LoadGlyphs() {
-  const std::vector<std::string> notices = nv::gfx::LoadGlyphs(TheSettings().TableDir);
+void LoadGlyphs(const Settings& settings) {
+  const std::vector<std::string> notices = nv::gfx::LoadGlyphs(settings.TableDir);
   plat::gr::RestoreCrtMode();
   if (!notices.empty()) NoticeInMessageBox("Сообщение"_cp, notices);
 }

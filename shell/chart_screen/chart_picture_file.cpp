@@ -7,29 +7,28 @@
 #include "graphics/user_notice.h"
 #include "platform/files/cp866.h"
 #include "platform/files/data_files.h"
-#include "shell/program_bridge.h"
-
-using nv::engine::ChartSlots;
+#include "shell/program.h"
 
 using nv::gfx::AddNoticeText, nv::gfx::ShowNoticeOverGraphics;
 
 namespace nv::chart {
 
-plat::VectorPicture RecordChartPicture(plat::gr::PictureCapture& capture, int slot, bool elementHighlight,
-                                       const ChartScreenSettings& settings) {
+plat::VectorPicture RecordChartPicture(plat::gr::PictureCapture& capture, shell::Program& program, int slot,
+                                       bool elementHighlight, const ChartScreenSettings& settings) {
   capture.Record();
-  DrawChartScreenPicture(slot, elementHighlight, settings);
+  DrawChartScreenPicture(program, slot, elementHighlight, settings);
   return capture.TakePicture();
 }
 
-ChartPicturesOutcome SaveChartPictures(int slot, bool elementHighlight, const ChartScreenSettings& settings) {
+ChartPicturesOutcome SaveChartPictures(shell::Program& program, int slot, bool elementHighlight,
+                                       const ChartScreenSettings& settings) {
   ChartPicturesOutcome o;
   plat::VectorPicture picture;
   {
     plat::gr::PictureCapture capture(settings.VgaScreen);
-    picture = RecordChartPicture(capture, slot, elementHighlight, settings);
+    picture = RecordChartPicture(capture, program, slot, elementHighlight, settings);
   }
-  const std::string& name = ChartSlots()[slot == 2 ? 1 : slot].Name;
+  const std::string& name = program.slots[slot == 2 ? 1 : slot].Name;
   const auto stem = ChartFileStem(name);
   if (!stem) {
     o.error = "the chart has no name to name its pictures after";

@@ -20,10 +20,11 @@
 #include "platform/text_screen.h"
 #include "settings/ephemeris_mark.h"
 #include "shell/program.h"
-#include "shell/program_bridge.h"
 
-using nv::engine::Ascendant, nv::engine::ChartSlot, nv::engine::ChartSlots,
+using nv::engine::Ascendant, nv::engine::ChartSlot, nv::engine::ChartSlotTable,
       nv::engine::NotComputed, nv::engine::SiderealTime;
+
+using nv::shell::Program;
 
 using nv::gfx::AspectColour, nv::gfx::DrawAspectLine, nv::gfx::DrawChartObjects,
       nv::gfx::DrawMatrixAspectLines, nv::gfx::DrawPlanetOverlay, nv::gfx::DrawSignGlyphs,
@@ -46,8 +47,7 @@ void AspectListFailed() {
   plat::SetDisplayMode(plat::DisplayMode::Graphics);
 }
 
-void WriteHeader(int slot, const ChartScreenSettings& set) {
-  const ChartSlot& s = ChartSlots()[slot];
+void WriteHeader(const ChartSlot& s, const ChartScreenSettings& set) {
   gr::SetColor(kLayout.textColour);
   gr::SetTextSize(kTitleSize);
   gr::OutTextXY(kLayout.title.x, kLayout.title.y, kTitle);
@@ -73,35 +73,34 @@ void WriteHeader(int slot, const ChartScreenSettings& set) {
 }
 
 // The aspect lines of the two-chart list, both ends on the aspect circle.
-void DrawListAspectLines(double rotation, bool firstScheme) {
+void DrawListAspectLines(const AspectList& list, const ChartSlotTable& slots, double rotation, bool firstScheme) {
   const double r = TheWheelParams().InnerRadius - 10;
   AspectRecord rec;
-  for (int row = 1; GetAspectRecord(TheAspectList(), row, rec); ++row)
-    DrawAspectLine(r, r, ChartSlots()[rec.SlotA].Position[rec.ObjectA] - rotation,
-                   ChartSlots()[rec.SlotB].Position[rec.ObjectB] - rotation, AspectColour(rec.Kind, firstScheme),
+  for (int row = 1; GetAspectRecord(list, row, rec); ++row)
+    DrawAspectLine(r, r, slots[rec.SlotA].Position[rec.ObjectA] - rotation,
+                   slots[rec.SlotB].Position[rec.ObjectB] - rotation, AspectColour(rec.Kind, firstScheme),
                    rec.Kind);
   gr::SetLineStyle(gr::LineStyle::Solid);
 }
 
-void DrawTwoChartAspects(int other, double rotation, const ChartScreenSettings& set) {
-  if (!BuildAspectList(TheAspectList(), ChartSlots(), set.Orbs, 1, other, set.RadixRadix, set.TransitRadix, set.TransitTransit, set.AspectSet))
+void DrawTwoChartAspects(Program& p, int other, double rotation, const ChartScreenSettings& set) {
+  if (!BuildAspectList(p.aspectList, p.slots, set.Orbs, 1, other, set.RadixRadix, set.TransitRadix, set.TransitTransit, set.AspectSet))
     AspectListFailed();
   else
-    DrawListAspectLines(rotation, set.FirstColourScheme);
+    DrawListAspectLines(p.aspectList, p.slots, rotation, set.FirstColourScheme);
 }
 
-void ResetWindows() {
-  ChartScreenState& st = TheChartScreenState();
+void ResetWindows(ChartScreenState& st) {
   st.ObjectWindowOpen = st.AspectWindowOpen = false;
   st.RadixObjectsActive = st.OtherObjectsActive = st.MatrixAspectsActive = st.ListAspectsActive = false;
   st.ObjectPageStart = 0;
   st.AspectPageStart = 1;
 }
 
-bool AnyWindowOpen() { return TheChartScreenState().ObjectWindowOpen || TheChartScreenState().AspectWindowOpen; }
+bool AnyWindowOpen(const ChartScreenState& st) { return st.ObjectWindowOpen || st.AspectWindowOpen; }
 
-void CloseAllWindows(int slot, int chartType, const AspectMatrix& m, const ChartScreenSettings& set) {
-  for (int n = 1; n <= 4; ++n) HandleWindowKey(slot, chartType, m, key::CtrlF(n), set);
+void CloseAllWindows(Program& p, int slot, int chartType, const AspectMatrix& m, const ChartScreenSettings& set) {
+  for (int n = 1; n <= 4; ++n) HandleWindowKey(p, slot, chartType, m, key::CtrlF(n), set);
 }
 
 bool IsWindowKey(std::uint16_t k) {
@@ -115,13 +114,13 @@ bool IsOverlayKey(std::uint16_t k) { return key::CharOf(k) == 'P' || key::CharOf
 bool IsPictureKey(std::uint16_t k) { return key::CharOf(k) == 'S' || key::CharOf(k) == 's'; }
 
 // One key of the chart screen's loop; true when it was handled here.
-bool HandleScreenKey(int slot, int chartType, std::uint16_t k, const ChartScreenSettings& set) {
+bool HandleScreenKey(Program& p, int slot, int chartType, std::uint16_t k, const ChartScreenSettings& set) {
   if (IsOverlayKey(k)) {
-    DrawPlanetOverlay(ChartSlots()[1].EpochT, TheChartScreenState().Rotation, TheWheelParams());
+    DrawPlanetOverlay(p.slots[1].EpochT, p.chartScreen.Rotation, TheWheelParams());
   } else if (IsWindowKey(k)) {
-    HandleWindowKey(slot, chartType, TheAspectMatrix(), k, set);
+    HandleWindowKey(p, slot, chartType, p.aspectMatrix, k, set);
   } else if (k == key::F5) {
-    PrintChartScreen(slot, set);
+    PrintChartScreen(p, slot, set);
   } else {
     return false;
   }
@@ -129,74 +128,70 @@ bool HandleScreenKey(int slot, int chartType, std::uint16_t k, const ChartScreen
 }
 }  // namespace
 
-ChartScreenState& TheChartScreenState() { return shell::CurrentProgram().chartScreen; }
-
-void ResetChartScreenState() { TheChartScreenState() = ChartScreenState{}; }
-
-double ComputeRotation(bool orientOnAsc) {
-  const double asc = ChartSlots()[1].Position[Ascendant];
+double ComputeRotation(const ChartSlot& radix, bool orientOnAsc) {
+  const double asc = radix.Position[Ascendant];
   const double a = (orientOnAsc && asc != NotComputed) ? asc : 0.0;
   return a + 180.0;
 }
 
-void DrawChartScreenPicture(int slot, bool elementHighlight, const ChartScreenSettings& set) {
-  ReleaseAspectList(TheAspectList());
+void DrawChartScreenPicture(Program& p, int slot, bool elementHighlight, const ChartScreenSettings& set) {
+  ReleaseAspectList(p.aspectList);
   gr::SetWriteMode(kAspectsOnOverlay);
-  WriteHeader(slot, set);
+  WriteHeader(p.slots[slot], set);
 
-  ChartScreenState& st = TheChartScreenState();
-  st.Rotation = ComputeRotation(set.OrientOnAsc);
+  ChartScreenState& st = p.chartScreen;
+  st.Rotation = ComputeRotation(p.slots[1], set.OrientOnAsc);
   const WheelParams& params = TheWheelParams();
   DrawZodiacRing(st.Rotation, params);
   DrawSignGlyphs(st.Rotation, params, elementHighlight && slot == 1);
   gr::SetWriteMode(kAspectsOnOverlay);
   if (slot == 2)
-    DrawChartObjects(&ChartSlots()[1], &ChartSlots()[2], st.Rotation, params, set.SpreadStep);
+    DrawChartObjects(&p.slots[1], &p.slots[2], st.Rotation, params, set.SpreadStep);
   else
-    DrawChartObjects(&ChartSlots()[slot], nullptr, st.Rotation, params, set.SpreadStep);
+    DrawChartObjects(&p.slots[slot], nullptr, st.Rotation, params, set.SpreadStep);
 
   if (slot == 2) {
-    DrawTwoChartAspects(2, st.Rotation, set);
+    DrawTwoChartAspects(p, 2, st.Rotation, set);
   } else {
-    AspectMatrix& m = TheAspectMatrix();
+    AspectMatrix& m = p.aspectMatrix;
     if (set.SphericAspects)
-      BuildSphericAspectMatrix(ChartSlots()[slot], set.Orbs, m, set.AspectSet);
+      BuildSphericAspectMatrix(p.slots[slot], set.Orbs, m, set.AspectSet);
     else
-      BuildAspectMatrix(ChartSlots()[slot], set.Orbs, m, set.AspectSet);
-    DrawMatrixAspectLines(ChartSlots()[slot], st.Rotation, m, kAspectsOnOverlay, set.FirstColourScheme);
+      BuildAspectMatrix(p.slots[slot], set.Orbs, m, set.AspectSet);
+    DrawMatrixAspectLines(p.slots[slot], st.Rotation, m, kAspectsOnOverlay, set.FirstColourScheme);
   }
 
   gr::SetColor(kLayout.textColour);
   if (set.SphericAspects) gr::OutTextXY(kLayout.spheric.x, kLayout.spheric.y, "Spheric");
 }
 
-void ChartScreen(int slot, bool elementHighlight, const ChartScreenSettings& set) {
+void ChartScreen(Program& p, int slot, bool elementHighlight, const ChartScreenSettings& set) {
   const auto savedText = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
   gr::SetGraphMode();
-  DrawChartScreenPicture(slot, elementHighlight, set);
-  ResetWindows();
+  DrawChartScreenPicture(p, slot, elementHighlight, set);
+  ResetWindows(p.chartScreen);
 
   for (;;) {
     const std::uint16_t k = plat::ReadKey();
     if (k == key::Esc) {
-      CloseAllWindows(slot, 1, TheAspectMatrix(), set);
+      CloseAllWindows(p, slot, 1, p.aspectMatrix, set);
       break;
     }
     if (IsPictureKey(k))
-      SaveChartPictures(slot, elementHighlight, set);
+      SaveChartPictures(p, slot, elementHighlight, set);
     else
-      HandleScreenKey(slot, 1, k, set);
+      HandleScreenKey(p, slot, 1, k, set);
   }
 
   gr::RestoreCrtMode();
   if (savedText) plat::RestoreRect(*savedText);
 }
 
-void ScanScreenFirst(const ChartScreenSettings& set) {
+void ScanScreenFirst(Program& p, const ChartScreenSettings& set) {
   gr::SetGraphMode();
-  ChartScreenState& st = TheChartScreenState();
-  st.Rotation = ComputeRotation(set.OrientOnAsc);
-  const ChartSlot& radix = ChartSlots()[1];
+  ChartScreenState& st = p.chartScreen;
+  const ChartSlot& radix = p.slots[1];
+  st.Rotation = ComputeRotation(radix, set.OrientOnAsc);
   gr::SetColor(kLayout.textColour);
   gr::OutTextXY(kLayout.scanMoment.x, kLayout.scanMoment.y, ChartMomentText(radix.EpochT) + " GMT");
   if (radix.Latitude != 0 || radix.Longitude != 0) {
@@ -207,8 +202,8 @@ void ScanScreenFirst(const ChartScreenSettings& set) {
   DrawSignGlyphs(st.Rotation, TheWheelParams(), false);
 }
 
-std::uint16_t ScanScreen(int frameKind, int chartType, const ChartScreenSettings& set) {
-  ReleaseAspectList(TheAspectList());
+std::uint16_t ScanScreen(Program& p, int frameKind, int chartType, const ChartScreenSettings& set) {
+  ReleaseAspectList(p.aspectList);
 
   // The header box with the frame's moment, drawn over whatever the last frame left there.
   gr::SetWriteMode(gr::CopyPut);
@@ -218,14 +213,14 @@ std::uint16_t ScanScreen(int frameKind, int chartType, const ChartScreenSettings
   gr::SetColor(kLayout.frameColour);
   gr::Rectangle(kLayout.frameLeft, kLayout.frameTop, kLayout.frameRight, kLayout.frameBottom);
   gr::SetColor(kLayout.textColour);
-  gr::OutTextXY(kLayout.frameMoment.x, kLayout.frameMoment.y, ChartMomentText(ChartSlots()[frameKind].EpochT) + " GMT");
+  gr::OutTextXY(kLayout.frameMoment.x, kLayout.frameMoment.y, ChartMomentText(p.slots[frameKind].EpochT) + " GMT");
 
   gr::SetWriteMode(gr::XorPut);
-  ChartScreenState& st = TheChartScreenState();
-  st.Rotation = ComputeRotation(set.OrientOnAsc);
-  DrawChartObjects(&ChartSlots()[1], &ChartSlots()[frameKind], st.Rotation, TheWheelParams(), set.SpreadStep);
-  DrawTwoChartAspects(frameKind, st.Rotation, set);
-  ResetWindows();
+  ChartScreenState& st = p.chartScreen;
+  st.Rotation = ComputeRotation(p.slots[1], set.OrientOnAsc);
+  DrawChartObjects(&p.slots[1], &p.slots[frameKind], st.Rotation, TheWheelParams(), set.SpreadStep);
+  DrawTwoChartAspects(p, frameKind, st.Rotation, set);
+  ResetWindows(st);
 
   std::uint16_t k = 0;
   if (frameKind != 3 && frameKind != 5) {
@@ -233,8 +228,8 @@ std::uint16_t ScanScreen(int frameKind, int chartType, const ChartScreenSettings
       k = plat::ReadKey();
       const bool ends = k == key::Esc || k == key::Up || k == key::Down ||
                         (!set.OrientOnAsc && (k == key::Left || k == key::Right));
-      if (ends && !AnyWindowOpen()) break;
-      HandleScreenKey(frameKind, chartType, k, set);
+      if (ends && !AnyWindowOpen(st)) break;
+      HandleScreenKey(p, frameKind, chartType, k, set);
     }
   }
   return k;

@@ -9,8 +9,13 @@
 #include <string>
 
 #include "chart/chart_screen_settings.h"
+#include "engine/chart_slot.h"
 #include "graphics/graph_window.h"
 #include "graphics/wheel_drawing.h"
+
+namespace nv::shell {
+struct Program;
+}  // namespace nv::shell
 
 namespace nv::chart {
 
@@ -27,29 +32,31 @@ struct ChartScreenState {
   std::uint16_t AspectPageStart = 1;  // F3: next matrix row in the high byte; F4: next list row
   std::array<std::string, engine::kSlotCount + 1> SlotLabel{"", "rad"};  // shown in the F4 list
 };
-ChartScreenState& TheChartScreenState();
-void ResetChartScreenState();
 
-// Radix ascendant + 180 when orientOnAsc is on and slot 1 has an ascendant, else 180.
-double ComputeRotation(bool orientOnAsc);
+// The radix's ascendant + 180 when orientOnAsc is on and the radix has an ascendant, else 180.
+double ComputeRotation(const engine::ChartSlot& radix, bool orientOnAsc);
+
+// The screens below work on the program's slots, its aspect matrix and list (made afresh for
+// the picture) and its chart screen state (the rotation, the windows).
 
 // The whole screen for slot 1, 2 or 4; returns after Esc. The sign sectors are filled with the
 // patterns of their elements when elementHighlight is on and the slot is the radix.
-void ChartScreen(int slot, bool elementHighlight, const ChartScreenSettings& settings);
+void ChartScreen(shell::Program& program, int slot, bool elementHighlight, const ChartScreenSettings& settings);
 // What ChartScreen draws before its key loop (header, wheel, objects, aspect lines), on the
 // started graphics page; the aspect matrix or list of the slot is made afresh.
-void DrawChartScreenPicture(int slot, bool elementHighlight, const ChartScreenSettings& settings);
+void DrawChartScreenPicture(shell::Program& program, int slot, bool elementHighlight, const ChartScreenSettings& settings);
 // The background of a scan: header and the ring with the signs (no element fills).
-void ScanScreenFirst(const ChartScreenSettings& settings);
+void ScanScreenFirst(shell::Program& program, const ChartScreenSettings& settings);
 // One frame of the scan: kind 2 draws slot 1 and slot 2 and waits for a key (returned); kind 3
 // draws slot 1 and slot 3 (the previous state of slot 2) and returns 0 at once. Every frame is
 // drawn exclusive-or, so drawing the previous state again erases it.
-std::uint16_t ScanScreen(int frameKind, int chartType, const ChartScreenSettings& settings);
-// The harmonic chart n (4, 5, 7 or 9) of slot 1 with the harmonic orbs.
-void ShowHarmonicChart(int n, const ChartScreenSettings& settings);
+std::uint16_t ScanScreen(shell::Program& program, int frameKind, int chartType, const ChartScreenSettings& settings);
+// The harmonic chart n (4, 5, 7 or 9) of slot 1 with the harmonic orbs; slot 1 is as before
+// when it returns.
+void ShowHarmonicChart(shell::Program& program, int n, const ChartScreenSettings& settings);
 // The F1..F4 / Ctrl-F1..Ctrl-F4 logic of the chart screen and the scan.
-void HandleWindowKey(int shownSlot, int chartType, const gfx::AspectMatrix& matrix, std::uint16_t key,
-                     const ChartScreenSettings& settings);
+void HandleWindowKey(shell::Program& program, int shownSlot, int chartType, const gfx::AspectMatrix& matrix,
+                     std::uint16_t key, const ChartScreenSettings& settings);
 
 // The deviation of two longitudes from the exact aspect of a kind (the reflections measured
 // from the mirrored first longitude), 0..180.

@@ -10,15 +10,17 @@
 #include "engine/solver_motion.h"
 #include "graphics/glyph_files.h"
 #include "platform/keys.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 
-using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::MotionState,
+using nv::engine::ChartSlot, nv::engine::ChartSlotTable, nv::engine::MotionState,
       nv::engine::MotionStateResult, nv::engine::NotComputed, nv::engine::Pluto,
       nv::engine::kObjectCount;
 
 using nv::gfx::AspectGlyph, nv::gfx::ClearGraphWindow, nv::gfx::CloseGraphWindow,
       nv::gfx::GraphWindow, nv::gfx::ObjectGlyph, nv::gfx::OpenGraphWindow, nv::gfx::SignGlyph,
       nv::gfx::WindowGlyph, nv::gfx::WindowText;
+
+using nv::shell::Program;
 
 namespace nv::chart {
 
@@ -61,10 +63,9 @@ std::string LatitudeSuffix(double latitude) {
   return buf;
 }
 
-std::string ObjectSuffix(int slot, int object, int chartType, const ChartScreenSettings& set) {
+std::string ObjectSuffix(const ChartSlot& s, int slot, int object, int chartType, const ChartScreenSettings& set) {
   std::string suffix;
   if (object <= Pluto && (slot == 1 || chartType == 1)) {
-    const ChartSlot& s = ChartSlots()[slot];
     if (set.SphericAspects) {
       suffix = LatitudeSuffix(s.EclLatitude[static_cast<std::size_t>(object)]);
     } else {
@@ -77,8 +78,7 @@ std::string ObjectSuffix(int slot, int object, int chartType, const ChartScreenS
   return suffix.substr(0, kSuffixRoom);
 }
 
-bool ShowObjectWindow(int slot, int chartType, const ChartScreenSettings& set) {
-  ChartScreenState& st = TheChartScreenState();
+bool ShowObjectWindow(ChartScreenState& st, const ChartSlot& s, int slot, int chartType, const ChartScreenSettings& set) {
   GraphWindow& w = st.ObjectWindow;
   if (!PrepareWindow(w, st.ObjectWindowOpen, kObjectRect)) return false;
   WindowText(st.RadixObjectsActive ? ChartTypeNames()[0] : ChartTypeNames()[static_cast<std::size_t>(chartType)], 3, 1, w);
@@ -86,7 +86,6 @@ bool ShowObjectWindow(int slot, int chartType, const ChartScreenSettings& set) {
   // After the last object the list starts again at the first (object 30 is still listed when
   // a page ends just before it).
   if (st.ObjectPageStart > kObjectCount - 1) st.ObjectPageStart = 0;
-  const ChartSlot& s = ChartSlots()[slot];
   int row = 1, k = st.ObjectPageStart;
   for (; row <= kPageLines && k < kObjectCount; ++k) {
     const auto ki = static_cast<std::size_t>(k);
@@ -95,22 +94,20 @@ bool ShowObjectWindow(int slot, int chartType, const ChartScreenSettings& set) {
     WindowGlyph(ObjectGlyph(k), 0, row, w);
     if (s.Position[ki] == NotComputed) continue;
     WindowGlyph(SignGlyph(SignOf(s.Position[ki])), 2, row, w);
-    WindowText(SignPositionText(s.Position[ki]) + ObjectSuffix(slot, k, chartType, set), 4, row, w);
+    WindowText(SignPositionText(s.Position[ki]) + ObjectSuffix(s, slot, k, chartType, set), 4, row, w);
   }
   st.ObjectPageStart = static_cast<std::uint16_t>(k);
   return true;
 }
 
-std::string MatrixDeviationText(int slot, int i, int j, int kind, bool spheric) {
-  const ChartSlot& s = ChartSlots()[slot];
+std::string MatrixDeviationText(const ChartSlot& s, int i, int j, int kind, bool spheric) {
   const auto a = static_cast<std::size_t>(i), b = static_cast<std::size_t>(j);
   if (spheric && i <= Pluto && j <= Pluto)
     return DeviationText(SphericDistance(s.Position[a], s.EclLatitude[a], s.Position[b], s.EclLatitude[b]));
   return DeviationText(AspectDeviation(kind, s.Position[a], s.Position[b]));
 }
 
-bool ShowMatrixAspectWindow(const AspectMatrix& m, bool spheric) {
-  ChartScreenState& st = TheChartScreenState();
+bool ShowMatrixAspectWindow(ChartScreenState& st, const ChartSlot& radix, const AspectMatrix& m, bool spheric) {
   GraphWindow& w = st.AspectWindow;
   if (!PrepareWindow(w, st.AspectWindowOpen, kMatrixRect)) return false;
   WindowText(" RADIX ASPECTS", 0, 1, w);
@@ -123,7 +120,7 @@ bool ShowMatrixAspectWindow(const AspectMatrix& m, bool spheric) {
       WindowGlyph(ObjectGlyph(i), 0, line + 1, w);
       WindowGlyph(AspectGlyph(kind), 1, line + 1, w);
       WindowGlyph(ObjectGlyph(j), 2, line + 1, w);
-      WindowText(MatrixDeviationText(1, i, j, kind, spheric), 4, line + 1, w);
+      WindowText(MatrixDeviationText(radix, i, j, kind, spheric), 4, line + 1, w);
       lastRow = i;
       ++line;
     }
@@ -135,8 +132,7 @@ bool ShowMatrixAspectWindow(const AspectMatrix& m, bool spheric) {
   return true;
 }
 
-bool ShowListAspectWindow(int chartType) {
-  ChartScreenState& st = TheChartScreenState();
+bool ShowListAspectWindow(ChartScreenState& st, const AspectList& list, const ChartSlotTable& slots, int chartType) {
   st.SlotLabel[2] = std::string(ChartTypeShortNames()[static_cast<std::size_t>(chartType)]);
   GraphWindow& w = st.AspectWindow;
   if (!PrepareWindow(w, st.AspectWindowOpen, kListRect)) return false;
@@ -144,9 +140,9 @@ bool ShowListAspectWindow(int chartType) {
   if (st.AspectPageStart == 0) st.AspectPageStart = 1;
   int shown = 0;
   AspectRecord r;
-  while (shown < kPageLines && GetAspectRecord(TheAspectList(), st.AspectPageStart, r)) {
+  while (shown < kPageLines && GetAspectRecord(list, st.AspectPageStart, r)) {
     const int row = shown + 2;
-    const double lonA = ChartSlots()[r.SlotA].Position[r.ObjectA], lonB = ChartSlots()[r.SlotB].Position[r.ObjectB];
+    const double lonA = slots[r.SlotA].Position[r.ObjectA], lonB = slots[r.SlotB].Position[r.ObjectB];
     WindowGlyph(ObjectGlyph(r.ObjectA), 0, row, w);
     WindowText(" " + st.SlotLabel[r.SlotA], 1, row, w);
     WindowGlyph(ObjectGlyph(r.ObjectB), 3, row, w);
@@ -160,16 +156,14 @@ bool ShowListAspectWindow(int chartType) {
   return true;
 }
 
-void CloseObjectWindow() {
-  ChartScreenState& st = TheChartScreenState();
+void CloseObjectWindow(ChartScreenState& st) {
   CloseGraphWindow(st.ObjectWindow);
   st.ObjectWindowOpen = false;
   st.RadixObjectsActive = st.OtherObjectsActive = false;
   st.ObjectPageStart = 0;
 }
 
-void CloseAspectWindow() {
-  ChartScreenState& st = TheChartScreenState();
+void CloseAspectWindow(ChartScreenState& st) {
   CloseGraphWindow(st.AspectWindow);
   st.AspectWindowOpen = false;
   st.MatrixAspectsActive = st.ListAspectsActive = false;
@@ -184,31 +178,31 @@ double AspectDeviation(int kind, double lonA, double lonB) {
   return ArcBetween(ArcBetween(lonA, lonB) - angle, 0.0);
 }
 
-void HandleWindowKey(int a, int t, const AspectMatrix& matrix, std::uint16_t k, const ChartScreenSettings& set) {
-  ChartScreenState& st = TheChartScreenState();
+void HandleWindowKey(Program& p, int a, int t, const AspectMatrix& matrix, std::uint16_t k, const ChartScreenSettings& set) {
+  ChartScreenState& st = p.chartScreen;
   // A window that cannot open leaves its key inactive, so the other key of the window works.
   if (k == key::F1 && !st.OtherObjectsActive) {
     st.RadixObjectsActive = true;
-    st.ObjectWindowOpen = ShowObjectWindow(1, t, set) || st.ObjectWindowOpen;
+    st.ObjectWindowOpen = ShowObjectWindow(st, p.slots[1], 1, t, set) || st.ObjectWindowOpen;
     st.RadixObjectsActive = st.ObjectWindowOpen;
   } else if (k == key::F2 && !st.RadixObjectsActive) {
     st.OtherObjectsActive = true;
-    st.ObjectWindowOpen = ShowObjectWindow(a, t, set) || st.ObjectWindowOpen;
+    st.ObjectWindowOpen = ShowObjectWindow(st, p.slots[a], a, t, set) || st.ObjectWindowOpen;
     st.OtherObjectsActive = st.ObjectWindowOpen;
   } else if ((k == key::CtrlF(1) && st.ObjectWindowOpen && !st.OtherObjectsActive) ||
              (k == key::CtrlF(2) && st.ObjectWindowOpen && !st.RadixObjectsActive)) {
-    CloseObjectWindow();
+    CloseObjectWindow(st);
   } else if (k == key::F3 && a == 1 && !st.ListAspectsActive) {
     st.MatrixAspectsActive = true;
-    st.AspectWindowOpen = ShowMatrixAspectWindow(matrix, set.SphericAspects) || st.AspectWindowOpen;
+    st.AspectWindowOpen = ShowMatrixAspectWindow(st, p.slots[1], matrix, set.SphericAspects) || st.AspectWindowOpen;
     st.MatrixAspectsActive = st.AspectWindowOpen;
   } else if (k == key::F4 && !st.MatrixAspectsActive) {
     st.ListAspectsActive = true;
-    st.AspectWindowOpen = ShowListAspectWindow(t) || st.AspectWindowOpen;
+    st.AspectWindowOpen = ShowListAspectWindow(st, p.aspectList, p.slots, t) || st.AspectWindowOpen;
     st.ListAspectsActive = st.AspectWindowOpen;
   } else if ((k == key::CtrlF(3) && st.AspectWindowOpen && st.MatrixAspectsActive) ||
              (k == key::CtrlF(4) && st.AspectWindowOpen && st.ListAspectsActive)) {
-    CloseAspectWindow();
+    CloseAspectWindow(st);
   }
 }
 

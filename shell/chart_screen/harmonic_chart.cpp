@@ -5,9 +5,9 @@
 #include "shell/chart_screen/chart_screen.h"
 #include "engine/angles.h"
 #include "platform/console.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 
-using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::NormalizeAngle,
+using nv::engine::ChartSlot, nv::engine::NormalizeAngle,
       nv::engine::NotComputed, nv::engine::kObjectCount;
 
 namespace nv::chart {
@@ -17,9 +17,9 @@ namespace {
 constexpr double kHarmonicOrbs[kOrbColumns] = {12.0, 2.0, 3.0, 4.0, 6.0, 1.0, 0.7};
 }  // namespace
 
-void ShowHarmonicChart(int n, const ChartScreenSettings& settings) {
+void ShowHarmonicChart(shell::Program& program, int n, const ChartScreenSettings& settings) {
   if (plat::FreeMemory() < static_cast<long long>(kOrbFileSize)) return;  // no room for the harmonic orbs
-  ChartSlot& radix = ChartSlots()[1];
+  ChartSlot& radix = program.slots[1];
   const ChartSlot savedRadix = radix;
 
   // The screen shows the harmonic chart with its own orbs; the program's table stays as it is.
@@ -35,7 +35,7 @@ void ShowHarmonicChart(int n, const ChartScreenSettings& settings) {
       radix.Position[idx] = NormalizeAngle(n * radix.Position[idx]);
   }
 
-  ChartScreen(1, false, harmonic);  // the harmonic positions are no signs to fill
+  ChartScreen(program, 1, false, harmonic);  // the harmonic positions are no signs to fill
 
   radix = savedRadix;
 }

@@ -12,9 +12,7 @@
 #include "platform/graph/framebuffer.h"
 #include "platform/printer/printer.h"
 #include "platform/printer/printer_page.h"
-#include "shell/program_bridge.h"
-
-using nv::engine::ChartSlots;
+#include "shell/program.h"
 
 using nv::gfx::AddNoticeText, nv::gfx::ShowNoticeOverGraphics;
 
@@ -49,7 +47,7 @@ void Tell(const PrintOutcome& o, plat::PrinterKind kind) {
 
 }  // namespace
 
-PrintOutcome PrintChartScreen(int shownSlot, const ChartScreenSettings& settings) {
+PrintOutcome PrintChartScreen(shell::Program& program, int shownSlot, const ChartScreenSettings& settings) {
   const PrintSettings& print = settings.Print;
   const std::filesystem::path reportDir = plat::DirectoryPath(print.ReportDir);
   const plat::PrinterDestination dest = plat::ResolvePrinterDestination(plat::ChosenPrinterDestination(), reportDir);
@@ -65,16 +63,16 @@ PrintOutcome PrintChartScreen(int shownSlot, const ChartScreenSettings& settings
   // or on the two-chart screen the radix, whose matrix is built here for it.
   const int listedSlot = shownSlot == 2 ? 1 : shownSlot;
   AspectMatrix radixMatrix{};
-  const AspectMatrix* matrix = &TheAspectMatrix();
+  const AspectMatrix* matrix = &program.aspectMatrix;
   if (shownSlot == 2 && print.Mode != 0) {
     if (settings.SphericAspects)
-      BuildSphericAspectMatrix(ChartSlots()[1], settings.Orbs, radixMatrix, settings.AspectSet);
+      BuildSphericAspectMatrix(program.slots[1], settings.Orbs, radixMatrix, settings.AspectSet);
     else
-      BuildAspectMatrix(ChartSlots()[1], settings.Orbs, radixMatrix, settings.AspectSet);
+      BuildAspectMatrix(program.slots[1], settings.Orbs, radixMatrix, settings.AspectSet);
     matrix = &radixMatrix;
   }
 
-  const PrintJob job = BuildPrintJob(plat::Graphics(), ChartSlots()[listedSlot], *matrix, settings.Orbs, print, settings.Options);
+  const PrintJob job = BuildPrintJob(plat::Graphics(), program.slots[listedSlot], *matrix, settings.Orbs, print, settings.Options);
   o.printed = plat::SendToPrinter(dest, job.bytes, job.pauses, kPrintPauseMs, o.error);
   const std::filesystem::path page = plat::PrinterPagePath(dest, reportDir);
   std::string pageReason;

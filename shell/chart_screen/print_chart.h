@@ -6,6 +6,10 @@
 
 #include "chart/chart_screen_settings.h"
 
+namespace nv::shell {
+struct Program;
+}  // namespace nv::shell
+
 namespace nv::chart {
 
 struct PrintOutcome {
@@ -17,11 +21,11 @@ struct PrintOutcome {
   std::string error;         // why the stream did not get through
 };
 
-// Prints the chart screen showing `shownSlot` (1, 2 or 4) as settings.Print.Mode says, with the
+// Prints the chart screen showing the program's `shownSlot` (1, 2 or 4) as settings.Print.Mode says, with the
 // printer-ready check when Print.CheckReady is on (not ready: 1000 Hz for a second, nothing
 // printed). The listing is of the shown single chart with the screen's aspect matrix; for the
 // two-chart screen it is of the radix with the radix's own matrix. Then the user is told where
 // the print and the page went, and keys typed meanwhile are discarded.
-PrintOutcome PrintChartScreen(int shownSlot, const ChartScreenSettings& settings);
+PrintOutcome PrintChartScreen(shell::Program& program, int shownSlot, const ChartScreenSettings& settings);
 
 }  // namespace nv::chart

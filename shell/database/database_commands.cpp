@@ -25,9 +25,9 @@
 #include "shell/database/record_line.h"
 #include "shell/database/record_list.h"
 #include "shell/database/record_spelling.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 
-using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ClearPositions;
+using nv::engine::ChartSlot, nv::engine::ClearPositions;
 
 using nv::plat::MenuBox, nv::plat::MessageBox;
 
@@ -53,11 +53,11 @@ constexpr int kAddRecordItem = 3;
 
 }  // namespace
 
-bool PickDatabaseRecord(const DatabaseLines& lines) {
+bool PickDatabaseRecord(Program& program, const DatabaseLines& lines) {
   auto saved = plat::SaveRect(kPickX1, kPickY1, kPickX2, kPickY2);
   plat::PickList list;
   list.x1 = kPickX1, list.y1 = kPickY1, list.x2 = kPickX2, list.y2 = kPickY2;
-  list.title = std::string("БАЗА ДАННЫХ ИЗ ФАЙЛА "_cp) + TheSettings().DatabaseFile;
+  list.title = std::string("БАЗА ДАННЫХ ИЗ ФАЙЛА "_cp) + program.settings.DatabaseFile;
   // A UTF-8 file says so after its name, where the title has room for it.
   if (constexpr std::string_view kUtf8Mark = " (UTF-8)";
       lines.Form().encoding == plat::TextEncoding::Utf8 && list.title.size() + kUtf8Mark.size() <= kPickTitleRoom)
@@ -69,15 +69,15 @@ bool PickDatabaseRecord(const DatabaseLines& lines) {
   list.columns = 1;
   list.count = lines.Count();
   list.itemText = [&](int n) { return lines.Line(n, kPickItemChars); };
-  plat::PickPosition pos{TheRecordList().FilePickPosition, 0};
+  plat::PickPosition pos{program.records.FilePickPosition, 0};
   bool chosen = plat::RunPickList(list, pos) == key::Enter;
-  if (chosen) TheRecordList().FilePickPosition = pos.item;
+  if (chosen) program.records.FilePickPosition = pos.item;
   if (saved) plat::RestoreRect(*saved);
   return chosen;
 }
 
-void TakeDatabaseRecord() {
-  const std::string& name = TheSettings().DatabaseFile;
+void TakeDatabaseRecord(Program& program) {
+  const std::string& name = program.settings.DatabaseFile;
   if (name.empty()) return ReportNoDatabaseNamed();
   fs::path path = DatabasePath(name);
   std::error_code ec;
@@ -87,12 +87,12 @@ void TakeDatabaseRecord() {
     if (!lines.Refused().empty()) ReportRefusedDatabaseFile(name, lines.Refused());
     return;
   }
-  if (!PickDatabaseRecord(lines)) return;
+  if (!PickDatabaseRecord(program, lines)) return;
   int n = MenuBox("ПОМЕСТИЬ ЗАПИСЬ НА 1-Е МЕСТО&ПОМЕСТИЬ ЗАПИСЬ НА 2-Е МЕСТО&ДОБАВИТЬ ЗАПИСЬ@"_cp,
                   {.x = 15, .y = 4});
   if (n < 1 || n > kAddRecordItem) return;
 
-  int lineNo = TheRecordList().FilePickPosition;
+  int lineNo = program.records.FilePickPosition;
   std::string line = lines.Line(lineNo, kEntryTextLimit);
   std::string utf8 = lines.Utf8Line(lineNo, kEntryTextLimit);
   const RecordLineRead read = ParseRecordLine(RecordMoment(line));
@@ -100,34 +100,34 @@ void TakeDatabaseRecord() {
     // The slot keeps its chart; the user learns which file line to mend.
     return ReportBadDatabaseLine(name, lineNo, read.fault);
   }
-  ChartSlot& slot = ChartSlots()[n];
+  ChartSlot& slot = program.slots[n];
   SetSlotName(slot, RecordName(line), utf8.empty() ? std::string() : RecordName(utf8));
   slot.EpochT = read.T();
   slot.Latitude = read.latitude, slot.Longitude = read.longitude;
-  ClearPositions(n);
-  TheRecordList().taken[static_cast<std::size_t>(n)] =
+  ClearPositions(slot);
+  program.records.taken[static_cast<std::size_t>(n)] =
       RecordListState::TakenLine{utf8.empty() ? cp866::TextToUtf8(line) : utf8, slot};
   if (n == kAddRecordItem) {
-    AddEntryFromSlot(n);
+    AddEntryFromSlot(program, n);
   } else {
-    SetEntryFromSlot(n, n);
+    SetEntryFromSlot(program, n, n);
   }
 }
 
-void AddSlotToDatabase() {
-  const std::string& name = TheSettings().DatabaseFile;
+void AddSlotToDatabase(Program& program) {
+  const std::string& name = program.settings.DatabaseFile;
   if (name.empty()) return ReportNoDatabaseNamed();
-  const ChartSlot& radix = ChartSlots()[1];
+  const ChartSlot& radix = program.slots[1];
   std::string line = radix.Name + " " + FormatRecordLine(radix);
   std::string lineUtf8 = SlotNameUtf8(radix) + " " + FormatRecordLine(radix);
-  if (const auto& taken = TheRecordList().taken[1]; taken && SameMoment(taken->slot, radix)) {
+  if (const auto& taken = program.records.taken[1]; taken && SameMoment(taken->slot, radix)) {
     // Taken with F7 and not changed since: the record's own text, not a new spelling of it.
     lineUtf8 = taken->utf8;
     line = plat::NearestCp866(lineUtf8);
   }
   const RecordAppendResult added =
       AppendRecordLine(DatabasePath(name), lineUtf8,
-                       TheRecordList().DatabasePicked ? plat::FileAppend::Links::NotFollowed : plat::FileAppend::Links::Followed);
+                       program.records.DatabasePicked ? plat::FileAppend::Links::NotFollowed : plat::FileAppend::Links::Followed);
   if (added.missing) return ReportNameNotInEncoding(name, *added.missing);
   if (!added.refused.empty()) return ReportRefusedDatabaseFile(name, added.refused);
   if (!added.ok) return ReportDatabaseWriteError(name, added.reason);
@@ -155,15 +155,15 @@ bool PickFileWithMask(std::string_view mask, std::string& chosen) {
   return true;
 }
 
-void ChooseDatabaseFile() {
+void ChooseDatabaseFile(Program& program) {
   std::string chosen;
   if (!PickFileWithMask("*.dd*", chosen)) return;
-  TheSettings().DatabaseFile = chosen;
-  TheRecordList().FilePickPosition = 1;
-  TheRecordList().DatabasePicked = true;
+  program.settings.DatabaseFile = chosen;
+  program.records.FilePickPosition = 1;
+  program.records.DatabasePicked = true;
   int item = MenuBox(" ИСПОЛЬЗОВАТЬ ЭТУ БАЗУ ДАННЫХ В ПРОЦЕССЕ РАБОТЫ& ЗАГРУЗИТЬ ВСЮ БАЗУ ДАННЫХ@"_cp,
                      {.x = 15, .y = 4});
-  if (item == 2) LoadWholeDatabase(TheSettings().DatabaseFile);
+  if (item == 2) LoadWholeDatabase(program.records, program.settings.DatabaseFile);
 }
 
 }  // namespace nv::shell

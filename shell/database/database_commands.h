@@ -8,14 +8,15 @@
 namespace nv::shell {
 
 class DatabaseLines;
+struct Program;
 
 // The window of the file's lines, the highlight on FilePickPosition; true (and the item in
 // FilePickPosition) on Enter, false on Esc.
-bool PickDatabaseRecord(const DatabaseLines& lines);
+bool PickDatabaseRecord(Program& program, const DatabaseLines& lines);
 
-void TakeDatabaseRecord();   // F7
-void AddSlotToDatabase();    // Alt-F7
-void ChooseDatabaseFile();   // Ctrl-F7
+void TakeDatabaseRecord(Program& program);   // F7
+void AddSlotToDatabase(Program& program);    // Alt-F7
+void ChooseDatabaseFile(Program& program);   // Ctrl-F7
 
 // The file picker placed and coloured as for Ctrl-F7. chosen := the file's name (CP866),
 // without its directory when that is the current one; false on Esc.

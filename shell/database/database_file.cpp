@@ -112,17 +112,17 @@ std::string DatabaseLines::Utf8Line(int n, std::size_t maxChars) const {
   return std::string(plat::CutUtf8(Raw(n, maxChars * kMaxUtf8Bytes), maxChars));
 }
 
-void LoadWholeDatabase(std::string_view fileName) {
+void LoadWholeDatabase(RecordListState& list, std::string_view fileName) {
   fs::path path = DatabasePath(fileName);
   std::error_code ec;
   if (!fs::exists(path, ec)) return;
   bool room = false;
-  for (int i = 1; i < kRecordEntries && !room; ++i) room = !TheRecordList()[i].filled;
+  for (int i = 1; i < kRecordEntries && !room; ++i) room = !list[i].filled;
   if (!room) return;
   DatabaseLines lines;
   if (!lines.Open(path) || lines.Empty()) return;
-  for (int n = 1; n <= lines.Count() && !TheRecordList()[kRecordEntries].filled; ++n)
-    AddEntryText(lines.Line(n, kEntryTextLimit), fileName, n, lines.Utf8Line(n, kEntryTextLimit));
+  for (int n = 1; n <= lines.Count() && !list[kRecordEntries].filled; ++n)
+    AddEntryText(list, lines.Line(n, kEntryTextLimit), fileName, n, lines.Utf8Line(n, kEntryTextLimit));
 }
 
 RecordAppendResult AppendRecordLine(const fs::path& path, std::string_view lineUtf8, plat::FileAppend::Links links) {

@@ -15,6 +15,8 @@
 
 namespace nv::shell {
 
+struct RecordListState;
+
 // The longest database file read or added to: about 200 000 records. A longer file, and any
 // name that is no regular file (a pipe, a device), is refused with the reason.
 inline constexpr std::uintmax_t kDatabaseFileLimit = 16u << 20;
@@ -60,7 +62,7 @@ class DatabaseLines {
 
 // Appends the lines of the file to the record list from its first empty entry, until the end
 // of the file or until entry 1000 is filled. Nothing when the file does not exist.
-void LoadWholeDatabase(std::string_view fileName);
+void LoadWholeDatabase(RecordListState& list, std::string_view fileName);
 
 // How an append of a record went: a failed write (the file as it was), or a character of the
 // line that the file's encoding lacks (nothing written).

@@ -18,9 +18,8 @@
 #include "shell/database/record_line.h"
 #include "shell/database/record_spelling.h"
 #include "shell/program.h"
-#include "shell/program_bridge.h"
 
-using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ClearPositions,
+using nv::engine::ChartSlot, nv::engine::ClearPositions,
       nv::engine::JulianCenturies;
 
 using nv::plat::MessageBox;
@@ -36,9 +35,9 @@ constexpr std::size_t kRowWidth = 77;  // every row is padded or cut to this
 constexpr std::uint8_t kAttrNormal = plat::palette::kListLine, kAttrCursor = plat::palette::kListCursor,
                        kAttrMarked = plat::palette::kListMarked, kAttrMarkedCursor = plat::palette::kListMarkedCursor;
 
-int FirstEmptyEntry(int from) {
+int FirstEmptyEntry(const RecordListState& list, int from) {
   for (int i = from; i <= kRecordEntries; ++i)
-    if (!TheRecordList()[i].filled) return i;
+    if (!list[i].filled) return i;
   return 0;
 }
 
@@ -51,11 +50,11 @@ struct EntryMoment {
   int year = 0, month = 0, day = 0;
   double hours = 0, latitude = 0, longitude = 0;
 };
-bool ParseEntry(int entry, EntryMoment& m) {
-  if (entry < 1 || entry > kRecordEntries || !TheRecordList()[entry].filled) return false;
-  const std::string& text = TheRecordList()[entry].text;
+bool ParseEntry(const RecordListState& list, int entry, EntryMoment& m) {
+  if (entry < 1 || entry > kRecordEntries || !list[entry].filled) return false;
+  const std::string& text = list[entry].text;
   m.name = RecordName(text);
-  m.nameUtf8 = TheRecordList()[entry].utf8.empty() ? std::string() : RecordName(TheRecordList()[entry].utf8);
+  m.nameUtf8 = list[entry].utf8.empty() ? std::string() : RecordName(list[entry].utf8);
   const RecordLineRead read = ParseRecordLine(RecordMoment(text));
   m.year = read.year, m.month = read.month, m.day = read.day;
   m.hours = read.hours, m.latitude = read.latitude, m.longitude = read.longitude;
@@ -74,14 +73,15 @@ void WriteRow(int row, std::string text, bool cursor, bool marked) {
 
 RecordListState& TheRecordList() { return CurrentProgram().records; }
 
-void ClearRecordList() {
-  for (auto& e : TheRecordList().entries) Empty(e);
-  TheRecordList().Cursor = 1;
+void ClearRecordList(RecordListState& list) {
+  for (auto& e : list.entries) Empty(e);
+  list.Cursor = 1;
 }
 
-bool SetEntryFromSlot(int entry, int slot) {
+bool SetEntryFromSlot(Program& program, int entry, int slot) {
   if (entry < 1 || entry > kRecordEntries) return false;
-  RecordEntry& e = TheRecordList()[entry];
+  RecordListState& list = program.records;
+  RecordEntry& e = list[entry];
   e.filled = false;
   e.text.clear();
   e.text.shrink_to_fit();
@@ -90,7 +90,7 @@ bool SetEntryFromSlot(int entry, int slot) {
   e.originFile.clear();
   e.originLine = 0;
   try {
-    const ChartSlot& s = ChartSlots()[slot];
+    const ChartSlot& s = program.slots[slot];
     e.text = s.Name + " " + FormatRecordLine(s);
     if (!s.NameUtf8.empty()) {
       std::string name = SlotNameUtf8(s);
@@ -103,17 +103,18 @@ bool SetEntryFromSlot(int entry, int slot) {
   return true;
 }
 
-bool AddEntryFromSlot(int slot) {
-  if (TheRecordList()[kRecordEntries].filled) {
+bool AddEntryFromSlot(Program& program, int slot) {
+  const RecordListState& list = program.records;
+  if (list[kRecordEntries].filled) {
     MessageBox("Количество карт не должно превышать 200"_cp, {.x = 15, .y = 10});
     return false;
   }
-  return SetEntryFromSlot(FirstEmptyEntry(1), slot);
+  return SetEntryFromSlot(program, FirstEmptyEntry(list, 1), slot);
 }
 
-bool AddEntryText(std::string_view text, std::string_view originFile, int originLine,
+bool AddEntryText(RecordListState& list, std::string_view text, std::string_view originFile, int originLine,
                   std::string_view utf8) {
-  int i = FirstEmptyEntry(3);
+  int i = FirstEmptyEntry(list, 3);
   if (i == 0) return false;
   try {
     RecordEntry e;
@@ -122,126 +123,127 @@ bool AddEntryText(std::string_view text, std::string_view originFile, int origin
     e.originFile.assign(originFile);
     e.originLine = originLine;
     e.filled = true;
-    TheRecordList()[i] = std::move(e);
+    list[i] = std::move(e);
   } catch (const std::bad_alloc&) {
     return false;
   }
   return true;
 }
 
-bool LoadEntryIntoSlot(int entry, int slot) {
+bool LoadEntryIntoSlot(Program& program, int entry, int slot) {
   EntryMoment m;
-  if (!ParseEntry(entry, m)) return false;
-  ChartSlot& s = ChartSlots()[slot];
+  if (!ParseEntry(program.records, entry, m)) return false;
+  ChartSlot& s = program.slots[slot];
   SetSlotName(s, m.name, m.nameUtf8);
   SetCalendar(s, {m.year, m.month, m.day, m.hours});
   s.Latitude = m.latitude, s.Longitude = m.longitude;
-  ClearPositions(slot);
+  ClearPositions(s);
   return true;
 }
 
-bool EntryEpochT(int entry, double& T) {
+bool EntryEpochT(const RecordListState& list, int entry, double& T) {
   EntryMoment m;
-  if (!ParseEntry(entry, m)) return false;
+  if (!ParseEntry(list, entry, m)) return false;
   T = JulianCenturies(m.year, m.month, m.day, m.hours);
   return true;
 }
 
-void PutEntryOnSlot(int n) {
-  int cursor = TheRecordList().Cursor;
+void PutEntryOnSlot(Program& program, int n) {
+  RecordListState& list = program.records;
+  int cursor = list.Cursor;
   if (cursor < n) return;
-  ChartSlots()[5] = ChartSlots()[n];  // the previous chart
-  std::swap(TheRecordList()[cursor], TheRecordList()[n]);
-  if (!LoadEntryIntoSlot(n, n)) {
+  program.slots[5] = program.slots[n];  // the previous chart
+  std::swap(list[cursor], list[n]);
+  if (!LoadEntryIntoSlot(program, n, n)) {
     // A line the slot cannot take: the entries go back, the slot keeps its chart, and the
     // user is told which record (and which file line) is wrong.
-    std::swap(TheRecordList()[cursor], TheRecordList()[n]);
-    ReportBadRecord(TheRecordList()[cursor], cursor);
+    std::swap(list[cursor], list[n]);
+    ReportBadRecord(list[cursor], cursor);
   }
-  DrawRecordList();
+  DrawRecordList(list);
 }
 
-void MoveCursor(int step) {
-  int& c = TheRecordList().Cursor;
+void MoveCursor(RecordListState& list, int step) {
+  int& c = list.Cursor;
   if (step > 0) {
-    if (c < kRecordEntries && TheRecordList()[c + 1].filled) ++c;
+    if (c < kRecordEntries && list[c + 1].filled) ++c;
   } else if (step < 0) {
     if (c > 1) --c;
   }
-  DrawRecordList();
+  DrawRecordList(list);
 }
 
-void ToggleMark() {
-  RecordEntry& e = TheRecordList()[TheRecordList().Cursor];
+void ToggleMark(RecordListState& list) {
+  RecordEntry& e = list[list.Cursor];
   e.Marked = e.Marked ? 0 : 1;
 }
 
-void MarkAll() {
+void MarkAll(RecordListState& list) {
   for (int i = 3; i <= kRecordEntries; ++i)
-    if (TheRecordList()[i].filled) TheRecordList()[i].Marked = 1;
+    if (list[i].filled) list[i].Marked = 1;
 }
 
-void UnmarkAll() {
-  for (int i = 1; i <= kRecordEntries; ++i) TheRecordList()[i].Marked = 0;
+void UnmarkAll(RecordListState& list) {
+  for (int i = 1; i <= kRecordEntries; ++i) list[i].Marked = 0;
 }
 
-void DeleteEntry(int i) {
+void DeleteEntry(RecordListState& list, int i) {
   if (i < 3 || i > kRecordEntries) return;  // entries 1 and 2 are the two slots
-  Empty(TheRecordList()[i]);
-  for (int k = i; k < kRecordEntries; ++k) std::swap(TheRecordList()[k], TheRecordList()[k + 1]);
+  Empty(list[i]);
+  for (int k = i; k < kRecordEntries; ++k) std::swap(list[k], list[k + 1]);
 }
 
-void DeleteMarked() {
+void DeleteMarked(RecordListState& list) {
   int k = 3;
   while (k <= kRecordEntries) {
-    if (TheRecordList()[k].filled && TheRecordList()[k].Marked) {
-      DeleteEntry(k);
+    if (list[k].filled && list[k].Marked) {
+      DeleteEntry(list, k);
     } else {
       ++k;
     }
   }
 }
 
-void DeleteAll() {
-  for (int i = 3; i <= kRecordEntries; ++i) Empty(TheRecordList()[i]);
-  TheRecordList().Cursor = 1;
-  DrawRecordList();
+void DeleteAll(RecordListState& list) {
+  for (int i = 3; i <= kRecordEntries; ++i) Empty(list[i]);
+  list.Cursor = 1;
+  DrawRecordList(list);
 }
 
-int FilledEntries() {
+int FilledEntries(const RecordListState& list) {
   int n = 0;
   for (int i = 1; i <= kRecordEntries; ++i)
-    if (TheRecordList()[i].filled) ++n;
+    if (list[i].filled) ++n;
   return n;
 }
 
-void ClampCursor() {
-  int n = FilledEntries();
-  if (n < TheRecordList().Cursor) TheRecordList().Cursor = n;
+void ClampCursor(RecordListState& list) {
+  int n = FilledEntries(list);
+  if (n < list.Cursor) list.Cursor = n;
 }
 
-void DrawRecordList() {
-  int cursor = TheRecordList().Cursor;
+void DrawRecordList(const RecordListState& list) {
+  int cursor = list.Cursor;
   const char* letters[] = {"", "R ", "T "};
   for (int i = 1; i <= 2; ++i) {
-    const RecordEntry& e = TheRecordList()[i];
+    const RecordEntry& e = list[i];
     WriteRow(i == 1 ? kRadixRow : kSecondRow, letters[i] + e.text, i == cursor, e.Marked != 0);
   }
   int top = cursor > 21 ? cursor - 20 : 1;
   for (int i = top + 2; i <= top + 2 + kVisibleOthers - 1 && i <= kRecordEntries; ++i) {
-    const RecordEntry& e = TheRecordList()[i];
+    const RecordEntry& e = list[i];
     if (!e.filled) continue;
     WriteRow(i - top + 4, std::to_string(i) + " " + e.text, i == cursor, e.Marked != 0);
   }
 }
 
-int ListCursor() { return TheRecordList().Cursor; }
+int ListCursor(const RecordListState& list) { return list.Cursor; }
 
-std::string EntryText(int entry) {
-  if (entry < 1 || entry > kRecordEntries || !TheRecordList()[entry].filled) return {};
-  return TheRecordList()[entry].text;
+std::string EntryText(const RecordListState& list, int entry) {
+  if (entry < 1 || entry > kRecordEntries || !list[entry].filled) return {};
+  return list[entry].text;
 }
 
-void ResetFilePickPosition() { TheRecordList().FilePickPosition = 1; }
+void ResetFilePickPosition(RecordListState& list) { list.FilePickPosition = 1; }
 
 }  // namespace nv::shell

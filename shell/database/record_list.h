@@ -42,37 +42,41 @@ struct RecordListState {
   };
   std::array<std::optional<TakenLine>, engine::kSlotCount + 1> taken{};
   RecordEntry& operator[](int i) { return entries[static_cast<std::size_t>(i)]; }
+  const RecordEntry& operator[](int i) const { return entries[static_cast<std::size_t>(i)]; }
   void Reset() { *this = RecordListState{}; }
 };
 
+// The current program's list.
 RecordListState& TheRecordList();
 
-void ClearRecordList();
-// The entry's text := the slot's name, a blank and its record line.
-bool SetEntryFromSlot(int entry, int slot);
+struct Program;
+
+void ClearRecordList(RecordListState& list);
+// The entry's text := the slot's name, a blank and its record line (the program's list and slot).
+bool SetEntryFromSlot(Program& program, int entry, int slot);
 // SetEntryFromSlot on the first empty entry; the message when the list is full.
-bool AddEntryFromSlot(int slot);
+bool AddEntryFromSlot(Program& program, int slot);
 // A text of its own into the first empty entry from 3 on (false when the list is full); utf8
 // is the line as a UTF-8 file holds it.
-bool AddEntryText(std::string_view text, std::string_view originFile = {}, int originLine = 0,
+bool AddEntryText(RecordListState& list, std::string_view text, std::string_view originFile = {}, int originLine = 0,
                   std::string_view utf8 = {});
 // Parses an entry into a slot; a line that does not parse leaves the slot as it was.
-bool LoadEntryIntoSlot(int entry, int slot);
-bool EntryEpochT(int entry, double& T);
-void PutEntryOnSlot(int n);
-void MoveCursor(int step);
-void ToggleMark();
-void MarkAll();
-void UnmarkAll();
-void DeleteEntry(int i);
-void DeleteMarked();
-void DeleteAll();
-void ClampCursor();
-void DrawRecordList();
+bool LoadEntryIntoSlot(Program& program, int entry, int slot);
+bool EntryEpochT(const RecordListState& list, int entry, double& T);
+void PutEntryOnSlot(Program& program, int n);
+void MoveCursor(RecordListState& list, int step);
+void ToggleMark(RecordListState& list);
+void MarkAll(RecordListState& list);
+void UnmarkAll(RecordListState& list);
+void DeleteEntry(RecordListState& list, int i);
+void DeleteMarked(RecordListState& list);
+void DeleteAll(RecordListState& list);
+void ClampCursor(RecordListState& list);
+void DrawRecordList(const RecordListState& list);
 
-int ListCursor();
-std::string EntryText(int entry);
-int FilledEntries();
-void ResetFilePickPosition();
+int ListCursor(const RecordListState& list);
+std::string EntryText(const RecordListState& list, int entry);
+int FilledEntries(const RecordListState& list);
+void ResetFilePickPosition(RecordListState& list);
 
 }  // namespace nv::shell

@@ -9,14 +9,13 @@
 #include "platform/palette.h"
 #include "platform/text_screen.h"
 #include "settings/settings.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "shell/rectification/rectification_texts.h"
 #include "techniques/rectification_criteria.h"
 #include "techniques/trutina.h"
 
-using nv::engine::ChartSlots, nv::engine::SolveOutcome;
+using nv::engine::SolveOutcome;
 
-using nv::chart::TheOrbTable;
 
 namespace nv::shell {
 
@@ -64,8 +63,9 @@ void ShowCriteriaBox(const CriteriaTexts& t) {
 
 }  // namespace
 
-CriteriaCheck CheckCriteria(bool earthEllipsoid) {
-  const techniques::CriteriaResult r = techniques::EvaluateCriteria(ChartSlots()[1], TheOrbTable(), earthEllipsoid, TheSettings().AspectSet);
+CriteriaCheck CheckCriteria(const Program& program, bool earthEllipsoid) {
+  const techniques::CriteriaResult r = techniques::EvaluateCriteria(program.slots[1], program.orbs, earthEllipsoid,
+                                                                    program.settings.AspectSet);
   if (r.abandoned()) return CriteriaCheck::Abandoned;
   if (!r.any()) return r.trutina.outcome == SolveOutcome::Found ? CriteriaCheck::NoneHeld : CriteriaCheck::NotFound;
   ShowCriteriaBox(CriteriaTextsOf(r));

@@ -5,6 +5,8 @@
 
 namespace nv::shell {
 
+struct Program;
+
 enum class CriteriaCheck {
   Held,       // at least one test holds: the box was shown
   NoneHeld,   // none holds; nothing shown
@@ -14,7 +16,7 @@ enum class CriteriaCheck {
 
 // Runs the three tests on the computed radix (slot 1) and shows their texts in a box until a
 // key is pressed when at least one holds.
-CriteriaCheck CheckCriteria(bool earthEllipsoid);
+CriteriaCheck CheckCriteria(const Program& program, bool earthEllipsoid);
 
 // The full-screen table of the Trutina test around moment T for a place, until Esc. Esc
 // during a search stops the rows that are left.

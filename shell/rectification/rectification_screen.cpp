@@ -31,7 +31,7 @@
 #include "shell/chart_compute.h"
 #include "shell/moment_text.h"
 #include "shell/position_text.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "shell/program_state.h"
 #include "shell/rectification/criteria_screens.h"
 #include "shell/rectification/direction_options.h"
@@ -43,7 +43,7 @@
 #include "techniques/house_rulership.h"
 
 using nv::engine::Ascendant, nv::engine::CalendarFromCenturies, nv::engine::CalendarMoment,
-      nv::engine::ChartOptions, nv::engine::ChartSlot, nv::engine::ChartSlots,
+      nv::engine::ChartOptions, nv::engine::ChartSlot,
       nv::engine::ClearPositions, nv::engine::DecimalToPacked, nv::engine::HousesSolar,
       nv::engine::JulianCenturies, nv::engine::NormalizeAngle, nv::engine::OneDay,
       nv::engine::OneMinute, nv::engine::SolveOutcome, nv::engine::YearDays, nv::engine::Zenith;
@@ -94,10 +94,11 @@ void Message(std::string_view text) { MessageBox(text,
            {.x = kMessageX, .y = kMessageY, .boxAttr = kMessageAttr, .titleAttr = kMessageAttr}); }
 
 struct Screen {
-  Screen(RectificationState& state, const Settings& settings)
-      : st(state), options(ChartOptionsOf(settings)), ellipsoid(settings.EarthEllipsoid) {
+  explicit Screen(Program& p)
+      : program(p), st(p.rectification), options(ChartOptionsOf(p.settings)), ellipsoid(p.settings.EarthEllipsoid) {
     options.houses = tq::RectificationHouses(ellipsoid);
   }
+  Program& program;
   RectificationState& st;
   ChartOptions options;  // the user's, with the rectification's houses
   bool ellipsoid;
@@ -109,7 +110,7 @@ struct Screen {
   tq::SituationTable situations;
   std::int32_t eventYear = 0, eventMonth = 0, eventDay = 0;
 
-  ChartSlot& radix() const { return ChartSlots()[1]; }
+  ChartSlot& radix() const { return program.slots[1]; }
   bool eventGiven() const { return st.EventAge != kNoEvent; }
 
   // ---- drawing ----------------------------------------------------------------------------
@@ -154,7 +155,7 @@ struct Screen {
     signMC = SignOfLongitude(DirectedMC);
     signASC = SignOfLongitude(DirectedASC);
     situations = tq::DirectedSituations(radix(), DirectedMC, DirectedASC, st.Rulership, st.Filters,
-                                        TheSettings().AspectSet);
+                                        program.settings.AspectSet);
     DrawSituations();
     plat::FastWrite(PadTo("MC   " + SignDegText(DirectedMC), kLineWidth), kMcRow, kLineCol,
                     signMC != prevSignMC ? kChangedAttr : kLineAttr);
@@ -197,7 +198,7 @@ struct Screen {
     if (stepItem >= 1 && stepItem <= 3) DirectionStep = kStepHours[stepItem - 1];
   }
   void Criteria() {
-    switch (CheckCriteria(ellipsoid)) {
+    switch (CheckCriteria(program, ellipsoid)) {
       case CriteriaCheck::NoneHeld:
         Message("КРИТЕРИИ ГЕРМЕСА БОНАТИ И ГЕРИХА НЕ ВЫПОЛНЯЮТСЯ !"_cp);
         break;
@@ -221,7 +222,7 @@ struct Screen {
   }
   void EventDate() {
     if (!eventGiven()) {
-      const CalendarMoment second = CalendarOf(ChartSlots()[2]);
+      const CalendarMoment second = CalendarOf(program.slots[2]);
       eventYear = second.year;
       eventMonth = second.month;
       eventDay = second.day;
@@ -242,7 +243,7 @@ struct Screen {
     // The chart shows the radix in the user's houses; the screen's come back after.
     ClearPositions(1);
     ComputeSlot(1);
-    nv::chart::ChartScreen(1, false, ChartScreenSettingsOf(TheSettings(), TheOrbTable()));  // without the element fills
+    nv::chart::ChartScreen(program, 1, false, ChartScreenSettingsOf(program.settings, program.orbs));  // without the element fills
     RadixRefresh();
   }
   static void EditDate(std::string_view title, std::string* name, std::int32_t& y, std::int32_t& m, std::int32_t& d) {
@@ -318,7 +319,7 @@ void Screen::BirthTimeSearch() {
     const ChartSlot kept = radix();
     radix().EpochT = r.BirthMoment;
     RadixRefresh();
-    const CriteriaCheck check = CheckCriteria(ellipsoid);
+    const CriteriaCheck check = CheckCriteria(program, ellipsoid);
     if (check != CriteriaCheck::Abandoned) r.Status = check == CriteriaCheck::Held ? kCriterionHolds : kNoCriterion;
     radix() = kept;
     tq::HouseRulership(radix(), options.nextHouseDegrees, st.Rulership);
@@ -342,10 +343,10 @@ struct LeaveScreen {
 
 }  // namespace
 
-void Rectification() {
-  RectificationState& st = TheRectificationState();
+void Rectification(Program& program) {
+  RectificationState& st = program.rectification;
   // The screen needs the houses of a system other than the solar one.
-  if (!HousesAvailable(1) || TheSettings().HouseSystem == HousesSolar) {
+  if (!HousesAvailable(program.slots[1]) || program.settings.HouseSystem == HousesSolar) {
     Message("НЕОБХОДИМО ИСПОЛЬЗОВАТЬ ЛЮБУЮ СИСТЕМУ ДОМОВ\r\n             КРОМЕ СОЛНЕЧНОЙ !"_cp);
     return;
   }
@@ -360,7 +361,7 @@ void Rectification() {
   plat::FlexWrite(HelpLine2(), 2, 1, kHelpNormal, kHelpHigh);
   if (st.ClearBankOnEntry) ClearBank(st);
   // The radix in the screen's houses, the directional moment on it.
-  Screen sc(st, TheSettings());
+  Screen sc(program);
   sc.RadixRefresh();
   sc.signMC = SignOfLongitude(sc.radix().Position[kMidheavenObject]);
   sc.signASC = SignOfLongitude(sc.radix().Position[kAscendantObject]);

@@ -3,7 +3,9 @@
 
 namespace nv::shell {
 
-// The screen for the radix in slot 1; returns after Esc.
-void Rectification();
+struct Program;
+
+// The screen for the program's radix in slot 1; returns after Esc.
+void Rectification(Program& program);
 
 }  // namespace nv::shell

@@ -14,7 +14,7 @@
 #include "platform/widgets/message_box.h"
 #include "settings/ephemeris_mark.h"
 #include "settings/settings.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "shell/report/report_text.h"
 
 using nv::chart::ReportFileName;
@@ -59,8 +59,8 @@ std::filesystem::path ReportPath(std::string_view bufferDir, std::string_view ch
   return plat::DirectoryPath(bufferDir) / cp866::TextToUtf8(*name);
 }
 
-void ReportFile(std::string_view chartName) {
-  const Settings& s = TheSettings();
+void ReportFile(Program& program, std::string_view chartName) {
+  const Settings& s = program.settings;
   const auto fileName = ReportFileName(chartName);
   const std::string shownName = fileName ? *fileName : std::string(chartName) + ".inf";
   const std::filesystem::path path = ReportPath(s.BufferDir, chartName);
@@ -77,7 +77,7 @@ void ReportFile(std::string_view chartName) {
   options.parsFile = s.ParsFile;  // the parts file chosen in F4 → Арабские точки
   options.sourceMark = PreciseSourceMark(s);
   const ReportEncoding encoding = s.ReportUtf8 ? ReportEncoding::Utf8Lf : ReportEncoding::Cp866CrLf;
-  const plat::FileWriteResult result = plat::SaveFile(path, ReportBytes(ReportLines(options), encoding));
+  const plat::FileWriteResult result = plat::SaveFile(path, ReportBytes(ReportLines(program, options), encoding));
   if (saved) plat::RestoreRect(*saved);
   if (!result.ok) {
     if (IsCreateFailure(result.error))

@@ -23,15 +23,15 @@
 #include "shell/chart_compute.h"
 #include "shell/moment_text.h"
 #include "shell/position_text.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "shell/program_state.h"
 #include "shell/techniques/hoff_command.h"
 #include "techniques/directions.h"
 
 using nv::engine::AspectPhase, nv::engine::AspectPhaseResult, nv::engine::ChartSlot,
-      nv::engine::ChartSlots, nv::engine::HouseOfPosition, nv::engine::HouseStatus,
+      nv::engine::HouseOfPosition, nv::engine::HouseStatus,
       nv::engine::MotionState, nv::engine::MotionStateResult, nv::engine::NotComputed,
-      nv::engine::ObjectClass, nv::engine::ObjectNames, nv::engine::SiderealTime,
+      nv::engine::ObjectClass, nv::engine::ObjectNameTable, nv::engine::SiderealTime,
       nv::engine::Zenith, nv::engine::kObjectCount, nv::engine::kOff, nv::engine::kOn;
 
 using nv::chart::AspectKindOf, nv::chart::DivisionRuler, nv::chart::FindAspectByTable,
@@ -39,8 +39,7 @@ using nv::chart::AspectKindOf, nv::chart::DivisionRuler, nv::chart::FindAspectBy
       nv::chart::LoadedPart, nv::chart::LoadedParts, nv::chart::PackedField, nv::chart::PadRight,
       nv::chart::ReleasePart, nv::chart::RoyalOrDestructive, nv::chart::RuleLine,
       nv::chart::SignRuler, nv::chart::SpecialDegree, nv::chart::SpecialDegreeText,
-      nv::chart::StarConjunction, nv::chart::StarHit, nv::chart::TheOrbTable,
-      nv::chart::TheSpecialDegrees, nv::chart::kDecanateSpan, nv::chart::kDegreeSpan,
+      nv::chart::StarConjunction, nv::chart::StarHit, nv::chart::kDecanateSpan, nv::chart::kDegreeSpan,
       nv::chart::kHoffEarthly, nv::chart::kHoffZodiacal;
 
 namespace nv::shell {
@@ -63,14 +62,12 @@ std::string_view SpeedName(std::uint8_t state) {
 
 std::string_view PhaseName(bool applying) { return applying ? "Склад."_cp : "Распад."_cp; }
 
-const std::string& Name(int object) { return ObjectNames()[static_cast<std::size_t>(object)]; }
-
-double PositionOf(int object) { return ChartSlots()[kRadix].Position[static_cast<std::size_t>(object)]; }
+double PositionOf(const ChartSlot& r, int object) { return r.Position[static_cast<std::size_t>(object)]; }
 
 // An object the report lists: switched on, and with a position (a cusp that the house system
 // could not give at this latitude has none).
-bool Listed(int object) {
-  return ChartSlots()[kRadix].ObjectOn[static_cast<std::size_t>(object)] != kOff && PositionOf(object) < NotComputed;
+bool Listed(const ChartSlot& r, int object) {
+  return r.ObjectOn[static_cast<std::size_t>(object)] != kOff && PositionOf(r, object) < NotComputed;
 }
 
 void Section(Lines& out, std::string_view title) {
@@ -79,8 +76,7 @@ void Section(Lines& out, std::string_view title) {
   out.emplace_back();
 }
 
-void HeaderLines(Lines& out, const ReportOptions& o, bool houses) {
-  const ChartSlot& r = ChartSlots()[kRadix];
+void HeaderLines(Lines& out, const ChartSlot& r, const ReportOptions& o, bool houses) {
   out.push_back(kIndent + r.Name);
   out.push_back(kIndent + MomentText(r.EpochT) + std::string(" По Гринвичу"_cp));
   out.push_back(std::string("        Широта =  "_cp) + PackedField(r.Latitude));
@@ -90,89 +86,93 @@ void HeaderLines(Lines& out, const ReportOptions& o, bool houses) {
   if (!o.sourceMark.empty()) out.push_back("  " + o.sourceMark);
 }
 
-void NotableDegreeLines(Lines& out, double x) {
+void NotableDegreeLines(Lines& out, Program& p, double x) {
   const int royal = RoyalOrDestructive(x);
   if (royal > 0) out.emplace_back("   Королевский Градус !"_cp);
   if (royal < 0) out.emplace_back("   Разрушительный Градус !"_cp);
-  const StarHit star = StarConjunction(ChartSlots()[kRadix].EpochT, x);
+  const StarHit star = StarConjunction(p.slots[kRadix].EpochT, x);
   if (star.Star != 0)
     out.push_back(std::string("   Соединение со Звездой "_cp) +
                   std::string(FixedStars()[static_cast<std::size_t>(star.Star)].Name) + std::string(" Орбис="_cp) +
                   DegMinText(star.Distance));
-  if (TheSpecialDegrees().SpecialDegreesOn)
-    if (const int entry = SpecialDegree(TheSpecialDegrees(), x, TheSettings().TableDir); entry != 0)
-      out.push_back(std::string("Особый градус-"_cp) + SpecialDegreeText(TheSpecialDegrees(), entry));
+  if (p.specialDegrees.SpecialDegreesOn)
+    if (const int entry = SpecialDegree(p.specialDegrees, x, p.settings.TableDir); entry != 0)
+      out.push_back(std::string("Особый градус-"_cp) + SpecialDegreeText(p.specialDegrees, entry));
 }
 
-void PositionLines(Lines& out) {
+void PositionLines(Lines& out, Program& p) {
   out.push_back(RuleLine(" ПЛАНЕТЫ И КУСПИДЫ ДОМОВ В ЗНАКАХ "_cp));
   out.emplace_back();
-  const ChartSlot& r = ChartSlots()[kRadix];
+  const ChartSlot& r = p.slots[kRadix];
+  const ObjectNameTable& names = p.objectNames;
+  auto name = [&names](int object) -> const std::string& { return names[static_cast<std::size_t>(object)]; };
   for (int i = 0; i < kObjectCount; ++i) {
-    if (!Listed(i)) continue;
-    const double x = PositionOf(i);
+    if (!Listed(r, i)) continue;
+    const double x = PositionOf(r, i);
     std::string line = ObjectSignText(r, i);
-    if (const MotionStateResult m = MotionState(i, r, ChartOptionsOf(TheSettings())); m.known)
+    if (const MotionStateResult m = MotionState(i, r, ChartOptionsOf(p.settings)); m.known)
       line += std::string("   Вид движения "_cp) + std::string(SpeedName(m.state)) + "  " +
               std::string(m.retrograde ? "Ретроградное"_cp : "Директное"_cp);
     if (i <= Zenith) {
       out.push_back(line);
-      line = std::string("   УПРАВИТЕЛИ:ЗНАКА-"_cp) + Name(SignRuler(x)) + std::string(" ДЕКАНАТА-"_cp) +
-             Name(DivisionRuler(x, kDecanateSpan)) + std::string(" ГРАДУСА-"_cp) + Name(DivisionRuler(x, kDegreeSpan));
+      line = std::string("   УПРАВИТЕЛИ:ЗНАКА-"_cp) + name(SignRuler(x)) + std::string(" ДЕКАНАТА-"_cp) +
+             name(DivisionRuler(x, kDecanateSpan)) + std::string(" ГРАДУСА-"_cp) + name(DivisionRuler(x, kDegreeSpan));
     }
     out.push_back(line);
-    NotableDegreeLines(out, x);
+    NotableDegreeLines(out, p, x);
   }
 }
 
-void HouseLines(Lines& out) {
+void HouseLines(Lines& out, const ChartSlot& r, double nextHouseDegrees) {
   Section(out, " ПЛАНЕТЫ В ДОМАХ "_cp);
   for (int i = 0; i < kObjectCount; ++i)
-    if (Listed(i) && ObjectClass(i) != kCuspClass) out.push_back(ObjectHouseText(kRadix, i));
+    if (Listed(r, i) && ObjectClass(i) != kCuspClass)
+      out.push_back(ObjectHouseText(r, i, HouseOfPosition(r, PositionOf(r, i), nextHouseDegrees)));
 }
 
-void AspectLines(Lines& out) {
+void AspectLines(Lines& out, const Program& p) {
   Section(out, " АСПЕКТЫ "_cp);
-  const ChartSlot& r = ChartSlots()[kRadix];
-  auto aspected = [&](int k) { return r.ObjectOn[static_cast<std::size_t>(k)] == kOn && PositionOf(k) < NotComputed; };
-  for (int p = 0; p < kObjectCount - 1; ++p) {
-    if (!aspected(p)) continue;
-    for (int q = p + 1; q < kObjectCount; ++q) {
+  const ChartSlot& r = p.slots[kRadix];
+  auto aspected = [&](int k) { return r.ObjectOn[static_cast<std::size_t>(k)] == kOn && PositionOf(r, k) < NotComputed; };
+  for (int a = 0; a < kObjectCount - 1; ++a) {
+    if (!aspected(a)) continue;
+    for (int q = a + 1; q < kObjectCount; ++q) {
       if (!aspected(q)) continue;
-      const int kind = FindAspectByTable(ChartSlots()[kRadix], p, ChartSlots()[kRadix], q, TheOrbTable(), TheSettings().AspectSet);
+      const int kind = FindAspectByTable(r, a, r, q, p.orbs, p.settings.AspectSet);
       if (kind == 0) continue;
-      std::string line = PadRight(ObjectArcText(r, p, q), kAspectPairWidth) + " " + std::string(AspectKindOf(kind).LongName);
-      const AspectPhaseResult phase = AspectPhase(r, p, q, AspectKindOf(kind).Angle, ChartOptionsOf(TheSettings()));
+      std::string line = PadRight(ObjectArcText(r, a, q), kAspectPairWidth) + " " + std::string(AspectKindOf(kind).LongName);
+      const AspectPhaseResult phase = AspectPhase(r, a, q, AspectKindOf(kind).Angle, ChartOptionsOf(p.settings));
       if (phase.moving) line += "  " + std::string(PhaseName(phase.applying));
       out.push_back(line);
     }
   }
 }
 
-void HoffLines(Lines& out, bool houses) {
+void HoffLines(Lines& out, const Program& p, bool houses) {
   out.emplace_back(kFormFeed);
-  HoffTable(kHoffZodiacal, kHoffIntoFile, &out);
+  HoffTable(p, kHoffZodiacal, kHoffIntoFile, &out);
   out.emplace_back();
-  if (houses) HoffTable(kHoffEarthly, kHoffIntoFile, &out);
+  if (houses) HoffTable(p, kHoffEarthly, kHoffIntoFile, &out);
 }
 
-void PartLines(Lines& out, const ReportOptions& o) {
+void PartLines(Lines& out, Program& p, const ReportOptions& o) {
   Section(out, " АРАБСКИЕ ТОЧКИ "_cp);
-  LoadParsFile(ArabicParts(), o.parsFile, TheSettings().TableDir, ChartSlots()[kRadix], TheSettings().NextHouseDegrees);
-  for (const LoadedPart& part : LoadedParts(ArabicParts())) {
-    const int house = HouseOfPosition(ChartSlots()[kRadix], part.Longitude, TheSettings().NextHouseDegrees);
+  const ChartSlot& r = p.slots[kRadix];
+  const Settings& s = p.settings;
+  LoadParsFile(p.parts, o.parsFile, s.TableDir, r, s.NextHouseDegrees);
+  for (const LoadedPart& part : LoadedParts(p.parts)) {
+    const int house = HouseOfPosition(r, part.Longitude, s.NextHouseDegrees);
     const std::string houseName = house >= 1 && house <= 12 ? HouseNames()[static_cast<std::size_t>(house - 1)] : "?";
     out.push_back("  " + PadRight(part.Name, kPartNameWidth) + " - " + SignDegText(part.Longitude) +
                   std::string("  в "_cp) + houseName);
-    ReleasePart(ArabicParts(), part.Entry);
+    ReleasePart(p.parts, part.Entry);
   }
 }
 
-void DirectionLines(Lines& out) {
+void DirectionLines(Lines& out, const ChartSlot& r) {
   Section(out, " ВАЖНЕЙШИЕ ДИРЕКЦИИ "_cp);
   out.emplace_back("                                     Возраст(Год.Месяц)   Время"_cp);
   out.emplace_back();
-  const ChartSlot& r = ChartSlots()[kRadix];
   auto table = techniques::BuildDirections(r.Position, r.ObjectOn, techniques::kAllDirectionKinds);
   if (!table) return;
   for (const techniques::Direction& d : table->List)
@@ -183,18 +183,21 @@ void DirectionLines(Lines& out) {
 
 }  // namespace
 
-bool ReportHasHouses() { return HousesAvailable(kRadix) && HouseStatusOfSlot(kRadix) == HouseStatus::Ok; }
+bool ReportHasHouses(const Program& program) {
+  return HousesAvailable(program.slots[kRadix]) && program.compute.houseStatus[kRadix - 1] == HouseStatus::Ok;
+}
 
-std::vector<std::string> ReportLines(const ReportOptions& options) {
-  const bool houses = ReportHasHouses();
+std::vector<std::string> ReportLines(Program& program, const ReportOptions& options) {
+  const bool houses = ReportHasHouses(program);
+  const ChartSlot& radix = program.slots[kRadix];
   Lines out;
-  HeaderLines(out, options, houses);
-  PositionLines(out);
-  if (houses) HouseLines(out);
-  AspectLines(out);
-  HoffLines(out, houses);
-  if (houses) PartLines(out, options);
-  if (options.directions) DirectionLines(out);
+  HeaderLines(out, radix, options, houses);
+  PositionLines(out, program);
+  if (houses) HouseLines(out, radix, program.settings.NextHouseDegrees);
+  AspectLines(out, program);
+  HoffLines(out, program, houses);
+  if (houses) PartLines(out, program, options);
+  if (options.directions) DirectionLines(out, radix);
   return out;
 }
 

@@ -9,6 +9,8 @@
 
 namespace nv::shell {
 
+struct Program;
+
 struct ReportOptions {
   int houseSystem = 0;           // the name written in the header
   bool directions = false;       // "Дирекциии в информ. файле"
@@ -16,12 +18,14 @@ struct ReportOptions {
   std::string sourceMark;        // the precise source's line under the header (CP866); empty: none
 };
 
-// Whether the report has houses: every cusp of slot 1 switched on and computed.
-bool ReportHasHouses();
+// Whether the report has houses: every cusp of the program's slot 1 switched on and computed.
+bool ReportHasHouses(const Program& program);
 
-// The lines of the report (CP866, without line ends; a line "\f" is the form feed before the
-// Hoff tables). Slot 1 must hold fresh positions.
-std::vector<std::string> ReportLines(const ReportOptions& options);
+// The lines of the report of the program's slot 1 (CP866, without line ends; a line "\f" is the
+// form feed before the Hoff tables), with its object names, orbs, settings and special degrees
+// (read from their file at the first use); the parts file is read into its parts table and the
+// table is empty again after. Slot 1 must hold fresh positions.
+std::vector<std::string> ReportLines(Program& program, const ReportOptions& options);
 
 // The lines as the bytes of a file: CP866 with CR LF, or UTF-8 with LF.
 enum class ReportEncoding { Cp866CrLf, Utf8Lf };

@@ -15,12 +15,12 @@
 #include "shell/moment_text.h"
 #include "shell/position_text.h"
 #include "shell/techniques/aspect_dynamics_screen.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "shell/techniques/aspect_table_texts.h"
 #include "shell/techniques/step_menus.h"
 #include "techniques/aspect_dynamics.h"
 
-using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ObjectShortNames,
+using nv::engine::ChartSlot, nv::engine::ObjectShortNames,
       nv::engine::OneDay;
 
 namespace nv::shell {
@@ -69,7 +69,7 @@ std::string DynamicsLine(const DynamicsPair& p, const techniques::DynamicsRow& r
   return PadRight(line, kLineWidth).substr(0, kLineWidth);
 }
 
-void AspectDynamics(int slotA, int slotB, int objectA, int objectB) {
+void AspectDynamics(Program& p, int slotA, int slotB, int objectA, int objectB) {
   auto saved = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
   if (!saved) return;
   const std::uint8_t oldAttr = plat::TextAttr();
@@ -84,15 +84,15 @@ void AspectDynamics(int slotA, int slotB, int objectA, int objectB) {
         kHintRow2, 1, kHintAttr);
   };
   drawFrame();
-  double start = ChartSlots()[slotB].EpochT;
+  double start = p.slots[slotB].EpochT;
   double interval = OneDay;
   for (;;) {
-    const ChartSlot moving = techniques::DynamicsChart(pair, ChartSlots()[slotB]);
+    const ChartSlot moving = techniques::DynamicsChart(pair, p.slots[slotB]);
     const techniques::DynamicsPage page =
-        techniques::ComputeDynamicsPage(pair, ChartSlots()[slotA], moving, start, interval, ChartOptionsOf(TheSettings()));
-    const bool progressive = TheSettings().ProgressiveTable;
+        techniques::ComputeDynamicsPage(pair, p.slots[slotA], moving, start, interval, ChartOptionsOf(p.settings));
+    const bool progressive = p.settings.ProgressiveTable;
     for (int r = 0; r < techniques::kDynamicsRows; ++r)
-      plat::FastWrite(DynamicsLine(pair, page[static_cast<std::size_t>(r)], progressive, ChartSlots()[1].EpochT),
+      plat::FastWrite(DynamicsLine(pair, page[static_cast<std::size_t>(r)], progressive, p.slots[1].EpochT),
                       kFirstLineRow + r, kLineCol, kLineAttr);
     const std::uint16_t k = plat::ReadKey();
     const char c = static_cast<char>(key::CharOf(k));
@@ -103,7 +103,7 @@ void AspectDynamics(int slotA, int slotB, int objectA, int objectB) {
     if (k == key::Down) start += interval;
     if (c == '+' || c == '-' || c == '=' || c == '_' || k == key::Tab) TransitStepMenu(interval);
     if (k == key::Ins) {
-      ConfigurationSearch(pair.OneChart() ? 1 : 2, objectA, objectB);
+      ConfigurationSearch(p, pair.OneChart() ? 1 : 2, objectA, objectB);
       drawFrame();
     }
   }

@@ -8,14 +8,16 @@
 
 namespace nv::shell {
 
+struct Program;
+
 // A page of 21 moments with the angle between objectA of slotA and objectB of slotB (or the
 // position of one object), paged through time.
-void AspectDynamics(int slotA, int slotB, int objectA, int objectB);
+void AspectDynamics(Program& program, int slotA, int slotB, int objectA, int objectB);
 
 // The moments at which objectA of slot 1 and objectB (of slot 1 in mode 1, of slot 2 in mode 2)
 // form an angle, or objectA reaches a degree; objectA = kPickFirstObject asks for it in a list.
 inline constexpr int kPickFirstObject = 255;
-void ConfigurationSearch(int mode, int objectA, int objectB);
+void ConfigurationSearch(Program& program, int mode, int objectA, int objectB);
 
 // The texts of the two screens: a row of the dynamics page (radixT for the day-for-a-year
 // column), and the name of a chart the search found.

@@ -15,14 +15,12 @@
 #include "platform/text_screen.h"
 #include "platform/widgets/message_box.h"
 #include "settings/settings.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "shell/techniques/aspect_dynamics_screen.h"
 #include "shell/techniques/aspect_table_texts.h"
 #include "techniques/aspect_table.h"
 
-using nv::engine::ChartSlots, nv::engine::ObjectShortNames;
-
-using nv::chart::TheOrbTable;
+using nv::engine::ObjectShortNames;
 
 using nv::plat::MessageBox;
 
@@ -86,14 +84,14 @@ void MoveCursor(TableView& v, int dc, int dr) {
 
 }  // namespace
 
-void AspectTable(int slotA, int slotB) {
+void AspectTable(Program& p, int slotA, int slotB) {
   // Too little memory for the aspect matrix: said, and nothing shown.
   if (plat::FreeMemory() < kMatrixBytes) {
     MessageBox("Не хватает памяти !"_cp, {.x = 30, .y = 10, .title = "Сообщение"_cp});
     return;
   }
   // The aspects between every pair of objects of the two charts.
-  const auto table = std::make_unique<techniques::AspectTableCells>(techniques::BuildAspectTable(ChartSlots()[slotA], ChartSlots()[slotB], TheOrbTable(), TheSettings().AspectSet));
+  const auto table = std::make_unique<techniques::AspectTableCells>(techniques::BuildAspectTable(p.slots[slotA], p.slots[slotB], p.orbs, p.settings.AspectSet));
   // The screen, saved to be put back, under the help line.
   auto saved = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
   if (!saved) return;
@@ -118,7 +116,7 @@ void AspectTable(int slotA, int slotB) {
     if (k == key::Up) MoveCursor(view, 0, -1);
     if (k == key::Down) MoveCursor(view, 0, 1);
     if (k == key::Enter) {
-      AspectDynamics(slotA, slotB, view.column, view.row);
+      AspectDynamics(p, slotA, slotB, view.column, view.row);
       drawBackground();
     }
   }

@@ -3,7 +3,10 @@
 
 namespace nv::shell {
 
-// The angles between the objects of slot A and slot B (the same slot for one chart).
-void AspectTable(int slotA, int slotB);
+struct Program;
+
+// The angles between the objects of the program's slot A and slot B (the same slot for one
+// chart), with the program's orbs and aspect set.
+void AspectTable(Program& program, int slotA, int slotB);
 
 }  // namespace nv::shell

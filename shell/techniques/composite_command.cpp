@@ -7,9 +7,7 @@
 #include "platform/palette.h"
 #include "platform/widgets/message_box.h"
 #include "shell/database/record_list.h"
-#include "shell/program_bridge.h"
-
-using nv::engine::ChartSlots;
+#include "shell/program.h"
 
 using nv::plat::MessageBox;
 
@@ -20,14 +18,14 @@ constexpr int kMessageX = 30, kMessageY = 10;
 constexpr std::uint8_t kDoneAttr = plat::palette::kWhiteOnCyan, kRefusalAttr = plat::palette::kMessage;
 }  // namespace
 
-techniques::CompositeMoment MeanOfMarked() {
+techniques::CompositeMoment MeanOfMarked(const Program& program) {
   std::vector<std::optional<double>> moments;
   std::vector<int> entries;
-  RecordListState& list = TheRecordList();
   for (int i = 1; i <= kRecordEntries; ++i) {
-    if (!list[i].filled || list[i].Marked == 0) continue;
+    const RecordEntry& e = program.records.entries[static_cast<std::size_t>(i)];
+    if (!e.filled || e.Marked == 0) continue;
     double T = 0;
-    const bool read = EntryEpochT(i, T);
+    const bool read = EntryEpochT(program.records, i, T);
     moments.push_back(read ? std::optional<double>(T) : std::nullopt);
     entries.push_back(i);
     if (!read) break;
@@ -38,8 +36,8 @@ techniques::CompositeMoment MeanOfMarked() {
   return m;
 }
 
-void Composite() {
-  const techniques::CompositeMoment m = MeanOfMarked();
+void Composite(Program& program) {
+  const techniques::CompositeMoment m = MeanOfMarked(program);
   if (m.status == techniques::CompositeStatus::NoCharts) {
     MessageBox("Нет помеченных карт: композит не создан"_cp,
                {.x = kMessageX, .y = kMessageY, .boxAttr = kRefusalAttr, .titleAttr = kRefusalAttr});
@@ -50,8 +48,8 @@ void Composite() {
                {.x = kMessageX, .y = kMessageY, .boxAttr = kRefusalAttr, .titleAttr = kRefusalAttr});
     return;
   }
-  techniques::MakeCompositeSlot(ChartSlots()[4], m.T, m.count);
-  if (AddEntryFromSlot(4)) MessageBox("КОМПОЗИТ СОЗДАН"_cp,
+  techniques::MakeCompositeSlot(program.slots[4], m.T, m.count);
+  if (AddEntryFromSlot(program, 4)) MessageBox("КОМПОЗИТ СОЗДАН"_cp,
              {.x = kMessageX, .y = kMessageY, .boxAttr = kDoneAttr, .titleAttr = kDoneAttr});
 }
 

@@ -5,9 +5,12 @@
 
 namespace nv::shell {
 
-// The mean moment of the marked entries in list order (entries 1 and 2 included when marked).
-techniques::CompositeMoment MeanOfMarked();
+struct Program;
+
+// The mean moment of the program's marked list entries in list order (entries 1 and 2 included
+// when marked).
+techniques::CompositeMoment MeanOfMarked(const Program& program);
 // Builds the composite in slot 4 and adds it to the list; says why when there is none to build.
-void Composite();
+void Composite(Program& program);
 
 }  // namespace nv::shell

@@ -21,14 +21,13 @@
 #include "shell/moment_text.h"
 #include "shell/object_list.h"
 #include "shell/position_text.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "shell/solver_progress.h"
 #include "shell/techniques/aspect_dynamics_screen.h"
 #include "shell/techniques/aspect_table_texts.h"
 #include "techniques/configuration_search.h"
 
-using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ObjectNames,
-      nv::engine::kObjectCount, nv::engine::kOff;
+using nv::engine::ChartSlot, nv::engine::ObjectNameTable, nv::engine::kObjectCount, nv::engine::kOff;
 
 using nv::plat::MenuBox, nv::plat::MessageBox;
 
@@ -57,8 +56,7 @@ std::string Trimmed(std::string s) {
   return s;
 }
 
-std::string FormTitle(SearchMode mode, int a, int b) {
-  const auto& names = ObjectNames();
+std::string FormTitle(const ObjectNameTable& names, SearchMode mode, int a, int b) {
   if (techniques::IsDegreeSearch(mode, a, b)) return names[static_cast<std::size_t>(a)] + std::string(" ЗАДАЕМ ПОЛОЖЕНИЕ"_cp);
   return names[static_cast<std::size_t>(a)] + " " + std::string(SlotShortLabel(1)) + "-" + names[static_cast<std::size_t>(b)] +
          " " + std::string(SlotShortLabel(mode == SearchMode::OneChart ? 1 : 2)) + std::string(" ЗАДАЕМ УГОЛ"_cp);
@@ -89,7 +87,7 @@ std::string FoundChartName(int mode, int a, int b, double target) {
   return TrimmedShortName(a) + std::string("_рад.-"_cp) + TrimmedShortName(b) + std::string("_трз."_cp) + "^" + angle;
 }
 
-void ConfigurationSearch(int mode, int objectA, int objectB) {
+void ConfigurationSearch(Program& p, int mode, int objectA, int objectB) {
   const auto searchMode = mode == 2 ? SearchMode::TwoCharts : SearchMode::OneChart;
   // The screen is put back however the search ends.
   auto saved = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
@@ -101,7 +99,7 @@ void ConfigurationSearch(int mode, int objectA, int objectB) {
     plat::RestoreRect(*saved);
   };
   // The start moment and place: a copy of the chart of the moving objects.
-  ChartSlot scratch = ChartSlots()[searchMode == SearchMode::OneChart ? 1 : 2];
+  ChartSlot scratch = p.slots[searchMode == SearchMode::OneChart ? 1 : 2];
   // The first object from a list; none marked leaves nothing to search for.
   if (objectA == kPickFirstObject) {
     scratch.ObjectOn.fill(kOff);
@@ -120,14 +118,14 @@ void ConfigurationSearch(int mode, int objectA, int objectB) {
     if (item == 0) return finish();
     fixedStep = item == 2;
   }
-  const int cycles = fixedStep ? techniques::kLoopSearchCycles : std::clamp<int>(TheSettings().SearchCycles, 1, 9);
+  const int cycles = fixedStep ? techniques::kLoopSearchCycles : std::clamp<int>(p.settings.SearchCycles, 1, 9);
   // The proposed target and the form.
-  double target = techniques::ProposedTarget(searchMode, objectA, objectB, ChartSlots()[1], ChartSlots()[2]);
+  double target = techniques::ProposedTarget(searchMode, objectA, objectB, p.slots[1], p.slots[2]);
   plat::FastWrite(" Программа будет искать время образования заданного угла между объектами или   "_cp, kHintRow1, 1, kHintAttr);
   plat::FastWrite(" положение объекта в заданном градусе,начиная с заданного времени              "_cp, kHintRow2, 1, kHintAttr);
   BirthData start = BirthDataOf(scratch);
   start.angle = target;
-  const std::string title = FormTitle(searchMode, objectA, objectB);
+  const std::string title = FormTitle(p.objectNames, searchMode, objectA, objectB);
   start = EditBirthData({.x = kFormX, .y = kFormY, .title = title,
                          .shown = birth_field::Date | birth_field::Hour | birth_field::Place | birth_field::Angle},
                         start);
@@ -140,13 +138,13 @@ void ConfigurationSearch(int mode, int objectA, int objectB) {
   q.objectA = objectA;
   q.objectB = objectB;
   q.target = target;
-  q.radixA = ChartSlots()[1].Position[static_cast<std::size_t>(objectA)];
+  q.radixA = p.slots[1].Position[static_cast<std::size_t>(objectA)];
   q.from = scratch.EpochT;
   q.longitude = scratch.Longitude;
   q.latitude = scratch.Latitude;
   q.fixedStep = fixedStep;
   q.cycles = cycles;
-  q.options = ChartOptionsOf(TheSettings());
+  q.options = ChartOptionsOf(p.settings);
   // The cycles; End, typed while one runs or between two, stops the search before the next.
   TakeEndPressed();
   const techniques::SearchResult r = techniques::RunConfigurationSearch(q, [] {
@@ -176,13 +174,13 @@ void ConfigurationSearch(int mode, int objectA, int objectB) {
     if (chosen == 0) break;
     const techniques::SearchCycle& c = r.cycles[static_cast<std::size_t>(chosen - 1)];
     if (!c.found) continue;
-    ChartSlot& found = ChartSlots()[kFoundSlot];
+    ChartSlot& found = p.slots[kFoundSlot];
     found.Name = FoundChartName(mode, objectA, objectB, target);
-    found.ObjectOn = ChartSlots()[1].ObjectOn;
+    found.ObjectOn = p.slots[1].ObjectOn;
     found.Longitude = scratch.Longitude;
     found.Latitude = scratch.Latitude;
     found.EpochT = c.T;
-    AddEntryFromSlot(kFoundSlot);
+    AddEntryFromSlot(CurrentProgram(), kFoundSlot);
     items[static_cast<std::size_t>(chosen - 1)][0] = kTakenMark;
   }
   // The screen back.

@@ -43,7 +43,8 @@ std::int64_t UnixSeconds(double T) {
 }
 
 CalendarWrite EventCalendar(const std::vector<PeriodEvent>& events, double from, double to,
-                            const std::string& nameUtf8, CalendarMomentText momentText) {
+                            const std::string& nameUtf8, const engine::ObjectNameTable& names,
+                            CalendarMomentText momentText) {
   CalendarWrite out;
   const plat::CalendarModuleLoad& module = plat::CalendarWriterOnce();
   if (!module.writer) {
@@ -52,7 +53,7 @@ CalendarWrite EventCalendar(const std::vector<PeriodEvent>& events, double from,
   }
   std::vector<Entry> entries;
   for (const techniques::AspectPass& p : techniques::AspectPasses(events, from, to)) {
-    Entry e{Uid(p.exact), EventTitle(p.exact), "", UnixSeconds(p.entry), UnixSeconds(p.exit)};
+    Entry e{Uid(p.exact), EventTitle(names, p.exact), "", UnixSeconds(p.entry), UnixSeconds(p.exit)};
     e.description = nameUtf8 + ": exact " + momentText(p.exact.T) + " UT" +
                     (p.entryInPeriod ? "" : "; in orb before the period") + (p.exitInPeriod ? "" : "; in orb after it");
     entries.push_back(std::move(e));
@@ -60,7 +61,7 @@ CalendarWrite EventCalendar(const std::vector<PeriodEvent>& events, double from,
   for (const PeriodEvent& ev : events) {
     if (ev.type == EventType::Exact || ev.type == EventType::OrbEntry || ev.type == EventType::OrbExit) continue;
     const std::int64_t t = UnixSeconds(ev.T);
-    entries.push_back({Uid(ev), EventTitle(ev), nameUtf8 + ": " + momentText(ev.T) + " UT", t, t});
+    entries.push_back({Uid(ev), EventTitle(names, ev), nameUtf8 + ": " + momentText(ev.T) + " UT", t, t});
   }
   std::vector<plat::CalendarEntry> table;
   table.reserve(entries.size());

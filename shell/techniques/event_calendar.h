@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/chart_slot.h"
 #include "techniques/period_events.h"
 
 namespace nv::shell {
@@ -21,8 +22,10 @@ std::int64_t UnixSeconds(double T);
 // The text of a moment in the entries' descriptions ("2026-03-20 14:46:02").
 using CalendarMomentText = std::string (*)(double T);
 
-// The calendar of the events of the period [from, to] (T, Greenwich) for the radix `nameUtf8`.
+// The calendar of the events of the period [from, to] (T, Greenwich) for the radix `nameUtf8`,
+// the objects called by their names in `names`.
 CalendarWrite EventCalendar(const std::vector<techniques::PeriodEvent>& events, double from, double to,
-                            const std::string& nameUtf8, CalendarMomentText momentText);
+                            const std::string& nameUtf8, const engine::ObjectNameTable& names,
+                            CalendarMomentText momentText);
 
 }  // namespace nv::shell

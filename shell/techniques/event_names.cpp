@@ -5,10 +5,9 @@
 #include "engine/chart_slot.h"
 #include "platform/files/cp866.h"
 #include "shell/position_text.h"
-#include "shell/program_bridge.h"
 #include "techniques/unfolding.h"
 
-using nv::engine::ObjectNames, nv::engine::kObjectCount;
+using nv::engine::ObjectNameTable, nv::engine::kObjectCount;
 
 using nv::chart::AspectKindOf, nv::chart::kAspectKinds;
 
@@ -57,17 +56,17 @@ std::string EventTypeWord(EventType type) {
   return "?";
 }
 
-std::string ObjectNameUtf8(int object) {
+std::string ObjectNameUtf8(const ObjectNameTable& names, int object) {
   if (object < 0 || object >= kObjectCount) return "";
-  return Trimmed(cp866::TextToUtf8(ObjectNames()[static_cast<std::size_t>(object)]));
+  return Trimmed(cp866::TextToUtf8(names[static_cast<std::size_t>(object)]));
 }
 
-std::string EventOtherName(const PeriodEvent& e) {
+std::string EventOtherName(const ObjectNameTable& names, const PeriodEvent& e) {
   switch (e.type) {
     case EventType::SignIngress: return cp866::TextToUtf8(SignNames()[static_cast<std::size_t>(e.other % 12)]);
     case EventType::HouseIngress: return std::to_string(e.other) + cp866::TextToUtf8("-й Дом"_cp);
     case EventType::StationRetrograde: case EventType::StationDirect: return "";
-    default: return ObjectNameUtf8(e.other);
+    default: return ObjectNameUtf8(names, e.other);
   }
 }
 
@@ -76,17 +75,17 @@ std::string EventAspectName(const PeriodEvent& e) {
   return cp866::TextToUtf8(AspectKindOf(e.aspect).LongName);
 }
 
-std::string EventTitle(const PeriodEvent& e) {
+std::string EventTitle(const ObjectNameTable& names, const PeriodEvent& e) {
   const std::string kind = e.kind == techniques::kMundaneKind
                                ? std::string("транзит-транзит")
                                : cp866::TextToUtf8(techniques::UnfoldKindTexts(e.kind).name);
-  std::string title = kind + " " + ObjectNameUtf8(e.moving);
+  std::string title = kind + " " + ObjectNameUtf8(names, e.moving);
   switch (e.type) {
-    case EventType::SignIngress: return title + " → " + EventOtherName(e);
-    case EventType::HouseIngress: return title + " → " + EventOtherName(e);
+    case EventType::SignIngress: return title + " → " + EventOtherName(names, e);
+    case EventType::HouseIngress: return title + " → " + EventOtherName(names, e);
     case EventType::StationRetrograde: return title + " ретроградный";
     case EventType::StationDirect: return title + " директный";
-    default: return title + " " + EventAspectName(e) + " " + EventOtherName(e);
+    default: return title + " " + EventAspectName(e) + " " + EventOtherName(names, e);
   }
 }
 

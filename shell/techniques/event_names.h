@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/chart_slot.h"
 #include "techniques/period_events.h"
 
 namespace nv::shell {
@@ -18,13 +19,14 @@ int EventKindOf(const std::string& word);
 
 // "exact", "orb-entry", "orb-exit", "sign-ingress", "house-ingress", "station-retrograde", "station-direct".
 std::string EventTypeWord(techniques::EventType type);
-// What the event concerns beside the moving object: the radix object, the sign, "5-й Дом".
-std::string EventOtherName(const techniques::PeriodEvent& e);
+// What the event concerns beside the moving object: the radix object (by its name in `names`),
+// the sign, "5-й Дом".
+std::string EventOtherName(const engine::ObjectNameTable& names, const techniques::PeriodEvent& e);
 // The aspect's name ("" for events that are no aspect).
 std::string EventAspectName(const techniques::PeriodEvent& e);
-// An object's name without its padding.
-std::string ObjectNameUtf8(int object);
+// An object's name in `names` without its padding ("" for no object).
+std::string ObjectNameUtf8(const engine::ObjectNameTable& names, int object);
 // One line for a calendar entry's title: "Транзит Сатурн Квадрат Солнце".
-std::string EventTitle(const techniques::PeriodEvent& e);
+std::string EventTitle(const engine::ObjectNameTable& names, const techniques::PeriodEvent& e);
 
 }  // namespace nv::shell

@@ -20,7 +20,7 @@
 #include "platform/widgets/pick_list.h"
 #include "platform/text_screen.h"
 #include "settings/settings.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "shell/techniques/aspect_table_texts.h"
 #include "shell/birth_form.h"
 #include "shell/chart_compute.h"
@@ -34,12 +34,12 @@
 #include "techniques/unfolding.h"
 
 using nv::engine::CalendarFields, nv::engine::CalendarMoment, nv::engine::ChartOptions,
-      nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::GeoPlace, nv::engine::JulianCenturies, nv::engine::Moon,
+      nv::engine::ChartSlot, nv::engine::GeoPlace, nv::engine::JulianCenturies, nv::engine::Moon,
       nv::engine::NotComputed, nv::engine::ObjectShortNames, nv::engine::OneDay, nv::engine::Sun,
       nv::engine::YearDays;
 
 using nv::chart::AspectKindOf, nv::chart::ChartFileStem, nv::chart::ChartScreen,
-      nv::chart::ChartScreenSettingsOf, nv::chart::TheOrbTable;
+      nv::chart::ChartScreenSettingsOf;
 
 using nv::plat::MenuBox, nv::plat::MessageBox;
 
@@ -95,49 +95,50 @@ struct Listing {
   double zone = 0;
 };
 
-std::string ListText(const Listing& l) {
-  std::string text = ChartSlots()[1].Name + "\r\n";
+std::string ListText(const std::string& radixName, const Listing& l) {
+  std::string text = radixName + "\r\n";
   for (const PeriodEvent& e : l.events) text += EventScreenLine(e, l.zone) + "\r\n";
   return text;
 }
 
-std::string FileStem() {
-  const auto stem = ChartFileStem(ChartSlots()[1].Name);
+std::string FileStem(const std::string& radixName) {
+  const auto stem = ChartFileStem(radixName);
   return stem ? *stem : std::string("EVENTS");
 }
 
 // F2: the list as the screen shows it (CP866); F3: the calendar (UTF-8, RFC 5545).
-void WriteList(const Listing& l, bool calendar) {
-  const std::string name = FileStem() + (calendar ? ".ics" : ".evt");
+void WriteList(const Program& p, const Listing& l, bool calendar) {
+  const std::string& radixName = p.slots[1].Name;
+  const std::string name = FileStem(radixName) + (calendar ? ".ics" : ".evt");
   std::string bytes;
   if (calendar) {
-    const CalendarWrite w = EventCalendar(l.events, l.request.from, l.request.to, cp866::TextToUtf8(ChartSlots()[1].Name),
+    const CalendarWrite w = EventCalendar(l.events, l.request.from, l.request.to, cp866::TextToUtf8(radixName), p.objectNames,
                                           [](double T) { return MomentTextSeconds(T); });
     if (!w.error.empty()) return Tell(std::string("Календарь не записан:\r\n"_cp) + cp866::FromUtf8(w.error).substr(0, 60));
     bytes = w.text;
   } else {
-    bytes = ListText(l);
+    bytes = ListText(radixName, l);
   }
-  const auto path = plat::DirectoryPath(TheSettings().BufferDir) / cp866::TextToUtf8(name);
+  const auto path = plat::DirectoryPath(p.settings.BufferDir) / cp866::TextToUtf8(name);
   const plat::FileWriteResult r = plat::SaveFile(path, std::string_view(bytes));
   Tell(r.ok ? std::string("Записан файл "_cp) + name : std::string("Ошибка записи файла "_cp) + name);
 }
 
 // Enter: the second chart at the event's moment (the kind's own chart moment where it has one)
 // over the radix.
-void ShowEventChart(const Listing& l, const PeriodEvent& e) {
-  ChartSlot& second = ChartSlots()[2];
+void ShowEventChart(Program& p, const Listing& l, const PeriodEvent& e) {
+  ChartSlot& second = p.slots[2];
   const int kind = l.request.kind == techniques::kMundaneKind ? techniques::KindTransit : l.request.kind;
-  const techniques::KindMoment m = techniques::MovingChartMoment(kind, ChartSlots()[1].EpochT, e.T, l.request.place);
+  const techniques::KindMoment m = techniques::MovingChartMoment(kind, p.slots[1].EpochT, e.T, l.request.place);
   const double T = techniques::RecomputesChart(kind) && m.ok ? m.T : e.T;
   second.EpochT = T;
-  ClearPositions(2);
+  engine::ClearPositions(second);
   ComputeSlot(2);
-  SetEntryFromSlot(2, 2);
-  ChartScreen(2, TheSettings().ElementHighlight, ChartScreenSettingsOf(TheSettings(), TheOrbTable()));
+  SetEntryFromSlot(p, 2, 2);
+  ChartScreen(p, 2, p.settings.ElementHighlight, ChartScreenSettingsOf(p.settings, p.orbs));
 }
 
-void RunList(const Listing& l) {
+void RunList(Program& p, const Listing& l) {
   auto saved = plat::SaveRect(kListX1, kListY1, kListX2, kListY2 + 1);
   plat::PickList list;
   list.x1 = kListX1, list.y1 = kListY1, list.x2 = kListX2, list.y2 = kListY2;
@@ -157,12 +158,12 @@ void RunList(const Listing& l) {
     const std::uint16_t k = plat::RunPickList(list, pos);
     if (k == key::Esc) break;
     if (k == key::F2 || k == key::F3) {
-      WriteList(l, k == key::F3);
+      WriteList(p, l, k == key::F3);
       continue;
     }
     if (k == key::Enter && pos.item >= 1 && pos.item <= list.count) {
       auto under = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
-      ShowEventChart(l, l.events[static_cast<std::size_t>(pos.item - 1)]);
+      ShowEventChart(p, l, l.events[static_cast<std::size_t>(pos.item - 1)]);
       if (under) plat::RestoreRect(*under);
     }
   }
@@ -190,8 +191,8 @@ std::string EventScreenLine(const PeriodEvent& e, double zoneHours) {
   return line.substr(0, kLineWidth);
 }
 
-void PeriodEventsScreen(int kind) {
-  const ChartSlot& second = ChartSlots()[2];
+void PeriodEventsScreen(Program& p, int kind) {
+  const ChartSlot& second = p.slots[2];
   const auto from = AskMoment(BirthFormTitle("Начало периода"_cp), second.EpochT);
   if (!from) return;
   const auto to = AskMoment(BirthFormTitle("Конец периода"_cp), *from + kDefaultPeriodDays * OneDay);
@@ -200,30 +201,30 @@ void PeriodEventsScreen(int kind) {
     return Tell("Конец периода должен быть позже начала,\r\nпериод - не длиннее 20 лет"_cp);
 
   Listing l;
-  l.zone = TheSettings().ZoneHours;
+  l.zone = p.settings.ZoneHours;
   techniques::EventRequest& q = l.request;
-  const Settings& s = TheSettings();
+  const Settings& s = p.settings;
   q.kind = (!s.TransitRadix && s.TransitTransit) ? techniques::kMundaneKind : (kind >= 1 ? kind : techniques::KindTransit);
   q.from = *from;
   q.to = *to;
   q.place = {second.Latitude, second.Longitude};
   q.moving = second.ObjectOn;
   q.aspectSet = s.AspectSet;
-  const techniques::EventList list = techniques::ListPeriodEvents(ChartSlots()[1], q, TheOrbTable(), ChartOptionsOf(s));
+  const techniques::EventList list = techniques::ListPeriodEvents(p.slots[1], q, p.orbs, ChartOptionsOf(s));
   if (list.status != techniques::EventStatus::Ok) return Tell("События этого периода не вычисляются"_cp);
   if (list.events.empty()) return Tell("За этот период событий нет"_cp);
   l.events = list.events;
-  RunList(l);
+  RunList(p, l);
 }
 
-void ReturnChartMenu() {
+void ReturnChartMenu(Program& p) {
   const int choice = MenuBox(" Соляр (год второй карты)& Лунар (после второй карты)@"_cp,
                              {.x = 40, .y = 10, .normalAttr = plat::palette::kBlackOnGreen, .selectedAttr = plat::palette::kWhiteOnRed, .title = " Возвращения "_cp});
   if (choice != 1 && choice != 2) return;
-  ChartSlot& second = ChartSlots()[2];
-  const ChartSlot& radix = ChartSlots()[1];
+  ChartSlot& second = p.slots[2];
+  const ChartSlot& radix = p.slots[1];
   const GeoPlace place{second.Latitude, second.Longitude};
-  const ChartOptions options = ChartOptionsOf(TheSettings());
+  const ChartOptions options = ChartOptionsOf(p.settings);
   techniques::ReturnList r;
   if (choice == 1) {
     r = techniques::SolarReturnOfYear(radix.Position[Sun], CalendarOf(second).year, place, options);
@@ -236,11 +237,11 @@ void ReturnChartMenu() {
   if (!r.ok || r.moments.empty() || radix.Position[Sun] >= NotComputed || radix.Position[Moon] >= NotComputed)
     return Tell("Возвращение не найдено"_cp);
   second.EpochT = r.moments.front();
-  ClearPositions(2);
+  engine::ClearPositions(second);
   ComputeSlot(2);
-  SetEntryFromSlot(2, 2);
+  SetEntryFromSlot(p, 2, 2);
   auto under = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
-  ChartScreen(2, TheSettings().ElementHighlight, ChartScreenSettingsOf(TheSettings(), TheOrbTable()));
+  ChartScreen(p, 2, p.settings.ElementHighlight, ChartScreenSettingsOf(p.settings, p.orbs));
   if (under) plat::RestoreRect(*under);
 }
 

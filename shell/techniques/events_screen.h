@@ -11,13 +11,15 @@
 
 namespace nv::shell {
 
+struct Program;
+
 // The period asked for, the list computed and shown until Esc. `kind` is the transit menu's
 // kind (1..8); with only transit–transit aspecting switched on the list is mundane.
-void PeriodEventsScreen(int kind);
+void PeriodEventsScreen(Program& program, int kind);
 // The line of an event in the list (CP866, at most 74 characters), in local time.
 std::string EventScreenLine(const techniques::PeriodEvent& e, double zoneHours);
 // The solar return of the second chart's year, or the next lunar return after its moment, put
 // on the second chart at its place and shown over the radix.
-void ReturnChartMenu();
+void ReturnChartMenu(Program& program);
 
 }  // namespace nv::shell

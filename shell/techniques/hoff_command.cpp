@@ -19,12 +19,12 @@
 #include "platform/widgets/message_box.h"
 #include "settings/settings.h"
 #include "shell/moment_text.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 
-using nv::engine::ChartOptions, nv::engine::ChartSlot, nv::engine::ChartSlots,
+using nv::engine::ChartOptions, nv::engine::ChartSlot,
       nv::engine::DailyMotionAt, nv::engine::GeoPlace, nv::engine::HouseOfPosition,
       nv::engine::NormalizeAngle, nv::engine::NorthNode, nv::engine::NotComputed,
-      nv::engine::ObjectLongitudeAt, nv::engine::ObjectNames, nv::engine::SouthNode,
+      nv::engine::ObjectLongitudeAt, nv::engine::ObjectNameTable, nv::engine::SouthNode,
       nv::engine::kObjectCount;
 
 using nv::chart::ComputeHoff, nv::chart::HoffColumnHeader, nv::chart::HoffFileLines,
@@ -58,20 +58,20 @@ int MissingIn(const HoffPass& pass) {
   return -1;
 }
 
-void ShowOnScreen(int scheme) {
-  if (const int missing = HoffMissingObject(scheme); missing >= 0) {
-    MessageBox(HoffMissingText(missing),
+void ShowOnScreen(const Program& program, int scheme) {
+  if (const int missing = HoffMissingObject(program, scheme); missing >= 0) {
+    MessageBox(HoffMissingText(program.objectNames, missing),
                {.x = kMessageX, .y = kMessageY, .boxAttr = kMessageAttr, .titleAttr = kMessageAttr});
     return;
   }
   auto saved = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
   if (!saved) return;  // no memory for the screen: nothing is shown
-  plat::DrawFrame(1, 1, plat::kCols, plat::kRows, kTableAttr, kTableAttr, HoffHeadingOfSlots(scheme));
+  plat::DrawFrame(1, 1, plat::kCols, plat::kRows, kTableAttr, kTableAttr, HoffHeadingOfSlots(program, scheme));
   plat::SetWindow(2, 2, plat::kCols - 1, plat::kRows - 1);
   plat::SetTextAttr(kTableAttr);
   plat::ClearWindow();
   plat::FullWindow();
-  const HoffWork w = HoffOfSlots(scheme);
+  const HoffWork w = HoffOfSlots(program, scheme);
   plat::FastWrite(HoffColumnHeader(scheme), kHeaderRow, kHeaderCol, kTableAttr);
   for (int i = 0; i < kHoffRows; ++i) plat::FlexWrite(HoffRowText(w, i), kFirstRow + i, kRowCol, kTableAttr, kHighlightAttr);
   plat::FastWrite(HoffSeparator(), kSeparatorRow, kFooterCol, kTableAttr);
@@ -83,9 +83,7 @@ void ShowOnScreen(int scheme) {
 
 }  // namespace
 
-HoffPass HoffPassOfSlot(int slot, bool withHouses) {
-  const ChartSlot& s = ChartSlots()[slot];
-  const ChartOptions options = ChartOptionsOf(TheSettings());
+HoffPass HoffPassOfChart(const ChartSlot& s, const ChartOptions& options, bool withHouses) {
   const GeoPlace place{s.Latitude, s.Longitude};
   std::array<double, kObjectCount> position = s.Position;
   std::array<double, 10> motion{};
@@ -104,38 +102,43 @@ HoffPass HoffPassOfSlot(int slot, bool withHouses) {
   return pass;
 }
 
-HoffWork HoffOfSlots(int scheme) {
-  if (scheme == kHoffTransit) return ComputeHoff(HoffPassOfSlot(2, false), HoffPassOfSlot(1, false), scheme);
-  return ComputeHoff(HoffPassOfSlot(1, scheme == kHoffEarthly), HoffPass{}, scheme);
+HoffWork HoffOfSlots(const Program& program, int scheme) {
+  const ChartOptions options = ChartOptionsOf(program.settings);
+  const ChartSlot& radix = program.slots[1];
+  if (scheme == kHoffTransit)
+    return ComputeHoff(HoffPassOfChart(program.slots[2], options, false), HoffPassOfChart(radix, options, false), scheme);
+  return ComputeHoff(HoffPassOfChart(radix, options, scheme == kHoffEarthly), HoffPass{}, scheme);
 }
 
-int HoffMissingObject(int scheme) {
-  const int missing = MissingIn(HoffPassOfSlot(scheme == kHoffTransit ? 2 : 1, false));
+int HoffMissingObject(const Program& program, int scheme) {
+  const ChartOptions options = ChartOptionsOf(program.settings);
+  const int missing = MissingIn(HoffPassOfChart(program.slots[scheme == kHoffTransit ? 2 : 1], options, false));
   if (missing >= 0 || scheme != kHoffTransit) return missing;
-  return MissingIn(HoffPassOfSlot(1, false));
+  return MissingIn(HoffPassOfChart(program.slots[1], options, false));
 }
 
-std::string HoffMissingText(int object) {
-  return std::string("Таблица Хофа не строится: "_cp) + ObjectNames()[static_cast<std::size_t>(object)] +
+std::string HoffMissingText(const ObjectNameTable& names, int object) {
+  return std::string("Таблица Хофа не строится: "_cp) + names[static_cast<std::size_t>(object)] +
          std::string(" не вычисляется для этой даты"_cp);
 }
 
-std::string HoffHeadingOfSlots(int scheme) {
-  return HoffHeading(scheme, MomentText(ChartSlots()[1].EpochT), MomentText(ChartSlots()[2].EpochT));
+std::string HoffHeadingOfSlots(const Program& program, int scheme) {
+  return HoffHeading(scheme, MomentText(program.slots[1].EpochT), MomentText(program.slots[2].EpochT));
 }
 
-void HoffTable(int scheme, int destination, std::vector<std::string>* file) {
+void HoffTable(const Program& program, int scheme, int destination, std::vector<std::string>* file) {
   if (destination == kScreenDestination) {
-    ShowOnScreen(scheme);
+    ShowOnScreen(program, scheme);
     return;
   }
   if (!file) return;
-  if (const int missing = HoffMissingObject(scheme); missing >= 0) {
-    file->push_back(RuleLine(HoffHeadingOfSlots(scheme)));
-    file->push_back("  " + HoffMissingText(missing));
+  if (const int missing = HoffMissingObject(program, scheme); missing >= 0) {
+    file->push_back(RuleLine(HoffHeadingOfSlots(program, scheme)));
+    file->push_back("  " + HoffMissingText(program.objectNames, missing));
     return;
   }
-  for (std::string& line : HoffFileLines(HoffOfSlots(scheme), HoffHeadingOfSlots(scheme))) file->push_back(std::move(line));
+  for (std::string& line : HoffFileLines(HoffOfSlots(program, scheme), HoffHeadingOfSlots(program, scheme)))
+    file->push_back(std::move(line));
 }
 
 }  // namespace nv::shell

@@ -9,7 +9,6 @@
 #include "platform/text_screen.h"
 #include "platform/widgets/message_box.h"
 #include "settings/settings.h"
-#include "shell/program_bridge.h"
 #include "shell/techniques/aspect_table_texts.h"
 #include "shell/techniques/rise_set_texts.h"
 #include "techniques/lunar_days.h"
@@ -56,10 +55,10 @@ void DrawTable(const techniques::LunarDayTable& t, const LocalZone& zone) {
 
 }  // namespace
 
-void LunarDays(double T, double latitude, double longitude) {
+void LunarDays(const Settings& settings, double T, double latitude, double longitude) {
   // The moments in the civil time of the place, with its offset at each of them.
-  const LocalZone zone = ZoneOfChartPlace(latitude, longitude, TheSettings().ZoneHours);
-  const techniques::LunarDayTable t = techniques::ComputeLunarDays(T, latitude, longitude, ChartOptionsOf(TheSettings()));
+  const LocalZone zone = ZoneOfChartPlace(latitude, longitude, settings.ZoneHours);
+  const techniques::LunarDayTable t = techniques::ComputeLunarDays(T, latitude, longitude, ChartOptionsOf(settings));
   if (t.status != techniques::RiseSetStatus::Ok) {
     ShowRiseSetProblem(Moon, t.status, t.statusMoment, zone);
     return;

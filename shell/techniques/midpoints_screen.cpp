@@ -7,13 +7,11 @@
 #include "platform/palette.h"
 #include "platform/text_screen.h"
 #include "shell/position_text.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "shell/techniques/aspect_table_texts.h"
 #include "shell/techniques/midpoints_screen.h"
 #include "shell/techniques/rise_set_texts.h"
 #include "techniques/midpoints.h"
-
-using nv::engine::ChartSlots;
 
 namespace nv::shell {
 
@@ -37,7 +35,7 @@ std::string MidpointLine(const techniques::MidpointHit& h, bool pairFirst) {
   return (pairFirst ? pair : third) + " - " + (pairFirst ? third : pair) + "  " + DegreesMinutesText(h.distance);
 }
 
-void MidpointTable(int slotA, int slotB) {
+void MidpointTable(const Program& program, int slotA, int slotB) {
   ShowTableUntilEsc([&] {
     plat::DrawFrame(1, 1, plat::kCols, plat::kRows, kAttr, kAttr, "");
     plat::SetWindow(2, 2, plat::kCols - 1, plat::kRows - 1);
@@ -46,8 +44,8 @@ void MidpointTable(int slotA, int slotB) {
     plat::FastWrite(SlotHead(slotA), 1, kHeadACol, kHeadAttr);
     plat::FastWrite(SlotHead(slotB), 1, kHeadBCol, kHeadAttr);
     plat::FastWrite("ОРБИС"_cp, 1, kOrbCol, kHeadAttr);
-    auto listing = [](int pairs, int thirds) {
-      for (const techniques::MidpointHit& h : techniques::FindMidpoints(ChartSlots()[pairs], ChartSlots()[thirds]))
+    auto listing = [&program](int pairs, int thirds) {
+      for (const techniques::MidpointHit& h : techniques::FindMidpoints(program.slots[pairs], program.slots[thirds]))
         plat::WriteLine(MidpointLine(h, pairs <= thirds));
     };
     listing(slotA, slotB);

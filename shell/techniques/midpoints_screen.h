@@ -7,8 +7,10 @@
 
 namespace nv::shell {
 
+struct Program;
+
 std::string MidpointLine(const techniques::MidpointHit& hit, bool pairFirst);
-// The midpoints of slot A (and slot B) on the screen.
-void MidpointTable(int slotA, int slotB);
+// The midpoints of the program's slot A (and slot B) on the screen.
+void MidpointTable(const Program& program, int slotA, int slotB);
 
 }  // namespace nv::shell

@@ -8,7 +8,6 @@
 #include "platform/palette.h"
 #include "platform/text_screen.h"
 #include "settings/settings.h"
-#include "shell/program_bridge.h"
 #include "shell/techniques/aspect_table_texts.h"
 #include "shell/techniques/rise_set_texts.h"
 #include "techniques/planetary_hours.h"
@@ -62,10 +61,10 @@ void DrawTable(const techniques::PlanetaryHourTable& t, const LocalZone& zone) {
 
 }  // namespace
 
-void PlanetaryHours(double T, double latitude, double longitude) {
+void PlanetaryHours(const Settings& settings, double T, double latitude, double longitude) {
   // The moments in the civil time of the place, with its offset at each of them.
-  const LocalZone zone = ZoneOfChartPlace(latitude, longitude, TheSettings().ZoneHours);
-  const techniques::PlanetaryHourTable t = techniques::ComputePlanetaryHours(T, latitude, longitude, ChartOptionsOf(TheSettings()));
+  const LocalZone zone = ZoneOfChartPlace(latitude, longitude, settings.ZoneHours);
+  const techniques::PlanetaryHourTable t = techniques::ComputePlanetaryHours(T, latitude, longitude, ChartOptionsOf(settings));
   if (t.status != techniques::RiseSetStatus::Ok) {
     ShowRiseSetProblem(Sun, t.status, t.statusMoment, zone);
     return;

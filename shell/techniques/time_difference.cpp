@@ -10,10 +10,10 @@
 #include "platform/widgets/message_box.h"
 #include "shell/database/record_list.h"
 #include "shell/moment_text.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "shell/techniques/unfold_commands.h"
 
-using nv::engine::ChartSlots, nv::engine::YearDays;
+using nv::engine::YearDays;
 
 using nv::plat::MessageBox;
 
@@ -33,10 +33,10 @@ std::string TimeDifferenceText(double entryT, double radixT) {
          DateText(radixT + (entryT - radixT) * YearDays);
 }
 
-void TimeDifference() {
+void TimeDifference(const Program& program) {
   double entryT = 0;
-  if (!EntryEpochT(ListCursor(), entryT)) return;
-  MessageBox(TimeDifferenceText(entryT, ChartSlots()[1].EpochT),
+  if (!EntryEpochT(program.records, ListCursor(program.records), entryT)) return;
+  MessageBox(TimeDifferenceText(entryT, program.slots[1].EpochT),
              {.x = kBoxX, .y = kBoxY, .boxAttr = kBoxAttr, .titleAttr = kBoxAttr});
 }
 

@@ -20,12 +20,12 @@
 #include "settings/settings.h"
 #include "shell/chart_compute.h"
 #include "shell/object_presets.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "shell/program_state.h"
 #include "shell/techniques/unfold_commands.h"
 #include "techniques/unfolding.h"
 
-using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ClearPositions;
+using nv::engine::ChartSlot;
 
 using nv::chart::ChartMomentText, nv::chart::ChartScreenSettings, nv::chart::ChartScreenSettingsOf,
       nv::chart::ScanScreen, nv::chart::ScanScreenFirst;
@@ -49,11 +49,11 @@ constexpr int kFailureX = 15, kFailureY = 10;
 
 // Slot 2 := the chart of the kind for its own moment and place; false (and the user told) when
 // the progressed moment could not be found.
-bool Derive(int kind, techniques::UnfoldingBuffer& buffer) {
-  ChartSlot& second = ChartSlots()[2];
+bool Derive(Program& p, int kind, techniques::UnfoldingBuffer& buffer) {
+  ChartSlot& second = p.slots[2];
   const techniques::UnfoldingResult r =
-      techniques::ComputeUnfolding(ChartSlots()[1], kind, second.EpochT, {second.Latitude, second.Longitude}, UnfoldPresets(kind),
-                                   ChartOptionsOf(TheSettings()), buffer);
+      techniques::ComputeUnfolding(p.slots[1], kind, second.EpochT, {second.Latitude, second.Longitude}, UnfoldPresets(kind),
+                                   ChartOptionsOf(p.settings), buffer);
   if (r.status != techniques::UnfoldingStatus::Ok) {
     const bool graphics = plat::CurrentMode() == plat::DisplayMode::Graphics;
     if (graphics) plat::SetDisplayMode(plat::DisplayMode::Text);
@@ -62,12 +62,12 @@ bool Derive(int kind, techniques::UnfoldingBuffer& buffer) {
     if (graphics) plat::SetDisplayMode(plat::DisplayMode::Graphics);
     return false;
   }
-  ChartSlots()[kDerivationSlot] = r.chart;
+  p.slots[kDerivationSlot] = r.chart;
   second.Position = buffer[kind];
   return true;
 }
 
-void ShowRadixMoment() {
+void ShowRadixMoment(const ChartSlot& radix) {
   gr::SetWriteMode(gr::CopyPut);
   gr::SetFillStyle(gr::FillStyle::Solid, 0);
   gr::Bar(kRadixBoxX1, kRadixBoxY1, kRadixBoxX2, kRadixBoxY2);
@@ -75,55 +75,55 @@ void ShowRadixMoment() {
   gr::SetColor(kRadixBoxOutline);
   gr::Rectangle(kRadixBoxX1, kRadixBoxY1, kRadixBoxX2, kRadixBoxY2);
   gr::SetColor(kRadixTextColour);
-  gr::OutTextXY(kRadixTextX, kRadixTextY, ChartMomentText(ChartSlots()[1].EpochT) + " GMT");
+  gr::OutTextXY(kRadixTextX, kRadixTextY, ChartMomentText(radix.EpochT) + " GMT");
 }
 
-void RecomputeRadixAtItsMoment() {
-  ClearPositions(1);
+void RecomputeRadixAtItsMoment(Program& p) {
+  engine::ClearPositions(p.slots[1]);
   ComputeSlot(1);
 }
 
 // The frames until Esc (or a failed derivation).
-void ScanFrames(int kind, double transitStep, double radixStep, techniques::UnfoldingBuffer& buffer) {
-  const ChartScreenSettings screen = ChartScreenSettingsOf(TheSettings(), TheOrbTable());
-  ScanScreenFirst(screen);
+void ScanFrames(Program& p, int kind, double transitStep, double radixStep, techniques::UnfoldingBuffer& buffer) {
+  const ChartScreenSettings screen = ChartScreenSettingsOf(p.settings, p.orbs);
+  ScanScreenFirst(p, screen);
   for (;;) {
-    const std::uint16_t k = ScanScreen(kSecondFrame, kind, screen);
-    ChartSlots()[3] = ChartSlots()[2];
-    if (k == key::Up) ChartSlots()[2].EpochT += transitStep;
-    if (k == key::Down) ChartSlots()[2].EpochT -= transitStep;
-    if (k == key::Right) ChartSlots()[1].EpochT += radixStep;
-    if (k == key::Left) ChartSlots()[1].EpochT -= radixStep;
+    const std::uint16_t k = ScanScreen(p, kSecondFrame, kind, screen);
+    p.slots[3] = p.slots[2];
+    if (k == key::Up) p.slots[2].EpochT += transitStep;
+    if (k == key::Down) p.slots[2].EpochT -= transitStep;
+    if (k == key::Right) p.slots[1].EpochT += radixStep;
+    if (k == key::Left) p.slots[1].EpochT -= radixStep;
     if (k == key::Esc) return;
-    ScanScreen(kPreviousFrame, kind, screen);  // erases the last frame
+    ScanScreen(p, kPreviousFrame, kind, screen);  // erases the last frame
     if (k == key::Right || k == key::Left) {
-      RecomputeRadixAtItsMoment();
-      ShowRadixMoment();
+      RecomputeRadixAtItsMoment(p);
+      ShowRadixMoment(p.slots[1]);
     }
-    if (!Derive(kind, buffer)) return;
+    if (!Derive(p, kind, buffer)) return;
     plat::FlushKeys();
   }
 }
 
 }  // namespace
 
-void UnfoldScan(int kind, double transitStep, double radixStep) {
+void UnfoldScan(Program& p, int kind, double transitStep, double radixStep) {
   if (kind < 1 || kind > techniques::kUnfoldKindCount) return;
   const auto savedText = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
   if (!savedText) return;
   techniques::UnfoldingBuffer buffer;
-  ChartSlots()[4] = ChartSlots()[2];
+  p.slots[4] = p.slots[2];
 
-  ChartSlot& second = ChartSlots()[2];
+  ChartSlot& second = p.slots[2];
   second.ObjectOn = UnfoldPresets(kind);
-  ChartSlots()[1].Tag = 1;
+  p.slots[1].Tag = 1;
   second.Tag = 2;
-  if (Derive(kind, buffer)) {
-    ScanFrames(kind, transitStep, radixStep, buffer);
+  if (Derive(p, kind, buffer)) {
+    ScanFrames(p, kind, transitStep, radixStep, buffer);
     gr::RestoreCrtMode();
   }
 
-  ChartSlots()[2] = ChartSlots()[4];
+  p.slots[2] = p.slots[4];
   plat::RestoreRect(*savedText);
 }
 

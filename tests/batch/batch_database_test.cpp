@@ -9,9 +9,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 #include <unistd.h>
 
+#include "batch/batch_options.h"
 #include "platform/files/cp866.h"
 #include "platform/files/text_encoding.h"
 #include "tests/batch/batch_run.h"
@@ -102,8 +104,9 @@ TEST_F(BatchDatabaseTest, EachRecordGivesWhatItGivesAlone) {
   for (const std::string& r : kRecords) file += r + "\r\n";
   const std::string db = Write("THREE.DDD", file + "\r\n");  // a blank last line is no record
   struct Case {
-    std::vector<std::string> command;  // the command and its own options
+    std::vector<std::string> command;  // the command, the word before its record, if any, and its own options
     bool json;
+    bool mode = false;  // command[1] is the word before the record
   };
   const Case cases[] = {
       {{"--chart"}, true},
@@ -115,6 +118,9 @@ TEST_F(BatchDatabaseTest, EachRecordGivesWhatItGivesAlone) {
       {{"--unfold", "--kind", "transit", "--to", "1.3.2026.12:0000"}, true},
       {{"--report"}, false},
       {{"--events", "--from", "1.1.2020", "--to", "1.3.2020", "--kind", "1"}, true},
+      {{"--return", "solar", "--year", "2026"}, true, true},
+      {{"--return", "lunar", "--from", "1.1.2026.0:0000", "--to", "1.3.2026.0:0000"}, false, true},
+      {{"--search", "--objects-pair", "0,1", "--angle", "0", "--cycles", "2"}, false},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = c.command;
@@ -125,8 +131,10 @@ TEST_F(BatchDatabaseTest, EachRecordGivesWhatItGivesAlone) {
     std::string expectedText;
     std::vector<std::string> expectedLines;
     for (std::size_t k = 0; k < kRecords.size(); ++k) {
-      std::vector<std::string> one = {c.command[0], kRecords[k]};
-      one.insert(one.end(), c.command.begin() + 1, c.command.end());
+      const auto own = c.command.begin() + (c.mode ? 2 : 1);
+      std::vector<std::string> one(c.command.begin(), own);
+      one.push_back(kRecords[k]);
+      one.insert(one.end(), own, c.command.end());
       if (c.json) one.push_back("--json");
       const BatchRun alone = Batch(one);
       ASSERT_EQ(alone.code, 0) << c.command[0] << " " << kRecords[k] << ": " << alone.err;
@@ -139,6 +147,52 @@ TEST_F(BatchDatabaseTest, EachRecordGivesWhatItGivesAlone) {
       EXPECT_EQ(Lines(all.out), expectedLines) << c.command[0];
     else
       EXPECT_EQ(all.out, expectedText) << c.command[0];
+  }
+}
+
+// A command that writes a file (-o FILE) writes one a record over a database, named by the
+// record's line, each what the record alone writes: none is written over by the next record.
+TEST_F(BatchDatabaseTest, EachRecordKeepsTheFileItWrites) {
+  const std::string db = Write("FILES.DDD", kRecords[0] + "\n\n" + kRecords[1] + "\nno record here\n" + kRecords[2] + "\n");
+  const auto bytes = [](const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  struct Case {
+    std::string command, name, extension;
+  };
+  const Case cases[] = {{"--report", "report", ".txt"}, {"--wheel", "wheel", ".png"}};
+  const std::pair<int, std::size_t> lines[] = {{1, 0}, {3, 1}, {5, 2}};  // the line of each record
+  for (const Case& c : cases) {
+    const std::string file = (dir_ / (c.name + c.extension)).string();
+    const BatchRun all = Batch({c.command, "--database", db, "-o", file});
+    EXPECT_EQ(all.code, 1) << c.command << ": the bad line 4 fails, the run goes on";
+    EXPECT_NE(all.err.find("line 4:"), std::string::npos) << all.err;
+    EXPECT_FALSE(std::filesystem::exists(file)) << "nothing is written under the name itself";
+    EXPECT_FALSE(std::filesystem::exists(dir_ / (c.name + "-4" + c.extension)));
+    for (const auto& [line, k] : lines) {
+      const std::filesystem::path numbered = dir_ / (c.name + "-" + std::to_string(line) + c.extension);
+      const std::string alone = (dir_ / ("alone" + c.extension)).string();
+      ASSERT_EQ(Batch({c.command, kRecords[k], "-o", alone}).code, 0);
+      ASSERT_TRUE(std::filesystem::exists(numbered)) << numbered;
+      EXPECT_EQ(bytes(numbered), bytes(alone)) << numbered;
+    }
+  }
+}
+
+TEST(RecordFileNameTest, TheLineGoesBeforeTheExtension) {
+  struct Case {
+    std::string file;
+    long line;
+    std::string name;
+  };
+  const Case cases[] = {{"out/chart.png", 0, "out/chart.png"}, {"out/chart.png", 12, "out/chart-12.png"},
+                        {"report", 3, "report-3"},             {"a.b/r.tar.txt", 7, "a.b/r.tar-7.txt"},
+                        {"/tmp/карта.svg", 1, "/tmp/карта-1.svg"}};
+  for (const Case& c : cases) {
+    BatchCommonOptions common;
+    common.databaseLine = c.line;
+    EXPECT_EQ(RecordFileName(c.file, common), c.name) << c.file;
   }
 }
 

@@ -68,7 +68,7 @@ TEST_P(TextPictureSymbols, EveryObjectOnShowsItsSymbolAndDegreeNearItsPlace) {
   s.Tag = 1;
   if (GetParam() == 0) s.ObjectOn = ObjectPresetRow(kPresetAllPlanetsHousesPartsNodes);
   gr::SetGraphMode();
-  DrawChartScreenPicture(1, true, ChartScreenSettingsOf(TheSettings(), TheOrbTable()));
+  DrawChartScreenPicture(CurrentProgram(), 1, true, ChartScreenSettingsOf(TheSettings(), TheOrbTable()));
   const plat::TermGrid g = plat::TextPicture(plat::Graphics(), plat::kCols, plat::kRows);
   int on = 0, found = 0;
   std::string missing;

@@ -44,16 +44,17 @@ TEST(EventCalendar, AMonthReadsBackEntryForEntry) {
   ASSERT_EQ(list.status, techniques::EventStatus::Ok);
 
   // What the calendar should hold, by uid-free key: start and end seconds per title.
+  const engine::ObjectNameTable names = engine::InitialObjectNames();
   std::multimap<std::string, std::pair<std::int64_t, std::int64_t>> expected;
   for (const auto& p : techniques::AspectPasses(list.events, q.from, q.to))
-    expected.emplace(EventTitle(p.exact), std::pair(UnixSeconds(p.entry), UnixSeconds(p.exit)));
+    expected.emplace(EventTitle(names, p.exact), std::pair(UnixSeconds(p.entry), UnixSeconds(p.exit)));
   for (const auto& e : list.events)
     if (e.type != techniques::EventType::Exact && e.type != techniques::EventType::OrbEntry &&
         e.type != techniques::EventType::OrbExit)
-      expected.emplace(EventTitle(e), std::pair(UnixSeconds(e.T), UnixSeconds(e.T)));
+      expected.emplace(EventTitle(names, e), std::pair(UnixSeconds(e.T), UnixSeconds(e.T)));
   ASSERT_GT(expected.size(), 300u);
 
-  const CalendarWrite w = EventCalendar(list.events, q.from, q.to, "Test", [](double T) { return std::to_string(T); });
+  const CalendarWrite w = EventCalendar(list.events, q.from, q.to, "Test", names, [](double T) { return std::to_string(T); });
   ASSERT_TRUE(w.error.empty()) << w.error;
   EXPECT_NE(w.text.find("BEGIN:VCALENDAR\r\n"), std::string::npos);
   EXPECT_EQ(w.text.find("\n", w.text.find("VERSION:2.0")), w.text.find("VERSION:2.0") + 12);

@@ -1,5 +1,6 @@
-// A small fixture for the chart tests: program state back to start-up values, every object of
-// every slot off, and helpers to place objects in a slot.
+// A small fixture for the chart tests: a program object of its own (current while the test
+// runs, so that what still reads the current program reads this one), every object of every
+// slot off, and helpers to place objects in a slot.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "chart/aspects.h"
 #include "engine/chart_slot.h"
 #include "settings/settings.h"
+#include "shell/program.h"
 #include "shell/program_bridge.h"
 
 namespace nv::test {
@@ -23,27 +25,22 @@ inline constexpr std::uint32_t KindBit(int kind) { return 1u << kind; }
 class ChartFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetSettings();
-    engine::ResetChartSlots();
-    chart::ResetAspectState();
     for (int s = 1; s <= engine::kSlotCount; ++s) {
-      engine::ChartSlots()[s].ObjectOn.fill(engine::kOff);
-      engine::ChartSlots()[s].Position.fill(engine::NotComputed);
-      engine::ChartSlots()[s].EclLatitude.fill(0.0);
+      program_.slots[s].ObjectOn.fill(engine::kOff);
+      program_.slots[s].Position.fill(engine::NotComputed);
+      program_.slots[s].EclLatitude.fill(0.0);
     }
   }
-  void TearDown() override {
-    chart::ResetAspectState();
-    ResetSettings();
-    engine::ResetChartSlots();
-  }
   // Object obj of slot at longitude lon (and latitude lat), switched on with the given value.
-  static void Put(int slot, int obj, double lon, std::uint8_t on = engine::kOn, double lat = 0.0) {
-    engine::ChartSlots()[slot].ObjectOn[obj] = on;
-    engine::ChartSlots()[slot].Position[obj] = lon;
-    if (obj < engine::kBodyCount) engine::ChartSlots()[slot].EclLatitude[obj] = lat;
+  void Put(int slot, int obj, double lon, std::uint8_t on = engine::kOn, double lat = 0.0) {
+    program_.slots[slot].ObjectOn[obj] = on;
+    program_.slots[slot].Position[obj] = lon;
+    if (obj < engine::kBodyCount) program_.slots[slot].EclLatitude[obj] = lat;
   }
-  static void SearchOnly(std::uint32_t set) { TheSettings().AspectSet = set; }
+  void SearchOnly(std::uint32_t set) { program_.settings.AspectSet = set; }
+
+  shell::Program program_;
+  shell::CurrentProgramScope current_{program_};
 };
 
 // Runs a test body inside an empty temporary directory that is also the shipped data directory,

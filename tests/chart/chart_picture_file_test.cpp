@@ -30,17 +30,16 @@
 #include "platform/graph/graph.h"
 #include "platform/graph/picture_file.h"
 #include "platform/keys.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 
-using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::kObjectCount;
+using nv::engine::ChartSlot, nv::engine::kObjectCount;
 
 using nv::gfx::LoadGlyphs, nv::gfx::PlotPoint, nv::gfx::ScreenPoint, nv::gfx::SetNoticeHandler,
       nv::gfx::TheWheelGeometry, nv::gfx::TheWheelParams, nv::gfx::TryInitGraphics,
       nv::gfx::WheelGeometry;
 
 using nv::chart::ChartScreen, nv::chart::ChartScreenSettings, nv::chart::ChartScreenSettingsOf,
-      nv::chart::DrawChartScreenPicture, nv::chart::RecordChartPicture,
-      nv::chart::ResetChartScreenState, nv::chart::TheAspectMatrix, nv::chart::kScreenPictureWidth;
+      nv::chart::DrawChartScreenPicture, nv::chart::RecordChartPicture, nv::chart::kScreenPictureWidth;
 
 namespace nv {
 namespace {
@@ -146,22 +145,21 @@ class ChartPictureTest : public test::ChartFixture {
     ChartFixture::SetUp();
     plat::ResetConsole();
     gr::ResetGraph();
-    ResetChartScreenState();
-    ASSERT_TRUE(TryInitGraphics(TheSettings().VgaScreen));
-    LoadGlyphs(TheSettings().TableDir);
+    ASSERT_TRUE(TryInitGraphics(program_.settings.VgaScreen));
+    LoadGlyphs(program_.settings.TableDir);
     dir_ = fs::temp_directory_path() /
            ("nv_picture_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     // A chart of every object, spread round the circle, with every aspect kind searched.
-    ChartSlot& s = ChartSlots()[1];
+    ChartSlot& s = program_.slots[1];
     s.Tag = 1;
     s.Name = "Test";
     s.Latitude = 55.75;
     s.Longitude = 37.6;
     s.ObjectOn.fill(1);
     for (int i = 0; i < kObjectCount; ++i) s.Position[static_cast<std::size_t>(i)] = std::fmod(37.7 * i + 5.0, 360.0);
-    TheSettings().AspectSet = 0x3FFFFE;
+    program_.settings.AspectSet = 0x3FFFFE;
   }
   void TearDown() override {
     SetNoticeHandler(nullptr);
@@ -169,16 +167,16 @@ class ChartPictureTest : public test::ChartFixture {
     fs::remove_all(dir_);
     ChartFixture::TearDown();
   }
-  static ChartScreenSettings Screen() { return ChartScreenSettingsOf(TheSettings(), nv::chart::TheOrbTable()); }
+  ChartScreenSettings Screen() const { return ChartScreenSettingsOf(program_.settings, program_.orbs); }
   // The chart screen's picture on the screen itself, as ChartScreen draws it.
-  static plat::Framebuffer OnScreen() {
+  plat::Framebuffer OnScreen() {
     gr::SetGraphMode();
-    DrawChartScreenPicture(1, true, Screen());
+    DrawChartScreenPicture(program_, 1, true, Screen());
     return plat::Graphics();
   }
-  static plat::VectorPicture Recorded(plat::Framebuffer* page = nullptr) {
-    gr::PictureCapture capture(TheSettings().VgaScreen);
-    plat::VectorPicture picture = RecordChartPicture(capture, 1, true, Screen());
+  plat::VectorPicture Recorded(plat::Framebuffer* page = nullptr) {
+    gr::PictureCapture capture(program_.settings.VgaScreen);
+    plat::VectorPicture picture = RecordChartPicture(capture, program_, 1, true, Screen());
     if (page) *page = capture.Page();
     return picture;
   }
@@ -189,10 +187,10 @@ class ChartPictureTest : public test::ChartFixture {
     return file;
   }
   // The aspect lines the matrix asks for: every pair of another kind than the conjunction.
-  static int AspectLinesDrawn() {
+  int AspectLinesDrawn() const {
     int n = 0;
     for (int p = 0; p < kObjectCount; ++p)
-      for (int q = p + 1; q < kObjectCount; ++q) n += TheAspectMatrix()[p][q] > 1;
+      for (int q = p + 1; q < kObjectCount; ++q) n += program_.aspectMatrix[p][q] > 1;
     return n;
   }
   fs::path dir_;
@@ -209,7 +207,7 @@ TEST_F(ChartPictureTest, ThePageOffTheScreenIsDrawnAsTheScreenAndLeavesTheScreen
   EXPECT_EQ(gr::GetColor(), 3);
   EXPECT_EQ(gr::GetWriteMode(), gr::XorPut);
   EXPECT_EQ(picture.width, 640);
-  EXPECT_EQ(picture.height, TheSettings().VgaScreen ? 480 : 350);
+  EXPECT_EQ(picture.height, program_.settings.VgaScreen ? 480 : 350);
   int glyphs = 0, texts = 0;
   for (const plat::VectorShape& s : picture.shapes) {
     glyphs += s.kind == plat::VectorShape::Kind::Area && s.area.glyph;
@@ -230,7 +228,7 @@ TEST_F(ChartPictureTest, ThePngAtTheScreensWidthShowsTheScreensLinesAndGlyphsInT
   EXPECT_GT(o.pictureFound, 0.93);
   EXPECT_GT(GlyphInkFound(screen, png), 0.97);
   // against the picture of the chart with its last 21 objects off, their glyphs are not found
-  for (int i = 10; i < kObjectCount; ++i) ChartSlots()[1].ObjectOn[static_cast<std::size_t>(i)] = 0;
+  for (int i = 10; i < kObjectCount; ++i) program_.slots[1].ObjectOn[static_cast<std::size_t>(i)] = 0;
   const Rgb other = ReadPng(Write(Recorded(), plat::PictureFormat::Png, 640, "other.png"));
   EXPECT_LT(GlyphInkFound(screen, other), 0.8);
 }
@@ -306,11 +304,11 @@ void RecordNotice(std::string_view, const std::vector<std::string>& lines) { Not
 TEST_F(ChartPictureTest, TheSKeyWritesThePngSvgAndPdfIntoTheReportDirectory) {
   Notices().clear();
   SetNoticeHandler(RecordNotice);
-  TheSettings().BufferDir = (dir_ / "reports").string() + "/";
+  program_.settings.BufferDir = (dir_ / "reports").string() + "/";
   fs::create_directories(dir_ / "reports");
-  ChartSlots()[1].Name = "Ivanova Anna";
+  program_.slots[1].Name = "Ivanova Anna";
   plat::PushKeys({'S', key::Esc});
-  ChartScreen(1, true, Screen());
+  ChartScreen(program_, 1, true, Screen());
   for (const char* ext : {".png", ".svg", ".pdf"}) EXPECT_TRUE(fs::exists(dir_ / "reports" / (std::string("Ivanova ") + ext))) << ext;
   EXPECT_EQ(ReadPng(dir_ / "reports" / "Ivanova .png").width, kScreenPictureWidth);
   ASSERT_EQ(Notices().size(), 1u);
@@ -319,9 +317,9 @@ TEST_F(ChartPictureTest, TheSKeyWritesThePngSvgAndPdfIntoTheReportDirectory) {
   EXPECT_NE(all.find((dir_ / "reports" / "Ivanova .pdf").string()), std::string::npos) << all;
 
   // A report directory that cannot be written: the user is told, nothing is left behind.
-  TheSettings().BufferDir = (dir_ / "missing").string() + "/";
+  program_.settings.BufferDir = (dir_ / "missing").string() + "/";
   plat::PushKeys({'s', key::Esc});
-  ChartScreen(1, true, Screen());
+  ChartScreen(program_, 1, true, Screen());
   ASSERT_EQ(Notices().size(), 2u);
   EXPECT_FALSE(fs::exists(dir_ / "missing"));
 }

@@ -17,19 +17,18 @@
 #include "platform/console.h"
 #include "platform/printer/printer.h"
 #include "settings/settings.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 
-using nv::engine::Ascendant, nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::House2,
+using nv::engine::Ascendant, nv::engine::ChartSlot, nv::engine::House2,
       nv::engine::House3, nv::engine::Moon, nv::engine::Nadir, nv::engine::NorthNode,
-      nv::engine::NotComputed, nv::engine::ResetChartSlots, nv::engine::Sun, nv::engine::Zenith;
+      nv::engine::NotComputed, nv::engine::Sun, nv::engine::Zenith;
 
 using nv::gfx::SetNoticeHandler;
 
 using nv::chart::AppendPositionListing, nv::chart::AppendScreenPicture, nv::chart::AspectExactness,
       nv::chart::AspectKindOf, nv::chart::AspectMatrix, nv::chart::AspectPrinterGlyph,
       nv::chart::ChartScreenSettingsOf, nv::chart::CollectListing, nv::chart::PrintChartScreen,
-      nv::chart::PrintJob, nv::chart::PrinterGlyph, nv::chart::PrinterGlyphColumns,
-      nv::chart::ResetAspectState, nv::chart::TheAspectMatrix, nv::chart::TheOrbTable;
+      nv::chart::PrintJob, nv::chart::PrinterGlyph, nv::chart::PrinterGlyphColumns;
 
 namespace nv {
 namespace {
@@ -41,9 +40,9 @@ PrinterBytes ScreenPictureBytes(const plat::Framebuffer& screen, int correction)
   AppendScreenPicture(job, screen, correction);
   return job.bytes;
 }
-PrinterBytes PositionListingBytes(const AspectMatrix& m) {
+PrinterBytes PositionListingBytes(const shell::Program& p, const AspectMatrix& m) {
   PrintJob job;
-  AppendPositionListing(job, CollectListing(ChartSlots()[1], m, TheOrbTable(), ChartOptionsOf(TheSettings())));
+  AppendPositionListing(job, CollectListing(p.slots[1], m, p.orbs, ChartOptionsOf(p.settings)));
   return job.bytes;
 }
 // A glyph as the printer gets it: ESC K n 0 and the columns.
@@ -126,10 +125,7 @@ class ListingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     plat::ResetConsole();
-    ResetChartSlots();
-    ResetSettings();
-    ResetAspectState();
-    ChartSlot& s = ChartSlots()[1];
+    ChartSlot& s = program_.slots[1];
     s.ObjectOn.fill(0);
     s.Position.fill(NotComputed);
     auto on = [&](int o, double lon) {
@@ -149,6 +145,8 @@ class ListingTest : public ::testing::Test {
     m_[Sun][Zenith] = 5;      // the MC is not listed: no entry
   }
   AspectMatrix m_{};
+  shell::Program program_;
+  shell::CurrentProgramScope current_{program_};  // for what still reads the current program
 };
 
 std::vector<PrinterBytes> Lines(const PrinterBytes& b) {
@@ -173,7 +171,7 @@ bool Contains(const PrinterBytes& hay, const PrinterBytes& needle) {
 }
 
 TEST_F(ListingTest, ObjectsWithPositionsSignsAndAspectsOnTheirLines) {
-  const PrinterBytes b = PositionListingBytes(m_);
+  const PrinterBytes b = PositionListingBytes(program_, m_);
   const auto lines = Lines(b);
   // Four empty lines, then ESC 2 begins the Sun's line.
   ASSERT_GE(lines.size(), 9u);
@@ -253,16 +251,16 @@ class PrinterTest : public ListingTest {
 TEST_F(PrinterTest, ModesChooseThePartsAndThePageIsDrawn) {
   const auto file = dir_ / "out.prn";
   plat::SetPrinterDestination(file.string());
-  TheAspectMatrix() = m_;
+  program_.aspectMatrix = m_;
   struct Case { int mode; bool picture, listing; };
   for (const Case c : {Case{0, true, false}, Case{1, true, true}, Case{2, false, true}}) {
     std::filesystem::remove(file);
-    TheSettings().PrintMode = static_cast<std::uint8_t>(c.mode);
-    PrintChartScreen(1, ChartScreenSettingsOf(TheSettings(), TheOrbTable()));
+    program_.settings.PrintMode = static_cast<std::uint8_t>(c.mode);
+    PrintChartScreen(program_, 1, ChartScreenSettingsOf(program_.settings, program_.orbs));
     PrinterBytes expected;
-    if (c.picture) expected = ScreenPictureBytes(plat::Graphics(), TheSettings().PrintOffset);
+    if (c.picture) expected = ScreenPictureBytes(plat::Graphics(), program_.settings.PrintOffset);
     if (c.listing) {
-      const PrinterBytes l = PositionListingBytes(m_);
+      const PrinterBytes l = PositionListingBytes(program_, m_);
       expected.insert(expected.end(), l.begin(), l.end());
     }
     EXPECT_EQ(Read(file), expected) << c.mode;
@@ -273,17 +271,17 @@ TEST_F(PrinterTest, ModesChooseThePartsAndThePageIsDrawn) {
 TEST_F(PrinterTest, DestinationThatCannotBeWrittenPrintsNothing) {
   plat::SetPrinterDestination((dir_ / "no such dir" / "out.prn").string());
   EXPECT_FALSE(Ready());
-  PrintChartScreen(1, ChartScreenSettingsOf(TheSettings(), TheOrbTable()));
+  PrintChartScreen(program_, 1, ChartScreenSettingsOf(program_.settings, program_.orbs));
   EXPECT_FALSE(std::filesystem::exists(dir_ / "no such dir"));
   plat::SetPrinterDestination("|nv-no-such-printer-command");
   EXPECT_FALSE(Ready());
   const auto piped = dir_ / "piped.prn";
   plat::SetPrinterDestination("|cat > '" + piped.string() + "'");
   EXPECT_TRUE(Ready());
-  TheSettings().PrintMode = 2;
-  TheAspectMatrix() = m_;
-  PrintChartScreen(1, ChartScreenSettingsOf(TheSettings(), TheOrbTable()));
-  EXPECT_EQ(Read(piped), PositionListingBytes(m_));
+  program_.settings.PrintMode = 2;
+  program_.aspectMatrix = m_;
+  PrintChartScreen(program_, 1, ChartScreenSettingsOf(program_.settings, program_.orbs));
+  EXPECT_EQ(Read(piped), PositionListingBytes(program_, m_));
 }
 
 }  // namespace

@@ -17,11 +17,10 @@
 #include "platform/keys.h"
 #include "platform/text_screen.h"
 #include "settings/settings.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 
-using nv::engine::Ascendant, nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::Mercury,
-      nv::engine::Moon, nv::engine::NotComputed, nv::engine::ResetChartSlots, nv::engine::Sun,
-      nv::engine::kObjectCount;
+using nv::engine::Ascendant, nv::engine::ChartSlot, nv::engine::Mercury, nv::engine::Moon,
+      nv::engine::NotComputed, nv::engine::Sun, nv::engine::kObjectCount;
 
 using nv::gfx::AspectGlyph, nv::gfx::DrawSignGlyphs, nv::gfx::DrawZodiacRing, nv::gfx::GlyphCorner,
       nv::gfx::GraphWindow, nv::gfx::LoadGlyphs, nv::gfx::ObjectGlyph, nv::gfx::OuterObjectRadii,
@@ -32,39 +31,34 @@ using nv::chart::AspectCount, nv::chart::AspectMatrix, nv::chart::AspectRecord,
       nv::chart::BuildAspectList, nv::chart::ChartScreen, nv::chart::ChartScreenSettings,
       nv::chart::ChartScreenSettingsOf, nv::chart::ChartScreenState, nv::chart::ComputeRotation,
       nv::chart::GetAspectRecord, nv::chart::HandleWindowKey, nv::chart::OrbTable,
-      nv::chart::ResetAspectState, nv::chart::ResetChartScreenState, nv::chart::ScanScreen,
-      nv::chart::ScanScreenFirst, nv::chart::ShowHarmonicChart,
-      nv::chart::SimulateAspectListFailure, nv::chart::TheAspectMatrix,
-      nv::chart::TheChartScreenState, nv::chart::TheOrbTable, nv::chart::kOrbColumns;
+      nv::chart::ScanScreen, nv::chart::ScanScreenFirst, nv::chart::ShowHarmonicChart,
+      nv::chart::SimulateAspectListFailure, nv::chart::kOrbColumns;
 
 namespace nv {
 namespace {
 
-// The chart screen under the settings the test has made.
-ChartScreenSettings Screen() { return ChartScreenSettingsOf(TheSettings(), TheOrbTable()); }
-
 namespace gr = plat::gr;
 using Pixels = std::vector<std::uint8_t>;
 
+// Each test works on a program object of its own.
 class ChartScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     plat::ResetConsole();
     plat::ResetScreen();
     gr::ResetGraph();
-    ResetChartSlots();
-    ResetSettings();
-    ResetAspectState();
-    ResetChartScreenState();
-    ASSERT_TRUE(TryInitGraphics(TheSettings().VgaScreen));
-    LoadGlyphs(TheSettings().TableDir);
+    ASSERT_TRUE(TryInitGraphics(program_.settings.VgaScreen));
+    LoadGlyphs(program_.settings.TableDir);
     gr::RestoreCrtMode();
   }
   void TearDown() override { gr::ResetGraph(); }
 
+  // The chart screen under the settings the test has made.
+  ChartScreenSettings Screen() const { return ChartScreenSettingsOf(program_.settings, program_.orbs); }
+
   // Slot with every object on and spread round the circle (object i at 11.3·i + offset).
-  static void FillSlot(int slot, std::uint8_t tag, double offset) {
-    ChartSlot& s = ChartSlots()[slot];
+  void FillSlot(int slot, std::uint8_t tag, double offset) {
+    ChartSlot& s = program_.slots[slot];
     s.Tag = tag;
     s.Name = "Test";
     s.Latitude = 55.75;
@@ -72,8 +66,8 @@ class ChartScreenTest : public ::testing::Test {
     s.ObjectOn.fill(1);
     for (int i = 0; i < kObjectCount; ++i) s.Position[static_cast<std::size_t>(i)] = std::fmod(11.3 * i + offset, 360.0);
   }
-  static void OnlyObjects(int slot, std::uint8_t tag, std::initializer_list<std::pair<int, double>> objects) {
-    ChartSlot& s = ChartSlots()[slot];
+  void OnlyObjects(int slot, std::uint8_t tag, std::initializer_list<std::pair<int, double>> objects) {
+    ChartSlot& s = program_.slots[slot];
     s.Tag = tag;
     s.ObjectOn.fill(0);
     s.Position.fill(NotComputed);
@@ -83,9 +77,9 @@ class ChartScreenTest : public ::testing::Test {
     }
   }
   // The picture the screen leaves behind (it stays in the framebuffer after text mode).
-  static Pixels ScreenAfter(int slot, std::initializer_list<std::uint16_t> keys, bool elementHighlight = true) {
+  Pixels ScreenAfter(int slot, std::initializer_list<std::uint16_t> keys, bool elementHighlight = true) {
     plat::PushKeys(keys);
-    ChartScreen(slot, elementHighlight, Screen());
+    ChartScreen(program_, slot, elementHighlight, Screen());
     return plat::Graphics().pixels;
   }
   // Opens the graphics and draws the background of a screen so that window keys can be tried.
@@ -108,16 +102,19 @@ class ChartScreenTest : public ::testing::Test {
         if (gr::GetPixel(x, y) != 0) return true;
     return false;
   }
+
+  shell::Program program_;
+  shell::CurrentProgramScope current_{program_};  // for what still reads the current program
 };
 
 TEST_F(ChartScreenTest, RotationFollowsTheRadixAscendantOnlyWhenAskedAndKnown) {
-  ChartSlots()[1].Position[Ascendant] = 123.0;
-  EXPECT_DOUBLE_EQ(ComputeRotation(TheSettings().OrientOnAsc), 303.0);
-  TheSettings().OrientOnAsc = false;
-  EXPECT_DOUBLE_EQ(ComputeRotation(TheSettings().OrientOnAsc), 180.0);
-  TheSettings().OrientOnAsc = true;
-  ChartSlots()[1].Position[Ascendant] = NotComputed;
-  EXPECT_DOUBLE_EQ(ComputeRotation(TheSettings().OrientOnAsc), 180.0);
+  program_.slots[1].Position[Ascendant] = 123.0;
+  EXPECT_DOUBLE_EQ(ComputeRotation(program_.slots[1], program_.settings.OrientOnAsc), 303.0);
+  program_.settings.OrientOnAsc = false;
+  EXPECT_DOUBLE_EQ(ComputeRotation(program_.slots[1], program_.settings.OrientOnAsc), 180.0);
+  program_.settings.OrientOnAsc = true;
+  program_.slots[1].Position[Ascendant] = NotComputed;
+  EXPECT_DOUBLE_EQ(ComputeRotation(program_.slots[1], program_.settings.OrientOnAsc), 180.0);
 }
 
 TEST_F(ChartScreenTest, RadixScreenPutsTheAscendantAtTheLeftAndRestoresTheTextScreen) {
@@ -136,7 +133,7 @@ TEST_F(ChartScreenTest, RadixScreenPutsTheAscendantAtTheLeftAndRestoresTheTextSc
 
 TEST_F(ChartScreenTest, HeaderShowsPlaceOnlyWhenThereIsOneAndSplitsTheName) {
   OnlyObjects(1, 1, {{Sun, 10}});
-  ChartSlot& s = ChartSlots()[1];
+  ChartSlot& s = program_.slots[1];
   s.Name = "Ivan";
   s.Latitude = s.Longitude = 0;
   ScreenAfter(1, {key::Esc});
@@ -170,31 +167,31 @@ TEST_F(ChartScreenTest, EscClosesTheWindowsAndPutsThePictureBack) {
 
 TEST_F(ChartScreenTest, ObjectWindowPagesSixteenObjectsAndWraps) {
   FillSlot(1, 1, 3);
-  ChartSlots()[1].ObjectOn[Moon] = 0;  // 30 objects on
+  program_.slots[1].ObjectOn[Moon] = 0;  // 30 objects on
   OpenScreen();
   const Pixels before = plat::Graphics().pixels;
-  ChartScreenState& st = TheChartScreenState();
-  const AspectMatrix& m = TheAspectMatrix();
-  HandleWindowKey(1, 1, m, key::F1, Screen());
+  ChartScreenState& st = program_.chartScreen;
+  const AspectMatrix& m = program_.aspectMatrix;
+  HandleWindowKey(program_, 1, 1, m, key::F1, Screen());
   ASSERT_TRUE(st.ObjectWindowOpen);
   EXPECT_EQ(st.ObjectPageStart, 17);  // objects 0, 2..16
   EXPECT_TRUE(CellHoldsGlyph(st.ObjectWindow, 0, 2, ObjectGlyph(Sun)));
   EXPECT_TRUE(CellHoldsGlyph(st.ObjectWindow, 0, 3, ObjectGlyph(Mercury)));
-  HandleWindowKey(1, 1, m, key::F1, Screen());
+  HandleWindowKey(program_, 1, 1, m, key::F1, Screen());
   EXPECT_EQ(st.ObjectPageStart, 31);  // 17..30: fourteen lines
   EXPECT_TRUE(CellHoldsGlyph(st.ObjectWindow, 0, 2, ObjectGlyph(17)));
   EXPECT_TRUE(CellHoldsGlyph(st.ObjectWindow, 0, 15, ObjectGlyph(30)));
   EXPECT_FALSE(AnyLit(st.ObjectWindow.Left + 2, st.ObjectWindow.Top + 18 * 16 - 5, st.ObjectWindow.Right - 2,
                       st.ObjectWindow.Bottom - 2));
-  HandleWindowKey(1, 1, m, key::F1, Screen());
+  HandleWindowKey(program_, 1, 1, m, key::F1, Screen());
   EXPECT_EQ(st.ObjectPageStart, 17);  // round again
   // F2 and Ctrl-F2 do nothing while F1's window is open; Ctrl-F1 closes it.
   const Pixels withWindow = plat::Graphics().pixels;
-  HandleWindowKey(1, 1, m, key::F2, Screen());
-  HandleWindowKey(1, 1, m, key::CtrlF(2), Screen());
+  HandleWindowKey(program_, 1, 1, m, key::F2, Screen());
+  HandleWindowKey(program_, 1, 1, m, key::CtrlF(2), Screen());
   EXPECT_EQ(plat::Graphics().pixels, withWindow);
   EXPECT_TRUE(st.ObjectWindowOpen);
-  HandleWindowKey(1, 1, m, key::CtrlF(1), Screen());
+  HandleWindowKey(program_, 1, 1, m, key::CtrlF(1), Screen());
   EXPECT_FALSE(st.ObjectWindowOpen);
   EXPECT_EQ(st.ObjectPageStart, 0);
   EXPECT_EQ(plat::Graphics().pixels, before);
@@ -222,14 +219,14 @@ TEST_F(ChartScreenTest, WindowWithoutMemoryBeepsStaysClosedAndLeavesTheOtherKeyF
   plat::InstallBackend(std::make_unique<ToneRecorder>());
   ToneRecorder::Tones().clear();
   const Pixels before = plat::Graphics().pixels;
-  ChartScreenState& st = TheChartScreenState();
+  ChartScreenState& st = program_.chartScreen;
   SimulateWindowMemoryShortage(1);
-  HandleWindowKey(1, 1, TheAspectMatrix(), key::F1, Screen());
+  HandleWindowKey(program_, 1, 1, program_.aspectMatrix, key::F1, Screen());
   EXPECT_FALSE(st.ObjectWindowOpen);
   EXPECT_FALSE(st.RadixObjectsActive);
   EXPECT_EQ(plat::Graphics().pixels, before);
   EXPECT_EQ(ToneRecorder::Tones(), (std::vector<std::pair<int, int>>{{1000, 500}}));
-  HandleWindowKey(1, 1, TheAspectMatrix(), key::F2, Screen());  // F2 is not blocked by the failed F1
+  HandleWindowKey(program_, 1, 1, program_.aspectMatrix, key::F2, Screen());  // F2 is not blocked by the failed F1
   EXPECT_TRUE(st.ObjectWindowOpen);
   EXPECT_TRUE(st.OtherObjectsActive);
   plat::ResetConsole();
@@ -237,12 +234,12 @@ TEST_F(ChartScreenTest, WindowWithoutMemoryBeepsStaysClosedAndLeavesTheOtherKeyF
 
 TEST_F(ChartScreenTest, ObjectThirtyIsListedWhenAPageEndsJustBeforeIt) {
   FillSlot(1, 1, 3);
-  for (int i = 0; i < 14; ++i) ChartSlots()[1].ObjectOn[static_cast<std::size_t>(i)] = 0;  // 14..30 on: 17
+  for (int i = 0; i < 14; ++i) program_.slots[1].ObjectOn[static_cast<std::size_t>(i)] = 0;  // 14..30 on: 17
   OpenScreen();
-  ChartScreenState& st = TheChartScreenState();
-  HandleWindowKey(1, 1, TheAspectMatrix(), key::F1, Screen());
+  ChartScreenState& st = program_.chartScreen;
+  HandleWindowKey(program_, 1, 1, program_.aspectMatrix, key::F1, Screen());
   EXPECT_EQ(st.ObjectPageStart, 30);
-  HandleWindowKey(1, 1, TheAspectMatrix(), key::F1, Screen());
+  HandleWindowKey(program_, 1, 1, program_.aspectMatrix, key::F1, Screen());
   EXPECT_TRUE(CellHoldsGlyph(st.ObjectWindow, 0, 2, ObjectGlyph(30)));
 }
 
@@ -252,25 +249,25 @@ TEST_F(ChartScreenTest, MatrixWindowOnlyOnTheRadixScreenAndPagedByRows) {
   for (int j = 1; j <= 10; ++j) m[0][static_cast<std::size_t>(j)] = 3;  // row 0: ten aspects
   for (int j = 0; j < 8; ++j) m[5][static_cast<std::size_t>(j + 10)] = 2;  // row 5: eight
   OpenScreen();
-  ChartScreenState& st = TheChartScreenState();
+  ChartScreenState& st = program_.chartScreen;
   const Pixels before = plat::Graphics().pixels;
-  HandleWindowKey(2, 1, m, key::F3, Screen());  // the two-chart screen: nothing
+  HandleWindowKey(program_, 2, 1, m, key::F3, Screen());  // the two-chart screen: nothing
   EXPECT_FALSE(st.AspectWindowOpen);
   EXPECT_EQ(plat::Graphics().pixels, before);
-  HandleWindowKey(1, 1, m, key::F3, Screen());
+  HandleWindowKey(program_, 1, 1, m, key::F3, Screen());
   ASSERT_TRUE(st.AspectWindowOpen);
   EXPECT_TRUE(CellHoldsGlyph(st.AspectWindow, 0, 2, ObjectGlyph(0)));
   EXPECT_TRUE(CellHoldsGlyph(st.AspectWindow, 1, 2, AspectGlyph(3)));
   EXPECT_TRUE(CellHoldsGlyph(st.AspectWindow, 2, 2, ObjectGlyph(1)));
   EXPECT_EQ(st.AspectPageStart >> 8, 5);  // sixteen lines shown, the last from row 5
-  HandleWindowKey(1, 1, m, key::F3, Screen());      // row 5 again, whole: eight lines, the end
+  HandleWindowKey(program_, 1, 1, m, key::F3, Screen());      // row 5 again, whole: eight lines, the end
   EXPECT_TRUE(CellHoldsGlyph(st.AspectWindow, 0, 2, ObjectGlyph(5)));
   EXPECT_TRUE(CellHoldsGlyph(st.AspectWindow, 2, 2, ObjectGlyph(10)));
   EXPECT_EQ(st.AspectPageStart >> 8, 0);
-  HandleWindowKey(1, 1, m, key::F4, Screen());  // the other aspect window's key while F3 is active
+  HandleWindowKey(program_, 1, 1, m, key::F4, Screen());  // the other aspect window's key while F3 is active
   EXPECT_TRUE(st.MatrixAspectsActive);
   EXPECT_FALSE(st.ListAspectsActive);
-  HandleWindowKey(1, 1, m, key::CtrlF(3), Screen());
+  HandleWindowKey(program_, 1, 1, m, key::CtrlF(3), Screen());
   EXPECT_FALSE(st.AspectWindowOpen);
   EXPECT_EQ(st.AspectPageStart, 1);
   EXPECT_EQ(plat::Graphics().pixels, before);
@@ -282,45 +279,45 @@ TEST_F(ChartScreenTest, ListWindowPagesTheTwoChartAspects) {
   OnlyObjects(1, 1, {});
   OnlyObjects(2, 2, {});
   for (int i = 0; i <= 9; ++i) {
-    ChartSlots()[1].ObjectOn[static_cast<std::size_t>(i)] = 1;
-    ChartSlots()[1].Position[static_cast<std::size_t>(i)] = 30.0 * i + 1;
-    ChartSlots()[2].ObjectOn[static_cast<std::size_t>(i)] = 1;
-    ChartSlots()[2].Position[static_cast<std::size_t>(i)] = 30.0 * i + 1.5;
+    program_.slots[1].ObjectOn[static_cast<std::size_t>(i)] = 1;
+    program_.slots[1].Position[static_cast<std::size_t>(i)] = 30.0 * i + 1;
+    program_.slots[2].ObjectOn[static_cast<std::size_t>(i)] = 1;
+    program_.slots[2].Position[static_cast<std::size_t>(i)] = 30.0 * i + 1.5;
   }
-  TheSettings().AspectSet = 1u << 1 | 1u << 2;  // conjunctions and sextiles
-  ASSERT_TRUE(BuildAspectList(nv::chart::TheAspectList(), ChartSlots(), TheOrbTable(), 1, 2, false, true, true, TheSettings().AspectSet));
-  const int records = AspectCount(nv::chart::TheAspectList());
+  program_.settings.AspectSet = 1u << 1 | 1u << 2;  // conjunctions and sextiles
+  ASSERT_TRUE(BuildAspectList(program_.aspectList, program_.slots, program_.orbs, 1, 2, false, true, true, program_.settings.AspectSet));
+  const int records = AspectCount(program_.aspectList);
   ASSERT_GT(records, 32);
   ASSERT_LT(records, 48);
   OpenScreen();
-  ChartScreenState& st = TheChartScreenState();
-  HandleWindowKey(2, 1, TheAspectMatrix(), key::F4, Screen());
+  ChartScreenState& st = program_.chartScreen;
+  HandleWindowKey(program_, 2, 1, program_.aspectMatrix, key::F4, Screen());
   ASSERT_TRUE(st.AspectWindowOpen);
   EXPECT_EQ(st.SlotLabel[2], "tr");
   EXPECT_EQ(st.AspectPageStart, 17);
   AspectRecord first;
-  ASSERT_TRUE(GetAspectRecord(nv::chart::TheAspectList(), 1, first));
+  ASSERT_TRUE(GetAspectRecord(program_.aspectList, 1, first));
   EXPECT_TRUE(CellHoldsGlyph(st.AspectWindow, 0, 2, ObjectGlyph(first.ObjectA)));
   EXPECT_TRUE(CellHoldsGlyph(st.AspectWindow, 6, 2, AspectGlyph(first.Kind), 12));
-  HandleWindowKey(2, 1, TheAspectMatrix(), key::F4, Screen());
+  HandleWindowKey(program_, 2, 1, program_.aspectMatrix, key::F4, Screen());
   EXPECT_EQ(st.AspectPageStart, 33);
-  HandleWindowKey(2, 1, TheAspectMatrix(), key::F4, Screen());
+  HandleWindowKey(program_, 2, 1, program_.aspectMatrix, key::F4, Screen());
   EXPECT_EQ(st.AspectPageStart, 0);  // a short page: the next F4 starts at row 1
-  HandleWindowKey(2, 1, TheAspectMatrix(), key::F4, Screen());
+  HandleWindowKey(program_, 2, 1, program_.aspectMatrix, key::F4, Screen());
   EXPECT_EQ(st.AspectPageStart, 17);
 }
 
 TEST_F(ChartScreenTest, TwoChartScreenDrawsTheSecondChartOutsideAndIgnoresF3) {
   FillSlot(1, 1, 3);
   FillSlot(2, 2, 50);
-  TheSettings().AspectSet = 0;  // no lines: only the objects differ
+  program_.settings.AspectSet = 0;  // no lines: only the objects differ
   const Pixels withF3 = ScreenAfter(2, {key::F3, key::Esc});
   const Pixels plain = ScreenAfter(2, {key::Esc});
   EXPECT_EQ(withF3, plain);
   // The second chart's Sun sits on the outer planet ring (210), the radix's on the inner (181).
-  const double theta = 50 - ComputeRotation(TheSettings().OrientOnAsc);
-  const int n = SpreadCount(ChartSlots()[2], Sun, OuterObjectRadii(), TheSettings().SpreadStep);
-  const ScreenPoint at = GlyphCorner(210, theta + n * TheSettings().SpreadStep);
+  const double theta = 50 - ComputeRotation(program_.slots[1], program_.settings.OrientOnAsc);
+  const int n = SpreadCount(program_.slots[2], Sun, OuterObjectRadii(), program_.settings.SpreadStep);
+  const ScreenPoint at = GlyphCorner(210, theta + n * program_.settings.SpreadStep);
   int lit = 0;
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x) lit += plain[static_cast<std::size_t>((at.y + y) * 640 + at.x + x)] != 0;
@@ -335,7 +332,7 @@ std::vector<std::string>& Noticed() {
 TEST_F(ChartScreenTest, AspectListThatCannotBeMadeIsReportedAndTheScreenGoesOn) {
   FillSlot(1, 1, 3);
   FillSlot(2, 2, 50);
-  SimulateAspectListFailure(nv::chart::TheAspectList(), true);
+  SimulateAspectListFailure(program_.aspectList, true);
   Noticed().clear();
   SetNoticeHandler([](std::string_view, const std::vector<std::string>& lines) {
     Noticed() = lines;
@@ -345,21 +342,21 @@ TEST_F(ChartScreenTest, AspectListThatCannotBeMadeIsReportedAndTheScreenGoesOn) 
   SetNoticeHandler(nullptr);
   ASSERT_EQ(Noticed().size(), 1u);
   EXPECT_EQ(cp866::ToUtf8(Noticed()[0]), "Не могу создать массив аспектов");
-  SimulateAspectListFailure(nv::chart::TheAspectList(), false);
-  TheSettings().AspectSet = 0;
+  SimulateAspectListFailure(program_.aspectList, false);
+  program_.settings.AspectSet = 0;
   EXPECT_EQ(ScreenAfter(2, {key::Esc}), failed);  // the wheel without lines
 }
 
 TEST_F(ChartScreenTest, ScanFramesEraseEachOtherAndEndOnTheirKeys) {
   FillSlot(1, 1, 3);
   FillSlot(2, 2, 50);
-  ScanScreenFirst(Screen());
+  ScanScreenFirst(program_, Screen());
   const Pixels background = plat::Graphics().pixels;
   plat::PushKeys({key::F3, key::F1, key::Esc, key::CtrlF(1), key::Up});
-  EXPECT_EQ(ScanScreen(2, 1, Screen()), key::Up);  // Esc with a window open does not end the frame
+  EXPECT_EQ(ScanScreen(program_, 2, 1, Screen()), key::Up);  // Esc with a window open does not end the frame
   EXPECT_NE(plat::Graphics().pixels, background);
-  ChartSlots()[3] = ChartSlots()[2];
-  EXPECT_EQ(ScanScreen(3, 1, Screen()), 0);  // the same state again: the objects and lines are erased ...
+  program_.slots[3] = program_.slots[2];
+  EXPECT_EQ(ScanScreen(program_, 3, 1, Screen()), 0);  // the same state again: the objects and lines are erased ...
   // ... but slot 1 is gone too, as the frames expect; the next kind-2 frame draws it again.
   Pixels now = plat::Graphics().pixels;
   for (int y = 19; y < 350; ++y)
@@ -367,21 +364,21 @@ TEST_F(ChartScreenTest, ScanFramesEraseEachOtherAndEndOnTheirKeys) {
       ASSERT_EQ(now[static_cast<std::size_t>(y * 640 + x)], background[static_cast<std::size_t>(y * 640 + x)]) << x << "," << y;
   // Right and Left end a frame only when the wheel does not follow the ascendant.
   plat::PushKeys({key::Right, key::Down});
-  EXPECT_EQ(ScanScreen(2, 1, Screen()), key::Down);
-  TheSettings().OrientOnAsc = false;
+  EXPECT_EQ(ScanScreen(program_, 2, 1, Screen()), key::Down);
+  program_.settings.OrientOnAsc = false;
   plat::PushKeys({key::Right});
-  EXPECT_EQ(ScanScreen(2, 1, Screen()), key::Right);
+  EXPECT_EQ(ScanScreen(program_, 2, 1, Screen()), key::Right);
 }
 
 TEST_F(ChartScreenTest, HarmonicChartMultipliesPositionsAndPutsEverythingBack) {
   OnlyObjects(1, 1, {{Sun, 10}, {Moon, 26}, {Ascendant, 95}});
-  const ChartSlot radix = ChartSlots()[1];
-  const OrbTable orbs = TheOrbTable();
+  const ChartSlot radix = program_.slots[1];
+  const OrbTable orbs = program_.orbs;
   plat::PushKeys({key::Esc});
-  ShowHarmonicChart(4, Screen());
+  ShowHarmonicChart(program_, 4, Screen());
   const Pixels harmonic = plat::Graphics().pixels;
-  EXPECT_EQ(ChartSlots()[1].Position, radix.Position);
-  EXPECT_EQ(TheOrbTable().bytes, orbs.bytes);
+  EXPECT_EQ(program_.slots[1].Position, radix.Position);
+  EXPECT_EQ(program_.orbs.bytes, orbs.bytes);
   // The same picture as the radix screen of a chart with the positions times four, its signs
   // not filled (the harmonic positions are no signs).
   OnlyObjects(1, 1, {{Sun, 40}, {Moon, 104}, {Ascendant, 20}});
@@ -392,11 +389,11 @@ TEST_F(ChartScreenTest, HarmonicChartMultipliesPositionsAndPutsEverythingBack) {
 TEST_F(ChartScreenTest, HarmonicChartDrawsWithItsOwnOrbsAndLeavesTheProgramsTable) {
   // An exact opposition of the fourth harmonic (40° and 220°): any orb above 0 draws its line.
   OnlyObjects(1, 1, {{Sun, 10}, {Moon, 55}});
-  FillOrbTable(TheOrbTable(), 0);
+  FillOrbTable(program_.orbs, 0);
   plat::PushKeys({key::Esc});
-  ShowHarmonicChart(4, Screen());
+  ShowHarmonicChart(program_, 4, Screen());
   const Pixels harmonic = plat::Graphics().pixels;
-  for (std::uint8_t b : TheOrbTable().bytes) ASSERT_EQ(b, 0);
+  for (std::uint8_t b : program_.orbs.bytes) ASSERT_EQ(b, 0);
   OnlyObjects(1, 1, {{Sun, 40}, {Moon, 220}});
   const Pixels withoutOrbs = ScreenAfter(1, {key::Esc}, false);
   EXPECT_NE(withoutOrbs, harmonic);  // the line the program's 0° orbs leave out
@@ -405,7 +402,7 @@ TEST_F(ChartScreenTest, HarmonicChartDrawsWithItsOwnOrbsAndLeavesTheProgramsTabl
   for (int i = 0; i < kObjectCount; ++i)
     for (int j = 0; j < kObjectCount; ++j)
       for (int k = 1; k <= kOrbColumns; ++k)
-        TheOrbTable()(i, j, k) = static_cast<std::uint8_t>(std::lround(kHarmonicOrbs[k - 1] * 10.0));
+        program_.orbs(i, j, k) = static_cast<std::uint8_t>(std::lround(kHarmonicOrbs[k - 1] * 10.0));
   EXPECT_EQ(ScreenAfter(1, {key::Esc}, false), harmonic);
 }
 

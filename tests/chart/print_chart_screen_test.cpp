@@ -26,15 +26,13 @@
 #include "print_escp_decoder.h"
 #include "print_front_end.h"
 #include "settings/settings.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 
-using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ClearPositions,
-      nv::engine::ComputeChartObjects, nv::engine::ResetChartSlots, nv::engine::kObjectCount;
+using nv::engine::ChartSlot, nv::engine::ClearPositions, nv::engine::ComputeChartObjects, nv::engine::kObjectCount;
 
 using nv::gfx::LoadGlyphs, nv::gfx::SetNoticeHandler, nv::gfx::TryInitGraphics;
 
-using nv::chart::ChartScreen, nv::chart::ChartScreenSettingsOf, nv::chart::ResetAspectState,
-      nv::chart::ResetChartScreenState;
+using nv::chart::ChartScreen, nv::chart::ChartScreenSettingsOf;
 
 namespace nv {
 namespace {
@@ -49,30 +47,26 @@ class PrintChartScreenTest : public ::testing::Test {
     plat::ResetConsole();
     plat::ResetScreen();
     plat::gr::ResetGraph();
-    ResetChartSlots();
-    ResetSettings();
-    ResetAspectState();
-    ResetChartScreenState();
     plat::ResetPrinterDestination();
     // F5, then (after the print has discarded what was typed meanwhile) Esc.
     plat::InstallBackend(std::make_unique<test::PrintFrontEnd>(sounds_, std::deque<std::uint16_t>{key::F(5), key::Esc}));
-    ASSERT_TRUE(TryInitGraphics(TheSettings().VgaScreen));
-    LoadGlyphs(TheSettings().TableDir);
+    ASSERT_TRUE(TryInitGraphics(program_.settings.VgaScreen));
+    LoadGlyphs(program_.settings.TableDir);
     plat::gr::RestoreCrtMode();
     SetNoticeHandler(NoticeWithoutKey);
     file_ = fs::temp_directory_path() / ("nv_print_screen_" + std::to_string(::getpid()) + ".prn");
     plat::SetPrinterDestination(file_.string());
 
     // Moscow, 17 May 1990, 9:30 UT, with the planets, the angles and the cusps.
-    ChartSlot& s = ChartSlots()[1];
+    ChartSlot& s = program_.slots[1];
     s.Tag = 1;
     s.Name = "Known^Chart";
     SetCalendar(s, {1990, 5, 17, 9.5});
     s.Latitude = 55.75, s.Longitude = 37.6;
     const char* on = "1111111111199999999999990000000";
     for (int i = 0; i < kObjectCount; ++i) s.ObjectOn[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(on[i] - '0');
-    ClearPositions(ChartSlots()[1]);
-    ComputeChartObjects(s, ChartOptionsOf(TheSettings()));
+    ClearPositions(program_.slots[1]);
+    ComputeChartObjects(s, ChartOptionsOf(program_.settings));
   }
   void TearDown() override {
     SetNoticeHandler(nullptr);
@@ -88,10 +82,12 @@ class PrintChartScreenTest : public ::testing::Test {
   }
   fs::path file_;
   test::PrintSounds sounds_;
+  shell::Program program_;
+  shell::CurrentProgramScope current_{program_};  // for what still reads the current program
 };
 
 TEST_F(PrintChartScreenTest, ThePictureIsTheScreenFiveDotsForFourPixels) {
-  ChartScreen(1, true, ChartScreenSettingsOf(TheSettings(), nv::chart::TheOrbTable()));
+  ChartScreen(program_, 1, true, ChartScreenSettingsOf(program_.settings, program_.orbs));
   const plat::Framebuffer& screen = plat::Graphics();  // the picture stays after the screen
   const auto ops = test::DecodeEscp(Printed());
   const test::DotImage img = test::PictureDots(ops);

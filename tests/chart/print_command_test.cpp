@@ -19,9 +19,9 @@
 #include "platform/printer/printer.h"
 #include "print_escp_decoder.h"
 #include "print_front_end.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 
-using nv::engine::ChartSlots, nv::engine::Mars, nv::engine::Moon, nv::engine::Sun,
+using nv::engine::Mars, nv::engine::Moon, nv::engine::Sun,
       nv::engine::Venus;
 
 using nv::gfx::SetNoticeHandler;
@@ -29,14 +29,11 @@ using nv::gfx::SetNoticeHandler;
 using nv::chart::AspectMatrix, nv::chart::AspectPrinterGlyph, nv::chart::BuildPrintJob,
       nv::chart::ChartScreenSettings, nv::chart::ChartScreenSettingsOf,
       nv::chart::PrintChartScreen, nv::chart::PrintOutcome, nv::chart::PrinterGlyphColumns,
-      nv::chart::TheAspectMatrix, nv::chart::TheOrbTable, nv::chart::kOpposition,
+      nv::chart::kOpposition,
       nv::chart::kSquare, nv::chart::kTrine;
 
 namespace nv {
 namespace {
-
-// The chart screen under the settings the test has made.
-ChartScreenSettings Screen() { return ChartScreenSettingsOf(TheSettings(), TheOrbTable()); }
 
 namespace fs = std::filesystem;
 
@@ -63,7 +60,7 @@ class PrintCommandTest : public test::TempDirFixture {
     Notices().clear();
     SetNoticeHandler(RecordNotice);
     fs::create_directories(dir_ / "reports");
-    TheSettings().BufferDir = (dir_ / "reports").string() + "/";
+    program_.settings.BufferDir = (dir_ / "reports").string() + "/";
     plat::Graphics() = plat::Framebuffer{};
     for (int x = 100; x < 200; ++x) plat::Graphics().Set(x, 50, 14);  // something to print
     Put(1, Sun, 10);
@@ -100,14 +97,16 @@ class PrintCommandTest : public test::TempDirFixture {
     return kinds;
   }
   fs::path Reports() const { return dir_ / "reports"; }
+  // The chart screen under the settings the test has made.
+  ChartScreenSettings Screen() const { return ChartScreenSettingsOf(program_.settings, program_.orbs); }
   test::PrintSounds sounds_;
 };
 
 TEST_F(PrintCommandTest, WritesTheStreamAndThePageIntoTheReportDirectoryAndSaysWhere) {
   plat::PushKeys({key::Enter, key::Esc});  // typed while printing
-  const PrintOutcome o = PrintChartScreen(1, Screen());
+  const PrintOutcome o = PrintChartScreen(program_, 1, Screen());
   ASSERT_TRUE(o.printed) << o.error;
-  EXPECT_EQ(Read(Reports() / "PRINTER.PRN"), BuildPrintJob(plat::Graphics(), ChartSlots()[1], TheAspectMatrix(), TheOrbTable(), Screen().Print, ChartOptionsOf(TheSettings())).bytes);
+  EXPECT_EQ(Read(Reports() / "PRINTER.PRN"), BuildPrintJob(plat::Graphics(), program_.slots[1], program_.aspectMatrix, program_.orbs, Screen().Print, ChartOptionsOf(program_.settings)).bytes);
   EXPECT_TRUE(IsPng(Reports() / "PRINTER.png"));
   EXPECT_EQ(o.pagePath, (Reports() / "PRINTER.png").string());
   EXPECT_TRUE(sounds_.tones.empty());
@@ -126,7 +125,7 @@ TEST_F(PrintCommandTest, WritesTheStreamAndThePageIntoTheReportDirectoryAndSaysW
 
 TEST_F(PrintCommandTest, NotReadyBeepsForASecondAndPrintsNothing) {
   plat::SetPrinterDestination((dir_ / "missing" / "chart.prn").string());
-  const PrintOutcome o = PrintChartScreen(1, Screen());
+  const PrintOutcome o = PrintChartScreen(program_, 1, Screen());
   EXPECT_TRUE(o.notReady);
   EXPECT_FALSE(o.printed);
   EXPECT_EQ(sounds_.tones, (std::vector<std::pair<int, int>>{{1000, 1000}}));
@@ -135,15 +134,15 @@ TEST_F(PrintCommandTest, NotReadyBeepsForASecondAndPrintsNothing) {
   EXPECT_FALSE(fs::exists(dir_ / "missing"));
 
   plat::SetPrinterDestination("|no-such-printer-program");
-  EXPECT_TRUE(PrintChartScreen(1, Screen()).notReady);
+  EXPECT_TRUE(PrintChartScreen(program_, 1, Screen()).notReady);
   EXPECT_EQ(sounds_.tones.size(), 2u);
   EXPECT_TRUE(fs::is_empty(Reports()));
 }
 
 TEST_F(PrintCommandTest, WithoutTheCheckAFailedPrintIsReportedNotBeeped) {
-  TheSettings().PrinterCheck = false;
+  program_.settings.PrinterCheck = false;
   plat::SetPrinterDestination((dir_ / "missing" / "chart.prn").string());
-  const PrintOutcome o = PrintChartScreen(1, Screen());
+  const PrintOutcome o = PrintChartScreen(program_, 1, Screen());
   EXPECT_FALSE(o.printed);
   EXPECT_FALSE(o.notReady);
   EXPECT_TRUE(sounds_.tones.empty());
@@ -153,49 +152,49 @@ TEST_F(PrintCommandTest, WithoutTheCheckAFailedPrintIsReportedNotBeeped) {
 
 TEST_F(PrintCommandTest, AFileChoiceGetsItsPageBesideItAndACommandItsBytes) {
   plat::SetPrinterDestination((dir_ / "chart.prn").string());
-  ASSERT_TRUE(PrintChartScreen(1, Screen()).printed);
+  ASSERT_TRUE(PrintChartScreen(program_, 1, Screen()).printed);
   const auto once = Read(dir_ / "chart.prn");
   EXPECT_FALSE(once.empty());
   EXPECT_TRUE(IsPng(dir_ / "chart.png"));
   // A second print comes after the first, as on paper.
-  ASSERT_TRUE(PrintChartScreen(1, Screen()).printed);
+  ASSERT_TRUE(PrintChartScreen(program_, 1, Screen()).printed);
   auto twice = once;
   twice.insert(twice.end(), once.begin(), once.end());
   EXPECT_EQ(Read(dir_ / "chart.prn"), twice);
 
   // A relative name is written in the current directory and shown with its full name.
   plat::SetPrinterDestination("relative.prn");  // the current directory is dir_
-  const PrintOutcome rel = PrintChartScreen(1, Screen());
+  const PrintOutcome rel = PrintChartScreen(program_, 1, Screen());
   ASSERT_TRUE(rel.printed);
   EXPECT_EQ(fs::path(rel.destination), fs::weakly_canonical(dir_ / "relative.prn"));
   EXPECT_EQ(fs::path(rel.pagePath), fs::weakly_canonical(dir_ / "relative.png"));
 
   plat::SetPrinterDestination("|cat > piped.prn");  // the current directory is dir_
-  ASSERT_TRUE(PrintChartScreen(1, Screen()).printed);
+  ASSERT_TRUE(PrintChartScreen(program_, 1, Screen()).printed);
   EXPECT_EQ(Read(dir_ / "piped.prn"), once);
   EXPECT_TRUE(IsPng(Reports() / "PRINTER.png"));
 }
 
 TEST_F(PrintCommandTest, TheListingShowsTheAspectsOfTheChartItLists) {
-  TheSettings().PrintMode = 2;
+  program_.settings.PrintMode = 2;
   // Sun 10°, Moon 100°: a square. A stale matrix holds an opposition.
-  AspectMatrix& stale = TheAspectMatrix();
+  AspectMatrix& stale = program_.aspectMatrix;
   stale[Sun][Moon] = stale[Moon][Sun] = kOpposition;
   const fs::path printed = Reports() / "PRINTER.PRN";
-  ASSERT_TRUE(PrintChartScreen(1, Screen()).printed);  // the single chart: the screen's matrix
+  ASSERT_TRUE(PrintChartScreen(program_, 1, Screen()).printed);  // the single chart: the screen's matrix
   EXPECT_EQ(FirstObjectAspects(Read(Reports() / "PRINTER.PRN")), std::vector<int>{kOpposition});
   fs::remove(printed);  // each print is appended to the file
-  ASSERT_TRUE(PrintChartScreen(2, Screen()).printed);  // the two-chart screen: the radix's own aspects
+  ASSERT_TRUE(PrintChartScreen(program_, 2, Screen()).printed);  // the two-chart screen: the radix's own aspects
   EXPECT_EQ(FirstObjectAspects(Read(Reports() / "PRINTER.PRN")), std::vector<int>{kSquare});
 
   // The slot-4 screen lists slot 4 with the matrix built for it.
   Put(4, Venus, 30);
   Put(4, Mars, 150);
-  AspectMatrix& m = TheAspectMatrix();
+  AspectMatrix& m = program_.aspectMatrix;
   m = AspectMatrix{};
   m[Venus][Mars] = m[Mars][Venus] = kTrine;
   fs::remove(printed);
-  ASSERT_TRUE(PrintChartScreen(4, Screen()).printed);
+  ASSERT_TRUE(PrintChartScreen(program_, 4, Screen()).printed);
   const auto ops = test::DecodeEscp(Read(Reports() / "PRINTER.PRN"));
   const auto& venus = PrinterGlyphColumns(4);
   EXPECT_EQ(ops[7].columns, std::vector<std::uint8_t>(venus.begin(), venus.end()));

@@ -70,7 +70,7 @@ TEST(TheoryFits, MillionMomentsAgreeWithTheDirectTheory) {
   Worst worst;
   for (int k = 0; k < kStretches; ++k) {
     const double T0 = start(rng);
-    TheoryFitCache cache;  // a run of its own: the spans of one stretch are built and dropped
+    TheoryFitCache cache(24);  // every object fitted; the spans of one stretch are built and dropped
     TheoryFits fits(cache);
     for (int object = 0; object < kFittedObjectCount; ++object) {
       if (object == 9 && T0 < plutoFirst) continue;
@@ -116,8 +116,11 @@ TEST(TheoryFits, FittedPiecesHoldOneStepCount) {
         for (int k = 1; k <= 400; ++k) {
           const double T = piece.lo + (piece.hi - piece.lo) * k / 400.5;
           const TheorySample b = TheoryObjectAt(object, T);
-          ASSERT_EQ(a.sunSteps, b.sunSteps) << "object " << object << " T " << T;
-          ASSERT_EQ(a.ownSteps, b.ownSteps) << "object " << object << " T " << T;
+          // A planet's fit is heliocentric: only its own count matters to it.
+          if (object == 0)
+            ASSERT_EQ(a.sunSteps, b.sunSteps) << "T " << T;
+          else
+            ASSERT_EQ(a.ownSteps, b.ownSteps) << "object " << object << " T " << T;
         }
       }
       changesSeen += static_cast<int>(span->changes.size());
@@ -160,6 +163,24 @@ TEST(TheoryFits, ChartsWithFitsEqualChartsWithout) {
   }
   for (auto& th : threads) th.join();
   for (double w : worst) EXPECT_LE(w, 1e-9);
+}
+
+// At one moment a day only the outer planets' fits pay, at four the Moon's too but not yet
+// Mercury's, hourly every object's.
+TEST(TheoryFits, ObjectsAreFittedWhereTheirFitPays) {
+  const double T = JulianCenturies(2000, 1, 1, 0);
+  struct Case {
+    double perDay;
+    int object;
+    bool fitted;
+  };
+  for (const Case c : {Case{1, 0, false}, Case{1, 1, false}, Case{1, 6, true}, Case{1, 8, true}, Case{4, 1, true},
+                       Case{4, 2, false}, Case{24, 0, true}, Case{24, 1, true}, Case{24, 2, true}}) {
+    TheoryFitCache cache(c.perDay);
+    TheoryFits fits(cache);
+    FittedBody f;
+    EXPECT_EQ(fits.ObjectAt(c.object, T, f), c.fitted) << c.perDay << " a day, object " << c.object;
+  }
 }
 
 // Mars's fit assumes Venus in the same chart; without Venus Mars is computed directly and

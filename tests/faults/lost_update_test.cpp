@@ -115,7 +115,7 @@ TEST_F(LostUpdate, F8AsksBeforeItWritesOverAnotherProgramsF8) {
     TheSettings().ZoneHours = 1;
     shell::SaveConfiguration(shell::CurrentProgram());
     shell::ReadConfigurationFile(shell::CurrentProgram());  // this program's start
-    shell::LoadSettingsFile(TheSettings());
+    shell::LoadSettingsFile(TheSettings(), shell::TheConfigState());
     // The other program changes its zone and presses F8.
     InChild([] {
       TheSettings().ZoneHours = 5;
@@ -146,7 +146,7 @@ TEST_F(LostUpdate, F8NamesTheSettingsFileWhenOnlyItChanged) {
   TheSettings().ZoneHours = 1;
   shell::SaveConfiguration(shell::CurrentProgram());
   shell::ReadConfigurationFile(shell::CurrentProgram());
-  shell::LoadSettingsFile(TheSettings());
+  shell::LoadSettingsFile(TheSettings(), shell::TheConfigState());
   std::ofstream("Nuvestra.ini", std::ios::binary) << "# another program's settings\n";
   std::string asked;
   plat::InstallBackend(std::make_unique<KeysWithActions>(

@@ -32,7 +32,7 @@ class PickedDatabase : public EmptyDataDirTest {
     steps.push_back({key::Enter, nullptr});
     steps.push_back({key::Enter, nullptr});
     plat::InstallBackend(std::make_unique<KeysWithActions>(steps));
-    shell::ChooseDatabaseFile();
+    shell::ChooseDatabaseFile(program_);
     plat::ResetConsole();
   }
 };
@@ -47,7 +47,7 @@ TEST_F(PickedDatabase, ALinkPutUnderThePickedNameLaterIsNotFollowed) {
   fs::remove("A.DDD");
   fs::create_symlink(outside / "victim", "A.DDD");
   plat::PushKeys({key::Esc});  // the message
-  shell::AddSlotToDatabase();
+  shell::AddSlotToDatabase(program_);
   plat::ResetConsole();
   EXPECT_EQ(FileBytes(outside / "victim"), "precious");
   EXPECT_TRUE(fs::is_symlink("A.DDD"));
@@ -61,7 +61,7 @@ TEST_F(PickedDatabase, APickedLinkStandsForTheFileItPointedTo) {
   PickEntry(2);  // "../", "real/", "B.DDD"
   EXPECT_EQ(fs::path(TheSettings().DatabaseFile), fs::path("real/B.DDD"));
   plat::PushKeys({key::Esc});  // the confirmation
-  shell::AddSlotToDatabase();
+  shell::AddSlotToDatabase(program_);
   plat::ResetConsole();
   EXPECT_EQ(FileBytes("real/B.DDD").substr(0, 20), "B 1.1.2000.12:0000\r\n");
   EXPECT_GT(FileBytes("real/B.DDD").size(), 20u);

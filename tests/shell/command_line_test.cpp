@@ -35,7 +35,7 @@ TEST(CommandLine, OptionsAndTheirValues) {
   };
   for (const Case& c : cases) {
     ResetSettings();
-    ReadCommandLine(c.args);
+    ReadCommandLine(TheSettings(), c.args);
     const Settings& s = TheSettings();
     std::string line;
     for (auto& a : c.args) line += a + " ";
@@ -48,7 +48,7 @@ TEST(CommandLine, OptionsAndTheirValues) {
 
 TEST(CommandLine, DirectoriesAreHeldInCp866AndCutTo79) {
   ResetSettings();
-  ReadCommandLine({"/B", "/home/анна/отчёты", "/O", std::string(100, 'a')});
+  ReadCommandLine(TheSettings(), {"/B", "/home/анна/отчёты", "/O", std::string(100, 'a')});
   EXPECT_EQ(TheSettings().BufferDir, "/home/анна/отчёты/"_cp);
   EXPECT_EQ(TheSettings().TableDir, std::string(79, 'a'));
   ResetSettings();

@@ -314,11 +314,11 @@ TEST_F(ConfigFileTest, F8WritesTheEphemerisSourceBesideTheRecordOfItsOwnSize) {
   EXPECT_EQ(fs::file_size("Nuvestra.cfg"), 227u);
   ASSERT_TRUE(fs::exists("Nuvestra.ini"));
   ResetSettings();  // a new run
-  EXPECT_TRUE(LoadSettingsFile(TheSettings()).empty());
+  EXPECT_TRUE(LoadSettingsFile(TheSettings(), shell::TheConfigState()).empty());
   EXPECT_EQ(TheSettings().Ephemeris, EphemerisSource::Precise);
   // A damaged line is named and keeps the setting.
   std::ofstream("nuvestra.INI") << "ephemeris-source = exact\n";
   fs::remove("Nuvestra.ini");
-  EXPECT_EQ(LoadSettingsFile(TheSettings()).size(), 1u);
+  EXPECT_EQ(LoadSettingsFile(TheSettings(), shell::TheConfigState()).size(), 1u);
   EXPECT_EQ(TheSettings().Ephemeris, EphemerisSource::Precise);
 }

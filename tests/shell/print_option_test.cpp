@@ -36,7 +36,7 @@ TEST_F(PrinterOption, TakesTheNextWordOrTheValueAfterTheSign) {
   };
   for (const Case& c : cases) {
     plat::ResetPrinterDestination();
-    shell::ReadCommandLine(c.args);
+    shell::ReadCommandLine(TheSettings(), c.args);
     EXPECT_EQ(plat::ChosenPrinterDestination(), c.chosen);
   }
   EXPECT_EQ(TheSettings().PrintOffset, 3);  // the option after the command line is still read

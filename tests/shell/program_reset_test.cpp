@@ -59,7 +59,7 @@ using nv::chart::ArabicPart, nv::chart::ArabicParts, nv::chart::BuildAspectList,
       nv::chart::ChartMomentText, nv::chart::ChartScreenState, nv::chart::FillOrbTable,
       nv::chart::ReleaseAspectList, nv::chart::SetChartMomentText,
       nv::chart::SimulateAspectListFailure, nv::chart::SpecialDegreeState,
-      nv::chart::TheAspectMatrix, nv::chart::TheChartScreenState, nv::chart::TheOrbTable,
+      nv::chart::TheAspectMatrix, nv::chart::TheOrbTable,
       nv::chart::TheSpecialDegrees, nv::chart::kDefaultOrbTenths;
 
 namespace nv::shell {
@@ -130,8 +130,8 @@ const StateCase kProgramParts[] = {
     {"special degrees", [] { TheSpecialDegrees().SpecialDegreeOrb = 2; },
      [] { return TheSpecialDegrees().SpecialDegreeOrb == SpecialDegreeState{}.SpecialDegreeOrb; }},
     {"Arabic parts", [] { ArabicParts()[0] = ArabicPart{"X", 10}; }, [] { return !ArabicParts()[0]; }},
-    {"chart screen", [] { TheChartScreenState().Rotation = 7; },
-     [] { return TheChartScreenState().Rotation == ChartScreenState{}.Rotation; }},
+    {"chart screen", [] { CurrentProgram().chartScreen.Rotation = 7; },
+     [] { return CurrentProgram().chartScreen.Rotation == ChartScreenState{}.Rotation; }},
     {"main loop", [] { TheLoopState().AnalysisChoice = 4; }, [] { return TheLoopState().AnalysisChoice == 0; }},
     {"unfolding object rows", [] { UnfoldPresets(6)[Sun] = kOn; }, [] { return UnfoldPresets(6)[Sun] == kOff; }},
     {"configuration file", [] { TheConfigState().ReservedByte = 7; }, [] { return TheConfigState().ReservedByte == 0; }},

@@ -131,17 +131,17 @@ TEST_F(ProgramStateTest, InitialiseStatePutsBothSlotsAtTheClockInGreenwichTime) 
 TEST_F(ProgramStateTest, HousesAvailableNeedsEveryCuspSwitchedOn) {
   ChartSlot& s = ChartSlots()[1];
   s.ObjectOn = ObjectPresetRow(1);
-  EXPECT_TRUE(HousesAvailable(1));
+  EXPECT_TRUE(HousesAvailable(program_.slots[1]));
   s.ObjectOn = ObjectPresetRow(9);
-  EXPECT_FALSE(HousesAvailable(1));
+  EXPECT_FALSE(HousesAvailable(program_.slots[1]));
   s.ObjectOn.fill(kOff);
   for (int o = 0; o < kObjectCount; ++o)
     if (InSet(CuspObjects, o)) s.ObjectOn[static_cast<std::size_t>(o)] = kConjunctionOnly;
-  EXPECT_TRUE(HousesAvailable(1));
+  EXPECT_TRUE(HousesAvailable(program_.slots[1]));
   for (int o = 0; o < kObjectCount; ++o) {
     if (!InSet(CuspObjects, o)) continue;
     s.ObjectOn[static_cast<std::size_t>(o)] = kOff;
-    EXPECT_FALSE(HousesAvailable(1)) << o;
+    EXPECT_FALSE(HousesAvailable(program_.slots[1])) << o;
     s.ObjectOn[static_cast<std::size_t>(o)] = kOn;
   }
 }

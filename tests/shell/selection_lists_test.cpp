@@ -127,19 +127,19 @@ TEST_F(SelectionListTest, AspectListTogglesKindsAndRemembersThePreset) {
   const std::uint32_t majors = 0b111110;
   ASSERT_EQ(set, majors);
   plat::PushKeys({key::Space, key::Right, key::Right, key::Right, key::Right, key::Space, key::Esc});
-  AspectSetList();
+  AspectSetList(CurrentProgram());
   EXPECT_EQ(set, 0b011100u);  // kinds 1 and 5 taken out
   plat::PushKeys({key::Ins});
   for (int i = 0; i < 12; ++i) plat::PushKey(key::Down);  // "Все"
   plat::PushKeys({key::Enter, key::Esc});
-  AspectSetList();
+  AspectSetList(CurrentProgram());
   EXPECT_EQ(set, 0x3FFFFEu);  // kinds 1..21
   set = 0;
   plat::PushKeys({key::Ins, key::Enter, key::Esc});  // opens on "Все" again
-  AspectSetList();
+  AspectSetList(CurrentProgram());
   EXPECT_EQ(set, 0x3FFFFEu);
   plat::PushKeys({key::Ins, key::Down, key::Enter, key::Esc});  // "Очистка"
-  AspectSetList();
+  AspectSetList(CurrentProgram());
   EXPECT_EQ(set, 0u);
 }
 

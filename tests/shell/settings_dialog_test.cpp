@@ -32,7 +32,7 @@ class SettingsDialogTest : public ::testing::Test {
   }
   void Run(Keys keys) {
     test::RunWithKeys(keys, log);
-    shell::SettingsDialog();
+    shell::SettingsDialog(TheSettings());
   }
   std::string Row(std::size_t screen, int row) { return test::RowText(log.screens.at(screen), row); }
   Keys Down(int n) {

@@ -120,7 +120,7 @@ TEST_F(WindowsTest, HelpScreenShowsItsLinesUntilEsc) {
 
 TEST_F(WindowsTest, AspectingWindowTogglesItsThreeSwitches) {
   auto& rec = test::InstallRecorder({AltF(1), AltF(2), AltF(3), AltF(3), F1, Esc});
-  AspectingWindow();
+  AspectingWindow(TheSettings());
   ASSERT_EQ(rec.screens.size(), 6u);
   const plat::TextScreen& s = rec.screens[0];
   EXPECT_EQ(RowText(s, 7, 20, 32), "╔═══════ АСПЕКТИРОВАНИЕ ═══════╗");
@@ -142,7 +142,7 @@ TEST_F(WindowsTest, AspectingWindowTogglesItsThreeSwitches) {
   EXPECT_TRUE(TheSettings().TransitRadix);  // inverted twice
   plat::ResetConsole();
   plat::SimulateSaveFailures(1);
-  AspectingWindow();  // no screen to save: nothing, and no key read
+  AspectingWindow(TheSettings());  // no screen to save: nothing, and no key read
   EXPECT_FALSE(TheSettings().TransitTransit);
 }
 

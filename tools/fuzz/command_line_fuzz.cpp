@@ -26,7 +26,7 @@ NV_FUZZ_TARGET(command_line) {
     }
 
   ResetSettings();
-  shell::ReadCommandLine(rest);
+  shell::ReadCommandLine(TheSettings(), rest);
   const Settings& s = TheSettings();
   NV_FUZZ_CHECK(s.BufferDir.size() <= 79 && s.TableDir.size() <= 79);
   NV_FUZZ_CHECK(shell::DirectoryWithSeparator(s.BufferDir) == s.BufferDir);

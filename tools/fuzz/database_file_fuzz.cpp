@@ -35,15 +35,15 @@ NV_FUZZ_TARGET(database_file) {
   // The whole file into the record list, and each entry into slot 3.
   shell::TheRecordList().Reset();
   ResetChartSlots();
-  shell::LoadWholeDatabase("FUZZ.DDD");
+  shell::LoadWholeDatabase(shell::CurrentProgram().records, "FUZZ.DDD");
   for (int i = 3; i <= shell::kRecordEntries && shell::TheRecordList()[i].filled; ++i) {
     const shell::RecordEntry& e = shell::TheRecordList()[i];
     NV_FUZZ_CHECK(e.text.size() <= shell::kEntryTextLimit && e.text.find('\n') == std::string::npos);
     NV_FUZZ_CHECK(e.originLine == i - 2);
-    if (shell::LoadEntryIntoSlot(i, 3)) {
+    if (shell::LoadEntryIntoSlot(shell::CurrentProgram(), i, 3)) {
       NV_FUZZ_CHECK(std::isfinite(ChartSlots()[3].EpochT));
       double T = 0;
-      NV_FUZZ_CHECK(shell::EntryEpochT(i, T) && T == ChartSlots()[3].EpochT);
+      NV_FUZZ_CHECK(shell::EntryEpochT(shell::CurrentProgram().records, i, T) && T == ChartSlots()[3].EpochT);
     }
   }
   shell::TheRecordList().Reset();

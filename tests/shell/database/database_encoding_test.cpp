@@ -16,6 +16,7 @@
 #include "shell/database/database_commands.h"
 #include "shell/database/database_file.h"
 #include "shell/database/record_list.h"
+#include "shell/program.h"
 #include "shell/program_bridge.h"
 
 using nv::engine::CalendarMoment, nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ResetChartSlots;
@@ -59,10 +60,10 @@ std::string FileOf(const Variant& v, const std::vector<std::string>& lines) {
 
 class DatabaseEncodingTest : public ::testing::Test {
  protected:
+  Program program_;  // the test\'s own program, current while it runs
+  CurrentProgramScope current_{program_};
   fs::path dir, before;
   void SetUp() override {
-    ResetChartSlots();
-    ResetSettings();
     plat::ResetScreen();
     plat::ResetConsole();
     ResetList();
@@ -78,30 +79,30 @@ class DatabaseEncodingTest : public ::testing::Test {
     fs::remove_all(dir);
     plat::ResetConsole();
   }
-  static void ResetList() {
-    TheRecordList().Reset();
-    SetEntryFromSlot(1, 1);
-    SetEntryFromSlot(2, 2);
+  void ResetList() {
+    program_.records.Reset();
+    SetEntryFromSlot(program_, 1, 1);
+    SetEntryFromSlot(program_, 2, 2);
   }
-  static void Write(const std::string& bytes) { std::ofstream("DATES.DDD", std::ios::binary) << bytes; }
-  static std::string Read() {
+  void Write(const std::string& bytes) { std::ofstream("DATES.DDD", std::ios::binary) << bytes; }
+  std::string Read() {
     std::ifstream in("DATES.DDD", std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
   }
   // F7 on line n of the file into slot 1.
-  static void TakeLineIntoRadix(int n) {
+  void TakeLineIntoRadix(int n) {
     TheRecordList().FilePickPosition = 1;
     for (int i = 1; i < n; ++i) plat::PushKeys({key::Down});
     plat::PushKeys({key::Enter, key::Enter});  // the line, "ПОМЕСТИЬ ЗАПИСЬ НА 1-Е МЕСТО"
-    TakeDatabaseRecord();
+    TakeDatabaseRecord(program_);
   }
-  static void AltF7() {
+  void AltF7() {
     plat::PushKeys({key::Esc});  // the " ЗАНЕСЕНА ЗАПИСЬ" box
-    AddSlotToDatabase();
+    AddSlotToDatabase(program_);
   }
-  static std::string Screen() {
+  std::string Screen() {
     std::string all;
     for (int r = 1; r <= plat::kRows; ++r) {
       std::string row;
@@ -152,13 +153,13 @@ TEST_F(DatabaseEncodingTest, TheSameRecordsInEveryFormGiveTheSameSlots) {
     }
     // The whole file into the list, each entry into a slot.
     ResetList();
-    LoadWholeDatabase("DATES.DDD");
-    ASSERT_EQ(FilledEntries(), 5) << v.what;
+    LoadWholeDatabase(program_.records, "DATES.DDD");
+    ASSERT_EQ(FilledEntries(program_.records), 5) << v.what;
     for (int e = 3; e <= 5; ++e) {
-      ASSERT_TRUE(LoadEntryIntoSlot(e, 3)) << v.what;
+      ASSERT_TRUE(LoadEntryIntoSlot(program_, e, 3)) << v.what;
       ExpectSame(Seen(ChartSlots()[3]), expected[static_cast<std::size_t>(e - 3)],
                  std::string(v.what) + ", entry " + std::to_string(e));
-      EXPECT_EQ(EntryText(e), cp866::FromUtf8(kRecords[static_cast<std::size_t>(e - 3)])) << v.what;
+      EXPECT_EQ(EntryText(program_.records, e), cp866::FromUtf8(kRecords[static_cast<std::size_t>(e - 3)])) << v.what;
     }
   }
 }
@@ -211,7 +212,7 @@ TEST_F(DatabaseEncodingTest, AUtf8NameTheScreenCannotShowGoesBackUnchanged) {
   Write(FileOf(v, records));
   TakeLineIntoRadix(1);
   EXPECT_EQ(ChartSlots()[1].Name, "Krakow_Jan");
-  EXPECT_EQ(EntryText(1), "Krakow_Jan 1.2.1990.10:0000(50.0300,19.5600)");
+  EXPECT_EQ(EntryText(program_.records, 1), "Krakow_Jan 1.2.1990.10:0000(50.0300,19.5600)");
   EXPECT_EQ(TheRecordList()[1].utf8, records[0]);  // the list keeps the line as the file has it
   AltF7();
   // Read and written back: byte for byte the line it was.
@@ -219,11 +220,11 @@ TEST_F(DatabaseEncodingTest, AUtf8NameTheScreenCannotShowGoesBackUnchanged) {
 
   // The same through "ЗАГРУЗИТЬ ВСЮ БАЗУ": an entry into slot 1, then Alt-F7.
   Write(FileOf(v, records));
-  LoadWholeDatabase("DATES.DDD");
-  EXPECT_EQ(EntryText(4), "?????_????? 3.3.1933.3:3300");
+  LoadWholeDatabase(program_.records, "DATES.DDD");
+  EXPECT_EQ(EntryText(program_.records, 4), "?????_????? 3.3.1933.3:3300");
   EXPECT_EQ(TheRecordList()[4].utf8, records[1]);
-  ASSERT_TRUE(LoadEntryIntoSlot(4, 1));
-  SetEntryFromSlot(1, 1);
+  ASSERT_TRUE(LoadEntryIntoSlot(program_, 4, 1));
+  SetEntryFromSlot(program_, 1, 1);
   EXPECT_EQ(TheRecordList()[1].utf8, records[1]);
   AltF7();
   EXPECT_EQ(Read(), FileOf(v, {records[0], records[1], records[1]}));
@@ -242,7 +243,7 @@ TEST_F(DatabaseEncodingTest, ANameTheCp866FileCannotHoldIsRefusedAndNothingWritt
     fs::remove("DATES.DDD");
     if (exists) Write(cpFile);
     plat::ResetScreen();
-    EXPECT_THROW(AddSlotToDatabase(), plat::NoMoreKeys);  // the message waits for a key
+    EXPECT_THROW(AddSlotToDatabase(program_), plat::NoMoreKeys);  // the message waits for a key
     const std::string shown = Screen();
     EXPECT_NE(shown.find("знак U+00F3 (на экране \"o\")"), std::string::npos) << shown;
     EXPECT_NE(shown.find("кодировке CP866 файла DATES.DDD"), std::string::npos) << shown;
@@ -272,7 +273,7 @@ TEST_F(DatabaseEncodingTest, TheF7TitleMarksAUtf8FileWhereThereIsRoom) {
     std::ofstream(c.file, std::ios::binary) << FileOf(c.variant, kRecords);
     TheSettings().DatabaseFile = c.file;
     plat::ResetScreen();
-    EXPECT_THROW(TakeDatabaseRecord(), plat::NoMoreKeys);  // the list waits for a key
+    EXPECT_THROW(TakeDatabaseRecord(program_), plat::NoMoreKeys);  // the list waits for a key
     const std::string title = "БАЗА ДАННЫХ ИЗ ФАЙЛА " + c.file;
     const std::string shown = Screen();
     ASSERT_NE(shown.find(title), std::string::npos) << c.what;

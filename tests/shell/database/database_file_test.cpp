@@ -17,6 +17,7 @@
 #include "shell/database/database_commands.h"
 #include "shell/database/record_line.h"
 #include "shell/database/record_list.h"
+#include "shell/program.h"
 #include "shell/program_bridge.h"
 
 using nv::engine::ChartSlots, nv::engine::ResetChartSlots;
@@ -28,18 +29,18 @@ namespace fs = std::filesystem;
 
 class DatabaseFileTest : public ::testing::Test {
  protected:
+  Program program_;  // the test\'s own program, current while it runs
+  CurrentProgramScope current_{program_};
   fs::path dir;
   fs::path before;
   void SetUp() override {
-    ResetChartSlots();
-    ResetSettings();
     plat::ResetScreen();
     plat::ResetConsole();
-    TheRecordList().Reset();
+    program_.records.Reset();
     ChartSlots()[1].Name = "Radix";
     ChartSlots()[2].Name = "Second";
-    SetEntryFromSlot(1, 1);
-    SetEntryFromSlot(2, 2);
+    SetEntryFromSlot(program_, 1, 1);
+    SetEntryFromSlot(program_, 2, 2);
     dir = fs::path(NV_BINARY_DIR) / ("db_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -51,10 +52,10 @@ class DatabaseFileTest : public ::testing::Test {
     fs::remove_all(dir);
     plat::ResetConsole();
   }
-  static void Write(const fs::path& p, const std::string& bytes) {
+  void Write(const fs::path& p, const std::string& bytes) {
     std::ofstream(p, std::ios::binary) << bytes;
   }
-  static std::string Read(const fs::path& p) {
+  std::string Read(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
@@ -117,16 +118,16 @@ TEST_F(DatabaseFileTest, WholeDatabaseFillsTheListToTheEndAndStops) {
   std::string text;
   for (int i = 1; i <= 1005; ++i) text += "N" + std::to_string(i) + " 1.1.2000.12:0000\r\n";
   Write("big.ddd", text);
-  LoadWholeDatabase("BIG.DDD");  // found without regard to case
-  EXPECT_EQ(FilledEntries(), kRecordEntries);
-  EXPECT_EQ(EntryText(3), "N1 1.1.2000.12:0000");
-  EXPECT_EQ(EntryText(kRecordEntries), "N998 1.1.2000.12:0000");
+  LoadWholeDatabase(program_.records, "BIG.DDD");  // found without regard to case
+  EXPECT_EQ(FilledEntries(program_.records), kRecordEntries);
+  EXPECT_EQ(EntryText(program_.records, 3), "N1 1.1.2000.12:0000");
+  EXPECT_EQ(EntryText(program_.records, kRecordEntries), "N998 1.1.2000.12:0000");
   EXPECT_EQ(TheRecordList()[kRecordEntries].originLine, 998);
-  LoadWholeDatabase("big.ddd");  // the list is full: nothing
-  EXPECT_EQ(EntryText(3), "N1 1.1.2000.12:0000");
+  LoadWholeDatabase(program_.records, "big.ddd");  // the list is full: nothing
+  EXPECT_EQ(EntryText(program_.records, 3), "N1 1.1.2000.12:0000");
   TheRecordList().Reset();
-  LoadWholeDatabase("none.ddd");
-  EXPECT_EQ(FilledEntries(), 0);
+  LoadWholeDatabase(program_.records, "none.ddd");
+  EXPECT_EQ(FilledEntries(program_.records), 0);
 }
 
 TEST_F(DatabaseFileTest, AppendEndsAnOpenLastLineFirst) {
@@ -158,23 +159,23 @@ TEST_F(DatabaseFileTest, AltF7StoresSlotOneAndF7ReadsItBackIntoSlotTwo) {
   radix.Latitude = 55.75, radix.Longitude = 37 + 35 / 60.0;
   Write("DATES.DDD", "Old 1.1.1900");
   plat::PushKeys({key::Esc});  // the " ЗАНЕСЕНА ЗАПИСЬ" box
-  AddSlotToDatabase();
+  AddSlotToDatabase(program_);
   EXPECT_EQ(Read("DATES.DDD"),
             "Old 1.1.1900\r\n" + std::string("Петров_Иван"_cp) + " 12.3.1973.21:4324(55.4500,37.3500)\r\n");
   // F7: the second line, "ПОМЕСТИЬ ЗАПИСЬ НА 2-Е МЕСТО".
   plat::PushKeys({key::Down, key::Enter, key::Down, key::Enter});
-  TakeDatabaseRecord();
+  TakeDatabaseRecord(program_);
   const auto& second = ChartSlots()[2];
   EXPECT_EQ(second.Name, std::string("Петров_Иван"_cp));
   EXPECT_EQ(CalendarOf(second).year, 1973);
   EXPECT_NEAR(CalendarOf(second).hours, CalendarOf(radix).hours, 1e-9);
   EXPECT_NEAR(second.Longitude, radix.Longitude, 1e-9);
-  EXPECT_EQ(EntryText(2), std::string("Петров_Иван"_cp) + " 12.3.1973.21:4324(55.4500,37.3500)");
+  EXPECT_EQ(EntryText(program_.records, 2), std::string("Петров_Иван"_cp) + " 12.3.1973.21:4324(55.4500,37.3500)");
   EXPECT_EQ(TheRecordList().FilePickPosition, 2);
   // "ДОБАВИТЬ ЗАПИСЬ" of line 1 puts it into a new entry through slot 3.
   plat::PushKeys({key::Up, key::Enter, key::Down, key::Down, key::Enter});
-  TakeDatabaseRecord();
-  EXPECT_EQ(EntryText(3), "Old 1.1.1900.12:0000");
+  TakeDatabaseRecord(program_);
+  EXPECT_EQ(EntryText(program_.records, 3), "Old 1.1.1900.12:0000");
 }
 
 // The screen as UTF-8 text, rows joined.
@@ -193,7 +194,7 @@ TEST_F(DatabaseFileTest, F7RefusesABadLineNamingFileAndLineAndKeepsTheSlot) {
   ChartSlots()[1].Name = "Kept";
   plat::PushKeys({key::Down, key::Enter, key::Enter});  // line 2, "на 1-е место"
   // The message waits for a key that does not come: the screen shows it.
-  EXPECT_THROW(TakeDatabaseRecord(), plat::NoMoreKeys);
+  EXPECT_THROW(TakeDatabaseRecord(program_), plat::NoMoreKeys);
   EXPECT_NE(ScreenText().find("Ошибка в строке Базы Данных!"), std::string::npos);
   EXPECT_NE(ScreenText().find("Файл DATES.DDD, строка 2 (дата)"), std::string::npos) << ScreenText();
   EXPECT_EQ(ChartSlots()[1].Name, "Kept");
@@ -202,7 +203,7 @@ TEST_F(DatabaseFileTest, F7RefusesABadLineNamingFileAndLineAndKeepsTheSlot) {
 TEST_F(DatabaseFileTest, MissingOrUnnamedFileGivesItsMessage) {
   struct Case {
     const char* file;
-    void (*command)();
+    void (*command)(Program&);
     const char* message;
   };
   const Case cases[] = {
@@ -214,7 +215,7 @@ TEST_F(DatabaseFileTest, MissingOrUnnamedFileGivesItsMessage) {
   for (const auto& c : cases) {
     TheSettings().DatabaseFile = c.file;
     plat::ResetScreen();
-    EXPECT_THROW(c.command(), plat::NoMoreKeys) << c.message;
+    EXPECT_THROW(c.command(program_), plat::NoMoreKeys) << c.message;
     EXPECT_NE(ScreenText().find(c.message), std::string::npos) << c.message;
   }
   EXPECT_FALSE(fs::exists("NONE.DDD"));

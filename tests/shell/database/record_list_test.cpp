@@ -9,6 +9,7 @@
 #include "platform/keys.h"
 #include "platform/text_screen.h"
 #include "shell/database/record_line.h"
+#include "shell/program.h"
 #include "shell/program_bridge.h"
 
 using nv::engine::ChartSlots, nv::engine::NotComputed, nv::engine::ResetChartSlots,
@@ -26,12 +27,13 @@ std::string Row(int row) {
 
 class RecordListTest : public ::testing::Test {
  protected:
+  Program program_;  // the test\'s own program, current while it runs
+  CurrentProgramScope current_{program_};
   void SetUp() override {
-    ResetChartSlots();
     plat::ResetScreen();
     plat::ResetConsole();
-    TheRecordList().Reset();
-    ClearRecordList();
+    program_.records.Reset();
+    ClearRecordList(program_.records);
     auto& s1 = ChartSlots()[1];
     s1.Name = "Radix";
     SetCalendar(s1, {1990, 2, 1, 10.5});
@@ -39,83 +41,83 @@ class RecordListTest : public ::testing::Test {
     auto& s2 = ChartSlots()[2];
     s2.Name = "Second";
     SetCalendar(s2, {2000, 4, 3, 0});
-    ASSERT_TRUE(SetEntryFromSlot(1, 1));
-    ASSERT_TRUE(SetEntryFromSlot(2, 2));
+    ASSERT_TRUE(SetEntryFromSlot(program_, 1, 1));
+    ASSERT_TRUE(SetEntryFromSlot(program_, 2, 2));
   }
   void TearDown() override { plat::ResetConsole(); }
   // Entries 3.. named A, B, C, ... at noon of day 1, 2, 3 ... of January 2001.
   void AddRecords(int n) {
     for (int i = 0; i < n; ++i) {
       std::string name(1, static_cast<char>('A' + i % 26));
-      ASSERT_TRUE(AddEntryText(name + " " + std::to_string(i % 28 + 1) + ".1.2001.12:0000"));
+      ASSERT_TRUE(AddEntryText(program_.records, name + " " + std::to_string(i % 28 + 1) + ".1.2001.12:0000"));
     }
   }
   std::string Names() {
     std::string s;
-    for (int i = 3; i <= kRecordEntries && TheRecordList()[i].filled; ++i) s += EntryText(i)[0];
+    for (int i = 3; i <= kRecordEntries && TheRecordList()[i].filled; ++i) s += EntryText(program_.records, i)[0];
     return s;
   }
 };
 
 TEST_F(RecordListTest, SlotsGiveTheirLinesAndEntriesLoadBackIntoSlots) {
-  EXPECT_EQ(EntryText(1), "Radix 1.2.1990.10:3000(55.4500,37.3000)");
-  EXPECT_EQ(EntryText(2), "Second 3.4.2000.0:0000");
+  EXPECT_EQ(EntryText(program_.records, 1), "Radix 1.2.1990.10:3000(55.4500,37.3000)");
+  EXPECT_EQ(EntryText(program_.records, 2), "Second 3.4.2000.0:0000");
   AddRecords(1);
-  ASSERT_TRUE(LoadEntryIntoSlot(3, 4));
+  ASSERT_TRUE(LoadEntryIntoSlot(program_, 3, 4));
   EXPECT_EQ(ChartSlots()[4].Name, "A");
   EXPECT_EQ(CalendarOf(ChartSlots()[4]).day, 1);
   EXPECT_DOUBLE_EQ(CalendarOf(ChartSlots()[4]).hours, 12.0);
   EXPECT_EQ(ChartSlots()[4].Position[Sun], NotComputed);
   double T = 0;
-  ASSERT_TRUE(EntryEpochT(3, T));
+  ASSERT_TRUE(EntryEpochT(program_.records, 3, T));
   EXPECT_DOUBLE_EQ(T, ChartSlots()[4].EpochT);
-  EXPECT_FALSE(EntryEpochT(4, T));  // empty
-  ASSERT_TRUE(AddEntryText("Bad 12.x.1990"));
+  EXPECT_FALSE(EntryEpochT(program_.records, 4, T));  // empty
+  ASSERT_TRUE(AddEntryText(program_.records, "Bad 12.x.1990"));
   ChartSlots()[4].Name = "Kept";
-  EXPECT_FALSE(LoadEntryIntoSlot(4, 4));
+  EXPECT_FALSE(LoadEntryIntoSlot(program_, 4, 4));
   EXPECT_EQ(ChartSlots()[4].Name, "Kept");  // a bad line changes nothing
 }
 
 TEST_F(RecordListTest, CursorStopsAtTheLastFilledEntry) {
   AddRecords(2);
-  for (int i = 0; i < 10; ++i) MoveCursor(+1);
-  EXPECT_EQ(ListCursor(), 4);
-  for (int i = 0; i < 10; ++i) MoveCursor(-1);
-  EXPECT_EQ(ListCursor(), 1);
+  for (int i = 0; i < 10; ++i) MoveCursor(program_.records, +1);
+  EXPECT_EQ(ListCursor(program_.records), 4);
+  for (int i = 0; i < 10; ++i) MoveCursor(program_.records, -1);
+  EXPECT_EQ(ListCursor(program_.records), 1);
 }
 
 TEST_F(RecordListTest, DeletionClosesGapsAndNeverTakesTheSlots) {
   AddRecords(5);  // A..E in entries 3..7
-  DeleteEntry(5);
+  DeleteEntry(program_.records, 5);
   EXPECT_EQ(Names(), "ABDE");
-  DeleteEntry(1);
-  DeleteEntry(2);
+  DeleteEntry(program_.records, 1);
+  DeleteEntry(program_.records, 2);
   EXPECT_TRUE(TheRecordList()[1].filled && TheRecordList()[2].filled);
   TheRecordList().Cursor = 4;
-  ToggleMark();  // B
+  ToggleMark(program_.records);  // B
   TheRecordList().Cursor = 6;
-  ToggleMark();  // E
+  ToggleMark(program_.records);  // E
   TheRecordList()[5].Marked = 1;  // D: two marked entries in a row
-  DeleteMarked();
+  DeleteMarked(program_.records);
   EXPECT_EQ(Names(), "A");
-  ClampCursor();
-  EXPECT_EQ(ListCursor(), 3);
-  DeleteAll();
+  ClampCursor(program_.records);
+  EXPECT_EQ(ListCursor(program_.records), 3);
+  DeleteAll(program_.records);
   EXPECT_EQ(Names(), "");
-  EXPECT_EQ(ListCursor(), 1);
-  EXPECT_EQ(FilledEntries(), 2);
+  EXPECT_EQ(ListCursor(program_.records), 1);
+  EXPECT_EQ(FilledEntries(program_.records), 2);
 }
 
 TEST_F(RecordListTest, MarksCoverFilledEntriesFromThreeOn) {
   AddRecords(3);
   TheRecordList().Cursor = 1;
-  ToggleMark();
+  ToggleMark(program_.records);
   EXPECT_EQ(TheRecordList()[1].Marked, 1);
-  MarkAll();
+  MarkAll(program_.records);
   EXPECT_EQ(TheRecordList()[2].Marked, 0);
   EXPECT_EQ(TheRecordList()[5].Marked, 1);
   EXPECT_EQ(TheRecordList()[6].Marked, 0);  // empty
-  UnmarkAll();
+  UnmarkAll(program_.records);
   for (int i = 1; i <= 5; ++i) EXPECT_EQ(TheRecordList()[i].Marked, 0);
 }
 
@@ -123,56 +125,56 @@ TEST_F(RecordListTest, PutEntryOnSlotExchangesAndLoads) {
   AddRecords(3);
   TheRecordList().Cursor = 4;  // B
   TheRecordList()[4].Marked = 1;
-  PutEntryOnSlot(1);
+  PutEntryOnSlot(program_, 1);
   EXPECT_EQ(ChartSlots()[1].Name, "B");
   EXPECT_EQ(ChartSlots()[5].Name, "Radix");  // the previous chart
-  EXPECT_EQ(RecordName(EntryText(4)), "Radix");
+  EXPECT_EQ(RecordName(EntryText(program_.records, 4)), "Radix");
   EXPECT_EQ(TheRecordList()[1].Marked, 1);  // the mark goes with the text
   TheRecordList().Cursor = 1;
-  PutEntryOnSlot(2);  // the cursor stands before entry 2: nothing
+  PutEntryOnSlot(program_, 2);  // the cursor stands before entry 2: nothing
   EXPECT_EQ(ChartSlots()[2].Name, "Second");
 }
 
 TEST_F(RecordListTest, PutEntryOnSlotKeepsTheSlotAndTheListForABadLine) {
   AddRecords(1);
-  ASSERT_TRUE(AddEntryText("Bad 1.13.2001", "DATES.DDD", 7));
+  ASSERT_TRUE(AddEntryText(program_.records, "Bad 1.13.2001", "DATES.DDD", 7));
   TheRecordList().Cursor = 4;
   // The message waits for a key that does not come: the screen shows where the line is from.
-  EXPECT_THROW(PutEntryOnSlot(1), plat::NoMoreKeys);
+  EXPECT_THROW(PutEntryOnSlot(program_, 1), plat::NoMoreKeys);
   std::string screen;
   for (int r = 1; r <= plat::kRows; ++r) screen += Row(r) + "\n";
   EXPECT_NE(cp866::ToUtf8(screen).find("Файл DATES.DDD, строка 7 (дата)"), std::string::npos);
   EXPECT_EQ(ChartSlots()[1].Name, "Radix");
-  EXPECT_EQ(RecordName(EntryText(1)), "Radix");
-  EXPECT_EQ(RecordName(EntryText(4)), "Bad");
+  EXPECT_EQ(RecordName(EntryText(program_.records, 1)), "Radix");
+  EXPECT_EQ(RecordName(EntryText(program_.records, 4)), "Bad");
 }
 
 TEST_F(RecordListTest, TheFullListRefusesMore) {
   AddRecords(kRecordEntries - 2);
   EXPECT_TRUE(TheRecordList()[kRecordEntries].filled);
-  EXPECT_FALSE(AddEntryText("X 1.1.2000"));
+  EXPECT_FALSE(AddEntryText(program_.records, "X 1.1.2000"));
   plat::PushKeys({key::Esc});  // "Количество карт не должно превышать 200"
-  EXPECT_FALSE(AddEntryFromSlot(1));
-  EXPECT_EQ(EntryText(kRecordEntries)[0], 'A' + (kRecordEntries - 3) % 26);
+  EXPECT_FALSE(AddEntryFromSlot(program_, 1));
+  EXPECT_EQ(EntryText(program_.records, kRecordEntries)[0], 'A' + (kRecordEntries - 3) % 26);
 }
 
 TEST_F(RecordListTest, DrawingShowsTwentyRowsAroundTheCursorInItsColours) {
   AddRecords(40);
   TheRecordList()[3].Marked = 1;
   TheRecordList().Cursor = 3;
-  DrawRecordList();
-  EXPECT_EQ(Row(4), "R " + EntryText(1));
-  EXPECT_EQ(Row(5), "T " + EntryText(2));
-  EXPECT_EQ(Row(6), "3 " + EntryText(3));
-  EXPECT_EQ(Row(24), "21 " + EntryText(21));
+  DrawRecordList(program_.records);
+  EXPECT_EQ(Row(4), "R " + EntryText(program_.records, 1));
+  EXPECT_EQ(Row(5), "T " + EntryText(program_.records, 2));
+  EXPECT_EQ(Row(6), "3 " + EntryText(program_.records, 3));
+  EXPECT_EQ(Row(24), "21 " + EntryText(program_.records, 21));
   EXPECT_EQ(plat::Screen().at(6, 3).attr, 0x5E);   // marked under the cursor
   EXPECT_EQ(plat::Screen().at(7, 3).attr, 0x1E);
   EXPECT_EQ(plat::Screen().at(6, 79).attr, 0x5E);  // 77 characters wide
   EXPECT_EQ(plat::Screen().at(6, 80).attr, 0x07);
   TheRecordList().Cursor = 30;
-  DrawRecordList();
-  EXPECT_EQ(Row(6), "12 " + EntryText(12));    // top = 10: entries 12..30
-  EXPECT_EQ(Row(24), "30 " + EntryText(30));
+  DrawRecordList(program_.records);
+  EXPECT_EQ(Row(6), "12 " + EntryText(program_.records, 12));    // top = 10: entries 12..30
+  EXPECT_EQ(Row(24), "30 " + EntryText(program_.records, 30));
   EXPECT_EQ(plat::Screen().at(24, 3).attr, 0x4F);
   EXPECT_EQ(plat::Screen().at(6, 3).attr, 0x1E);
 }

@@ -50,7 +50,7 @@ TEST_F(RectificationScreenTest, AnErrorInsideGivesBackTheHouseSystemTheSlotsAndT
   const plat::TextScreen screen = plat::Screen();
   // F6 takes slot 2's date, Right moves the birth; then the keys run out inside the screen.
   plat::PushKeys({key::F6, key::Esc, key::Right});
-  EXPECT_THROW(shell::Rectification(), plat::NoMoreKeys);
+  EXPECT_THROW(shell::Rectification(shell::CurrentProgram()), plat::NoMoreKeys);
   EXPECT_EQ(TheSettings().HouseSystem, HousesPlacidus);
   EXPECT_EQ(shell::TheRectificationState().EventAge, shell::kNoEvent);
   EXPECT_TRUE(plat::Screen().cells == screen.cells);
@@ -72,17 +72,17 @@ TEST_F(RectificationScreenTest, EscAndTheExitMenuKeepOrEmptyTheBank) {
   st.ClearBankOnEntry = false;
   // Esc, Esc again in the exit menu: the screen stays; Esc, item 1: it keeps the bank.
   plat::PushKeys({key::Esc, key::Esc, key::Esc, key::Enter});
-  shell::Rectification();
+  shell::Rectification(shell::CurrentProgram());
   EXPECT_FALSE(st.ClearBankOnEntry);
   EXPECT_EQ(st.BankCount, 1);
   EXPECT_EQ(TheSettings().HouseSystem, HousesPlacidus);
   // Item 2 empties it at the next opening.
   plat::PushKeys({key::Esc, key::Down, key::Enter});
-  shell::Rectification();
+  shell::Rectification(shell::CurrentProgram());
   EXPECT_TRUE(st.ClearBankOnEntry);
   EXPECT_EQ(st.BankCount, 1);
   plat::PushKeys({key::Esc, key::Enter});
-  shell::Rectification();
+  shell::Rectification(shell::CurrentProgram());
   EXPECT_EQ(st.BankCount, 0);
 }
 
@@ -91,7 +91,7 @@ TEST_F(RectificationScreenTest, WithoutHousesOrWithSolarHousesItDoesNotOpen) {
   const plat::TextScreen screen = plat::Screen();
   auto refused = [&] {
     plat::PushKeys({key::Esc, key::F10});
-    shell::Rectification();
+    shell::Rectification(shell::CurrentProgram());
     return plat::ReadKey() == key::F10 && plat::Screen().cells == screen.cells;
   };
   TheSettings().HouseSystem = HousesSolar;
@@ -111,7 +111,7 @@ TEST_F(RectificationScreenTest, TheScreenComputesInTheTopocentricHousesWhateverT
     TheSettings().HouseSystem = system;
     shell::TheRectificationState() = {};
     plat::PushKeys({key::F6, key::Esc, key::F4, key::Enter, key::Esc, key::Down, key::Enter, key::Esc, key::Enter});
-    shell::Rectification();
+    shell::Rectification(shell::CurrentProgram());
     EXPECT_EQ(TheSettings().HouseSystem, system);
     return shell::TheRectificationState();
   };
@@ -134,7 +134,7 @@ TEST_F(RectificationScreenTest, F4WithOnlyAspectsToTheAnglesSaysThereIsNothingTo
   ClearPositions(ChartSlots()[1]);
   shell::ComputeSlot(1);
   ScreenRecorder& rec = InstallRecorder({key::F4, key::Esc, key::F10, key::Esc, key::Enter});
-  shell::Rectification();
+  shell::Rectification(shell::CurrentProgram());
   ASSERT_GE(rec.screens.size(), 3u);
   // The key after F4 is read by the message; the one after it by the screen again.
   bool said = false;

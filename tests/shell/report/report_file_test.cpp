@@ -65,7 +65,7 @@ TEST_F(ReportTest, SmallRadixWithoutHousesMatchesTheFixtureLineByLine) {
   PutPetrov(SmallRadixObjects());
   ReportOptions o;
   o.directions = true;
-  const std::vector<std::string> got = ReportLines(o);
+  const std::vector<std::string> got = ReportLines(program_, o);
   const std::vector<std::string> want = FixtureLines("report_radix_no_houses.txt");
   ASSERT_GT(want.size(), 80u);
   for (std::size_t i = 0; i < std::max(got.size(), want.size()); ++i) {
@@ -84,7 +84,7 @@ TEST_F(ReportTest, ChartWithHousesHasTheHouseSectionsAndTheParts) {
   on.fill(kOn);
   PutPetrov(on);
   ReportOptions o;
-  const std::vector<std::string> lines = ReportLines(o);
+  const std::vector<std::string> lines = ReportLines(program_, o);
   std::filesystem::current_path(old);
   std::filesystem::remove_all(dir);
 
@@ -104,7 +104,7 @@ TEST_F(ReportTest, ObjectShownButNotAspectedStaysOutOfTheAspects) {
   auto on = SmallRadixObjects();
   on[Mars] = kNotAspected;  // the Sun–Mars sextile of the small radix goes
   PutPetrov(on);
-  const std::vector<std::string> lines = ReportLines(ReportOptions{});
+  const std::vector<std::string> lines = ReportLines(program_, ReportOptions{});
   EXPECT_TRUE(HasLineStarting(lines, "Марс Козерог         20gr.7min."));
   EXPECT_FALSE(HasLineStarting(lines, "Солнце - Марс"));
   EXPECT_FALSE(HasLineStarting(lines, "  Система Домов"));
@@ -124,7 +124,7 @@ class ReportFileTest : public EmptyDataDirTest {
   // Writes the report for the chart name; the screen as the message box showed it, as UTF-8.
   std::string Write(std::string_view chartName) {
     ScreenRecorder& recorder = InstallRecorder({key::Esc});
-    shell::ReportFile(cp866::FromUtf8(chartName));
+    shell::ReportFile(program_, cp866::FromUtf8(chartName));
     std::string text;
     if (recorder.screens.empty()) return text;
     const plat::TextScreen& s = recorder.screens.back();
@@ -138,7 +138,7 @@ bool Shows(const std::string& screen, std::string_view text) { return screen.fin
 
 TEST_F(ReportFileTest, WritesTheCutNameIntoTheReportDirectoryOnly) {
   std::filesystem::create_directories(dir_ / "rep" / "deeper");
-  TheSettings().BufferDir = "rep\\deeper\\";
+  program_.settings.BufferDir = "rep\\deeper\\";
   PutPetrov(SmallRadixObjects());
   struct Case {
     const char* chartName;
@@ -174,14 +174,14 @@ TEST_F(ReportFileTest, NameOrDirectoryThatCannotBeUsedIsRefusedAndNothingIsWritt
     EXPECT_TRUE(Shows(Write(name), "Не могу создать файл с именем:")) << name;
     EXPECT_TRUE(std::filesystem::is_empty(dir_)) << name;
   }
-  TheSettings().BufferDir = "missing\\";
+  program_.settings.BufferDir = "missing\\";
   const std::string screen = Write("Петров_Иван");
   EXPECT_TRUE(Shows(screen, "Петров_И.inf"));
   EXPECT_TRUE(Shows(screen, "Либо неправильно задана буферная директория"));
   EXPECT_FALSE(std::filesystem::exists(dir_ / "missing"));
   EXPECT_TRUE(std::filesystem::is_empty(dir_));
   // The program goes on: the next report into a usable directory is written.
-  TheSettings().BufferDir = "";
+  program_.settings.BufferDir = "";
   EXPECT_TRUE(Shows(Write("Петров_Иван"), "Файл создан: Петров_И.inf"));
   EXPECT_TRUE(std::filesystem::exists(dir_ / "Петров_И.inf"));
 }
@@ -197,7 +197,7 @@ TEST_F(ReportFileTest, TheEncodingSettingWritesUtf8WithLineFeedsThatFileCallsUtf
       {true, "        Петров_Иван\n", "UTF-8"},
   };
   for (const Case& c : cases) {
-    TheSettings().ReportUtf8 = c.utf8;
+    program_.settings.ReportUtf8 = c.utf8;
     EXPECT_TRUE(Shows(Write("Петров_Иван"), "Файл создан: Петров_И.inf"));
     const auto path = dir_ / "Петров_И.inf";
     std::ifstream in(path, std::ios::binary);

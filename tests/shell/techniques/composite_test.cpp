@@ -12,7 +12,7 @@
 #include "tests/shell/screen_recorder.h"
 #include "tests/shell/shell_fixture.h"
 
-using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::JulianCenturies,
+using nv::engine::ChartSlot, nv::engine::JulianCenturies,
       nv::engine::OneDay;
 
 namespace nv::shell {
@@ -24,19 +24,19 @@ class CompositeTest : public test::ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    ChartSlot& r = ChartSlots()[1];
+    ChartSlot& r = program_.slots[1];
     r.Name = "Radix";
     SetCalendar(r, {1990, 2, 1, 12});
     r.Latitude = 55.75, r.Longitude = 37.5;
-    ASSERT_TRUE(SetEntryFromSlot(1, 1));
-    ASSERT_TRUE(SetEntryFromSlot(2, 2));
+    ASSERT_TRUE(SetEntryFromSlot(program_, 1, 1));
+    ASSERT_TRUE(SetEntryFromSlot(program_, 2, 2));
   }
   // Marks entries; adds the lines from entry 3 on first.
-  static void Records(std::initializer_list<const char*> lines) {
-    for (const char* l : lines) ASSERT_TRUE(AddEntryText(l));
+  void Records(std::initializer_list<const char*> lines) {
+    for (const char* l : lines) ASSERT_TRUE(AddEntryText(program_.records, l));
   }
-  static void Mark(std::initializer_list<int> entries) {
-    for (int e : entries) TheRecordList()[e].Marked = 1;
+  void Mark(std::initializer_list<int> entries) {
+    for (int e : entries) program_.records[e].Marked = 1;
   }
   static bool Shows(const test::ScreenRecorder& rec, const std::string& text) {
     for (const auto& s : rec.screens)
@@ -61,27 +61,27 @@ TEST_F(CompositeTest, TheMeanMomentOfTheMarkedRecords) {
       {{3, 4, 5}, a + (0 + 1 + 3.25) / 3 * OneDay, "КОМПОЗИТ_3_КАРТ"},
   };
   for (const auto& c : cases) {
-    UnmarkAll();
+    UnmarkAll(program_.records);
     Mark(c.marked);
-    const int filled = FilledEntries();
+    const int filled = FilledEntries(program_.records);
     auto& rec = test::InstallRecorder({key::Esc});
-    Composite();
+    Composite(program_);
     SCOPED_TRACE(c.name);
-    const ChartSlot& s = ChartSlots()[4];
+    const ChartSlot& s = program_.slots[4];
     EXPECT_EQ(cp866::ToUtf8(s.Name), c.name);
     EXPECT_NEAR(s.EpochT, c.T, 1e-12);
     EXPECT_EQ(s.Latitude, 0);
     EXPECT_EQ(s.Longitude, 0);
     const engine::CalendarMoment at = CalendarOf(s);
     EXPECT_NEAR(JulianCenturies(at.year, at.month, at.day, at.hours), c.T, 1e-10);
-    EXPECT_EQ(FilledEntries(), filled + 1);
+    EXPECT_EQ(FilledEntries(program_.records), filled + 1);
     // The new entry: the name and the moment, no place.
     double T = 0;
-    ASSERT_TRUE(EntryEpochT(filled + 1, T));
+    ASSERT_TRUE(EntryEpochT(program_.records, filled + 1, T));
     EXPECT_NEAR(T, c.T, 1e-7);
-    EXPECT_EQ(EntryText(filled + 1).find('('), std::string::npos);
+    EXPECT_EQ(EntryText(program_.records, filled + 1).find('('), std::string::npos);
     EXPECT_TRUE(Shows(rec, "КОМПОЗИТ СОЗДАН"));
-    TheRecordList()[filled + 1].Marked = 0;
+    program_.records[filled + 1].Marked = 0;
   }
 }
 
@@ -93,16 +93,16 @@ TEST_F(CompositeTest, NoMarkedOrAnUnreadableRecordChangesNothing) {
       {{3, 4, 5}, "Запись 4 не читается: композит не создан"},  // wherever it stands in the list
       {{4, 5}, "Запись 4 не читается: композит не создан"},
   };
-  const ChartSlot slot4 = ChartSlots()[4];
+  const ChartSlot slot4 = program_.slots[4];
   for (const auto& c : cases) {
-    UnmarkAll();
+    UnmarkAll(program_.records);
     Mark(c.marked);
     auto& rec = test::InstallRecorder({key::Esc});
-    Composite();
+    Composite(program_);
     EXPECT_TRUE(Shows(rec, c.message)) << c.message;
-    EXPECT_EQ(FilledEntries(), 5);  // entries 1 to 5
-    EXPECT_EQ(ChartSlots()[4].Name, slot4.Name);
-    EXPECT_EQ(ChartSlots()[4].EpochT, slot4.EpochT);
+    EXPECT_EQ(FilledEntries(program_.records), 5);  // entries 1 to 5
+    EXPECT_EQ(program_.slots[4].Name, slot4.Name);
+    EXPECT_EQ(program_.slots[4].EpochT, slot4.EpochT);
   }
 }
 

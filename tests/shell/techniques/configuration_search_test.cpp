@@ -26,7 +26,7 @@ TEST_F(ConfigurationSearchTest, NoFirstObjectChosenIsRefusedAndTheScreenPutBack)
   const plat::TextScreen before = plat::Screen();
   // The object list is left at once with nothing marked; the message waits for a key.
   auto& rec = test::InstallRecorder({key::Esc, key::Enter});
-  ConfigurationSearch(1, kPickFirstObject, Moon);
+  ConfigurationSearch(program_, 1, kPickFirstObject, Moon);
   ASSERT_EQ(rec.screens.size(), 2u);
   bool said = false;
   for (int r = 1; r <= plat::kRows; ++r) said |= RowText(rec.screens[1], r).find("Не выбран ни один объект") != std::string::npos;

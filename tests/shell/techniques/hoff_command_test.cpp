@@ -9,7 +9,7 @@
 #include "tests/batch/petrov_radix.h"
 #include "tests/shell/shell_fixture.h"
 
-using nv::engine::ChartSlots, nv::engine::NotComputed, nv::engine::Pluto, nv::engine::Sun,
+using nv::engine::NotComputed, nv::engine::Pluto, nv::engine::Sun,
       nv::engine::kObjectCount, nv::engine::kOff, nv::engine::kOn;
 
 using nv::chart::HoffPass, nv::chart::kHoffEarthly, nv::chart::kHoffRows;
@@ -30,16 +30,16 @@ class HoffCommandTest : public ShellTest {
 
 TEST_F(HoffCommandTest, BodiesSwitchedOffAreComputedForTheTableOnly) {
   PutPetrovWith(kOn);
-  const HoffPass full = shell::HoffPassOfSlot(1, true);
-  EXPECT_EQ(shell::HoffOfSlots(kHoffEarthly).Rows[1].NumberA, 4);  // the Sun in house 4
+  const HoffPass full = shell::HoffPassOfChart(program_.slots[1], ChartOptionsOf(program_.settings), true);
+  EXPECT_EQ(shell::HoffOfSlots(program_, kHoffEarthly).Rows[1].NumberA, 4);  // the Sun in house 4
   PutPetrovWith(kOff);  // the Sun alone
-  const HoffPass sunOnly = shell::HoffPassOfSlot(1, false);
+  const HoffPass sunOnly = shell::HoffPassOfChart(program_.slots[1], ChartOptionsOf(program_.settings), false);
   for (int i = 0; i < kHoffRows; ++i) {
     SCOPED_TRACE(i);
     EXPECT_NEAR(sunOnly.Position[i], full.Position[i], 1e-6);  // a slot stores its positions rounded
     EXPECT_EQ(sunOnly.Direct[i], full.Direct[i]);
   }
-  EXPECT_EQ(ChartSlots()[1].Position[Pluto], NotComputed);  // the slot is as it was
+  EXPECT_EQ(program_.slots[1].Position[Pluto], NotComputed);  // the slot is as it was
   EXPECT_NEAR(full.Position[9], 183.5831, 1e-4);            // Pluto, retrograde in March 1973
   EXPECT_FALSE(full.Direct[9]);
   // The houses of the Sun (row 1) and the Moon (row 0).

@@ -14,7 +14,7 @@
 #include "tests/shell/screen_recorder.h"
 #include "tests/shell/shell_fixture.h"
 
-using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::JulianCenturies,
+using nv::engine::ChartSlot, nv::engine::JulianCenturies,
       nv::engine::OneDay, nv::engine::Sun, nv::engine::kOff, nv::engine::kOn;
 
 namespace nv::shell {
@@ -113,19 +113,19 @@ TEST_F(UnfoldKindsTest, TimeDifferenceInDaysAndTheProgressedDate) {
 }
 
 TEST_F(UnfoldKindsTest, KeyPShowsTheDifferenceOfTheCursorEntry) {
-  ChartSlot& r = ChartSlots()[1];
+  ChartSlot& r = program_.slots[1];
   SetCalendar(r, {1970, 1, 1, 0});
-  ASSERT_TRUE(AddEntryText("A 11.1.1970.0:0000"));
-  TheRecordList().Cursor = 3;
+  ASSERT_TRUE(AddEntryText(program_.records, "A 11.1.1970.0:0000"));
+  program_.records.Cursor = 3;
   auto& rec = test::InstallRecorder({Esc});
-  TimeDifference();
+  TimeDifference(program_);
   ASSERT_EQ(rec.screens.size(), 1u);
   EXPECT_EQ(RowText(rec.screens[0], 11, 19, 37).find("Разница во времени=      10.00 дней"), 0u);
   // An entry that does not parse: nothing at all.
-  ASSERT_TRUE(AddEntryText("not a record"));
-  TheRecordList().Cursor = 4;
+  ASSERT_TRUE(AddEntryText(program_.records, "not a record"));
+  program_.records.Cursor = 4;
   auto& none = test::InstallRecorder({});
-  TimeDifference();
+  TimeDifference(program_);
   EXPECT_TRUE(none.screens.empty());
 }
 

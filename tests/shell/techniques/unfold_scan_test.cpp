@@ -29,14 +29,11 @@
 #include "tests/shell/screen_recorder.h"
 #include "tests/shell/shell_fixture.h"
 
-using nv::engine::Ascendant, nv::engine::ChartSlot, nv::engine::ChartSlots,
-      nv::engine::ClearPositions, nv::engine::ComputeChartObjects, nv::engine::Fold,
+using nv::engine::Ascendant, nv::engine::ChartSlot, nv::engine::ClearPositions, nv::engine::ComputeChartObjects, nv::engine::Fold,
       nv::engine::JulianCenturies, nv::engine::Moon, nv::engine::NormalizeAngle,
       nv::engine::OneDay, nv::engine::Sun;
 
 using nv::gfx::LoadGlyphs, nv::gfx::TryInitGraphics;
-
-using nv::chart::ResetChartScreenState, nv::chart::TheChartScreenState;
 
 namespace nv::shell {
 namespace {
@@ -53,14 +50,15 @@ struct Seen {
 };
 class ScanFrontEnd : public plat::Backend {
  public:
-  ScanFrontEnd(std::vector<std::uint16_t> keys, Seen& seen) : keys_(std::move(keys)), seen_(seen) {}
+  ScanFrontEnd(std::vector<std::uint16_t> keys, const Program& program, Seen& seen)
+      : keys_(std::move(keys)), program_(program), seen_(seen) {}
   void Present() override {}
   std::optional<std::uint16_t> PollKey() override {
     if (next_ >= keys_.size()) return std::nullopt;
     seen_.pictures.push_back(plat::Graphics().pixels);
     seen_.screens.push_back(plat::Screen());
-    seen_.second.push_back(ChartSlots()[2]);
-    seen_.radix.push_back(ChartSlots()[1]);
+    seen_.second.push_back(program_.slots[2]);
+    seen_.radix.push_back(program_.slots[1]);
     return keys_[next_++];
   }
   void DiscardTypedKeys() override {}
@@ -74,6 +72,7 @@ class ScanFrontEnd : public plat::Backend {
  private:
   std::vector<std::uint16_t> keys_;
   std::size_t next_ = 0;
+  const Program& program_;
   Seen& seen_;
 };
 
@@ -96,19 +95,18 @@ class UnfoldScanTest : public test::ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     gr::ResetGraph();
-    ResetChartScreenState();
     Install({});
-    ASSERT_TRUE(TryInitGraphics(TheSettings().VgaScreen));
-    LoadGlyphs(TheSettings().TableDir);
+    ASSERT_TRUE(TryInitGraphics(program_.settings.VgaScreen));
+    LoadGlyphs(program_.settings.TableDir);
     gr::RestoreCrtMode();
-    ChartSlot& r = ChartSlots()[1];
+    ChartSlot& r = program_.slots[1];
     r.Tag = 1;  // the scan makes it so
     r.Name = "Radix";
     SetCalendar(r, {1975, 3, 21, 6.5});
     r.Latitude = 55.75, r.Longitude = 37.6;
     r.ObjectOn = ObjectPresetRow(kPresetAllPlanetsHousesPartsNodes);
     RecomputeSlot(1);
-    ChartSlot& s = ChartSlots()[2];
+    ChartSlot& s = program_.slots[2];
     s.Name = "Second";
     SetCalendar(s, {2026, 3, 1, 12});
     s.Latitude = 40, s.Longitude = -3.7;
@@ -118,27 +116,26 @@ class UnfoldScanTest : public test::ShellTest {
   }
   void TearDown() override {
     gr::ResetGraph();
-    ResetChartScreenState();
     ShellTest::TearDown();
   }
   void Install(std::vector<std::uint16_t> keys) {
     seen = Seen{};
-    plat::InstallBackend(std::make_unique<ScanFrontEnd>(std::move(keys), seen));
+    plat::InstallBackend(std::make_unique<ScanFrontEnd>(std::move(keys), program_, seen));
   }
   static std::vector<std::uint16_t> Repeat(std::uint16_t k, int n) { return std::vector<std::uint16_t>(static_cast<std::size_t>(n), k); }
   Seen seen;
 };
 
 TEST_F(UnfoldScanTest, TenStepsUpAndTenDownGiveSlotTwoBackAndTheFramesEraseEachOther) {
-  const ChartSlot second = ChartSlots()[2];
-  const ChartSlot radix = ChartSlots()[1];
+  const ChartSlot second = program_.slots[2];
+  const ChartSlot radix = program_.slots[1];
   const plat::TextScreen text = plat::Screen();
   std::vector<std::uint16_t> keys = Repeat(Up, 10);
   const std::vector<std::uint16_t> down = Repeat(Down, 10);
   keys.insert(keys.end(), down.begin(), down.end());
   keys.push_back(Esc);
   Install(keys);
-  UnfoldScan(techniques::KindTransit, OneDay, kFourMinutes);
+  UnfoldScan(program_, techniques::KindTransit, OneDay, kFourMinutes);
   ASSERT_EQ(seen.pictures.size(), 21u);
   // During the scan slot 2 is the transit of its own moment, a day further at each Up.
   const double start = JulianCenturies(2026, 3, 1, 12);
@@ -150,28 +147,28 @@ TEST_F(UnfoldScanTest, TenStepsUpAndTenDownGiveSlotTwoBackAndTheFramesEraseEachO
   // frames erase each other (the turn at +10 days is an Up followed by a Down).
   for (std::size_t i = 0; i <= 10; ++i) EXPECT_EQ(seen.pictures[20 - i], seen.pictures[i]) << i;
   // After Esc: slot 2 exactly as before, the radix untouched, the text screen back.
-  ExpectSameSlot(ChartSlots()[2], second);
-  ExpectSameSlot(ChartSlots()[1], radix);
+  ExpectSameSlot(program_.slots[2], second);
+  ExpectSameSlot(program_.slots[1], radix);
   EXPECT_EQ(plat::CurrentMode(), plat::DisplayMode::Text);
   EXPECT_EQ(plat::Screen().cells, text.cells);
 }
 
 TEST_F(UnfoldScanTest, RightAndLeftMoveTheRadixWhichKeepsItsNewMoment) {
-  TheSettings().OrientOnAsc = false;  // otherwise Right and Left would turn the wheel
-  const ChartSlot second = ChartSlots()[2];
-  const double T1 = ChartSlots()[1].EpochT;
+  program_.settings.OrientOnAsc = false;  // otherwise Right and Left would turn the wheel
+  const ChartSlot second = program_.slots[2];
+  const double T1 = program_.slots[1].EpochT;
   constexpr double kTenMinutes = 1.90128526875e-07;
   Install({Right, Right, Right, Left, Esc});
-  UnfoldScan(techniques::KindSymbolicDirection, OneDay, kTenMinutes);
-  EXPECT_NEAR(ChartSlots()[1].EpochT, T1 + 2 * kTenMinutes, 1e-15);
+  UnfoldScan(program_, techniques::KindSymbolicDirection, OneDay, kTenMinutes);
+  EXPECT_NEAR(program_.slots[1].EpochT, T1 + 2 * kTenMinutes, 1e-15);
   // The radix was recomputed at its new moment, which reads as 20 minutes later.
-  const ChartSlot& r = ChartSlots()[1];
+  const ChartSlot& r = program_.slots[1];
   EXPECT_EQ(CalendarOf(r).day, 21);
   EXPECT_NEAR(CalendarOf(r).hours, 6.5 + 20.0 / 60.0, 1e-6);
-  ChartSlots()[3] = r;
-  ClearPositions(ChartSlots()[3]);
-  ComputeChartObjects(ChartSlots()[3], ChartOptionsOf(TheSettings()));
-  EXPECT_EQ(r.Position, ChartSlots()[3].Position);
+  program_.slots[3] = r;
+  ClearPositions(program_.slots[3]);
+  ComputeChartObjects(program_.slots[3], ChartOptionsOf(program_.settings));
+  EXPECT_EQ(r.Position, program_.slots[3].Position);
   // At each frame the direction is taken from the radix of that frame.
   const double T2 = JulianCenturies(2026, 3, 1, 12);
   for (std::size_t i = 0; i < seen.radix.size(); ++i) {
@@ -179,7 +176,7 @@ TEST_F(UnfoldScanTest, RightAndLeftMoveTheRadixWhichKeepsItsNewMoment) {
     EXPECT_NEAR(seen.second[i].Position[Sun], NormalizeAngle(seen.radix[i].Position[Sun] + age), 1e-9) << i;
   }
   EXPECT_NE(seen.radix[1].Position[Ascendant], seen.radix[0].Position[Ascendant]);
-  ExpectSameSlot(ChartSlots()[2], second);
+  ExpectSameSlot(program_.slots[2], second);
 }
 
 TEST_F(UnfoldScanTest, TheKindNamesTheSecondChartInTheAspectWindow) {
@@ -187,28 +184,28 @@ TEST_F(UnfoldScanTest, TheKindNamesTheSecondChartInTheAspectWindow) {
   const Case cases[] = {{1, "tr"}, {2, "pr"}, {5, "prof"}, {6, "Dir"}, {8, "-pr"}};
   for (const auto& c : cases) {
     Install({F4, CtrlF(4), Esc});
-    UnfoldScan(c.kind, OneDay, kFourMinutes);
-    EXPECT_EQ(TheChartScreenState().SlotLabel[2], c.label) << c.kind;
+    UnfoldScan(program_, c.kind, OneDay, kFourMinutes);
+    EXPECT_EQ(program_.chartScreen.SlotLabel[2], c.label) << c.kind;
   }
 }
 
 TEST_F(UnfoldScanTest, NoKindOrNoScreenToSaveMeansNoScan) {
-  const ChartSlot second = ChartSlots()[2];
+  const ChartSlot second = program_.slots[2];
   Install({Esc});
-  UnfoldScan(0, OneDay, kFourMinutes);
+  UnfoldScan(program_, 0, OneDay, kFourMinutes);
   EXPECT_TRUE(seen.pictures.empty());
   plat::SimulateSaveFailures(1);
-  UnfoldScan(1, OneDay, kFourMinutes);
+  UnfoldScan(program_, 1, OneDay, kFourMinutes);
   EXPECT_TRUE(seen.pictures.empty());
-  ExpectSameSlot(ChartSlots()[2], second);
+  ExpectSameSlot(program_.slots[2], second);
 }
 
 TEST_F(UnfoldScanTest, AProgressionThatCannotBeFoundIsToldAndEndsTheScan) {
-  const ChartSlot second = ChartSlots()[2];
+  const ChartSlot second = program_.slots[2];
   const plat::TextScreen text = plat::Screen();
   // A step that makes the target moment no moment at all.
   Install({Up, Esc, Esc});
-  UnfoldScan(techniques::KindProgression, std::numeric_limits<double>::quiet_NaN(), kFourMinutes);
+  UnfoldScan(program_, techniques::KindProgression, std::numeric_limits<double>::quiet_NaN(), kFourMinutes);
   ASSERT_EQ(seen.screens.size(), 2u);  // the frame, then the message
   bool told = false;
   for (int row = 1; row <= plat::kRows; ++row)
@@ -216,7 +213,7 @@ TEST_F(UnfoldScanTest, AProgressionThatCannotBeFoundIsToldAndEndsTheScan) {
   EXPECT_TRUE(told);
   EXPECT_EQ(plat::CurrentMode(), plat::DisplayMode::Text);
   EXPECT_EQ(plat::Screen().cells, text.cells);
-  ExpectSameSlot(ChartSlots()[2], second);
+  ExpectSameSlot(program_.slots[2], second);
 }
 
 }  // namespace
