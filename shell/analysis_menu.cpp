@@ -22,7 +22,7 @@
 #include "shell/database/database_commands.h"
 #include "shell/database/record_line.h"
 #include "shell/database/record_list.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "shell/techniques/events_screen.h"
 #include "shell/loop_state.h"
 #include "shell/object_list.h"
@@ -36,7 +36,7 @@
 #include "shell/techniques/step_menus.h"
 #include "shell/techniques/unfold_commands.h"
 
-using nv::engine::ChartOptions, nv::engine::ChartSlot, nv::engine::ChartSlots,
+using nv::engine::ChartOptions, nv::engine::ChartSlot,
       nv::engine::ClearPositions, nv::engine::Moon, nv::engine::kOff;
 
 using nv::chart::ChartScreen, nv::chart::ChartScreenSettingsOf, nv::chart::LoadParsFile,
@@ -66,101 +66,101 @@ enum TransitItem {
 
 constexpr int kHarmonicNumbers[] = {4, 5, 7, 9};  // items 1..4 of the harmonic menu
 
-void AspectTableMenu() {
+void AspectTableMenu(Program& program) {
   int item = MenuBox(AspectTableMenuText(),
                      {.x = 40, .y = 10, .normalAttr = kSubNormal, .selectedAttr = kSubSelected, .title = "ТИП ТАБЛИЦЫ"_cp});
-  if (item == 1) AspectTable(CurrentProgram(), 1, 1);
-  if (item == 2) AspectTable(CurrentProgram(), 1, 2);
+  if (item == 1) AspectTable(program, 1, 1);
+  if (item == 2) AspectTable(program, 1, 2);
 }
 
-void MidpointMenu() {
+void MidpointMenu(Program& program) {
   ClearPositions(2);
   ComputeSlot(2);
-  LoopState& L = TheLoopState();
+  LoopState& L = program.loop;
   L.MidpointChoice = 1;
   do {
     L.MidpointChoice = MenuBox(MidpointMenuText(),
                                {.x = 40, .y = 10, .normalAttr = kSubNormal, .selectedAttr = kSubSelected, .title = "ТИП ТАБЛИЦЫ"_cp, .initial = L.MidpointChoice});
-    if (L.MidpointChoice == 1) MidpointTable(CurrentProgram(), 1, 1);
-    if (L.MidpointChoice == 2) MidpointTable(CurrentProgram(), 2, 2);
-    if (L.MidpointChoice == 3) MidpointTable(CurrentProgram(), 1, 2);
+    if (L.MidpointChoice == 1) MidpointTable(program, 1, 1);
+    if (L.MidpointChoice == 2) MidpointTable(program, 2, 2);
+    if (L.MidpointChoice == 3) MidpointTable(program, 1, 2);
   } while (L.MidpointChoice != 0);
 }
 
-void HoffMenu() {
-  LoopState& L = TheLoopState();
+void HoffMenu(Program& program) {
+  LoopState& L = program.loop;
   do {
     L.HoffChoice = MenuBox(HoffMenuText(),
                            {.x = 40, .y = 10, .normalAttr = kSubNormal, .selectedAttr = kSubSelected, .title = "ТИП ТАБЛИЦЫ"_cp, .initial = L.HoffChoice});
-    if (L.HoffChoice == 1) HoffTable(CurrentProgram(), 1, 1, nullptr);
+    if (L.HoffChoice == 1) HoffTable(program, 1, 1, nullptr);
     if (L.HoffChoice == 2) {
-      if (HousesAvailable(ChartSlots()[1]))
-        HoffTable(CurrentProgram(), 2, 1, nullptr);
+      if (HousesAvailable(program.slots[1]))
+        HoffTable(program, 2, 1, nullptr);
       else
         MessageBox("Необходимы Дома !"_cp,
                    {.x = 30, .y = 11, .boxAttr = plat::palette::kYellowOnRed, .titleAttr = plat::palette::kCyanOnRed});
     }
-    if (L.HoffChoice == 3) HoffTable(CurrentProgram(), 3, 1, nullptr);
+    if (L.HoffChoice == 3) HoffTable(program, 3, 1, nullptr);
   } while (L.HoffChoice != 0);
 }
 
-void ArabicPointsMenu() {
-  Settings& set = TheSettings();
-  LoadParsFile(ArabicParts(), set.ParsFile, set.TableDir, ChartSlots()[1], set.NextHouseDegrees);
-  LoopState& L = TheLoopState();
+void ArabicPointsMenu(Program& program) {
+  Settings& set = program.settings;
+  LoadParsFile(program.parts, set.ParsFile, set.TableDir, program.slots[1], set.NextHouseDegrees);
+  LoopState& L = program.loop;
   do {
     L.ParsChoice = MenuBox(ParsMenuText(),
                            {.x = 40, .y = 10, .normalAttr = kSubNormal, .selectedAttr = kSubSelected, .title = "АРАБСКИЕ ТОЧКИ"_cp, .initial = L.ParsChoice});
-    if (L.ParsChoice == 1) ParsGraphic(ChartSlots()[1], ArabicParts(), TheAspectMatrix(), ChartScreenSettingsOf(set, TheOrbTable()));
+    if (L.ParsChoice == 1) ParsGraphic(program.slots[1], program.parts, program.aspectMatrix, ChartScreenSettingsOf(set, program.orbs));
     if (L.ParsChoice == 3) {
       std::string chosen;
       if (PickFileWithMask("*.prs", chosen)) {
         set.ParsFile = chosen.substr(0, kMaxFileName);
-        LoadParsFile(ArabicParts(), set.ParsFile, set.TableDir, ChartSlots()[1], set.NextHouseDegrees);
+        LoadParsFile(program.parts, set.ParsFile, set.TableDir, program.slots[1], set.NextHouseDegrees);
       }
     }
   } while (L.ParsChoice != 0);
-  ReleaseParsEntries(ArabicParts());
+  ReleaseParsEntries(program.parts);
 }
 
-void HarmonicMenu() {
-  LoopState& L = TheLoopState();
+void HarmonicMenu(Program& program) {
+  LoopState& L = program.loop;
   do {
     L.HarmonicChoice = MenuBox(HarmonicMenuText(),
                                {.x = 40, .y = 10, .normalAttr = kSubNormal, .selectedAttr = kSubSelected, .initial = L.HarmonicChoice});
-    if (L.HarmonicChoice >= 1 && L.HarmonicChoice <= 4) ShowHarmonicChart(CurrentProgram(), kHarmonicNumbers[L.HarmonicChoice - 1], ChartScreenSettingsOf(TheSettings(), TheOrbTable()));
+    if (L.HarmonicChoice >= 1 && L.HarmonicChoice <= 4) ShowHarmonicChart(program, kHarmonicNumbers[L.HarmonicChoice - 1], ChartScreenSettingsOf(program.settings, program.orbs));
   } while (L.HarmonicChoice != 0);
 }
 
-void TransitGraphic() {
-  TheLoopState().ViewSlot = 2;
-  ChartSlots()[2].Tag = 2;
+void TransitGraphic(Program& program) {
+  program.loop.ViewSlot = 2;
+  program.slots[2].Tag = 2;
   ClearPositions(1);
   ComputeSlot(1);
   ClearPositions(2);
   ComputeSlot(2);
-  SetEntryFromSlot(CurrentProgram(), 2, 2);
-  ChartScreen(CurrentProgram(), 2, TheSettings().ElementHighlight, ChartScreenSettingsOf(TheSettings(), TheOrbTable()));
+  SetEntryFromSlot(program, 2, 2);
+  ChartScreen(program, 2, program.settings.ElementHighlight, ChartScreenSettingsOf(program.settings, program.orbs));
 }
 
-void RunTransitItem(int item) {
-  ChartSlot& second = ChartSlots()[2];
-  LoopState& L = TheLoopState();
+void RunTransitItem(Program& program, int item) {
+  ChartSlot& second = program.slots[2];
+  LoopState& L = program.loop;
   switch (item) {
     case kTransitObjects:
-      ObjectList({.multiState = true, .insertKey = true, .title = "Транзитные Об\"екты"_cp}, second.ObjectOn);
+      ObjectList(program, {.multiState = true, .insertKey = true, .title = "Транзитные Об\"екты"_cp}, second.ObjectOn);
       break;
     case kTransitMoment: {
-      SetBirthData(second, EditBirthData({.x = 10, .y = 10, .title = "Транзитная дата"_cp, .shown = birth_field::Chart},
+      SetBirthData(second, EditBirthData(program, {.x = 10, .y = 10, .title = "Транзитная дата"_cp, .shown = birth_field::Chart},
                                          BirthDataOf(second)));
-      SetEntryFromSlot(CurrentProgram(), 2, 2);
+      SetEntryFromSlot(program, 2, 2);
       break;
     }
     case kAspecting:
-      AspectingWindow(TheSettings());
+      AspectingWindow(program.settings);
       break;
     case kTransitGraphic:
-      TransitGraphic();
+      TransitGraphic(program);
       break;
     case kUnfoldKinds:
       ChooseUnfoldKinds(1, L.UnfoldSet);
@@ -174,13 +174,13 @@ void RunTransitItem(int item) {
       break;
     case kScan:
       // The scan saves the whole screen itself; without the memory for it there is no scan.
-      UnfoldScan(CurrentProgram(), L.UnfoldType, L.TransitStep, L.RadixStep);
+      UnfoldScan(program, L.UnfoldType, L.TransitStep, L.RadixStep);
       break;
     case kPeriodEvents:
-      PeriodEventsScreen(CurrentProgram(), L.UnfoldType);
+      PeriodEventsScreen(program, L.UnfoldType);
       break;
     case kReturns:
-      ReturnChartMenu(CurrentProgram());
+      ReturnChartMenu(program);
       break;
     default:
       break;
@@ -208,55 +208,55 @@ int SmallestUnfoldKind(unsigned set) {
   return 0;
 }
 
-void TransitAnalysisMenu() {
-  LoopState& L = TheLoopState();
+void TransitAnalysisMenu(Program& program) {
+  LoopState& L = program.loop;
   do {
     L.TransitChoice = MenuBox(TransitMenuText(),
                               {.x = 40, .y = 5, .normalAttr = kSubNormal, .selectedAttr = kSubSelected, .title = " Транзитный анализ "_cp, .initial = L.TransitChoice});
-    RunTransitItem(L.TransitChoice);
+    RunTransitItem(program, L.TransitChoice);
   } while (L.TransitChoice != 0);
-  SetEntryFromSlot(CurrentProgram(), 1, 1);
+  SetEntryFromSlot(program, 1, 1);
 }
 
-void HeliocentricTable() {
-  ChartSlot& radix = ChartSlots()[1];
+void HeliocentricTable(Program& program) {
+  ChartSlot& radix = program.slots[1];
   // All planets but the Moon.
   const ObjectRow objectOn = radix.ObjectOn;
   radix.ObjectOn = ObjectPresetRow(kPresetAllPlanets);
   radix.ObjectOn[Moon] = kOff;
   // The chart seen from the Sun; Pluto from its table is not used for it.
-  ChartOptions heliocentric = ChartOptionsOf(TheSettings());
+  ChartOptions heliocentric = ChartOptionsOf(program.settings);
   heliocentric.heliocentric = true;
   heliocentric.plutoFromTable = false;
   ClearPositions(1);
   ComputeSlotWith(1, heliocentric);
-  ChartScreen(CurrentProgram(), 1, TheSettings().ElementHighlight, ChartScreenSettingsOf(TheSettings(), TheOrbTable()));
+  ChartScreen(program, 1, program.settings.ElementHighlight, ChartScreenSettingsOf(program.settings, program.orbs));
   // Back to the radix as it was.
   radix.ObjectOn = objectOn;
   ClearPositions(1);
   ComputeSlot(1);
 }
 
-void RunAnalysisItem(int item) {
+void RunAnalysisItem(Program& program, int item) {
   switch (item) {
-    case kUnfolding: TransitAnalysisMenu(); break;
-    case kAspectTable: AspectTableMenu(); break;
-    case kComposite: Composite(CurrentProgram()); break;
-    case kMidpoints: MidpointMenu(); break;
-    case kHoff: HoffMenu(); break;
-    case kHeliocentric: HeliocentricTable(); break;
-    case kArabicPoints: ArabicPointsMenu(); break;
-    case kHarmonics: HarmonicMenu(); break;
+    case kUnfolding: TransitAnalysisMenu(program); break;
+    case kAspectTable: AspectTableMenu(program); break;
+    case kComposite: Composite(program); break;
+    case kMidpoints: MidpointMenu(program); break;
+    case kHoff: HoffMenu(program); break;
+    case kHeliocentric: HeliocentricTable(program); break;
+    case kArabicPoints: ArabicPointsMenu(program); break;
+    case kHarmonics: HarmonicMenu(program); break;
     case kRectification:
-      Rectification(CurrentProgram());
-      SetEntryFromSlot(CurrentProgram(), 1, 1);
+      Rectification(program);
+      SetEntryFromSlot(program, 1, 1);
       break;
     default: break;
   }
 }
 
-void AnalysisMenu() {
-  LoopState& L = TheLoopState();
+void AnalysisMenu(Program& program) {
+  LoopState& L = program.loop;
   // After an Esc the positions of both charts are made fresh first.
   if (L.AnalysisChoice == 0) {
     RecomputeSlot(1);
@@ -266,7 +266,7 @@ void AnalysisMenu() {
   do {
     L.AnalysisChoice = MenuBox(AnalysisMenuText(),
                                {.x = 48, .y = 4, .normalAttr = kMainNormal, .selectedAttr = kMainSelected, .initial = L.AnalysisChoice});
-    RunAnalysisItem(L.AnalysisChoice);
+    RunAnalysisItem(program, L.AnalysisChoice);
   } while (L.AnalysisChoice != 0);
 }
 

@@ -18,7 +18,6 @@
 #include "platform/widgets/message_box.h"
 #include "shell/coordinate_zone.h"
 #include "shell/place_zone.h"
-#include "shell/program.h"
 
 using nv::engine::DecimalToPacked;
 
@@ -48,7 +47,6 @@ constexpr int kNameWidth = 21, kRegionWidth = 18, kCountryWidth = 11, kZoneWidth
 constexpr std::size_t kRememberedPicks = 8;  // more than the charts a user keeps at once
 constexpr std::size_t kNearestShown = 17;     // towns offered around coordinates: the rows but the warning's
 
-PickState& Picks() { return CurrentProgram().picks; }
 
 // The coordinates compared as the form's fields of four decimals show them, so that a chart
 // stored in decimal degrees and shown again still finds its pick.
@@ -57,15 +55,14 @@ bool SamePlace(const PickedPlace& p, double packedLatitude, double packedLongitu
          p.PackedLongitude == std::round(packedLongitude * 1e4) / 1e4;
 }
 
-PickedPlace* FindPick(double packedLatitude, double packedLongitude) {
-  for (PickedPlace& p : Picks().picks)
+PickedPlace* FindPick(PickState& state, double packedLatitude, double packedLongitude) {
+  for (PickedPlace& p : state.picks)
     if (SamePlace(p, packedLatitude, packedLongitude)) return &p;
   return nullptr;
 }
 
 // The correction of a pick put in force, the user's own kept aside.
-void TakePickedZone(double hours, double& ZoneHours) {
-  PickState& state = Picks();
+void TakePickedZone(PickState& state, double hours, double& ZoneHours) {
   if (!state.zoneFromPick) state.userZoneHours = ZoneHours;
   state.zoneFromPick = true;
   ZoneHours = hours;
@@ -267,14 +264,13 @@ std::optional<AtlasChoice> PickAtlasPlace(std::optional<std::pair<double, double
   return chosen;
 }
 
-const PickedPlace* PickedPlaceAt(double packedLatitude, double packedLongitude) {
-  return FindPick(packedLatitude, packedLongitude);
+const PickedPlace* PickedPlaceAt(const PickState& state, double packedLatitude, double packedLongitude) {
+  return FindPick(const_cast<PickState&>(state), packedLatitude, packedLongitude);
 }
 
-bool AnyPlacePicked() { return !Picks().picks.empty(); }
+bool AnyPlacePicked(const PickState& state) { return !state.picks.empty(); }
 
-void RememberPlace(const AtlasPlace& place, double packedLatitude, double packedLongitude) {
-  PickState& state = Picks();
+void RememberPlace(PickState& state, const AtlasPlace& place, double packedLatitude, double packedLongitude) {
   std::erase_if(state.picks, [&](const PickedPlace& p) { return SamePlace(p, packedLatitude, packedLongitude); });
   state.picks.insert(state.picks.begin(), PickedPlace{std::string(place.Zone), place.FixedHours,
                                                       RoundToField(packedLatitude), RoundToField(packedLongitude),
@@ -282,21 +278,18 @@ void RememberPlace(const AtlasPlace& place, double packedLatitude, double packed
   if (state.picks.size() > kRememberedPicks) state.picks.pop_back();
 }
 
-void ForgetPlace(double packedLatitude, double packedLongitude) {
-  PickState& state = Picks();
+void ForgetPlace(PickState& state, double packedLatitude, double packedLongitude) {
   std::erase_if(state.picks, [&](const PickedPlace& p) { return SamePlace(p, packedLatitude, packedLongitude); });
   state.zoneFromPick = false;  // the correction the user sets is his own
   state.userZoneHours.reset();
 }
 
-void ResetPickedPlace() { Picks() = PickState{}; }
 
-void ZoneOfFormOpening(int year, int month, int day, double UtHours, double packedLatitude, double packedLongitude,
-                       double& ZoneHours) {
-  PickState& state = Picks();
-  if (const PickedPlace* picked = FindPick(packedLatitude, packedLongitude)) {
+void ZoneOfFormOpening(PickState& state, int year, int month, int day, double UtHours, double packedLatitude,
+                       double packedLongitude, double& ZoneHours) {
+  if (const PickedPlace* picked = FindPick(state, packedLatitude, packedLongitude)) {
     const PlaceCorrection c = CorrectionAtUtc(ZoneOfPick(*picked), year, month, day, UtHours);
-    if (c.answer != plat::ZoneAnswer::UnknownZone) TakePickedZone(c.ZoneHours, ZoneHours);
+    if (c.answer != plat::ZoneAnswer::UnknownZone) TakePickedZone(state, c.ZoneHours, ZoneHours);
   } else if (state.zoneFromPick) {
     // The correction in force is a picked place's for another chart: this one has the user's.
     if (state.userZoneHours) ZoneHours = *state.userZoneHours;
@@ -307,9 +300,9 @@ void ZoneOfFormOpening(int year, int month, int day, double UtHours, double pack
 
 double RoundToField(double packed) { return std::round(packed * 1e4) / 1e4; }
 
-bool FollowPickedZone(int year, int month, int day, double localHours, double packedLatitude,
+bool FollowPickedZone(PickState& state, int year, int month, int day, double localHours, double packedLatitude,
                       double packedLongitude, double& ZoneHours, bool tellMeanTime) {
-  PickedPlace* picked = FindPick(packedLatitude, packedLongitude);
+  PickedPlace* picked = FindPick(state, packedLatitude, packedLongitude);
   if (!picked) return false;  // other coordinates: no place picked there
   const PlaceCorrection c = CorrectionAt(ZoneOfPick(*picked), year, month, day, localHours);
   using plat::ZoneAnswer;
@@ -337,17 +330,17 @@ bool FollowPickedZone(int year, int month, int day, double localHours, double pa
         picked->AskedMoment = moment;
         picked->ChosenHours = choice == 2 ? c.OtherHours : c.ZoneHours;
       }
-      TakePickedZone(picked->ChosenHours, ZoneHours);
+      TakePickedZone(state, picked->ChosenHours, ZoneHours);
       return true;
     }
     case ZoneAnswer::LocalMeanTime:
       if (tellMeanTime)
         MessageBox("В это время место жило по своему среднему\r\nвремени: поправка взята по долготе"_cp,
                    {.x = 20, .y = 10, .boxAttr = kMessageAttr, .titleAttr = kMessageTitleAttr, .title = "Сообщение"_cp});
-      TakePickedZone(c.ZoneHours, ZoneHours);
+      TakePickedZone(state, c.ZoneHours, ZoneHours);
       return true;
     case ZoneAnswer::Unique:
-      TakePickedZone(c.ZoneHours, ZoneHours);
+      TakePickedZone(state, c.ZoneHours, ZoneHours);
       return true;
   }
   return false;

@@ -60,27 +60,26 @@ struct AtlasChoice {
 std::optional<AtlasChoice> PickAtlasPlace(std::optional<std::pair<double, double>> around = std::nullopt);
 
 // The pick remembered for the coordinates (packed, as the fields hold them), if any.
-const PickedPlace* PickedPlaceAt(double packedLatitude, double packedLongitude);
-bool AnyPlacePicked();
+const PickedPlace* PickedPlaceAt(const PickState& state, double packedLatitude, double packedLongitude);
+bool AnyPlacePicked(const PickState& state);
 // Remembers the place picked for the coordinates; the correction of the form follows it (and
 // the correction in force before is kept as the user's own).
-void RememberPlace(const AtlasPlace& place, double packedLatitude, double packedLongitude);
+void RememberPlace(PickState& state, const AtlasPlace& place, double packedLatitude, double packedLongitude);
 // The user sets the correction of the form at these coordinates himself (F2, F3).
-void ForgetPlace(double packedLatitude, double packedLongitude);
-void ResetPickedPlace();
+void ForgetPlace(PickState& state, double packedLatitude, double packedLongitude);
 
 // When the fields hold a picked place: ZoneHours for the local moment typed (asking the user
 // which correction is meant when the local hour was skipped or repeated; saying, when
 // tellMeanTime, that the place's mean time is used where no zone was kept) and true; false
 // otherwise.
-bool FollowPickedZone(int year, int month, int day, double localHours, double packedLatitude,
+bool FollowPickedZone(PickState& state, int year, int month, int day, double localHours, double packedLatitude,
                       double packedLongitude, double& ZoneHours, bool tellMeanTime);
 
 // The correction of a form as it opens on a Greenwich moment (UtHours 0..24) at the packed
 // coordinates: the picked place's for that moment; the user's own when the correction in force
 // was set by a pick for other coordinates; ZoneHours as it is otherwise.
-void ZoneOfFormOpening(int year, int month, int day, double UtHours, double packedLatitude, double packedLongitude,
-                       double& ZoneHours);
+void ZoneOfFormOpening(PickState& state, int year, int month, int day, double UtHours, double packedLatitude,
+                       double packedLongitude, double& ZoneHours);
 
 // A packed value as the form's fields of four decimals hold it.
 double RoundToField(double packed);

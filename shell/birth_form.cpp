@@ -16,7 +16,7 @@
 #include "platform/widgets/message_box.h"
 #include "settings/settings.h"
 #include "shell/atlas_pick.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 
 using nv::engine::CalendarFields, nv::engine::CalendarMoment, nv::engine::CalendarOf,
       nv::engine::DecimalToPacked, nv::engine::JulianCenturies, nv::engine::OneDay,
@@ -56,39 +56,39 @@ void ShiftFields(std::int32_t& year, std::int32_t& month, std::int32_t& day, dou
 }
 
 // The caller's moment, shown as local time when the hour is shown.
-void GreenwichToLocal(std::int32_t& year, std::int32_t& month, std::int32_t& day, double& hours) {
-  ShiftFields(year, month, day, hours, TheSettings().ZoneHours);
+void GreenwichToLocal(double zoneHours, std::int32_t& year, std::int32_t& month, std::int32_t& day, double& hours) {
+  ShiftFields(year, month, day, hours, zoneHours);
 }
 
-void LocalToGreenwich(std::int32_t& year, std::int32_t& month, std::int32_t& day, double& hours) {
-  ShiftFields(year, month, day, hours, -TheSettings().ZoneHours);
+void LocalToGreenwich(double zoneHours, std::int32_t& year, std::int32_t& month, std::int32_t& day, double& hours) {
+  ShiftFields(year, month, day, hours, -zoneHours);
 }
 
 }  // namespace
 
-std::string BirthFormTitle(std::string_view title) {
+std::string BirthFormTitle(const Settings& settings, std::string_view title) {
   char zone[32];
-  std::snprintf(zone, sizeof zone, "%8.4f", DecimalToPacked(TheSettings().ZoneHours));
+  std::snprintf(zone, sizeof zone, "%8.4f", DecimalToPacked(settings.ZoneHours));
   std::string text = std::string(title) + std::string("  ПОПРАВКА НА ГРИНВИЧ="_cp) + zone +
                      std::string(" ЧАС.МИН/СЕК"_cp);
   if (text.size() > kTitleLength) text.resize(kTitleLength);
   return text;
 }
 
-void EnterZoneCorrection() {
+void EnterZoneCorrection(Settings& settings) {
   auto saved = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
   if (!saved) return;
   plat::FillRect(kZoneBoxLeft, kZoneBoxTop, kZoneBoxRight, kZoneBoxBottom, ' ', kZoneFrameAttr);
   plat::DrawFrame(kZoneBoxLeft, kZoneBoxTop, kZoneBoxRight, kZoneBoxBottom, kZoneFrameAttr, kZoneFrameAttr,
                   "Enter-ВВОД Esc-ВЫХОД"_cp);
-  double packed = DecimalToPacked(TheSettings().ZoneHours);
+  double packed = DecimalToPacked(settings.ZoneHours);
   plat::EntryForm form;
   form.colours = kZoneColours;
   plat::AddRealField(form, {.prompt = "ВВЕДИТЕ ПОПРАВКУ НА ГРИНВИЧ "_cp, .row = kZoneBoxTop + 1,
                             .promptCol = kZoneBoxLeft + 1, .col = kZoneValueCol, .picture = "##9.9999", .low = -24,
                             .high = 24}, packed);
   plat::EditForm(form, 0);  // only Esc leaves it; Enter stays in the one field
-  TheSettings().ZoneHours = PackedToDecimal(packed);
+  settings.ZoneHours = PackedToDecimal(packed);
   plat::RestoreRect(*saved);
 }
 
@@ -112,7 +112,8 @@ void SetBirthData(engine::BirthMoment& slot, const BirthData& data) {
   slot.Longitude = data.longitude;
 }
 
-BirthData EditBirthData(const BirthFormView& view, BirthData data) {
+BirthData EditBirthData(Program& program, const BirthFormView& view, BirthData data) {
+  Settings& settings = program.settings;
   const int x = view.x, y = view.y;
   const std::string_view title = view.title;
   auto shows = [&view](unsigned field) { return (view.shown & field) != 0; };
@@ -139,9 +140,9 @@ BirthData EditBirthData(const BirthFormView& view, BirthData data) {
   double packedLongitude = DecimalToPacked(data.longitude);
   const bool showPlace = showLatitude && showLongitude;
   if (showHour && showPlace)
-    ZoneOfFormOpening(year, month, day, hours, RoundToField(packedLatitude), RoundToField(packedLongitude),
-                      TheSettings().ZoneHours);
-  if (showHour) GreenwichToLocal(year, month, day, hours);
+    ZoneOfFormOpening(program.picks, year, month, day, hours, RoundToField(packedLatitude),
+                      RoundToField(packedLongitude), settings.ZoneHours);
+  if (showHour) GreenwichToLocal(settings.ZoneHours, year, month, day, hours);
   double packedHours = showHour ? DecimalToPacked(hours) : hours;
   std::int32_t degrees = 0, minutes = 0, seconds = 0;
   if (showAngle) {
@@ -197,14 +198,14 @@ BirthData EditBirthData(const BirthFormView& view, BirthData data) {
   // The area and its frame.
   auto drawFrame = [&] {
     plat::DrawFrame(x, y, x + kFormWidth, lastRow, kFrameAttr, kFrameAttr,
-                    showHour ? BirthFormTitle(title) : std::string(title));
+                    showHour ? BirthFormTitle(settings, title) : std::string(title));
     if (showPlace) plat::FastWrite(kAtlasKeyText, lastRow, x + kAtlasKeyColumn, kFrameAttr);
   };
   // The correction of the place picked from the atlas, for the local moment in the fields.
   auto followPickedZone = [&](bool tellMeanTime) {
     if (!showHour || !showPlace) return false;
-    return FollowPickedZone(year, month, day, PackedToDecimal(packedHours), packedLatitude, packedLongitude,
-                            TheSettings().ZoneHours, tellMeanTime);
+    return FollowPickedZone(program.picks, year, month, day, PackedToDecimal(packedHours), packedLatitude,
+                            packedLongitude, settings.ZoneHours, tellMeanTime);
   };
   plat::FillRect(x, y, x + kFormWidth, lastRow, ' ', kFormBackground);
   drawFrame();
@@ -216,19 +217,19 @@ BirthData EditBirthData(const BirthFormView& view, BirthData data) {
     start = exit.field;
     bool again = exit.key == key::F2 || exit.key == key::F3 || exit.key == key::F4;
     if (exit.key == key::F2 && showHour) {
-      ForgetPlace(packedLatitude, packedLongitude);  // the user sets the correction
-      EnterZoneCorrection();
+      ForgetPlace(program.picks, packedLatitude, packedLongitude);  // the user sets the correction
+      EnterZoneCorrection(settings);
       drawFrame();
     }
     if (exit.key == key::F3 && showHour) {
-      ForgetPlace(packedLatitude, packedLongitude);
-      TheSettings().ZoneHours = PackedToDecimal(packedLongitude) / 15.0;  // local mean time
+      ForgetPlace(program.picks, packedLatitude, packedLongitude);
+      settings.ZoneHours = PackedToDecimal(packedLongitude) / 15.0;  // local mean time
       drawFrame();
     }
     if (exit.key == key::F4 && showPlace) {
       // Coordinates typed that are no picked place's: the towns near them are offered first.
       std::optional<std::pair<double, double>> around;
-      if ((packedLatitude != 0 || packedLongitude != 0) && !PickedPlaceAt(packedLatitude, packedLongitude))
+      if ((packedLatitude != 0 || packedLongitude != 0) && !PickedPlaceAt(program.picks, packedLatitude, packedLongitude))
         around = std::make_pair(PackedToDecimal(packedLatitude), PackedToDecimal(packedLongitude));
       if (auto choice = PickAtlasPlace(around)) {
         AtlasPlace place = choice->place;
@@ -239,7 +240,7 @@ BirthData EditBirthData(const BirthFormView& view, BirthData data) {
           packedLatitude = RoundToField(DecimalToPacked(place.Latitude));
           packedLongitude = RoundToField(DecimalToPacked(place.Longitude));
         }
-        RememberPlace(place, packedLatitude, packedLongitude);
+        RememberPlace(program.picks, place, packedLatitude, packedLongitude);
         followPickedZone(true);
       }
       drawFrame();
@@ -252,10 +253,10 @@ BirthData EditBirthData(const BirthFormView& view, BirthData data) {
       again = true;
       start = 0;  // back to the name, which is the first field
     }
-    if (showLatitude && TheSettings().HouseSystem <= kLastPolarFailingSystem &&
+    if (showLatitude && settings.HouseSystem <= kLastPolarFailingSystem &&
         std::fabs(packedLatitude) > kPolarLatitude) {
       ShowMessage("За полярным кругом применимы только\r\nСолнечная система домов\r\nи равномерная относительно MC"_cp);
-      TheSettings().HouseSystem = kPolarHouseSystem;
+      settings.HouseSystem = kPolarHouseSystem;
     }
     if (!again) break;
   }
@@ -263,7 +264,7 @@ BirthData EditBirthData(const BirthFormView& view, BirthData data) {
   // Back to Greenwich time and decimal values. A field that was not shown keeps its value.
   if (showHour) {
     hours = PackedToDecimal(packedHours);
-    LocalToGreenwich(year, month, day, hours);
+    LocalToGreenwich(settings.ZoneHours, year, month, day, hours);
   }
   if (showLatitude) data.latitude = PackedToDecimal(packedLatitude);
   if (showLongitude) data.longitude = PackedToDecimal(packedLongitude);

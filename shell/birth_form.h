@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/chart_slot.h"
+#include "settings/settings.h"
 
 namespace nv::shell {
 
@@ -39,16 +40,19 @@ struct BirthFormView {
 // shown keep their values. With the hour shown, the date and time are shown in local time and
 // come back in Greenwich time (date normalised). F2 sets ZoneHours, F3 takes it from the
 // longitude (local mean time). A name left empty comes back as "NonName".
-BirthData EditBirthData(const BirthFormView& view, BirthData data);
+// The zone correction and the places picked are the program's; beyond the polar circle the
+// form switches its house system to equal houses from MC.
+struct Program;
+BirthData EditBirthData(Program& program, const BirthFormView& view, BirthData data);
 
 // The name, moment and place of a chart, and the same put back into it.
 BirthData BirthDataOf(const engine::BirthMoment& slot);
 void SetBirthData(engine::BirthMoment& slot, const BirthData& data);
 
 // The dialog of F2: ZoneHours typed in packed hours, −24..24.
-void EnterZoneCorrection();
+void EnterZoneCorrection(Settings& settings);
 
 // The title of the form with the hour shown: title + the zone correction, cut to 60.
-std::string BirthFormTitle(std::string_view title);
+std::string BirthFormTitle(const Settings& settings, std::string_view title);
 
 }  // namespace nv::shell

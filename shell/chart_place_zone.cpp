@@ -13,10 +13,10 @@ double LocalZone::HoursAt(double T) const {
   return c.answer == plat::ZoneAnswer::UnknownZone ? otherwiseHours : c.ZoneHours;
 }
 
-LocalZone ZoneOfChartPlace(double latitude, double longitude, double otherwiseHours) {
+LocalZone ZoneOfChartPlace(const PickState& picks, double latitude, double longitude, double otherwiseHours) {
   LocalZone out{.place = std::nullopt, .otherwiseHours = otherwiseHours};
   // The picks are remembered by the packed coordinates the form's fields hold.
-  if (const PickedPlace* picked = PickedPlaceAt(engine::DecimalToPacked(latitude), engine::DecimalToPacked(longitude))) {
+  if (const PickedPlace* picked = PickedPlaceAt(picks, engine::DecimalToPacked(latitude), engine::DecimalToPacked(longitude))) {
     out.place = PlaceZone{picked->Zone, picked->FixedHours, picked->Longitude};
     return out;
   }

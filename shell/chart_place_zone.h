@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "shell/atlas_pick.h"
 #include "shell/place_zone.h"
 
 namespace nv::shell {
@@ -17,8 +18,8 @@ struct LocalZone {
   double HoursAt(double T) const;
 };
 
-// The zone at the point (decimal degrees, north and east positive), with `otherwiseHours` (the
-// user's ZoneHours) for a place without one.
-LocalZone ZoneOfChartPlace(double latitude, double longitude, double otherwiseHours);
+// The zone at the point (decimal degrees, north and east positive): the place picked there
+// among `picks`, else the atlas's; `otherwiseHours` (the user's ZoneHours) for a place without one.
+LocalZone ZoneOfChartPlace(const PickState& picks, double latitude, double longitude, double otherwiseHours);
 
 }  // namespace nv::shell

@@ -63,14 +63,14 @@ bool OneOf(std::uint16_t k, const std::uint16_t (&keys)[4]) {
 
 void ObjectsOfRadix(Program& program) {
   WriteBottomLine(ObjectListBottomLine());
-  ObjectList({.multiState = true, .insertKey = true, .title = "Учет об\"ектов"_cp}, program.slots[1].ObjectOn);
+  ObjectList(program, {.multiState = true, .insertKey = true, .title = "Учет об\"ектов"_cp}, program.slots[1].ObjectOn);
   WriteMainStatusLines();
 }
 
 void BirthDataOfRadix(Program& program) {
   WriteBottomLine(FormBottomLine());
   ChartSlot& r = program.slots[1];
-  SetBirthData(r, EditBirthData({.x = 10, .y = 10, .title = "", .shown = birth_field::Chart}, BirthDataOf(r)));
+  SetBirthData(r, EditBirthData(program, {.x = 10, .y = 10, .title = "", .shown = birth_field::Chart}, BirthDataOf(r)));
   WriteMainStatusLines();
   ClearPositions(1);
   SetEntryFromSlot(program, 1, 1);
@@ -199,7 +199,7 @@ bool DispatchKey(Program& program, std::uint16_t k) {
     case key::F2: ObjectsOfRadix(program); return true;
     case key::AltF(2): AspectSetList(program); return true;
     case key::F3: BirthDataOfRadix(program); return true;
-    case key::F4: AnalysisMenu(); return true;
+    case key::F4: AnalysisMenu(program); return true;
     case key::F6:
       ResetFilePickPosition(program.records);
       SettingsDialog(program.settings);

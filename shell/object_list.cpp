@@ -10,9 +10,9 @@
 #include "settings/settings.h"
 #include "shell/error_log.h"
 #include "shell/object_presets.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 
-using nv::engine::ObjectNames, nv::engine::ObjectShortNames, nv::engine::PlanetNode,
+using nv::engine::ObjectNameTable, nv::engine::ObjectShortNames, nv::engine::PlanetNode,
       nv::engine::kConjunctionOnly, nv::engine::kNotAspected, nv::engine::kObjectCount,
       nv::engine::kOff, nv::engine::kOn;
 
@@ -48,8 +48,8 @@ std::string PresetMenu() {
 
 }  // namespace
 
-std::string ObjectItemText(bool multiState, int object, std::uint8_t value) {
-  const std::string& name = ObjectNames()[static_cast<std::size_t>(object)];
+std::string ObjectItemText(const ObjectNameTable& names, bool multiState, int object, std::uint8_t value) {
+  const std::string& name = names[static_cast<std::size_t>(object)];
   if (!multiState) return name;
   std::string_view label;
   switch (value) {
@@ -72,13 +72,13 @@ std::uint8_t NextObjectValue(bool multiState, std::uint8_t value) {
   }
 }
 
-void ChooseNodePlanet(int planet) {
-  TheSettings().NodePlanet = static_cast<std::uint8_t>(planet);
+void ChooseNodePlanet(Program& program, int planet) {
+  program.settings.NodePlanet = static_cast<std::uint8_t>(planet);
   std::string name = std::string("Восх У "_cp) + ObjectShortNames()[static_cast<std::size_t>(planet)];
-  ObjectNames()[PlanetNode] = Padded(name, kNodeNameLength);
+  program.objectNames[PlanetNode] = Padded(name, kNodeNameLength);
 }
 
-void ObjectList(const ObjectListOptions& options, std::array<std::uint8_t, kObjectCount>& objectOn) {
+void ObjectList(Program& program, const ObjectListOptions& options, std::array<std::uint8_t, kObjectCount>& objectOn) {
   const bool multiState = options.multiState;
   const int x1 = options.x1, y1 = options.y1, x2 = options.x2, y2 = options.y2;
   auto saved = plat::SaveRect(x1, y1, x2, y2);
@@ -93,7 +93,7 @@ void ObjectList(const ObjectListOptions& options, std::array<std::uint8_t, kObje
   list.colours = {palette::kBlackOnGrey, palette::kGreyOnRed, palette::kBlueOnCyan, palette::kWhiteOnGreen};
   list.columns = options.columns;
   list.count = kObjectCount;
-  list.itemText = [&](int n) { return " " + ObjectItemText(multiState, n - 1, work[static_cast<std::size_t>(n - 1)]); };
+  list.itemText = [&](int n) { return " " + ObjectItemText(program.objectNames, multiState, n - 1, work[static_cast<std::size_t>(n - 1)]); };
   list.marked = [&](int n) { return Marked(multiState, work[static_cast<std::size_t>(n - 1)]); };
   list.commandKeys = {key::Space, key::Del, key::F2};
   if (options.insertKey) list.commandKeys.push_back(key::Ins);
@@ -106,7 +106,7 @@ void ObjectList(const ObjectListOptions& options, std::array<std::uint8_t, kObje
     int object = pos.item - 1;
     std::uint8_t& value = work[static_cast<std::size_t>(object)];
     if (k == key::Space) {
-      bool nodeWithoutPlanet = multiState && object == PlanetNode && TheSettings().NodePlanet == 0;
+      bool nodeWithoutPlanet = multiState && object == PlanetNode && program.settings.NodePlanet == 0;
       if (!nodeWithoutPlanet) value = NextObjectValue(multiState, value);
     } else if (k == key::Del) {
       if (multiState) value = kOff;
@@ -117,7 +117,7 @@ void ObjectList(const ObjectListOptions& options, std::array<std::uint8_t, kObje
     } else if (k == key::F2) {
       int choice = MenuBox("Меркурия&Венеры&Марса&Юпитера&Сатурна&Урана&Нептуна&Плутона@"_cp,
                            {.x = 20, .y = 10, .normalAttr = palette::kYellowOnBlue, .selectedAttr = palette::kWhiteOnRed, .title = " УЗЛЫ "_cp});
-      if (choice >= 1 && choice <= kNodeMenuItems) ChooseNodePlanet(choice + 1);
+      if (choice >= 1 && choice <= kNodeMenuItems) ChooseNodePlanet(program, choice + 1);
     }
     objectOn = work;
   }

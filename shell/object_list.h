@@ -22,15 +22,18 @@ struct ObjectListOptions {
   std::string_view title = {};
 };
 
-// Lets the user edit objectOn in the list until Esc.
-void ObjectList(const ObjectListOptions& list, std::array<std::uint8_t, engine::kObjectCount>& objectOn);
+struct Program;
+
+// Lets the user edit objectOn in the list until Esc, with the program's object names (F2
+// changes the planet of the node, in the settings and in the names).
+void ObjectList(Program& program, const ObjectListOptions& list, std::array<std::uint8_t, engine::kObjectCount>& objectOn);
 
 // The item text of an object: its name, or in multi-state mode the name padded to 13 and the
 // label of its value ("-нет ", "-учит.", "-не асп. ", "-соед.").
-std::string ObjectItemText(bool multiState, int object, std::uint8_t value);
+std::string ObjectItemText(const engine::ObjectNameTable& names, bool multiState, int object, std::uint8_t value);
 // The value after Space.
 std::uint8_t NextObjectValue(bool multiState, std::uint8_t value);
 // Makes planet p (2..9) the planet of the node that object 30 is, and renames object 30.
-void ChooseNodePlanet(int planet);
+void ChooseNodePlanet(Program& program, int planet);
 
 }  // namespace nv::shell

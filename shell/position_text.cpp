@@ -8,10 +8,10 @@
 #include "engine/sexagesimal.h"
 #include "platform/files/cp866.h"
 #include "settings/settings.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 
-using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::DegMinSec, nv::engine::Fold,
-      nv::engine::HouseOfPosition, nv::engine::ObjectNames, nv::engine::ObjectShortNames,
+using nv::engine::ChartSlot, nv::engine::DegMinSec, nv::engine::Fold,
+      nv::engine::HouseOfPosition, nv::engine::ObjectNameTable, nv::engine::ObjectShortNames,
       nv::engine::RoundToParts, nv::engine::RoundToPartsWithinSign, nv::engine::RoundToSeconds,
       nv::engine::RoundToSecondsWithinSign, nv::engine::WholeAndParts;
 
@@ -101,27 +101,28 @@ std::string SignDegSecText(double x) {
   return SignNames()[SignIndex(x)] + " " + SecondsText(RoundToSecondsWithinSign(WithinSign(x)));
 }
 
-std::string ObjectSignText(const ChartSlot& slot, int object) {
+std::string ObjectSignText(const ObjectNameTable& names, const ChartSlot& slot, int object) {
   double x = slot.Position[static_cast<std::size_t>(object)];
-  return Pad(ObjectNames()[static_cast<std::size_t>(object)] + " " + SignNames()[SignIndex(x)], 20) +
+  return Pad(names[static_cast<std::size_t>(object)] + " " + SignNames()[SignIndex(x)], 20) +
          " " + MinutesText(RoundToPartsWithinSign(WithinSign(x), 60));
 }
 
-std::string ObjectHouseText(const ChartSlot& slot, int object, int house) {
+std::string ObjectHouseText(const ObjectNameTable& names, const ChartSlot& slot, int object, int house) {
   double x = slot.Position[static_cast<std::size_t>(object)];
   std::string houseName = house >= 1 && house <= 12 ? HouseNames()[static_cast<std::size_t>(house - 1)] : "?";
-  return ObjectNames()[static_cast<std::size_t>(object)] + std::string("  в "_cp) + houseName + " (" +
+  return names[static_cast<std::size_t>(object)] + std::string("  в "_cp) + houseName + " (" +
          SignDegText(x) + ")";
 }
 
-std::string ObjectHouseText(int slot, int object) {
-  const ChartSlot& s = ChartSlots()[slot];
-  return ObjectHouseText(s, object, HouseOfPosition(s, s.Position[static_cast<std::size_t>(object)], TheSettings().NextHouseDegrees));
+std::string ObjectHouseText(const Program& program, int slot, int object) {
+  const ChartSlot& s = program.slots[slot];
+  return ObjectHouseText(program.objectNames, s, object,
+                         HouseOfPosition(s, s.Position[static_cast<std::size_t>(object)], program.settings.NextHouseDegrees));
 }
 
-std::string ObjectArcText(const ChartSlot& slot, int a, int b) {
+std::string ObjectArcText(const ObjectNameTable& names, const ChartSlot& slot, int a, int b) {
   double pa = slot.Position[static_cast<std::size_t>(a)], pb = slot.Position[static_cast<std::size_t>(b)];
-  return ObjectNames()[static_cast<std::size_t>(a)] + " - " + ObjectNames()[static_cast<std::size_t>(b)] +
+  return names[static_cast<std::size_t>(a)] + " - " + names[static_cast<std::size_t>(b)] +
          " " + DegMinText(Fold(pa - pb));
 }
 

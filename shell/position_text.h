@@ -26,13 +26,14 @@ std::string ShortSignDegText(double x);  // short sign, a blank, DegMinShortText
 std::string SignDegSecText(double x);    // sign, a blank, DegMinSecText in the sign
 
 // "Солнце Овен" padded to 20, a blank, DegMinText within the sign.
-std::string ObjectSignText(const engine::ChartSlot& slot, int object);
+std::string ObjectSignText(const engine::ObjectNameTable& names, const engine::ChartSlot& slot, int object);
 // "Солнце  в I-Доме (Овен     12gr.30min.)" for an object in the given house (1..12).
-std::string ObjectHouseText(const engine::ChartSlot& slot, int object, int house);
-// The same for an object of chart slot n, in the house its position falls in.
-std::string ObjectHouseText(int slot, int object);
+std::string ObjectHouseText(const engine::ObjectNameTable& names, const engine::ChartSlot& slot, int object, int house);
+// The same for an object of the program's slot n, in the house its position falls in.
+struct Program;
+std::string ObjectHouseText(const Program& program, int slot, int object);
 // "Солнце - Луна 90gr.0min.": the distance of the two positions folded into 0..180.
-std::string ObjectArcText(const engine::ChartSlot& slot, int a, int b);
+std::string ObjectArcText(const engine::ObjectNameTable& names, const engine::ChartSlot& slot, int a, int b);
 
 // Item texts of the toggle bars: the short name of object k without its blanks, padded to 6;
 // " " + (k + "-Д" padded to 4) for house k.

@@ -246,12 +246,12 @@ struct Screen {
     nv::chart::ChartScreen(program, 1, false, ChartScreenSettingsOf(program.settings, program.orbs));  // without the element fills
     RadixRefresh();
   }
-  static void EditDate(std::string_view title, std::string* name, std::int32_t& y, std::int32_t& m, std::int32_t& d) {
+  void EditDate(std::string_view title, std::string* name, std::int32_t& y, std::int32_t& m, std::int32_t& d) {
     BirthData date;
     if (name) date.name = *name;
     date.year = y, date.month = m, date.day = d;
     const unsigned shown = birth_field::Date | (name ? birth_field::Name : 0u);
-    date = EditBirthData({.x = kFormX, .y = kFormY, .title = title, .shown = shown}, date);
+    date = EditBirthData(program, {.x = kFormX, .y = kFormY, .title = title, .shown = shown}, date);
     if (name) *name = date.name;
     y = date.year, m = date.month, d = date.day;
   }

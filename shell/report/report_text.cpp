@@ -109,7 +109,7 @@ void PositionLines(Lines& out, Program& p) {
   for (int i = 0; i < kObjectCount; ++i) {
     if (!Listed(r, i)) continue;
     const double x = PositionOf(r, i);
-    std::string line = ObjectSignText(r, i);
+    std::string line = ObjectSignText(names, r, i);
     if (const MotionStateResult m = MotionState(i, r, ChartOptionsOf(p.settings)); m.known)
       line += std::string("   Вид движения "_cp) + std::string(SpeedName(m.state)) + "  " +
               std::string(m.retrograde ? "Ретроградное"_cp : "Директное"_cp);
@@ -123,11 +123,11 @@ void PositionLines(Lines& out, Program& p) {
   }
 }
 
-void HouseLines(Lines& out, const ChartSlot& r, double nextHouseDegrees) {
+void HouseLines(Lines& out, const ObjectNameTable& names, const ChartSlot& r, double nextHouseDegrees) {
   Section(out, " ПЛАНЕТЫ В ДОМАХ "_cp);
   for (int i = 0; i < kObjectCount; ++i)
     if (Listed(r, i) && ObjectClass(i) != kCuspClass)
-      out.push_back(ObjectHouseText(r, i, HouseOfPosition(r, PositionOf(r, i), nextHouseDegrees)));
+      out.push_back(ObjectHouseText(names, r, i, HouseOfPosition(r, PositionOf(r, i), nextHouseDegrees)));
 }
 
 void AspectLines(Lines& out, const Program& p) {
@@ -140,7 +140,7 @@ void AspectLines(Lines& out, const Program& p) {
       if (!aspected(q)) continue;
       const int kind = FindAspectByTable(r, a, r, q, p.orbs, p.settings.AspectSet);
       if (kind == 0) continue;
-      std::string line = PadRight(ObjectArcText(r, a, q), kAspectPairWidth) + " " + std::string(AspectKindOf(kind).LongName);
+      std::string line = PadRight(ObjectArcText(p.objectNames, r, a, q), kAspectPairWidth) + " " + std::string(AspectKindOf(kind).LongName);
       const AspectPhaseResult phase = AspectPhase(r, a, q, AspectKindOf(kind).Angle, ChartOptionsOf(p.settings));
       if (phase.moving) line += "  " + std::string(PhaseName(phase.applying));
       out.push_back(line);
@@ -193,7 +193,7 @@ std::vector<std::string> ReportLines(Program& program, const ReportOptions& opti
   Lines out;
   HeaderLines(out, radix, options, houses);
   PositionLines(out, program);
-  if (houses) HouseLines(out, radix, program.settings.NextHouseDegrees);
+  if (houses) HouseLines(out, program.objectNames, radix, program.settings.NextHouseDegrees);
   AspectLines(out, program);
   HoffLines(out, program, houses);
   if (houses) PartLines(out, program, options);

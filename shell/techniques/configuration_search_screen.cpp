@@ -103,7 +103,7 @@ void ConfigurationSearch(Program& p, int mode, int objectA, int objectB) {
   // The first object from a list; none marked leaves nothing to search for.
   if (objectA == kPickFirstObject) {
     scratch.ObjectOn.fill(kOff);
-    ObjectList({.title = "Учет объектов"_cp}, scratch.ObjectOn);
+    ObjectList(p, {.title = "Учет объектов"_cp}, scratch.ObjectOn);
     objectA = FirstMarked(scratch.ObjectOn);
     if (objectA < 0) {
       ShowMessage("Не выбран ни один объект:\r\nискать нечего"_cp);
@@ -126,7 +126,7 @@ void ConfigurationSearch(Program& p, int mode, int objectA, int objectB) {
   BirthData start = BirthDataOf(scratch);
   start.angle = target;
   const std::string title = FormTitle(p.objectNames, searchMode, objectA, objectB);
-  start = EditBirthData({.x = kFormX, .y = kFormY, .title = title,
+  start = EditBirthData(p, {.x = kFormX, .y = kFormY, .title = title,
                          .shown = birth_field::Date | birth_field::Hour | birth_field::Place | birth_field::Angle},
                         start);
   SetBirthData(scratch, start);

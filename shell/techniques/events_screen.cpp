@@ -68,7 +68,7 @@ std::optional<double> AskMoment(std::string_view title, double T) {
   d.name = "period";
   const CalendarMoment at = CalendarFields(T);
   d.year = at.year, d.month = at.month, d.day = at.day, d.hours = at.hours;
-  d = EditBirthData({.x = kFormX, .y = kFormY, .title = title, .shown = birth_field::Date | birth_field::Hour}, d);
+  d = EditBirthData(CurrentProgram(), {.x = kFormX, .y = kFormY, .title = title, .shown = birth_field::Date | birth_field::Hour}, d);
   const double out = JulianCenturies(d.year, d.month, d.day, d.hours);
   if (!std::isfinite(out)) return std::nullopt;
   return out;
@@ -193,9 +193,9 @@ std::string EventScreenLine(const PeriodEvent& e, double zoneHours) {
 
 void PeriodEventsScreen(Program& p, int kind) {
   const ChartSlot& second = p.slots[2];
-  const auto from = AskMoment(BirthFormTitle("Начало периода"_cp), second.EpochT);
+  const auto from = AskMoment(BirthFormTitle(CurrentProgram().settings, "Начало периода"_cp), second.EpochT);
   if (!from) return;
-  const auto to = AskMoment(BirthFormTitle("Конец периода"_cp), *from + kDefaultPeriodDays * OneDay);
+  const auto to = AskMoment(BirthFormTitle(CurrentProgram().settings, "Конец периода"_cp), *from + kDefaultPeriodDays * OneDay);
   if (!to) return;
   if (!(*to > *from) || *to - *from > kScreenMaxYears * YearDays * OneDay)
     return Tell("Конец периода должен быть позже начала,\r\nпериод - не длиннее 20 лет"_cp);

@@ -9,6 +9,7 @@
 #include "platform/text_screen.h"
 #include "platform/widgets/message_box.h"
 #include "settings/settings.h"
+#include "shell/program.h"
 #include "shell/techniques/aspect_table_texts.h"
 #include "shell/techniques/rise_set_texts.h"
 #include "techniques/lunar_days.h"
@@ -57,7 +58,7 @@ void DrawTable(const techniques::LunarDayTable& t, const LocalZone& zone) {
 
 void LunarDays(const Settings& settings, double T, double latitude, double longitude) {
   // The moments in the civil time of the place, with its offset at each of them.
-  const LocalZone zone = ZoneOfChartPlace(latitude, longitude, settings.ZoneHours);
+  const LocalZone zone = ZoneOfChartPlace(CurrentProgram().picks, latitude, longitude, settings.ZoneHours);
   const techniques::LunarDayTable t = techniques::ComputeLunarDays(T, latitude, longitude, ChartOptionsOf(settings));
   if (t.status != techniques::RiseSetStatus::Ok) {
     ShowRiseSetProblem(Moon, t.status, t.statusMoment, zone);

@@ -8,6 +8,7 @@
 #include "platform/palette.h"
 #include "platform/text_screen.h"
 #include "settings/settings.h"
+#include "shell/program.h"
 #include "shell/techniques/aspect_table_texts.h"
 #include "shell/techniques/rise_set_texts.h"
 #include "techniques/planetary_hours.h"
@@ -63,7 +64,7 @@ void DrawTable(const techniques::PlanetaryHourTable& t, const LocalZone& zone) {
 
 void PlanetaryHours(const Settings& settings, double T, double latitude, double longitude) {
   // The moments in the civil time of the place, with its offset at each of them.
-  const LocalZone zone = ZoneOfChartPlace(latitude, longitude, settings.ZoneHours);
+  const LocalZone zone = ZoneOfChartPlace(CurrentProgram().picks, latitude, longitude, settings.ZoneHours);
   const techniques::PlanetaryHourTable t = techniques::ComputePlanetaryHours(T, latitude, longitude, ChartOptionsOf(settings));
   if (t.status != techniques::RiseSetStatus::Ok) {
     ShowRiseSetProblem(Sun, t.status, t.statusMoment, zone);

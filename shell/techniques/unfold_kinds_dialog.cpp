@@ -8,6 +8,7 @@
 #include "platform/text_screen.h"
 #include "platform/widgets/message_box.h"
 #include "shell/object_list.h"
+#include "shell/program.h"
 #include "shell/object_presets.h"
 #include "shell/techniques/unfold_commands.h"
 #include "techniques/unfolding.h"
@@ -67,7 +68,7 @@ void ChooseUnfoldKinds(int max, std::uint32_t& unfoldSet) {
     if (k == key::Space) unfoldSet ^= std::uint32_t{1} << cursor;
     if (k == key::Enter)
       // The object list of a kind: as the F2 list.
-      ObjectList({.multiState = true, .insertKey = true, .title = techniques::UnfoldKindTexts(cursor).name},
+      ObjectList(CurrentProgram(), {.multiState = true, .insertKey = true, .title = techniques::UnfoldKindTexts(cursor).name},
                  UnfoldPresets(cursor));
     if (k == key::Esc) {
       if (CountChosen(unfoldSet) <= max) break;

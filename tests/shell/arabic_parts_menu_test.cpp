@@ -58,7 +58,7 @@ TEST_F(ParsMenuTest, LoadsTheCurrentFileThenThePickedOne) {
       std::vector<std::uint16_t>{key::Down, key::Enter, key::End, key::Enter, key::Esc});
   PartsRecorder& rec = *backend;
   plat::InstallBackend(std::move(backend));
-  RunAnalysisItem(8);
+  RunAnalysisItem(program_, 8);
 
   ASSERT_GE(rec.partsAtKey.size(), 5u);
   EXPECT_EQ(rec.partsAtKey.front(), (std::vector<std::string>{"First", "Second"}));

@@ -42,7 +42,7 @@ class BirthFormTest : public ::testing::Test {
   // The form as F3 opens it: name, date, hour and place.
   void EditAll(const Keys& keys) {
     test::RunWithKeys(keys, log);
-    b = shell::EditBirthData({.x = 10, .y = 10, .title = "", .shown = field::Chart}, b);
+    b = shell::EditBirthData(shell::CurrentProgram(), {.x = 10, .y = 10, .title = "", .shown = field::Chart}, b);
   }
   std::string Seen(std::size_t i) { return test::ScreenText(log.screens.at(i)); }
 
@@ -163,7 +163,7 @@ TEST_F(BirthFormTest, FieldsNotShownKeepTheirVariablesAndTheAngleComesInParts) {
   test::RunWithKeys(Keys()(key::Down)(key::Down)("31")(key::Down)(key::Down)(key::Down)("15")(key::Esc), log);
   const shell::BirthFormView dateAndAngle{
       .x = 10, .y = 10, .title = "Задайте дату события"_cp, .shown = field::Date | field::Angle};
-  b = shell::EditBirthData(dateAndAngle, b);
+  b = shell::EditBirthData(shell::CurrentProgram(), dateAndAngle, b);
   std::string first = Seen(0);
   EXPECT_NE(first.find("Задайте дату события"), std::string::npos);
   EXPECT_EQ(first.find("ПОПРАВКА"), std::string::npos);
@@ -198,7 +198,7 @@ TEST_F(BirthFormTest, TheAngleIsShownInWholeSecondsAsTyped) {
     const double typed = b.angle;
     log = {};
     test::RunWithKeys(Keys()(key::Esc), log);
-    b = shell::EditBirthData({.x = 10, .y = 10, .title = "", .shown = field::Angle}, b);
+    b = shell::EditBirthData(shell::CurrentProgram(), {.x = 10, .y = 10, .title = "", .shown = field::Angle}, b);
     char expected[64];
     std::snprintf(expected, sizeof expected, " 30Град.%2dМин.%2d Сек.", sec / 60, sec % 60);
     ASSERT_EQ(test::TextAt(log.screens.at(0), 11, 11, 21), expected) << sec;

@@ -21,7 +21,7 @@ TEST_F(ChartPlaceZone, ThePlacesOwnOffsetAtEachMoment) {
   AtlasPlace own;  // a user's place with a fixed offset, picked at these coordinates
   own.FixedHours = 4;  // the town near it keeps +5:30
   own.Longitude = PackedToDecimal(80.10);
-  RememberPlace(own, 12.30, 80.10);
+  RememberPlace(program_.picks, own, 12.30, 80.10);
   struct Case {
     double packedLat, packedLon;
     int year, month;
@@ -35,7 +35,7 @@ TEST_F(ChartPlaceZone, ThePlacesOwnOffsetAtEachMoment) {
       {55.45, 37.35, 2026, 7, 3},
   };
   for (const Case& c : cases) {
-    const LocalZone zone = ZoneOfChartPlace(PackedToDecimal(c.packedLat), PackedToDecimal(c.packedLon), kUserHours);
+    const LocalZone zone = ZoneOfChartPlace(program_.picks, PackedToDecimal(c.packedLat), PackedToDecimal(c.packedLon), kUserHours);
     ASSERT_TRUE(zone.place) << c.packedLat;
     EXPECT_DOUBLE_EQ(zone.HoursAt(JulianCenturies(c.year, c.month, 15, 12)), c.hours) << c.packedLat << " " << c.month;
   }

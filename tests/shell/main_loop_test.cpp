@@ -150,7 +150,7 @@ TEST_F(MainLoopTest, TheMenuRemembersItsItemAndRecomputesOnlyAfterEsc) {
 
 TEST_F(MainLoopTest, TransitMenuShowsElevenRowsWithoutTheHiddenItems) {
   auto& rec = test::InstallRecorder({Esc});
-  TransitAnalysisMenu();
+  TransitAnalysisMenu(program_);
   const plat::TextScreen& s = rec.screens[0];
   const char* rows[] = {" Перечень транзитных об ектов", " Время транзита", " Аспектирование", " Графика",
                         "-----Разворот Фигуры----------", " Тип Разворота", " Шаг по Времени Транзита",
@@ -170,7 +170,7 @@ TEST_F(MainLoopTest, TransitMenuShowsElevenRowsWithoutTheHiddenItems) {
 TEST_F(MainLoopTest, HoffSchemeTwoWithoutHousesIsRefused) {
   ChartSlots()[1].ObjectOn = ObjectPresetRow(kPresetAllPlanets);
   auto& rec = test::InstallRecorder({Down, Enter, Space, Esc});
-  RunAnalysisItem(6);
+  RunAnalysisItem(program_, 6);
   ASSERT_EQ(rec.screens.size(), 4u);
   const plat::TextScreen& s = rec.screens[2];  // the message waits for its key
   EXPECT_EQ(RowText(s, 11, 30, 20), "╔══════════════════╗");
@@ -185,7 +185,7 @@ TEST_F(MainLoopTest, HeliocentricTablePutsTheRadixBack) {
   const auto objectOn = r.ObjectOn;
   TheSettings().PlutoFromFile = true;
   plat::PushKeys({Esc});  // leave the chart screen
-  HeliocentricTable();
+  HeliocentricTable(program_);
   EXPECT_EQ(r.ObjectOn, objectOn);
   EXPECT_TRUE(TheSettings().PlutoFromFile);
   // The radix is geocentric again: the Earth seen from the Sun is gone.
@@ -196,7 +196,7 @@ TEST_F(MainLoopTest, ArabicPointsAndHarmonicsRestoreTheElementHighlighting) {
   for (int item : {8, 9}) {
     TheSettings().ElementHighlight = true;
     test::InstallRecorder({Esc});
-    RunAnalysisItem(item);
+    RunAnalysisItem(program_, item);
     EXPECT_TRUE(TheSettings().ElementHighlight) << item;
     plat::ResetConsole();
   }
@@ -252,7 +252,7 @@ TEST_F(MainLoopTest, AltF3AndTheTransitGraphicComputeTheSlotTheyShow) {
   MakeStale(1);
   MakeStale(2);
   test::InstallRecorder({Down, Down, Down, Enter, Esc, Esc});  // the chart screen, then the menu
-  TransitAnalysisMenu();
+  TransitAnalysisMenu(program_);
   EXPECT_TRUE(Fresh(1));
   EXPECT_TRUE(Fresh(2));
   EXPECT_EQ(TheLoopState().ViewSlot, 2);

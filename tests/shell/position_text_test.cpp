@@ -49,11 +49,11 @@ TEST(PositionText, AnglesSignsHousesAndArcs) {
       {"eight letters fill the field", [] { return SignDegText(215); }, "Скорпион 5gr.0min."},
       {"short sign", [] { return ShortSignDegText(245.25); }, "Стрел  5.15"},
       {"sign with seconds", [] { return SignDegSecText(100.25); }, "Рак 10g15m0s"},
-      {"object in its sign", [&] { return ObjectSignText(slot, Sun); },
+      {"object in its sign", [&] { return ObjectSignText(ObjectNames(), slot, Sun); },
        "Солнце Овен          15gr.30min."},
-      {"object in a house", [&] { return ObjectHouseText(slot, Moon, 7); },
+      {"object in a house", [&] { return ObjectHouseText(ObjectNames(), slot, Moon, 7); },
        "Луна  в VII-Доме (Близнецы 10gr.0min.)"},
-      {"arc across 0 Aries", [&] { return ObjectArcText(slot, Mercury, Venus); },
+      {"arc across 0 Aries", [&] { return ObjectArcText(ObjectNames(), slot, Mercury, Venus); },
        "Меркурий - Венера 20gr.0min."},
       {"bar text of an object", [] { return ObjectBarText(Mercury); }, "МЕРК. "},
       {"bar text of the node", [] { return ObjectBarText(NorthNode); }, "ВОСХ-У"},
@@ -71,9 +71,9 @@ TEST(PositionText, HouseTextFindsTheHouseOfThePosition) {
   s.Position[Moon] = 70.0;   // house 3
   s.Position[Sun] = 57.0;    // 3 degrees before the cusp of house 3: counts to it
   s.Position[Venus] = 50.0;  // house 2
-  EXPECT_EQ(cp866::ToUtf8(ObjectHouseText(1, Moon)), "Луна  в III-Доме (Близнецы 10gr.0min.)");
-  EXPECT_EQ(cp866::ToUtf8(ObjectHouseText(1, Sun)), "Солнце  в III-Доме (Телец    27gr.0min.)");
-  EXPECT_EQ(cp866::ToUtf8(ObjectHouseText(1, Venus)), "Венера  в II-Доме (Телец    20gr.0min.)");
+  EXPECT_EQ(cp866::ToUtf8(ObjectHouseText(CurrentProgram(), 1, Moon)), "Луна  в III-Доме (Близнецы 10gr.0min.)");
+  EXPECT_EQ(cp866::ToUtf8(ObjectHouseText(CurrentProgram(), 1, Sun)), "Солнце  в III-Доме (Телец    27gr.0min.)");
+  EXPECT_EQ(cp866::ToUtf8(ObjectHouseText(CurrentProgram(), 1, Venus)), "Венера  в II-Доме (Телец    20gr.0min.)");
 }
 
 TEST(PositionText, NameTables) {

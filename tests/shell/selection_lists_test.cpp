@@ -42,7 +42,7 @@ class SelectionListTest : public ::testing::Test {
   // Runs the F2 list (multi-state, Insert on) or a plain list on objects with the keys.
   static void RunList(bool multiState, bool insertKey, Row& objects, std::initializer_list<std::uint16_t> keys) {
     plat::PushKeys(keys);
-    ObjectList({.multiState = multiState, .insertKey = insertKey, .title = "Учет об\"ектов"_cp}, objects);
+    ObjectList(CurrentProgram(), {.multiState = multiState, .insertKey = insertKey, .title = "Учет об\"ектов"_cp}, objects);
   }
 };
 
@@ -94,7 +94,7 @@ TEST_F(SelectionListTest, DeleteInsertAndTheNodePlanet) {
 TEST_F(SelectionListTest, ItemsShowNamesLabelsAndMarkedColours) {
   Row objects = ObjectPresetRow(1);
   plat::PushKeys({key::Right});
-  EXPECT_THROW(ObjectList({.multiState = true, .insertKey = true, .title = "Учет об\"ектов"_cp}, objects), plat::NoMoreKeys);
+  EXPECT_THROW(ObjectList(CurrentProgram(), {.multiState = true, .insertKey = true, .title = "Учет об\"ектов"_cp}, objects), plat::NoMoreKeys);
   EXPECT_EQ(ScreenRow(3, 6, 50), " Солнце       -учит.      Луна         -учит.     ");
   EXPECT_EQ(plat::Screen().at(3, 6).attr, 0x31);   // marked
   EXPECT_EQ(plat::Screen().at(3, 31).attr, 0x2F);  // marked under the bar
