@@ -13,6 +13,7 @@
 #include "engine/object_at.h"
 #include "engine/solver_arcs.h"
 #include "engine/solver_evaluation.h"
+#include "engine/theory_fits.h"
 #include "techniques/sampled_track.h"
 #include "techniques/unfolding.h"
 #include "techniques/unfolding_angles.h"
@@ -37,6 +38,7 @@ namespace {
 constexpr double kReflectionOrb = 1.0;      // antiscia always come within 1°
 constexpr double kSignWidth = 30;           // degrees
 constexpr double kMaxStepDays = 30;         // no sample step is longer, whatever the kind's pace
+constexpr double kFitMomentsPerDay = 4;     // the Moon's samples; the others' and the corrections add to them
 constexpr double kDuplicateT = 0.05 / 86400.0 / 36525.0;  // crossings this close are one (50 ms)
 
 // The sample step of an object in days of its own chart's time: short enough that four-point
@@ -324,7 +326,14 @@ EventList ListPeriodEvents(const ChartSlot& radix, const EventRequest& request, 
         return out;
       }
   }
-  Lister lister{radix, request, orbs, options, {}, false};
+  // The list samples every body through the period and corrects each crossing by the theory at
+  // moments close to the samples: the bodies come from fits over the period (kept for this
+  // list alone), unless the caller gave fits of its own.
+  engine::TheoryFitCache fitCache(kFitMomentsPerDay);
+  engine::TheoryFits fits(fitCache);
+  ChartOptions listOptions = options;
+  if (!listOptions.fits) listOptions.fits = &fits;
+  Lister lister{radix, request, orbs, listOptions, {}, false};
   lister.Run();
   if (lister.failed) {
     out.status = EventStatus::NotComputable;

@@ -154,9 +154,10 @@ TEST(TheoryFits, ChartsWithFitsEqualChartsWithout) {
             if (a.Position[i] != b.Position[i]) worst[t] = 360;
             continue;
           }
-          worst[t] = std::max({worst[t], AngleError(a.Position[i], b.Position[i]),
-                               AngleError(a.RightAscension[i], b.RightAscension[i]),
-                               std::fabs(a.Declination[i] - b.Declination[i])});
+          worst[t] = std::max(worst[t], AngleError(a.Position[i], b.Position[i]));
+          if (static_cast<std::size_t>(i) < a.RightAscension.size())  // the bodies have equatorial places
+            worst[t] = std::max({worst[t], AngleError(a.RightAscension[i], b.RightAscension[i]),
+                                 std::fabs(a.Declination[i] - b.Declination[i])});
         }
       }
     });
