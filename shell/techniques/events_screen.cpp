@@ -35,8 +35,8 @@
 #include "techniques/returns.h"
 #include "techniques/unfolding.h"
 
-using nv::engine::CalendarFromCenturies, nv::engine::ChartOptions, nv::engine::ChartSlot,
-      nv::engine::GeoPlace, nv::engine::JulianCenturies, nv::engine::Moon,
+using nv::engine::CalendarFields, nv::engine::CalendarMoment, nv::engine::ChartOptions,
+      nv::engine::ChartSlot, nv::engine::GeoPlace, nv::engine::JulianCenturies, nv::engine::Moon,
       nv::engine::NotComputed, nv::engine::ObjectShortNames, nv::engine::OneDay, nv::engine::Sun,
       nv::engine::YearDays;
 
@@ -68,9 +68,8 @@ void Tell(std::string_view text) { MessageBox(text,
 std::optional<double> AskMoment(std::string_view title, double T) {
   BirthData d;
   d.name = "period";
-  double hours = 0;
-  CalendarFromCenturies(T, d.year, d.month, d.day, hours);
-  d.hours = hours;
+  const CalendarMoment at = CalendarFields(T);
+  d.year = at.year, d.month = at.month, d.day = at.day, d.hours = at.hours;
   d = EditBirthData(CurrentProgram(), {.x = kFormX, .y = kFormY, .title = title, .shown = birth_field::Date | birth_field::Hour}, d);
   const double out = JulianCenturies(d.year, d.month, d.day, d.hours);
   if (!std::isfinite(out)) return std::nullopt;
