@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/packed.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 
-using nv::engine::BirthMoment, nv::engine::CalendarMoment, nv::engine::ChartSlots,
+using nv::engine::BirthMoment, nv::engine::CalendarMoment,
       nv::engine::DecimalToPacked, nv::engine::PackedToDecimal;
 
 namespace nv::shell {
@@ -109,7 +109,6 @@ std::string FormatRecordLine(const BirthMoment& moment) {
   return s;
 }
 
-std::string FormatRecordLine(int slot) { return FormatRecordLine(ChartSlots()[slot]); }
 
 RecordLineRead ParseRecordLine(std::string_view text) {
   RecordLineRead r;
