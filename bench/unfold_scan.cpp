@@ -7,6 +7,7 @@
 #include "shell/chart_screen/chart_screen.h"
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
+#include "engine/theory_fits.h"
 #include "graphics/glyph_files.h"
 #include "graphics/wheel_geometry.h"
 #include "platform/console.h"
@@ -50,10 +51,22 @@ void SetUpScan() {
   ScanScreenFirst(shell::CurrentProgram(), ChartScreenSettingsOf(TheSettings(), nv::chart::TheOrbTable()));
 }
 
+// The scan's options: the bodies from fits as dense as its step of a day.
+const engine::ChartOptions& ScanOptions() {
+  static engine::TheoryFitCache cache(1);
+  static engine::TheoryFits fits(cache);
+  static const engine::ChartOptions options = [] {
+    engine::ChartOptions o = ChartOptionsOf(TheSettings());
+    o.fits = &fits;
+    return o;
+  }();
+  return options;
+}
+
 void Derive(int kind, techniques::UnfoldingBuffer& buffer) {
   ChartSlot& s = ChartSlots()[2];
   techniques::ComputeUnfolding(ChartSlots()[1], kind, s.EpochT, {s.Latitude, s.Longitude}, shell::UnfoldPresets(kind),
-                              ChartOptionsOf(TheSettings()), buffer);
+                              ScanOptions(), buffer);
   s.Position = buffer[kind];
   s.ObjectOn = shell::UnfoldPresets(kind);
 }

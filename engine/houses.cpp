@@ -2,6 +2,7 @@
 // ascensional difference, equal and solar houses; and the house of a longitude.
 #include "engine/houses.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -140,40 +141,98 @@ void Solar(double sun, HouseCusps& out) {
 
 }  // namespace
 
+namespace {
+
+// An angle's cosine and sine, turned on by another angle by the addition theorem.
+struct Turn {
+  double c = 1, s = 0;
+  Turn By(const Turn& d) const { return {c * d.c - s * d.s, s * d.c + c * d.s}; }
+};
+Turn TurnOf(double degrees) { return {CosDeg(degrees), SinDeg(degrees)}; }
+// Half the angle of t, for an angle within ±180°.
+Turn Halved(const Turn& t) {
+  const double c = std::sqrt((1 + t.c) / 2);
+  return {c, t.s / (2 * c)};
+}
+
+constexpr int kHalvings = 16;  // halvings of the 1° step that the search can reach
+// 1/2°, 1/4°, … as turns, worked out once.
+const std::array<Turn, kHalvings>& HalfDegreeSteps() {
+  static const std::array<Turn, kHalvings> steps = [] {
+    std::array<Turn, kHalvings> t;
+    double step = 1;
+    for (Turn& h : t) h = TurnOf(step /= 2);
+    return t;
+  }();
+  return steps;
+}
+
+}  // namespace
+
 std::optional<double> PlacidusSemiArc(double x0, double R, double f, double K) {
   auto P = [&](double x) { return CosDeg(x) + K * SinDeg(R + f * x); };
-  // The whole-degree steps: cos x and sin(R + f·x) are turned on by 1° and f° at each step by
-  // the addition theorem instead of being computed anew. Their rounding grows by a few units
-  // of 10⁻¹⁶ a step; where that could decide the sign, P is computed directly, so that the
-  // steps find the same bracket as direct values would.
+  // cos x and sin(R + f·x) are turned on by each step (1° and f° while scanning, then the
+  // halved steps) by the addition theorem instead of being computed anew, and computed anew
+  // after a stretch of steps that cannot cross a root. Their rounding grows
+  // by a few units of 10⁻¹⁶ a step; where that could decide the sign, P is computed directly,
+  // so that the steps find the same bracket and the same end of it as direct values would.
   const double slack = 1e-10 * (1 + std::fabs(K));
-  const double cos1 = CosDeg(1), sin1 = SinDeg(1), cosF = CosDeg(f), sinF = SinDeg(f);
-  double cx = CosDeg(x0), sx = SinDeg(x0);
-  double cr = CosDeg(R + f * x0), sr = SinDeg(R + f * x0);
-  double x = x0, a = P(x);  // P at the left end of the bracket, carried from step to step
+  static const Turn oneDegree = TurnOf(1);
+  const Turn fDegrees = TurnOf(f);
+  Turn u = TurnOf(x0), v = TurnOf(R + f * x0);  // at x: the angles x and R + f·x
+  double x = x0, a = u.c + K * v.s;  // P at the left end of the bracket, carried from step to step
+  // P changes by less than this over a degree: far from a root its sign holds for |P| / lipschitz
+  // degrees, and the steps over them (whose values all have that sign) are taken at once.
+  const double lipschitz = (1 + std::fabs(K * f)) * kRadPerDeg * 1.001;
   for (;;) {
     if (x > x0 + kSemiArcRange) return std::nullopt;  // no root within a whole turn
-    const double cxNext = cx * cos1 - sx * sin1, sxNext = sx * cos1 + cx * sin1;
-    const double crNext = cr * cosF - sr * sinF, srNext = sr * cosF + cr * sinF;
-    cx = cxNext, sx = sxNext, cr = crNext, sr = srNext;
-    double b = cx + K * sr;
+    const double room = (std::fabs(a) - 2 * slack) / lipschitz;  // degrees without a root
+    if (room >= 4) {
+      for (long k = static_cast<long>(room) - 1; k > 0; --k) x += 1;
+      u = TurnOf(x), v = TurnOf(R + f * x);
+      a = u.c + K * v.s;  // P(x)
+      continue;
+    }
+    const Turn uNext = u.By(oneDegree), vNext = v.By(fDegrees);
+    double b = uNext.c + K * vNext.s;
     if (std::fabs(b) < slack) b = P(x + 1);
     if (a * b < 0) break;
     x += 1;
     a = b;
+    u = uNext, v = vNext;
   }
   // The root lies in [x, x + 1]: halve the step until it is below the finest.
+  const std::array<Turn, kHalvings>& halfSteps = HalfDegreeSteps();
+  Turn fStep = fDegrees;  // f times the step, once it is halved
   double s = 0.5, p = -1;
+  int level = 0;  // s = 1/2^(level + 1)
+  bool fHalved = false;
   while (p > 0 || s > kSemiArcFinestStep) {
     if (x > x0 + kSemiArcRange) return std::nullopt;
-    const double b = P(x + s);
+    double b = 0;
+    Turn uNext, vNext;
+    const bool turned = level < kHalvings;
+    if (turned) {
+      if (!fHalved) {
+        fStep = std::fabs(f * s) < 90 ? Halved(fStep) : TurnOf(f * s);
+        fHalved = true;
+      }
+      uNext = u.By(halfSteps[static_cast<std::size_t>(level)]);
+      vNext = v.By(fStep);
+      b = uNext.c + K * vNext.s;
+    }
+    if (!turned || std::fabs(b) < slack) b = P(x + s);
     p = a * b;
     x += s;
     if (p < 0) {
       x -= s;  // the root lies in this step: halve it
       s /= 2;
+      ++level;
+      fHalved = false;
     } else {
       a = b;
+      if (turned) u = uNext, v = vNext;
+      else u = TurnOf(x), v = TurnOf(R + f * x);
     }
   }
   return x;

@@ -2,6 +2,8 @@
 // with Up and Down (the target moment) and Right and Left (the radix moment). Slot 4 keeps
 // slot 2 for the time of the scan, slot 3 the state of the last frame, slot 5 is the derivation's
 // work slot.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "shell/chart_screen/chart_screen.h"
@@ -9,6 +11,7 @@
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
 #include "engine/chart_slot.h"
+#include "engine/theory_fits.h"
 #include "platform/console.h"
 #include "platform/files/cp866.h"
 #include "platform/graph/framebuffer.h"
@@ -49,11 +52,11 @@ constexpr int kFailureX = 15, kFailureY = 10;
 
 // Slot 2 := the chart of the kind for its own moment and place; false (and the user told) when
 // the progressed moment could not be found.
-bool Derive(Program& p, int kind, techniques::UnfoldingBuffer& buffer) {
+bool Derive(Program& p, int kind, const engine::ChartOptions& options, techniques::UnfoldingBuffer& buffer) {
   ChartSlot& second = p.slots[2];
   const techniques::UnfoldingResult r =
-      techniques::ComputeUnfolding(p.slots[1], kind, second.EpochT, {second.Latitude, second.Longitude}, UnfoldPresets(kind),
-                                   ChartOptionsOf(p.settings), buffer);
+      techniques::ComputeUnfolding(p.slots[1], kind, second.EpochT, {second.Latitude, second.Longitude}, UnfoldRow(p.unfold, kind),
+                                   options, buffer);
   if (r.status != techniques::UnfoldingStatus::Ok) {
     const bool graphics = plat::CurrentMode() == plat::DisplayMode::Graphics;
     if (graphics) plat::SetDisplayMode(plat::DisplayMode::Text);
@@ -80,11 +83,12 @@ void ShowRadixMoment(const ChartSlot& radix) {
 
 void RecomputeRadixAtItsMoment(Program& p) {
   engine::ClearPositions(p.slots[1]);
-  ComputeSlot(1);
+  ComputeSlotWith(p, 1, ChartOptionsOf(p.settings));
 }
 
 // The frames until Esc (or a failed derivation).
-void ScanFrames(Program& p, int kind, double transitStep, double radixStep, techniques::UnfoldingBuffer& buffer) {
+void ScanFrames(Program& p, int kind, double transitStep, double radixStep, const engine::ChartOptions& options,
+                techniques::UnfoldingBuffer& buffer) {
   const ChartScreenSettings screen = ChartScreenSettingsOf(p.settings, p.orbs);
   ScanScreenFirst(p, screen);
   for (;;) {
@@ -100,7 +104,7 @@ void ScanFrames(Program& p, int kind, double transitStep, double radixStep, tech
       RecomputeRadixAtItsMoment(p);
       ShowRadixMoment(p.slots[1]);
     }
-    if (!Derive(p, kind, buffer)) return;
+    if (!Derive(p, kind, options, buffer)) return;
     plat::FlushKeys();
   }
 }
@@ -115,11 +119,17 @@ void UnfoldScan(Program& p, int kind, double transitStep, double radixStep) {
   p.slots[4] = p.slots[2];
 
   ChartSlot& second = p.slots[2];
-  second.ObjectOn = UnfoldPresets(kind);
+  second.ObjectOn = UnfoldRow(p.unfold, kind);
   p.slots[1].Tag = 1;
   second.Tag = 2;
-  if (Derive(p, kind, buffer)) {
-    ScanFrames(p, kind, transitStep, radixStep, buffer);
+  // The frames step through moments close together: the bodies come from fits, as dense as a
+  // frame's step makes them (a derived chart moves no faster than its target moment).
+  engine::TheoryFitCache fitCache(engine::OneDay / std::max(std::fabs(transitStep), 1e-12));
+  engine::TheoryFits fits(fitCache);
+  engine::ChartOptions options = ChartOptionsOf(p.settings);
+  options.fits = &fits;
+  if (Derive(p, kind, options, buffer)) {
+    ScanFrames(p, kind, transitStep, radixStep, options, buffer);
     gr::RestoreCrtMode();
   }
 
