@@ -163,7 +163,7 @@ void RunTransitItem(Program& program, int item) {
       TransitGraphic(program);
       break;
     case kUnfoldKinds:
-      ChooseUnfoldKinds(1, L.UnfoldSet);
+      ChooseUnfoldKinds(program, 1, L.UnfoldSet);
       L.UnfoldType = static_cast<std::uint8_t>(SmallestUnfoldKind(L.UnfoldSet));
       break;
     case kTransitStep:

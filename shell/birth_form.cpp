@@ -18,9 +18,9 @@
 #include "shell/atlas_pick.h"
 #include "shell/program.h"
 
-using nv::engine::CalendarFromCenturies, nv::engine::CalendarMoment, nv::engine::CalendarOf,
-      nv::engine::DecimalToPacked, nv::engine::SetCalendar, nv::engine::JulianCenturies,
-      nv::engine::OneDay, nv::engine::PackedToDecimal;
+using nv::engine::CalendarFields, nv::engine::CalendarMoment, nv::engine::CalendarOf,
+      nv::engine::DecimalToPacked, nv::engine::JulianCenturies, nv::engine::OneDay,
+      nv::engine::PackedToDecimal, nv::engine::SetCalendar;
 
 using nv::plat::MessageBox;
 
@@ -48,19 +48,20 @@ void ShowMessage(std::string_view text) { MessageBox(text,
 
 bool HasBlank(const std::string& s) { return s.find(' ') != std::string::npos; }
 
+// The form's fields moved by `zoneHours` (+ZoneHours from Greenwich to local time, −ZoneHours
+// back), read again from the moment as every chart's fields are.
+void ShiftFields(std::int32_t& year, std::int32_t& month, std::int32_t& day, double& hours, double zoneHours) {
+  const CalendarMoment m = CalendarFields(JulianCenturies(year, month, day, hours) + zoneHours / 24.0 * OneDay);
+  year = m.year, month = m.month, day = m.day, hours = m.hours;
+}
+
 // The caller's moment, shown as local time when the hour is shown.
 void GreenwichToLocal(double zoneHours, std::int32_t& year, std::int32_t& month, std::int32_t& day, double& hours) {
-  double T = JulianCenturies(year, month, day, hours) + zoneHours / 24.0 * OneDay;
-  int y, m, d;
-  CalendarFromCenturies(T, y, m, d, hours);
-  year = y, month = m, day = d;
+  ShiftFields(year, month, day, hours, zoneHours);
 }
 
 void LocalToGreenwich(double zoneHours, std::int32_t& year, std::int32_t& month, std::int32_t& day, double& hours) {
-  double T = JulianCenturies(year, month, day, hours) - zoneHours / 24.0 * OneDay;
-  int y, m, d;
-  CalendarFromCenturies(T, y, m, d, hours);
-  year = y, month = m, day = d;
+  ShiftFields(year, month, day, hours, -zoneHours);
 }
 
 }  // namespace

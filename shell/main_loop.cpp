@@ -113,7 +113,7 @@ std::string FreeMemoryText(long long freeBytes) {
   return buf;
 }
 
-void HoursOrLunarDays(const Settings& settings, std::string_view record, bool hours) {
+void HoursOrLunarDays(const Program& program, std::string_view record, bool hours) {
   if (record.empty()) return;
   const RecordLineRead read = ParseRecordLine(RecordMoment(record));
   if (!read) return;
@@ -124,9 +124,9 @@ void HoursOrLunarDays(const Settings& settings, std::string_view record, bool ho
   }
   const double T = read.T();
   if (hours)
-    PlanetaryHours(settings, T, read.latitude, read.longitude);
+    PlanetaryHours(program, T, read.latitude, read.longitude);
   else
-    LunarDays(settings, T, read.latitude, read.longitude);
+    LunarDays(program, T, read.latitude, read.longitude);
 }
 
 void ClearWorkArea(std::uint8_t fill) {
@@ -233,8 +233,8 @@ bool DispatchKey(Program& program, std::uint16_t k) {
     case key::Typed(U'p'): case key::Typed(U'P'): TimeDifference(program); return true;
     default: break;
   }
-  if (OneOf(k, kHoursKeys)) HoursOrLunarDays(program.settings, EntryText(program.records, ListCursor(program.records)), true);
-  if (OneOf(k, kLunarKeys)) HoursOrLunarDays(program.settings, EntryText(program.records, ListCursor(program.records)), false);
+  if (OneOf(k, kHoursKeys)) HoursOrLunarDays(program, EntryText(program.records, ListCursor(program.records)), true);
+  if (OneOf(k, kLunarKeys)) HoursOrLunarDays(program, EntryText(program.records, ListCursor(program.records)), false);
   return true;  // F5 and every other key do nothing
 }
 

@@ -9,8 +9,8 @@
 #include "engine/packed.h"
 #include "shell/program_bridge.h"
 
-using nv::engine::BirthMoment, nv::engine::CalendarMoment, nv::engine::ChartSlots,
-      nv::engine::DecimalToPacked, nv::engine::PackedToDecimal;
+using nv::engine::BirthMoment, nv::engine::CalendarFields, nv::engine::CalendarMoment,
+      nv::engine::ChartSlots, nv::engine::DecimalToPacked, nv::engine::PackedToDecimal;
 
 namespace nv::shell {
 
@@ -145,6 +145,8 @@ RecordLineRead ParseRecordLine(std::string_view text) {
     r.hours = PackedToDecimal(packed);
     if (!(r.hours >= 0 && r.hours <= kHoursLimit)) return fail(RecordLineFault::Time);  // a time of day
   }
+  // 31.12.9999 at 24:00 is a moment of the year 10000, which no line can hold.
+  if (r.year == kRecordYearMax && CalendarFields(r.T()).year > kRecordYearMax) return fail(RecordLineFault::Date);
 
   // The place: the second word of the text split at "(" and ")".
   auto pieces = Words(text, "()");

@@ -20,7 +20,8 @@ inline constexpr int kRecordYearMin = -4712, kRecordYearMax = 9999;
 // What was wrong with a line that did not parse (for the user's message).
 enum class RecordLineFault {
   None,
-  Date,       // day, month or year missing or not an integer (or outside 1..31 / 1..12 / the years below)
+  Date,       // day, month or year missing or not an integer (or outside 1..31 / 1..12 / the years
+              // below), or the moment after the last of those years
   Time,       // the time is not a number, or outside 0..24 hours
   Place,      // latitude or longitude not a number, or outside ±90 / ±180
 };

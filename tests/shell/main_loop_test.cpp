@@ -289,7 +289,7 @@ TEST_F(MainLoopTest, HoursAndLunarDaysNeedAPlaceInTheRecord) {
   for (const auto& c : cases) {
     for (bool hours : {true, false}) {
       auto& rec = test::InstallRecorder({Esc});
-      HoursOrLunarDays(program_.settings, c.record, hours);
+      HoursOrLunarDays(program_, c.record, hours);
       ASSERT_EQ(rec.screens.size(), c.shown == kNothing ? 0u : 1u) << cp866::ToUtf8(c.record);
       if (c.shown == kMessage) {
         EXPECT_EQ(RowText(rec.screens[0], 11, 26, 36), "Необходимо задать координаты места !");

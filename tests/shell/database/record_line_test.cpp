@@ -79,6 +79,7 @@ TEST(RecordLine, ParseReadsGoodLinesAndRefusesBadOnes) {
       {"31.12.9999.23:5959", true, F::None, 9999, 12, 31, 23 + 59 / 60.0 + 59 / 3600.0, 0, 0},
       {"1.1.-4712", true, F::None, -4712, 1, 1, 12.0, 0, 0},
       {"1.1.10000", false, F::Date, 0, 0, 0, 0, 0, 0},
+      {"31.12.9999.24:0000", false, F::Date, 0, 0, 0, 0, 0, 0},  // a moment of the year 10000
       {"31.12.-4713", false, F::Date, 0, 0, 0, 0, 0, 0},
       {"1.1.2000000000", false, F::Date, 0, 0, 0, 0, 0, 0},
       {"(55.45,37.35)", false, F::Date, 0, 0, 0, 0, 0, 0},
