@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "batch/batch_local_time.h"
 #include "batch/batch_output.h"
 #include "batch/batch_record.h"
 #include "batch/batch_registry.h"
@@ -117,7 +118,9 @@ int RunEvents(Program& program, const BatchCommonOptions& common, const EventsOp
     err << "nuvestra: " << StatusText(list.status) << "\n";
     return 1;
   }
-  const double zone = program.settings.ZoneHours;
+  // The local moments in the civil time of the record's place, with its offset at each one.
+  const LocalZone zone = RecordLocalZone(common, program.picks, record->latitude, record->longitude, program.settings.ZoneHours);
+  const auto hours = [&](const techniques::PeriodEvent& e) { return zone.HoursAt(e.T); };
   switch (common.format) {
     case BatchFormat::Ics: {
       const CalendarWrite w = EventCalendar(list.events, q.from, q.to, cp866::TextToUtf8(radix.Name), program.objectNames, IsoMomentText);
@@ -130,21 +133,24 @@ int RunEvents(Program& program, const BatchCommonOptions& common, const EventsOp
     }
     case BatchFormat::Csv:
       out << EventCsvHeader();
-      for (const auto& e : list.events) out << EventCsvRow(program.objectNames, e, zone);
+      for (const auto& e : list.events) out << EventCsvRow(program.objectNames, e, hours(e));
       break;
     case BatchFormat::Json: {
       out << "{\"name\":" << JsonString(cp866::TextToUtf8(radix.Name)) << ",\"from_utc\":"
           << JsonString(IsoMomentText(q.from)) << ",\"to_utc\":" << JsonString(IsoMomentText(q.to))
-          << ",\"kind\":" << JsonString(EventKindWord(q.kind)) << ",\"events\":[";
-      for (std::size_t k = 0; k < list.events.size(); ++k) out << (k ? ",\n" : "\n") << EventJson(program.objectNames, list.events[k], zone);
+          << ",\"kind\":" << JsonString(EventKindWord(q.kind)) << ",\"zone\":" << JsonString(LocalZoneShownName(zone))
+          << ",\"events\":[";
+      for (std::size_t k = 0; k < list.events.size(); ++k)
+        out << (k ? ",\n" : "\n") << EventJson(program.objectNames, list.events[k], hours(list.events[k]));
       out << "\n]}\n";
       break;
     }
     case BatchFormat::Text:
       out << cp866::TextToUtf8(radix.Name) << "  " << EventKindWord(q.kind) << "  " << IsoMomentText(q.from)
-          << " .. " << IsoMomentText(q.to) << " UT  " << list.events.size() << " events\n";
+          << " .. " << IsoMomentText(q.to) << " UT  " << list.events.size() << " events  local time "
+          << LocalZoneShownName(zone) << "\n";
       out << EventTextHeader();
-      for (const auto& e : list.events) out << EventTextLine(program.objectNames, e, zone);
+      for (const auto& e : list.events) out << EventTextLine(program.objectNames, e, hours(e));
       break;
   }
   return out.good() ? 0 : 1;
@@ -161,7 +167,8 @@ const BatchRegistration kEvents{BatchCommand<EventsOptions>{
                 {"--aspects", "1,2,3", ReadAspects}},
     .usage = "  nuvestra --events \"RECORD\" --from MOMENT --to MOMENT [--kind KIND] [--objects ROW]\n"
              "           [--radix-objects ROW] [--aspects 1,2,3] [--format text|csv|json|ics]\n"
-             "      every event of the period (Greenwich moments): exact aspects of the moving objects\n"
+             "      every event of the period (Greenwich moments, and local ones in the zone of the\n"
+             "      record's place or of --place/--at): exact aspects of the moving objects\n"
              "      to the radix with their orb entry and exit, sign and house ingresses, stations;\n"
              "      KIND as for --unfold or 0 mundane (transit to transit); --objects the moving\n"
              "      objects (the kind's row by default), --radix-objects the radix's; ics: a calendar\n"

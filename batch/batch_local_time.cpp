@@ -38,6 +38,16 @@ std::string ZoneShownName(const BatchCommonOptions::Zone& zone) {
   return "fixed " + OffsetText(*zone.fixedHours);
 }
 
+LocalZone RecordLocalZone(const BatchCommonOptions& common, const PickState& picks, double latitude, double longitude,
+                          double otherwiseHours) {
+  if (common.localZone) return LocalZone{common.localZone, otherwiseHours};
+  return ZoneOfChartPlace(picks, latitude, longitude, otherwiseHours);
+}
+
+std::string LocalZoneShownName(const LocalZone& zone) {
+  return zone.place ? ZoneShownName(*zone.place) : "correction " + OffsetText(zone.otherwiseHours);
+}
+
 std::string TableMomentText(const std::optional<BatchCommonOptions::Zone>& zone, double T) {
   return zone ? LocalIsoMomentText(*zone, T) : IsoMomentText(T);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "batch/batch_options.h"
+#include "shell/chart_place_zone.h"
 
 namespace nv::shell {
 
@@ -15,6 +16,15 @@ namespace nv::shell {
 std::string LocalIsoMomentText(const BatchCommonOptions::Zone& zone, double T);
 // How the tables name the zone: "Europe/Moscow", or "fixed +03:30".
 std::string ZoneShownName(const BatchCommonOptions::Zone& zone);
+
+// The zone the local moments of a record's lists (--events, --return) are written in: the one
+// --place, --at or --zone gave, else the zone of the record's coordinates as the screens find
+// it (a place picked there among `picks`, else the nearest town of the atlas); `otherwiseHours`
+// (the user's correction) where no zone is known.
+LocalZone RecordLocalZone(const BatchCommonOptions& common, const PickState& picks, double latitude, double longitude,
+                          double otherwiseHours);
+// How the lists name that zone: "America/New_York", "fixed +03:30", or "correction +03:00".
+std::string LocalZoneShownName(const LocalZone& zone);
 
 // A moment as the tables write it: the local text with a zone, else the Greenwich one.
 std::string TableMomentText(const std::optional<BatchCommonOptions::Zone>& zone, double T);

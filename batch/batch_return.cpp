@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "batch/batch_local_time.h"
 #include "batch/batch_output.h"
 #include "batch/batch_record.h"
 #include "batch/batch_registry.h"
@@ -85,19 +86,22 @@ int RunReturn(Program& program, const BatchCommonOptions& common, const ReturnOp
     err << "nuvestra: the returns of this period cannot be searched\n";
     return 1;
   }
+  // The local moments in the civil time of the return's place, with its offset at each one.
+  const LocalZone zone = RecordLocalZone(common, program.picks, record->latitude, record->longitude, program.settings.ZoneHours);
   const char* word = o.body == techniques::ReturnBody::Sun ? "solar" : "lunar";
   const bool json = common.format == BatchFormat::Json;
   if (json)
-    out << "{\"return\":\"" << word << "\",\"radix_longitude\":" << JsonNumber(radixLongitude) << ",\"returns\":[";
+    out << "{\"return\":\"" << word << "\",\"radix_longitude\":" << JsonNumber(radixLongitude)
+        << ",\"zone\":" << JsonString(LocalZoneShownName(zone)) << ",\"returns\":[";
   for (std::size_t k = 0; k < list.moments.size(); ++k) {
     ComputeBatchChart(program, *record, common, list.moments[k], ChartOptionsOf(program.settings), kReturnSlot);
     if (json) {
       out << (k ? ",\n" : "\n") << "{\"utc\":" << JsonString(IsoMomentText(list.moments[k]))
-          << ",\"local\":" << JsonString(LocalIsoMomentText(list.moments[k], program.settings.ZoneHours))
+          << ",\"local\":" << JsonString(LocalIsoMomentText(list.moments[k], zone.HoursAt(list.moments[k])))
           << ",\"chart\":" << ChartJson(program, kReturnSlot) << "}";
     } else {
       out << word << " return " << (k + 1) << ": " << IsoMomentText(list.moments[k]) << " UT  local "
-          << LocalIsoMomentText(list.moments[k], program.settings.ZoneHours) << "  radix "
+          << LocalIsoMomentText(list.moments[k], zone.HoursAt(list.moments[k])) << "  radix "
           << ObjectNameUtf8(program.objectNames, object) << " " << JsonNumber(radixLongitude) << "\n"
           << ChartText(program, kReturnSlot);
     }

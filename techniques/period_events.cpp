@@ -89,8 +89,10 @@ struct Lister {
   const EventRequest& request;
   const OrbTable& orbs;
   const ChartOptions& options;
+  const EventProgress& progress;
   std::vector<PeriodEvent> events;
-  bool failed = false;
+  bool failed = false, abandoned = false;
+  int stepsDone = 0;
 
   double Longitude(int object, double T2) const {
     return MovingLongitude(request.kind == kMundaneKind ? KindTransit : request.kind, radix, object, T2,
@@ -237,25 +239,38 @@ struct Lister {
     return true;
   }
 
+  // After each step: whether the caller lets the listing go on.
+  bool StepDone(int total) {
+    if (!progress || progress(++stepsDone, total)) return true;
+    abandoned = true;
+    return false;
+  }
+
   void Run() {
+    std::vector<int> objects;
+    for (int o = 0; o < kObjectCount; ++o)
+      if (Takes(o)) objects.push_back(o);
+    const bool mundane = request.kind == kMundaneKind;
+    const int total = static_cast<int>(objects.size()) * (mundane ? 2 : 1);
     std::vector<Track> tracks;
-    for (int o = 0; o < kObjectCount; ++o) {
-      if (!Takes(o)) continue;
+    for (int o : objects) {
       tracks.push_back(Sample(o));
-      if (!tracks.back().samples.complete) {
+      const Track& t = tracks.back();
+      if (!t.samples.complete) {
         failed = true;
         return;
       }
-    }
-    for (const Track& t : tracks) {
-      if (request.kind != kMundaneKind) RadixAspects(t);
+      if (!mundane) RadixAspects(t);
       if (request.ingresses) Ingresses(t);
       if (request.stations) Stations(t);
+      if (!StepDone(total)) return;
     }
-    if (request.kind == kMundaneKind)
-      for (std::size_t i = 0; i < tracks.size(); ++i)
-        for (std::size_t j = i + 1; j < tracks.size(); ++j)
-          if (!(IsCusp(tracks[i].object) && IsCusp(tracks[j].object))) MundaneAspects(tracks[i], tracks[j]);
+    if (!mundane) return;
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+      for (std::size_t j = i + 1; j < tracks.size(); ++j)
+        if (!(IsCusp(tracks[i].object) && IsCusp(tracks[j].object))) MundaneAspects(tracks[i], tracks[j]);
+      if (!StepDone(total)) return;
+    }
   }
 };
 
@@ -308,7 +323,7 @@ double MovingLongitude(int kind, const ChartSlot& radix, int object, double T2, 
 }
 
 EventList ListPeriodEvents(const ChartSlot& radix, const EventRequest& request, const OrbTable& orbs,
-                           const ChartOptions& options) {
+                           const ChartOptions& options, const EventProgress& progress) {
   EventList out;
   if (request.kind < kMundaneKind || request.kind > kUnfoldKindCount) {
     out.status = EventStatus::BadKind;
@@ -333,10 +348,10 @@ EventList ListPeriodEvents(const ChartSlot& radix, const EventRequest& request, 
   engine::TheoryFits fits(fitCache);
   ChartOptions listOptions = options;
   if (!listOptions.fits) listOptions.fits = &fits;
-  Lister lister{radix, request, orbs, listOptions, {}, false};
+  Lister lister{radix, request, orbs, listOptions, progress, {}, false, false, 0};
   lister.Run();
-  if (lister.failed) {
-    out.status = EventStatus::NotComputable;
+  if (lister.failed || lister.abandoned) {
+    out.status = lister.failed ? EventStatus::NotComputable : EventStatus::Abandoned;
     return out;
   }
   out.events = std::move(lister.events);

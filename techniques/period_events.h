@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "chart/orb_table.h"
@@ -47,11 +48,17 @@ struct EventRequest {
 
 inline constexpr double kMaxEventYears = 200;
 
-enum class EventStatus { Ok, BadPeriod, BadKind, ProgressionNotFound, NotComputable };
+enum class EventStatus { Ok, BadPeriod, BadKind, ProgressionNotFound, NotComputable, Abandoned };
 struct EventList {
   EventStatus status = EventStatus::Ok;
   std::vector<PeriodEvent> events;  // sorted by T; equal moments in the order of EventType
 };
+
+// What a listing tells its caller while it runs: `done` of `total` steps finished (a step is one
+// moving object: its sampling and its events; a mundane list first samples every object, then
+// takes each object's pairs as a step). Returning false stops the listing: it ends Abandoned,
+// with no events.
+using EventProgress = std::function<bool(int done, int total)>;
 
 // Every event of the period. Radix objects take part with ObjectOn kOn and a computed
 // position; two house cusps never aspect each other; the orb of a pair is the orb table's cell
@@ -62,9 +69,10 @@ struct EventList {
 // at a step suited to each object (a quarter day for the Moon) and interpolated, each crossing
 // bracketed between the object's turns, so that a retrograde loop gives all three passes
 // however close they lie; a crossing is then corrected once by the theory itself. Valid where
-// the theory is (about −1500..+3000); the period at most kMaxEventYears.
+// the theory is (about −1500..+3000); the period at most kMaxEventYears. `progress`, when given,
+// is called after every step.
 EventList ListPeriodEvents(const engine::ChartSlot& radix, const EventRequest& request, const chart::OrbTable& orbs,
-                           const engine::ChartOptions& options);
+                           const engine::ChartOptions& options, const EventProgress& progress = {});
 
 // The orb of an aspect kind for a moving object and a radix object under the table, degrees.
 double EventOrb(const chart::OrbTable& orbs, int aspect, int moving, int radixObject);

@@ -12,6 +12,7 @@
 #include "chart/report_name.h"
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
+#include "engine/solver_progress.h"
 #include "platform/files/cp866.h"
 #include "platform/files/data_files.h"
 #include "platform/files/file_save.h"
@@ -24,6 +25,7 @@
 #include "shell/techniques/aspect_table_texts.h"
 #include "shell/birth_form.h"
 #include "shell/chart_compute.h"
+#include "shell/chart_place_zone.h"
 #include "shell/techniques/event_calendar.h"
 #include "platform/widgets/menu_box.h"
 #include "platform/widgets/message_box.h"
@@ -63,12 +65,12 @@ constexpr std::size_t kLineWidth = 76;  // the list's inside
 void Tell(std::string_view text) { MessageBox(text,
            {.x = kMessageX, .y = kMessageY, .boxAttr = kMessageAttr, .titleAttr = kMessageAttr, .title = "Сообщение"_cp}); }
 
-std::optional<double> AskMoment(std::string_view title, double T) {
+std::optional<double> AskMoment(Program& p, std::string_view title, double T) {
   BirthData d;
   d.name = "period";
   const CalendarMoment at = CalendarFields(T);
   d.year = at.year, d.month = at.month, d.day = at.day, d.hours = at.hours;
-  d = EditBirthData(CurrentProgram(), {.x = kFormX, .y = kFormY, .title = title, .shown = birth_field::Date | birth_field::Hour}, d);
+  d = EditBirthData(p, {.x = kFormX, .y = kFormY, .title = title, .shown = birth_field::Date | birth_field::Hour}, d);
   const double out = JulianCenturies(d.year, d.month, d.day, d.hours);
   if (!std::isfinite(out)) return std::nullopt;
   return out;
@@ -92,12 +94,14 @@ std::string EventWhat(const PeriodEvent& e) {
 struct Listing {
   techniques::EventRequest request;
   std::vector<PeriodEvent> events;
-  double zone = 0;
+  std::vector<double> zoneHours;  // the correction of the moving chart's place at each event's moment
 };
+
+std::string ListLine(const Listing& l, std::size_t k) { return EventScreenLine(l.events[k], l.zoneHours[k]); }
 
 std::string ListText(const std::string& radixName, const Listing& l) {
   std::string text = radixName + "\r\n";
-  for (const PeriodEvent& e : l.events) text += EventScreenLine(e, l.zone) + "\r\n";
+  for (std::size_t k = 0; k < l.events.size(); ++k) text += ListLine(l, k) + "\r\n";
   return text;
 }
 
@@ -133,7 +137,7 @@ void ShowEventChart(Program& p, const Listing& l, const PeriodEvent& e) {
   const double T = techniques::RecomputesChart(kind) && m.ok ? m.T : e.T;
   second.EpochT = T;
   engine::ClearPositions(second);
-  ComputeSlot(2);
+  ComputeSlotWith(p, 2, ChartOptionsOf(p.settings));
   SetEntryFromSlot(p, 2, 2);
   ChartScreen(p, 2, p.settings.ElementHighlight, ChartScreenSettingsOf(p.settings, p.orbs));
 }
@@ -148,7 +152,7 @@ void RunList(Program& p, const Listing& l) {
   list.colours = {plat::palette::kListLine, plat::palette::kListCursor, plat::palette::kListMarked,
                   plat::palette::kListMarkedCursor};
   list.count = static_cast<int>(l.events.size());
-  list.itemText = [&](int n) { return EventScreenLine(l.events[static_cast<std::size_t>(n - 1)], l.zone); };
+  list.itemText = [&](int n) { return ListLine(l, static_cast<std::size_t>(n - 1)); };
   list.commandKeys = {key::F2, key::F3};
   plat::PickPosition pos;
   for (;;) {
@@ -193,15 +197,14 @@ std::string EventScreenLine(const PeriodEvent& e, double zoneHours) {
 
 void PeriodEventsScreen(Program& p, int kind) {
   const ChartSlot& second = p.slots[2];
-  const auto from = AskMoment(BirthFormTitle(CurrentProgram().settings, "Начало периода"_cp), second.EpochT);
+  const auto from = AskMoment(p, BirthFormTitle(p.settings, "Начало периода"_cp), second.EpochT);
   if (!from) return;
-  const auto to = AskMoment(BirthFormTitle(CurrentProgram().settings, "Конец периода"_cp), *from + kDefaultPeriodDays * OneDay);
+  const auto to = AskMoment(p, BirthFormTitle(p.settings, "Конец периода"_cp), *from + kDefaultPeriodDays * OneDay);
   if (!to) return;
   if (!(*to > *from) || *to - *from > kScreenMaxYears * YearDays * OneDay)
     return Tell("Конец периода должен быть позже начала,\r\nпериод - не длиннее 20 лет"_cp);
 
   Listing l;
-  l.zone = p.settings.ZoneHours;
   techniques::EventRequest& q = l.request;
   const Settings& s = p.settings;
   q.kind = (!s.TransitRadix && s.TransitTransit) ? techniques::kMundaneKind : (kind >= 1 ? kind : techniques::KindTransit);
@@ -210,10 +213,25 @@ void PeriodEventsScreen(Program& p, int kind) {
   q.place = {second.Latitude, second.Longitude};
   q.moving = second.ObjectOn;
   q.aspectSet = s.AspectSet;
-  const techniques::EventList list = techniques::ListPeriodEvents(p.slots[1], q, p.orbs, ChartOptionsOf(s));
+  techniques::EventList list;
+  {
+    // The search's "СЧЕТ" window counts the moving objects done; Esc stops the listing and the
+    // screen goes back to the menu with no list.
+    const engine::SolverWindowScope window(engine::SolverWindow::Cusp);
+    list = techniques::ListPeriodEvents(p.slots[1], q, p.orbs, ChartOptionsOf(s), [&](int done, int) {
+      window.Count(engine::SolverCounter::CuspStep, done);
+      return !window.Abandoned();
+    });
+  }
+  if (list.status == techniques::EventStatus::Abandoned) return;
   if (list.status != techniques::EventStatus::Ok) return Tell("События этого периода не вычисляются"_cp);
   if (list.events.empty()) return Tell("За этот период событий нет"_cp);
   l.events = list.events;
+  // The moments in the civil time of the second chart's place, where the moving chart is cast,
+  // with its offset at each of them (a clock change within the period shows).
+  const LocalZone zone = ZoneOfChartPlace(p.picks, second.Latitude, second.Longitude, s.ZoneHours);
+  l.zoneHours.reserve(l.events.size());
+  for (const PeriodEvent& e : l.events) l.zoneHours.push_back(zone.HoursAt(e.T));
   RunList(p, l);
 }
 
@@ -238,7 +256,7 @@ void ReturnChartMenu(Program& p) {
     return Tell("Возвращение не найдено"_cp);
   second.EpochT = r.moments.front();
   engine::ClearPositions(second);
-  ComputeSlot(2);
+  ComputeSlotWith(p, 2, ChartOptionsOf(p.settings));
   SetEntryFromSlot(p, 2, 2);
   auto under = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
   ChartScreen(p, 2, p.settings.ElementHighlight, ChartScreenSettingsOf(p.settings, p.orbs));

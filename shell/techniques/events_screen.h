@@ -14,9 +14,12 @@ namespace nv::shell {
 struct Program;
 
 // The period asked for, the list computed and shown until Esc. `kind` is the transit menu's
-// kind (1..8); with only transit–transit aspecting switched on the list is mundane.
+// kind (1..8); with only transit–transit aspecting switched on the list is mundane. While the
+// list is computed the "СЧЕТ" window counts the moving objects done, and Esc stops it (no list).
+// The moments are shown in the civil time of the second chart's place.
 void PeriodEventsScreen(Program& program, int kind);
-// The line of an event in the list (CP866, at most 74 characters), in local time.
+// The line of an event in the list (CP866, at most 74 characters), in local time: `zoneHours`
+// is the place's correction at the event's moment (UT = local − zoneHours).
 std::string EventScreenLine(const techniques::PeriodEvent& e, double zoneHours);
 // The solar return of the second chart's year, or the next lunar return after its moment, put
 // on the second chart at its place and shown over the radix.

@@ -1,6 +1,7 @@
 // --hours and --lunar-days in local civil time: with --place, --zone or --local every moment of
 // the table is written as the UT moment plus the zone's offset at that moment (also across a
-// change to summer time), the zone named; JSON keeps the UT member beside the local one.
+// change to summer time), the zone named; JSON keeps the UT member beside the local one. The
+// events and the returns give each moment's local time in the zone of the record's place.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -82,6 +83,64 @@ TEST(BatchLocalTime, TheTablesAreInTheLocalTimeOfTheZoneTheOptionsGive) {
     EXPECT_EQ(text.out.find("(UT)"), std::string::npos) << text.out;
     for (const Pair& p : pairs) EXPECT_NE(text.out.find(p.local), std::string::npos) << p.local;
   }
+}
+
+// Every "utc":"UT","local":"local ±hh:mm" of the lists of events and returns.
+std::vector<Pair> EventPairs(const std::string& json) {
+  static const std::regex pair("\"utc\":\"(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d)\",\"local\":\"(\\d{4}-\\d\\d-\\d\\d "
+                               "\\d\\d:\\d\\d:\\d\\d) ([+-])(\\d\\d):(\\d\\d)\"");
+  std::vector<Pair> out;
+  for (auto it = std::sregex_iterator(json.begin(), json.end(), pair); it != std::sregex_iterator(); ++it) {
+    const std::smatch& m = *it;
+    const int minutes = std::stoi(m[4].str()) * 60 + std::stoi(m[5].str());
+    out.push_back({"utc", m[1].str(), m[2].str(), m[3].str() == "-" ? -minutes : minutes});
+  }
+  return out;
+}
+
+TEST(BatchLocalTime, EventsAndReturnsAreInTheCivilTimeOfTheRecordsPlace) {
+  // The user's correction (the system's zone, or Nuvestra.cfg) plays no part where the place
+  // has a zone: New York's events and returns change their offset with its clocks on 8 March.
+  const std::string newYork = "X 1.3.2026.9:00(40.43,-74.00)", moscow = "X 1.3.2026.9:00(55.45,37.37)";
+  const std::vector<std::string> sunAndMoon = {"--objects", "1100000000000000000000000000000"};
+  struct Case {
+    std::vector<std::string> args;
+    const char* zone;
+    std::vector<int> offsets;  // minutes, in the order the moments come
+    std::size_t moments;       // at least
+  };
+  std::vector<Case> cases = {
+      {{"--events", newYork, "--from", "2026-03-01", "--to", "2026-03-20"}, "America/New_York", {-300, -240}, 40},
+      {{"--events", moscow, "--from", "2026-03-01", "--to", "2026-03-20"}, "Europe/Moscow", {180}, 40},
+      {{"--events", moscow, "--place", "Новосибирск", "--from", "2026-03-01", "--to", "2026-03-20"}, "Asia/Novosibirsk", {420}, 40},
+      {{"--events", "X 1.3.2026.9:00", "--at", "40.43,-74.00", "--from", "2026-03-01", "--to", "2026-03-20"},
+       "America/New_York", {-300, -240}, 40},
+      {{"--return", "lunar", newYork, "--from", "2026-01-15", "--to", "2026-05-01"}, "America/New_York", {-300, -240}, 4},
+  };
+  for (Case& c : cases) {
+    if (c.args[0] == "--events") c.args.insert(c.args.end(), sunAndMoon.begin(), sunAndMoon.end());
+    std::vector<std::string> json = c.args;
+    json.push_back("--json");
+    const BatchRun r = Batch(json);
+    ASSERT_EQ(r.code, 0) << c.args[0] << " " << c.zone << ": " << r.err;
+    EXPECT_NE(r.out.find(std::string("\"zone\":\"") + c.zone + "\""), std::string::npos) << c.zone;
+    const std::vector<Pair> pairs = EventPairs(r.out);
+    EXPECT_GE(pairs.size(), c.moments) << c.args[0] << " " << c.zone;
+    std::vector<int> seen;
+    for (const Pair& p : pairs) {
+      EXPECT_DOUBLE_EQ(Seconds(p.local) - Seconds(p.utc), p.offsetMinutes * 60.0) << p.utc << " " << p.local;
+      if (std::find(seen.begin(), seen.end(), p.offsetMinutes) == seen.end()) seen.push_back(p.offsetMinutes);
+    }
+    EXPECT_EQ(seen, c.offsets) << c.args[0] << " " << c.zone;
+    // The text writes the same local moments.
+    const BatchRun text = Batch(c.args);
+    ASSERT_EQ(text.code, 0) << text.err;
+    for (const Pair& p : pairs) EXPECT_NE(text.out.find(p.local), std::string::npos) << p.local;
+  }
+  // The text of the events names the zone on its first line.
+  const BatchRun text = Batch({"--events", newYork, "--from", "2026-03-01", "--to", "2026-03-02"});
+  ASSERT_EQ(text.code, 0) << text.err;
+  EXPECT_NE(text.out.substr(0, text.out.find('\n')).find("local time America/New_York"), std::string::npos) << text.out;
 }
 
 TEST(BatchLocalTime, WithoutAZoneTheTablesStayInGreenwichTime) {

@@ -1,10 +1,13 @@
 // Scenarios of the events of a period as a user drives them from the transit menu: the period
 // typed in the two forms, the list paged, F2 and F3 writing the list and the calendar, Enter on
-// a Saturn hit showing the chart of its moment and Esc coming back to the list; the next lunar
-// return put on the second chart.
+// a Saturn hit showing the chart of its moment and Esc coming back to the list; the list in the
+// civil time of the chart's place as the batch gives it; Esc while the list is computed; the
+// next lunar return put on the second chart.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "platform/files/cp866.h"
@@ -18,7 +21,9 @@ constexpr const char* kTransitMenu = "Esc\nF4\nEnter\n";
 // From the first row to " События периода" (the caption row is skipped), and one more to returns.
 constexpr const char* kToEvents = "Down\nDown\nDown\nDown\nDown\nDown\nDown\nDown\n";
 // The two forms of the period taken as proposed: three months from the second chart's moment.
-constexpr const char* kPeriod = "Enter\nEsc\nEsc\n";
+constexpr const char* kForms = "Enter\nEsc\nEsc\n";
+// ... and the listing left to its end: it sees no key while the script idles.
+constexpr const char* kPeriod = "Enter\nEsc\nEsc\nidle 0.1\n";
 constexpr const char* kLeave = "Esc\nEsc\nEsc\nAlt-X\n";
 
 std::vector<std::string> Lines(const std::string& cp866Text) {
@@ -85,6 +90,85 @@ TEST(EventsScenario, TheListIsPagedWrittenAndOpensTheChartOfAHit) {
   EXPECT_EQ(hit.Attr("back", barRow, 5), hit.Attr("bar", barRow, 5));
   // Back on the same line of the list.
   EXPECT_EQ(hit.Text("back", barRow, 3, 16), lines[saturn].substr(0, 16));
+}
+
+// "01.03.2026 07:15" from the batch's local moment "2026-03-01 07:15:40 -05:00" (the screen
+// shows the minute the moment is in, as the batch's seconds do).
+std::set<std::string> BatchLocalMinutes(const std::string& output) {
+  static const std::regex moment(R"((\d{4})-(\d\d)-(\d\d) (\d\d):(\d\d):\d\d [+-]\d\d:\d\d)");
+  std::set<std::string> out;
+  for (auto m = std::sregex_iterator(output.begin(), output.end(), moment); m != std::sregex_iterator(); ++m)
+    out.insert((*m)[3].str() + "." + (*m)[2].str() + "." + (*m)[1].str() + " " + (*m)[4].str() + ":" + (*m)[5].str());
+  return out;
+}
+
+// The calendar's entries by start (Greenwich, "20260301T071540Z") with their descriptions.
+std::set<std::string> CalendarStarts(const std::string& ics) {
+  static const std::regex start(R"(DTSTART:(\d{8}T\d{6}Z))");
+  std::set<std::string> out;
+  for (auto m = std::sregex_iterator(ics.begin(), ics.end(), start); m != std::sregex_iterator(); ++m) out.insert((*m)[1]);
+  return out;
+}
+
+TEST(EventsScenario, TheListShowsTheCivilTimeOfTheChartsPlace) {
+  // Radix and second chart in New York while the user's correction is Moscow's +3: the list's
+  // local moments are New York's, −5 hours before the clocks went forward on 8 March and −4
+  // after, the local moments the batch gives for the same record; the calendar keeps Greenwich
+  // moments, the batch's.
+  constexpr const char* kNewYork = "Down\nDown\nDown\nDown\nDown\ntext 40.43\nDown\ntext -74\nEsc\n";
+  const ScriptRun run = RunScript(NV_NUVESTRA_EXE, std::string("Enter\nF3\n") + kNewYork + "Enter\ndump main\n" +
+                                                       kTransitMenu + "Down\nEnter\n" + kNewYork +
+                                                       "Down\nDown\nDown\nDown\nDown\nDown\nDown\n" + kPeriod +
+                                                       "dump list\nF2\nEsc\nF3\nEsc\n" + kLeave);
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  ASSERT_EQ(run.Text("main", 4, 3, 43), "R NonName 1.3.2026.9:0000(40.4300,-74.0000)");
+  const std::vector<std::string> lines = Lines(run.ReadFile("NonName.evt"));
+  ASSERT_GT(lines.size(), 100u);
+  EXPECT_NE(run.Text("list", 3).find(lines[1]), std::string::npos) << lines[1];
+
+  const std::string all(31, '1');
+  const ScriptRun batch = RunPlain(NV_NUVESTRA_EXE, {"--events", "NonName 1.3.2026.9:0000(40.4300,-74.0000)", "--from",
+                                                     "2026-03-01 09:00", "--to", "2026-05-31 09:00", "--objects", all,
+                                                     "--radix-objects", all, "--format", "csv"});
+  ASSERT_EQ(batch.exitCode, 0) << batch.errors;
+  const std::set<std::string> expected = BatchLocalMinutes(batch.output);
+  static const std::regex line(R"((\d\d\.\d\d\.\d{4}) (\d\d):(\d\d) Гр\.(\d\d):(\d\d)(..))");
+  std::map<int, int> offsets;  // hours east → lines
+  for (std::size_t k = 1; k < lines.size(); ++k) {
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(lines[k], m, line)) << lines[k];
+    EXPECT_EQ(expected.count(m[1].str() + " " + m[2].str() + ":" + m[3].str()), 1u) << lines[k];
+    const int day = m[6] == "-1" ? -1 : m[6] == "+1" ? 1 : 0;  // Greenwich's day beside the local one
+    const int minutes = std::stoi(m[2]) * 60 + std::stoi(m[3]) - (std::stoi(m[4]) * 60 + std::stoi(m[5]) + day * 24 * 60);
+    ++offsets[minutes / 60];
+  }
+  EXPECT_GT(offsets[-5], 0);
+  EXPECT_GT(offsets[-4], 0);
+  EXPECT_EQ(offsets[-5] + offsets[-4], static_cast<int>(lines.size()) - 1);
+
+  const ScriptRun calendar = RunPlain(NV_NUVESTRA_EXE, {"--events", "NonName 1.3.2026.9:0000(40.4300,-74.0000)", "--from",
+                                                        "2026-03-01 09:00", "--to", "2026-05-31 09:00", "--objects", all,
+                                                        "--radix-objects", all, "--format", "ics"});
+  ASSERT_EQ(calendar.exitCode, 0) << calendar.errors;
+  const std::set<std::string> shown = CalendarStarts(run.ReadFile("NonName.ics")), listed = CalendarStarts(calendar.output);
+  ASSERT_FALSE(shown.empty());
+  for (const std::string& start : shown) EXPECT_EQ(listed.count(start), 1u) << start;
+}
+
+TEST(EventsScenario, EscWhileTheListIsComputedStopsIt) {
+  // The listing looks for a key after each moving object: the screen taken then shows the
+  // "СЧЕТ" window with the first one counted, and the Esc typed ends the listing with no list,
+  // the menu as it was.
+  const ScriptRun run = RunScript(NV_NUVESTRA_EXE, std::string(kTransitMenu) + kToEvents + "dump menu\n" + kForms +
+                                                       "dump counting\nEsc\ndump after\nEsc\nEsc\nAlt-X\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_NE(run.Text("counting", 10).find("СЧЕТ"), std::string::npos) << run.Text("counting", 10);
+  EXPECT_EQ(run.Text("counting", 11, 36, 8), "ШАГ=1   ");
+  EXPECT_EQ(run.Text("counting", 2).find("СОБЫТИЯ ПЕРИОДА"), std::string::npos);
+  for (int row = 3; row <= 24; ++row) {
+    EXPECT_EQ(run.Text("after", row), run.Text("menu", row)) << row;
+    for (int col = 1; col <= 80; ++col) ASSERT_EQ(run.Attr("after", row, col), run.Attr("menu", row, col)) << row << "," << col;
+  }
 }
 
 TEST(EventsScenario, TheLunarReturnBecomesTheSecondChart) {

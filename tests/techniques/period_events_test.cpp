@@ -93,6 +93,8 @@ EventRequest Transits(double from, double to, const Row& moving, std::uint32_t a
 }
 
 double Year(int y) { return JulianCenturies(y, 1, 1, 0); }
+// What makes two events the same event, beside their moment.
+auto Key(const PeriodEvent& e) { return std::tuple(e.type, e.moving, e.other, e.aspect, e.retrograde); }
 double RoundedToSecond(double T) { return std::round(T / kSecond) * kSecond; }
 
 // The signed distance of the moving object from the nearest exact point of the aspect.
@@ -332,6 +334,47 @@ TEST(PeriodEvents, TheMundaneListFindsTheGreatConjunction) {
   EXPECT_NEAR(exact[0].T, JulianCenturies(2020, 12, 21, 18.3), 0.25 * OneDay);
   const LongitudePair p = ObjectLongitudesAt(RoundedToSecond(exact[0].T), kMoscow, Jupiter, Saturn, ChartOptions{});
   EXPECT_LT(std::fabs(SignedArc(p.second, p.first)), 0.0005);
+}
+
+// The listing counts its steps to its caller, one per moving object (a mundane list counts
+// each object once for its sampling and once for its pairs), lists the same with the counter as
+// without, and when the caller says stop it ends Abandoned with no events at all.
+TEST(PeriodEvents, CountsItsStepsAndStopsWhenTheCallerSays) {
+  const double from = Year(2026), to = Year(2026) + 30 * OneDay;
+  const OrbTable orbs = EvenOrbs(10);
+  for (const int kind : {static_cast<int>(KindTransit), kMundaneKind}) {
+    EventRequest q = Transits(from, to, kSunToPluto, kDefaultAspectSet);
+    q.kind = kind;
+    const int total = kind == kMundaneKind ? 20 : 10;
+    const EventList plain = ListPeriodEvents(Radix(), q, orbs, ChartOptions{});
+    ASSERT_EQ(plain.status, EventStatus::Ok) << kind;
+    ASSERT_FALSE(plain.events.empty()) << kind;
+
+    std::vector<std::pair<int, int>> steps;
+    const EventList counted = ListPeriodEvents(Radix(), q, orbs, ChartOptions{}, [&](int done, int all) {
+      steps.emplace_back(done, all);
+      return true;
+    });
+    ASSERT_EQ(counted.status, EventStatus::Ok) << kind;
+    ASSERT_EQ(counted.events.size(), plain.events.size()) << kind;
+    for (std::size_t k = 0; k < plain.events.size(); ++k) {
+      EXPECT_EQ(counted.events[k].T, plain.events[k].T) << kind << " " << k;
+      EXPECT_EQ(Key(counted.events[k]), Key(plain.events[k])) << kind << " " << k;
+    }
+    ASSERT_EQ(steps.size(), static_cast<std::size_t>(total)) << kind;
+    for (int k = 0; k < total; ++k) EXPECT_EQ(steps[static_cast<std::size_t>(k)], std::pair(k + 1, total)) << kind;
+
+    for (const int stopAt : {1, total / 2 + 1, total}) {
+      int calls = 0;
+      const EventList stopped = ListPeriodEvents(Radix(), q, orbs, ChartOptions{}, [&](int done, int) {
+        ++calls;
+        return done < stopAt;
+      });
+      EXPECT_EQ(stopped.status, EventStatus::Abandoned) << kind << " " << stopAt;
+      EXPECT_TRUE(stopped.events.empty()) << kind << " " << stopAt;
+      EXPECT_EQ(calls, stopAt) << kind << " " << stopAt;  // nothing is computed after the stop
+    }
+  }
 }
 
 struct RefusalCase {
