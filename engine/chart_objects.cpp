@@ -120,7 +120,8 @@ void StoreEquatorial(ChartSlot& s, int i, const ObliquityTrig& eps) {
 
 HouseStatus ComputeHouseObjects(ChartSlot& s, double T, const HouseOptions& options) {
   // The sidereal time takes the time of day as T gives it, unrounded, as every moment's houses do.
-  const HouseCusps c = ComputeHouseCusps(T, CalendarFromCenturies(T).hours, GeoPlace{s.Latitude, s.Longitude}, s.Position[Sun], options);
+  const double hours = CalendarFromCenturies(T).hours;
+  const HouseCusps c = ComputeHouseCusps(T, hours, GeoPlace{s.Latitude, s.Longitude}, s.Position[Sun], options);
   for (int house = 1; house <= 12; ++house)
     s.Position[kCuspOfHouse[house]] = c.cusp[house] == NotComputed ? NotComputed : NormalizeAngle(c.cusp[house]);
   return c.status;
@@ -140,11 +141,13 @@ bool ComputeTheoryBodies(ChartSlot& s, const ChartOptions& options, bool helioce
   bool plutoTableMissing = false;
   // The moment: the Sun and the elements of the planets.
   const double T = s.EpochT;
-  // The fits serve the geocentric view; the moment is prepared only for what they leave.
+  // The fits serve the geocentric view; the moment is prepared only for what they leave, with
+  // the chart's own Sun (the fitted one where the fits gave it).
   TheoryFits* fits = heliocentric ? nullptr : options.fits;
+  SunPosition sun;
   std::optional<PlanetMoment> prepared;
   const auto moment = [&]() -> PlanetMoment& {
-    if (!prepared) prepared = PrepareMoment(T);
+    if (!prepared) prepared = fits ? PlanetMoment{T, ComputeMeanElements(T), sun} : PrepareMoment(T);
     return *prepared;
   };
   // Pluto's elements do not reach back before the year −1500.
@@ -153,8 +156,7 @@ bool ComputeTheoryBodies(ChartSlot& s, const ChartOptions& options, bool helioce
   // Which bodies get their position from this call (the others keep what they hold).
   std::array<bool, 10> fresh{};
 
-  // The Sun, always; the fitted planets are seen from it.
-  SunPosition sun;
+  // The Sun, always; the planets are seen from it.
   FittedBody fittedSun;
   if (fits && fits->ObjectAt(Sun, T, fittedSun))
     sun = SunPosition{fittedSun.longitude, fittedSun.distance};

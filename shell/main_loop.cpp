@@ -72,12 +72,12 @@ void BirthDataOfRadix(Program& program) {
   ChartSlot& r = program.slots[1];
   SetBirthData(r, EditBirthData(program, {.x = 10, .y = 10, .title = "", .shown = birth_field::Chart}, BirthDataOf(r)));
   WriteMainStatusLines();
-  ClearPositions(1);
+  engine::ClearPositions(program.slots[1]);
   SetEntryFromSlot(program, 1, 1);
 }
 
 void ReportOfRadix(Program& program) {
-  RecomputeSlot(1);
+  RecomputeSlot(program, 1);
   ReportFile(program, program.slots[1].Name);
 }
 
@@ -85,7 +85,7 @@ void GraphicOfRadix(Program& program) {
   program.loop.ViewSlot = 1;
   ChartSlot& r = program.slots[1];
   r.Tag = 1;
-  RecomputeSlot(1);
+  RecomputeSlot(program, 1);
   SetEntryFromSlot(program, 1, 1);
   ChartScreen(program, 1, program.settings.ElementHighlight, ChartScreenSettingsOf(program.settings, program.orbs));
 }
@@ -113,7 +113,7 @@ std::string FreeMemoryText(long long freeBytes) {
   return buf;
 }
 
-void HoursOrLunarDays(const Settings& settings, std::string_view record, bool hours) {
+void HoursOrLunarDays(const Program& program, std::string_view record, bool hours) {
   if (record.empty()) return;
   const RecordLineRead read = ParseRecordLine(RecordMoment(record));
   if (!read) return;
@@ -124,9 +124,9 @@ void HoursOrLunarDays(const Settings& settings, std::string_view record, bool ho
   }
   const double T = read.T();
   if (hours)
-    PlanetaryHours(settings, T, read.latitude, read.longitude);
+    PlanetaryHours(program, T, read.latitude, read.longitude);
   else
-    LunarDays(settings, T, read.latitude, read.longitude);
+    LunarDays(program, T, read.latitude, read.longitude);
 }
 
 void ClearWorkArea(std::uint8_t fill) {
@@ -175,10 +175,10 @@ void StartUp(Program& program, const std::vector<std::string>& args) {
   // The scan moves the second chart a day at a time.
   L.TransitStep = OneDay;
   // The radix and the second chart computed for their moments.
-  ClearPositions(1);
-  ComputeSlot(1);
-  ClearPositions(2);
-  ComputeSlot(2);
+  engine::ClearPositions(program.slots[1]);
+  ComputeSlot(program, 1);
+  engine::ClearPositions(program.slots[2]);
+  ComputeSlot(program, 2);
   // The record list holds just the two charts, the second under the transit's name.
   ClearRecordList(program.records);
   program.slots[2].Name = std::string("ТРАНЗИТ"_cp);
@@ -233,8 +233,8 @@ bool DispatchKey(Program& program, std::uint16_t k) {
     case key::Typed(U'p'): case key::Typed(U'P'): TimeDifference(program); return true;
     default: break;
   }
-  if (OneOf(k, kHoursKeys)) HoursOrLunarDays(program.settings, EntryText(program.records, ListCursor(program.records)), true);
-  if (OneOf(k, kLunarKeys)) HoursOrLunarDays(program.settings, EntryText(program.records, ListCursor(program.records)), false);
+  if (OneOf(k, kHoursKeys)) HoursOrLunarDays(program, EntryText(program.records, ListCursor(program.records)), true);
+  if (OneOf(k, kLunarKeys)) HoursOrLunarDays(program, EntryText(program.records, ListCursor(program.records)), false);
   return true;  // F5 and every other key do nothing
 }
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/palette.h"
-#include "settings/settings.h"
 
 namespace nv::shell {
 
@@ -36,9 +35,8 @@ std::string FreeMemoryText(long long freeBytes);
 // Rows 2..24 cleared in attribute 0 with a fill character.
 void ClearWorkArea(std::uint8_t fill);
 // H and L for a record line ("name d.m.y[.hh:mmss][(lat,lon)]"): nothing when it does not
-// parse, a message when it has no place, else the planetary hours or the lunar days under the
-// settings.
-void HoursOrLunarDays(const Settings& settings, std::string_view record, bool hours);
+// parse, a message when it has no place, else the program's planetary hours or lunar days.
+void HoursOrLunarDays(const Program& program, std::string_view record, bool hours);
 // The Delete key's menu over the record list.
 struct RecordListState;
 void DeleteMenu(RecordListState& list);

@@ -2,11 +2,12 @@
 // from the exact binary value scaled to an integer, std::to_chars where that does not fit.
 #include "shell/number_text.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
+#include <string_view>
 
 namespace nv::shell {
 
@@ -38,68 +39,82 @@ Wide ScaledAndRounded(double x, int precision) {
   return rest > half || (rest == half && (whole & 1) != 0) ? whole + 1 : whole;
 }
 
-// The digits of `precision`-place fixed notation of x into buf; returns the end.
-char* FixedDigits(char* buf, char* end, double x, int precision) {
+// "00", "01", … "99": two digits at a time.
+constexpr auto kDigitPairs = [] {
+  std::array<char, 200> t{};
+  for (int i = 0; i < 100; ++i) {
+    t[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+    t[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+  }
+  return t;
+}();
+
+// The decimal digits of v written back from `end`, at least `least` of them (zeros in front);
+// returns where they begin.
+char* DigitsBefore(char* end, std::uint64_t v, int least) {
+  char* q = end;
+  while (v >= 100) {
+    const auto pair = static_cast<std::size_t>(2 * (v % 100));
+    v /= 100;
+    *--q = kDigitPairs[pair + 1];
+    *--q = kDigitPairs[pair];
+  }
+  if (v >= 10) {
+    *--q = kDigitPairs[static_cast<std::size_t>(2 * v + 1)];
+    *--q = kDigitPairs[static_cast<std::size_t>(2 * v)];
+  } else {
+    *--q = static_cast<char>('0' + v);
+  }
+  while (end - q < least) *--q = '0';
+  return q;
+}
+
+// The text of `precision`-place fixed notation of x, somewhere in buf.
+std::string_view FixedDigits(std::array<char, kLongest>& buf, double x, int precision) {
+  char* const first = buf.data();
+  char* const last = first + buf.size();
   if (precision > kExactPrecision || !(std::fabs(x) < 9007199254740992.0))  // 2^53, NaN, infinity
-    return std::to_chars(buf, end, x, std::chars_format::fixed, precision).ptr;
+    return {first, std::to_chars(first, last, x, std::chars_format::fixed, precision).ptr};
+  const bool negative = std::signbit(x);  // as printf: −0.0 and small negatives keep their sign
   Wide n = ScaledAndRounded(x, precision);
   if (n <= UINT64_MAX) {  // the usual case: written from the last digit back, the point among them
-    auto v = static_cast<std::uint64_t>(n);
-    char digits[48];
-    char* q = digits + sizeof digits;
-    for (int i = 0; i < precision; ++i, v /= 10) *--q = static_cast<char>('0' + v % 10);
-    if (precision > 0) *--q = '.';
-    do {
-      *--q = static_cast<char>('0' + v % 10);
-      v /= 10;
-    } while (v != 0);
-    char* p = buf;
-    if (std::signbit(x)) *p++ = '-';  // as printf: −0.0 and small negatives keep their sign
-    const auto length = static_cast<std::size_t>(digits + sizeof digits - q);
-    std::memcpy(p, q, length);
-    return p + length;
-  }
-  // The decimal digits of n, the most significant first.
-  char digits[48];
-  int count = 0;
-  if (n > UINT64_MAX) {  // large values with many places: the low digits one by one
-    char low[48];
-    int lows = 0;
-    for (; n > UINT64_MAX; n /= 10) low[lows++] = static_cast<char>('0' + static_cast<int>(n % 10));
-    count = static_cast<int>(std::to_chars(digits, digits + 24, static_cast<std::uint64_t>(n)).ptr - digits);
-    while (lows > 0) digits[count++] = low[--lows];
-  } else {  // the usual case: 64 bits
-    count = static_cast<int>(std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(n)).ptr - digits);
-  }
-  char* p = buf;
-  if (std::signbit(x)) *p++ = '-';  // as printf: −0.0 and small negatives keep their sign
-  const int whole = count - precision;  // the digits before the point
-  if (whole <= 0) {
-    *p++ = '0';
+    const auto v = static_cast<std::uint64_t>(n);
+    const std::uint64_t scale = kPowersOfTen[precision];
+    char* q = last;
     if (precision > 0) {
-      *p++ = '.';
-      for (int i = 0; i < -whole; ++i) *p++ = '0';
-      for (int i = 0; i < count; ++i) *p++ = digits[i];
+      q = DigitsBefore(q, v % scale, precision);
+      *--q = '.';
     }
-    return p;
+    q = DigitsBefore(q, v / scale, 1);
+    if (negative) *--q = '-';
+    return {q, last};
   }
+  // Large values with many places (beyond 64 bits): the low digits one by one.
+  char digits[48];
+  char low[48];
+  int lows = 0;
+  for (; n > UINT64_MAX; n /= 10) low[lows++] = static_cast<char>('0' + static_cast<int>(n % 10));
+  int count = static_cast<int>(std::to_chars(digits, digits + 24, static_cast<std::uint64_t>(n)).ptr - digits);
+  while (lows > 0) digits[count++] = low[--lows];
+  char* p = first;
+  if (negative) *p++ = '-';
+  const int whole = count - precision;  // the digits before the point (n > 2^64 has more than 10)
   for (int i = 0; i < whole; ++i) *p++ = digits[i];
   if (precision > 0) {
     *p++ = '.';
     for (int i = whole; i < count; ++i) *p++ = digits[i];
   }
-  return p;
+  return {first, p};
 }
 }  // namespace
 
 void AppendFixed(std::string& out, double x, int precision) { AppendFixed(out, x, 0, precision); }
 
 void AppendFixed(std::string& out, double x, int width, int precision) {
-  char buf[kLongest];
-  char* const end = FixedDigits(buf, buf + sizeof buf, x, precision);
-  const auto length = static_cast<int>(end - buf);
-  if (length < width) out.append(static_cast<std::size_t>(width - length), ' ');
-  out.append(buf, end);
+  std::array<char, kLongest> buf;
+  const std::string_view text = FixedDigits(buf, x, precision);
+  if (static_cast<int>(text.size()) < width) out.append(static_cast<std::size_t>(width) - text.size(), ' ');
+  out.append(text);
 }
 
 std::string FixedText(double x, int width, int precision) {

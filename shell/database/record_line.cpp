@@ -7,24 +7,30 @@
 #include <vector>
 
 #include "engine/packed.h"
-#include "shell/program_bridge.h"
 
 using nv::engine::BirthMoment, nv::engine::CalendarFields, nv::engine::CalendarMoment,
-      nv::engine::ChartSlots, nv::engine::DecimalToPacked, nv::engine::PackedToDecimal;
+      nv::engine::DecimalToPacked, nv::engine::PackedToDecimal;
 
 namespace nv::shell {
 
 namespace {
 
-// The words of a text between delimiters; runs of delimiters count as one, as the text kit's
-// word functions count them.
-std::vector<std::string_view> Words(std::string_view text, std::string_view delimiters) {
+// The words of a text between delimiters, at most `most` of them (the rest are not looked at);
+// runs of delimiters count as one, as the text kit's word functions count them.
+std::vector<std::string_view> Words(std::string_view text, std::string_view delimiters,
+                                    std::size_t most = std::string_view::npos) {
+  // The delimiters are one or two characters: compared in place, not searched for.
+  const auto delimiter = [delimiters](char c) {
+    for (char d : delimiters)
+      if (c == d) return true;
+    return false;
+  };
   std::vector<std::string_view> words;
   std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && delimiters.find(text[i]) != std::string_view::npos) ++i;
+  while (i < text.size() && words.size() < most) {
+    while (i < text.size() && delimiter(text[i])) ++i;
     std::size_t start = i;
-    while (i < text.size() && delimiters.find(text[i]) == std::string_view::npos) ++i;
+    while (i < text.size() && !delimiter(text[i])) ++i;
     if (i > start) words.push_back(text.substr(start, i - start));
   }
   return words;
@@ -109,7 +115,6 @@ std::string FormatRecordLine(const BirthMoment& moment) {
   return s;
 }
 
-std::string FormatRecordLine(int slot) { return FormatRecordLine(ChartSlots()[slot]); }
 
 RecordLineRead ParseRecordLine(std::string_view text) {
   RecordLineRead r;
@@ -157,12 +162,12 @@ RecordLineRead ParseRecordLine(std::string_view text) {
 }
 
 std::string RecordName(std::string_view line) {
-  auto words = Words(line, " ");
+  auto words = Words(line, " ", 1);
   return words.empty() ? std::string() : std::string(words[0]);
 }
 
 std::string RecordMoment(std::string_view line) {
-  auto words = Words(line, " ");
+  auto words = Words(line, " ", 2);
   return words.size() < 2 ? std::string() : std::string(words[1]);
 }
 

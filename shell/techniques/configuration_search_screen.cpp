@@ -180,7 +180,7 @@ void ConfigurationSearch(Program& p, int mode, int objectA, int objectB) {
     found.Longitude = scratch.Longitude;
     found.Latitude = scratch.Latitude;
     found.EpochT = c.T;
-    AddEntryFromSlot(CurrentProgram(), kFoundSlot);
+    AddEntryFromSlot(p, kFoundSlot);
     items[static_cast<std::size_t>(chosen - 1)][0] = kTakenMark;
   }
   // The screen back.

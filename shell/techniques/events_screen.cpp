@@ -65,12 +65,12 @@ constexpr std::size_t kLineWidth = 76;  // the list's inside
 void Tell(std::string_view text) { MessageBox(text,
            {.x = kMessageX, .y = kMessageY, .boxAttr = kMessageAttr, .titleAttr = kMessageAttr, .title = "Сообщение"_cp}); }
 
-std::optional<double> AskMoment(std::string_view title, double T) {
+std::optional<double> AskMoment(Program& p, std::string_view title, double T) {
   BirthData d;
   d.name = "period";
   const CalendarMoment at = CalendarFields(T);
   d.year = at.year, d.month = at.month, d.day = at.day, d.hours = at.hours;
-  d = EditBirthData(CurrentProgram(), {.x = kFormX, .y = kFormY, .title = title, .shown = birth_field::Date | birth_field::Hour}, d);
+  d = EditBirthData(p, {.x = kFormX, .y = kFormY, .title = title, .shown = birth_field::Date | birth_field::Hour}, d);
   const double out = JulianCenturies(d.year, d.month, d.day, d.hours);
   if (!std::isfinite(out)) return std::nullopt;
   return out;
@@ -137,7 +137,7 @@ void ShowEventChart(Program& p, const Listing& l, const PeriodEvent& e) {
   const double T = techniques::RecomputesChart(kind) && m.ok ? m.T : e.T;
   second.EpochT = T;
   engine::ClearPositions(second);
-  ComputeSlot(2);
+  ComputeSlotWith(p, 2, ChartOptionsOf(p.settings));
   SetEntryFromSlot(p, 2, 2);
   ChartScreen(p, 2, p.settings.ElementHighlight, ChartScreenSettingsOf(p.settings, p.orbs));
 }
@@ -197,9 +197,9 @@ std::string EventScreenLine(const PeriodEvent& e, double zoneHours) {
 
 void PeriodEventsScreen(Program& p, int kind) {
   const ChartSlot& second = p.slots[2];
-  const auto from = AskMoment(BirthFormTitle(CurrentProgram().settings, "Начало периода"_cp), second.EpochT);
+  const auto from = AskMoment(p, BirthFormTitle(p.settings, "Начало периода"_cp), second.EpochT);
   if (!from) return;
-  const auto to = AskMoment(BirthFormTitle(CurrentProgram().settings, "Конец периода"_cp), *from + kDefaultPeriodDays * OneDay);
+  const auto to = AskMoment(p, BirthFormTitle(p.settings, "Конец периода"_cp), *from + kDefaultPeriodDays * OneDay);
   if (!to) return;
   if (!(*to > *from) || *to - *from > kScreenMaxYears * YearDays * OneDay)
     return Tell("Конец периода должен быть позже начала,\r\nпериод - не длиннее 20 лет"_cp);
@@ -256,7 +256,7 @@ void ReturnChartMenu(Program& p) {
     return Tell("Возвращение не найдено"_cp);
   second.EpochT = r.moments.front();
   engine::ClearPositions(second);
-  ComputeSlot(2);
+  ComputeSlotWith(p, 2, ChartOptionsOf(p.settings));
   SetEntryFromSlot(p, 2, 2);
   auto under = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
   ChartScreen(p, 2, p.settings.ElementHighlight, ChartScreenSettingsOf(p.settings, p.orbs));

@@ -56,10 +56,10 @@ void DrawTable(const techniques::LunarDayTable& t, const LocalZone& zone) {
 
 }  // namespace
 
-void LunarDays(const Settings& settings, double T, double latitude, double longitude) {
+void LunarDays(const Program& program, double T, double latitude, double longitude) {
   // The moments in the civil time of the place, with its offset at each of them.
-  const LocalZone zone = ZoneOfChartPlace(CurrentProgram().picks, latitude, longitude, settings.ZoneHours);
-  const techniques::LunarDayTable t = techniques::ComputeLunarDays(T, latitude, longitude, ChartOptionsOf(settings));
+  const LocalZone zone = ZoneOfChartPlace(program.picks, latitude, longitude, program.settings.ZoneHours);
+  const techniques::LunarDayTable t = techniques::ComputeLunarDays(T, latitude, longitude, ChartOptionsOf(program.settings));
   if (t.status != techniques::RiseSetStatus::Ok) {
     ShowRiseSetProblem(Moon, t.status, t.statusMoment, zone);
     return;

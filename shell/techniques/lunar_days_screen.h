@@ -1,13 +1,14 @@
 // The lunar-days screen (key L).
 #pragma once
 
-#include "settings/settings.h"
-
 namespace nv::shell {
 
+struct Program;
+
 // The lunar days around moment T (Greenwich) at the place (degrees, north and east positive), in
-// the civil time of the place (the settings' ZoneHours for a place without a zone), computed with
+// the civil time of the place (its picked zone, else the nearest atlas town's, else the
+// settings' ZoneHours), computed with
 // the settings' chart options.
-void LunarDays(const Settings& settings, double T, double latitude, double longitude);
+void LunarDays(const Program& program, double T, double latitude, double longitude);
 
 }  // namespace nv::shell

@@ -62,10 +62,10 @@ void DrawTable(const techniques::PlanetaryHourTable& t, const LocalZone& zone) {
 
 }  // namespace
 
-void PlanetaryHours(const Settings& settings, double T, double latitude, double longitude) {
+void PlanetaryHours(const Program& program, double T, double latitude, double longitude) {
   // The moments in the civil time of the place, with its offset at each of them.
-  const LocalZone zone = ZoneOfChartPlace(CurrentProgram().picks, latitude, longitude, settings.ZoneHours);
-  const techniques::PlanetaryHourTable t = techniques::ComputePlanetaryHours(T, latitude, longitude, ChartOptionsOf(settings));
+  const LocalZone zone = ZoneOfChartPlace(program.picks, latitude, longitude, program.settings.ZoneHours);
+  const techniques::PlanetaryHourTable t = techniques::ComputePlanetaryHours(T, latitude, longitude, ChartOptionsOf(program.settings));
   if (t.status != techniques::RiseSetStatus::Ok) {
     ShowRiseSetProblem(Sun, t.status, t.statusMoment, zone);
     return;

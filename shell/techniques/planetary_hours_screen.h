@@ -1,13 +1,14 @@
 // The planetary-hours screen (key H).
 #pragma once
 
-#include "settings/settings.h"
-
 namespace nv::shell {
 
+struct Program;
+
 // The planetary hours of the day of moment T (Greenwich) at the place (degrees, north and east
-// positive), in the civil time of the place (the settings' ZoneHours for a place without a zone),
+// positive), in the civil time of the place (its picked zone, else the nearest atlas town's, else the
+// settings' ZoneHours),
 // computed with the settings' chart options.
-void PlanetaryHours(const Settings& settings, double T, double latitude, double longitude);
+void PlanetaryHours(const Program& program, double T, double latitude, double longitude);
 
 }  // namespace nv::shell

@@ -11,9 +11,9 @@ struct Program;
 
 // The text of kind k (1..8) in the kind list: cursor mark, marker and name.
 std::string UnfoldKindLine(int kind, bool cursor);
-// Edits the set of chosen kinds (bit k = kind k) and, with Enter, the kinds' object rows;
-// returns only when at most max kinds are chosen.
-void ChooseUnfoldKinds(int max, std::uint32_t& unfoldSet);
+// Edits the set of chosen kinds (bit k = kind k) and, with Enter, the program's object rows of
+// the kinds; returns only when at most max kinds are chosen.
+void ChooseUnfoldKinds(Program& program, int max, std::uint32_t& unfoldSet);
 
 // The scan of the second chart of the kind through time with the loop's steps; slot 2 is as
 // before when it ends, slot 1 keeps the radix moment reached with Right and Left.

@@ -55,7 +55,7 @@ std::string UnfoldKindLine(int kind, bool cursor) {
   return std::string(cursor ? "> " : "  ") + t.marker + "  " + std::string(t.name);
 }
 
-void ChooseUnfoldKinds(int max, std::uint32_t& unfoldSet) {
+void ChooseUnfoldKinds(Program& program, int max, std::uint32_t& unfoldSet) {
   const auto saved = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
   if (!saved) return;
   DrawDialog();
@@ -68,8 +68,8 @@ void ChooseUnfoldKinds(int max, std::uint32_t& unfoldSet) {
     if (k == key::Space) unfoldSet ^= std::uint32_t{1} << cursor;
     if (k == key::Enter)
       // The object list of a kind: as the F2 list.
-      ObjectList(CurrentProgram(), {.multiState = true, .insertKey = true, .title = techniques::UnfoldKindTexts(cursor).name},
-                 UnfoldPresets(cursor));
+      ObjectList(program, {.multiState = true, .insertKey = true, .title = techniques::UnfoldKindTexts(cursor).name},
+                 UnfoldRow(program.unfold, cursor));
     if (k == key::Esc) {
       if (CountChosen(unfoldSet) <= max) break;
       MessageBox(std::string("Количество разворотов не должно превышать "_cp) + std::to_string(max),

@@ -55,7 +55,7 @@ constexpr int kFailureX = 15, kFailureY = 10;
 bool Derive(Program& p, int kind, const engine::ChartOptions& options, techniques::UnfoldingBuffer& buffer) {
   ChartSlot& second = p.slots[2];
   const techniques::UnfoldingResult r =
-      techniques::ComputeUnfolding(p.slots[1], kind, second.EpochT, {second.Latitude, second.Longitude}, UnfoldPresets(kind),
+      techniques::ComputeUnfolding(p.slots[1], kind, second.EpochT, {second.Latitude, second.Longitude}, UnfoldRow(p.unfold, kind),
                                    options, buffer);
   if (r.status != techniques::UnfoldingStatus::Ok) {
     const bool graphics = plat::CurrentMode() == plat::DisplayMode::Graphics;
@@ -83,7 +83,7 @@ void ShowRadixMoment(const ChartSlot& radix) {
 
 void RecomputeRadixAtItsMoment(Program& p) {
   engine::ClearPositions(p.slots[1]);
-  ComputeSlot(1);
+  ComputeSlotWith(p, 1, ChartOptionsOf(p.settings));
 }
 
 // The frames until Esc (or a failed derivation).
@@ -119,7 +119,7 @@ void UnfoldScan(Program& p, int kind, double transitStep, double radixStep) {
   p.slots[4] = p.slots[2];
 
   ChartSlot& second = p.slots[2];
-  second.ObjectOn = UnfoldPresets(kind);
+  second.ObjectOn = UnfoldRow(p.unfold, kind);
   p.slots[1].Tag = 1;
   second.Tag = 2;
   // The frames step through moments close together: the bodies come from fits, as dense as a

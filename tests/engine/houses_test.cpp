@@ -245,8 +245,9 @@ TEST(PlacidusSemiArc, LandsOnTheBracketOfDirectValues) {
   int found = 0;
   for (const Case& c : cases) {
     const double K = std::tan(c.latitude * kRadPerDeg) * tanEps;
-    for (double f : {-1.0, -2.0 / 3, -1.0 / 3, 1.0 / 3, 2.0 / 3})
-      for (double turn = 0; turn < 360; turn += 45) {
+    // The factors of the cusps 11, 12, 2 and 3 ((k − 10) / 3) and others.
+    for (double f : {-8.0 / 3, -7.0 / 3, -1.0, -2.0 / 3, -1.0 / 3, 1.0 / 3, 2.0 / 3})
+      for (double turn = 0; turn < 360; turn += 15) {
         const double R = c.R + turn;
         const std::optional<double> want = DirectSemiArc(R, f, K), got = PlacidusSemiArc(0, R, f, K);
         ASSERT_EQ(got.has_value(), want.has_value()) << c.latitude << " " << R << " " << f;

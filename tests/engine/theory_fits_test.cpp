@@ -184,8 +184,9 @@ TEST(TheoryFits, ObjectsAreFittedWhereTheirFitPays) {
   }
 }
 
-// Mars's fit assumes Venus in the same chart; without Venus Mars is computed directly and
-// agrees with a chart without the fits exactly.
+// Mars's fit assumes Venus in the same chart; without Venus Mars is computed directly, from
+// Venus's unperturbed mean anomaly (which moves Mars by some 1e-7°), and seen from the
+// fitted Sun.
 TEST(TheoryFits, MarsWithoutVenusIsComputedDirectly) {
   std::array<std::uint8_t, kObjectCount> on{};
   on[nv::engine::Sun] = on[nv::engine::Mars] = 1;
@@ -196,7 +197,7 @@ TEST(TheoryFits, MarsWithoutVenusIsComputedDirectly) {
   const double T0 = JulianCenturies(1700, 1, 1, 0);
   for (int d = 0; d < 30; ++d) {
     const double T = T0 + d * OneDay;
-    EXPECT_EQ(ComputeChartAt(T, {0, 0}, on, plain).chart.Position[nv::engine::Mars],
-              ComputeChartAt(T, {0, 0}, on, fitted).chart.Position[nv::engine::Mars]);
+    EXPECT_NEAR(ComputeChartAt(T, {0, 0}, on, plain).chart.Position[nv::engine::Mars],
+                ComputeChartAt(T, {0, 0}, on, fitted).chart.Position[nv::engine::Mars], 1e-9);
   }
 }

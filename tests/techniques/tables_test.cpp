@@ -41,7 +41,7 @@ TEST_F(Fixture, MidpointsWithinOneDegreeStrictly) {
   const std::vector<Hit> hits = Hits(1, 1);
   // Moon/Zenith: 10, on the Sun.
   EXPECT_EQ(hits, (std::vector<Hit>{{Sun, Moon, Mars}, {Sun, Zenith, Chiron}, {Moon, Zenith, Sun}}));
-  for (const MidpointHit& h : FindMidpoints(ChartSlots()[1], ChartSlots()[1])) {
+  for (const MidpointHit& h : FindMidpoints(program_.slots[1], program_.slots[1])) {
     EXPECT_LT(h.distance, kMidpointOrb);
     EXPECT_LT(h.a, h.b);
   }
@@ -63,7 +63,7 @@ TEST_F(Fixture, AspectTableIsFullWithItsDiagonalAndOffObjects) {
   Put(1, Sun, 10);
   Put(1, Moon, 102);       // square within 2°
   Put(1, Mars, 200, kOff);
-  const AspectTableCells t = BuildAspectTable(ChartSlots()[1], ChartSlots()[1], TheOrbTable(), TheSettings().AspectSet);
+  const AspectTableCells t = BuildAspectTable(program_.slots[1], program_.slots[1], program_.orbs, program_.settings.AspectSet);
   EXPECT_EQ(t.at(Sun, Sun).code, 1);
   EXPECT_EQ(t.at(Sun, Sun).angle, 0);
   EXPECT_EQ(t.at(Sun, Moon).code, 3);
@@ -79,11 +79,11 @@ TEST_F(Fixture, AspectTableOfTwoChartsUsesTheFixedOrb) {
   Put(1, Sun, 10);
   Put(2, Moon, 100.9);     // 90.9°: within 1°
   Put(2, Mars, 101.5);     // 91.5°: within the table's 3° but not the fixed 1°
-  const AspectTableCells two = BuildAspectTable(ChartSlots()[1], ChartSlots()[2], TheOrbTable(), TheSettings().AspectSet);
+  const AspectTableCells two = BuildAspectTable(program_.slots[1], program_.slots[2], program_.orbs, program_.settings.AspectSet);
   EXPECT_EQ(two.at(Sun, Moon).code, 3);
   EXPECT_EQ(two.at(Sun, Mars).code, 0);
   Put(1, Mars, 101.5);
-  EXPECT_EQ(BuildAspectTable(ChartSlots()[1], ChartSlots()[1], TheOrbTable(), TheSettings().AspectSet).at(Sun, Mars).code, 3);
+  EXPECT_EQ(BuildAspectTable(program_.slots[1], program_.slots[1], program_.orbs, program_.settings.AspectSet).at(Sun, Mars).code, 3);
 }
 
 TEST(AspectTableColours, ByAspectCode) {

@@ -37,7 +37,7 @@ TEST_F(UnfoldKindsTest, TheListShowsTheKindsAndTheChosenOnesBright) {
   const plat::TextScreen before = plat::Screen();
   auto& rec = test::InstallRecorder({Down, Esc});
   std::uint32_t set = Kinds({1, 6});
-  ChooseUnfoldKinds(1 + 1, set);
+  ChooseUnfoldKinds(program_, 1 + 1, set);
   ASSERT_EQ(rec.screens.size(), 2u);
   const plat::TextScreen& first = rec.screens[0];
   EXPECT_NE(RowText(first, 3).find("ВЫБОР АРСЕНАЛА РАЗВОРОТА"), std::string::npos);
@@ -68,7 +68,7 @@ TEST_F(UnfoldKindsTest, SpaceChoosesAndTheCursorStaysWithinTheKinds) {
   // Up at the first kind and Down past the last one do not wrap.
   auto& rec = test::InstallRecorder({Up, Space, Down, Down, Down, Down, Down, Down, Down, Down, Space, Esc});
   std::uint32_t set = Kinds({1});
-  ChooseUnfoldKinds(1, set);
+  ChooseUnfoldKinds(program_, 1, set);
   EXPECT_EQ(set, Kinds({8}));
   EXPECT_EQ(RowText(rec.screens.back(), 13, 13, 3), "> ?");
 }
@@ -77,7 +77,7 @@ TEST_F(UnfoldKindsTest, MoreKindsThanAllowedKeepTheListOpen) {
   // {3, 5} with a maximum of 1: Esc is refused (the message, a key), until kind 5 is removed.
   auto& rec = test::InstallRecorder({Esc, Enter, Down, Down, Down, Down, Space, Esc});
   std::uint32_t set = Kinds({3, 5});
-  ChooseUnfoldKinds(1, set);
+  ChooseUnfoldKinds(program_, 1, set);
   EXPECT_EQ(set, Kinds({3}));
   bool shown = false;
   for (int r = 1; r <= 25; ++r)
@@ -91,7 +91,7 @@ TEST_F(UnfoldKindsTest, EnterEditsTheObjectRowOfTheCursorKind) {
   auto& rec = test::InstallRecorder({Down, Down, Down, Down, Down, Enter, Space, Esc, Esc});
   std::uint32_t set = Kinds({1});
   ASSERT_EQ(UnfoldPresets(6)[Sun], kOff);
-  ChooseUnfoldKinds(1, set);
+  ChooseUnfoldKinds(program_, 1, set);
   EXPECT_EQ(UnfoldPresets(6)[Sun], kOn);
   EXPECT_EQ(UnfoldPresets(1)[Sun], kOn);
   bool titled = false;
