@@ -74,8 +74,8 @@ void AspectTableMenu(Program& program) {
 }
 
 void MidpointMenu(Program& program) {
-  ClearPositions(2);
-  ComputeSlot(2);
+  engine::ClearPositions(program.slots[2]);
+  ComputeSlot(program, 2);
   LoopState& L = program.loop;
   L.MidpointChoice = 1;
   do {
@@ -135,10 +135,10 @@ void HarmonicMenu(Program& program) {
 void TransitGraphic(Program& program) {
   program.loop.ViewSlot = 2;
   program.slots[2].Tag = 2;
-  ClearPositions(1);
-  ComputeSlot(1);
-  ClearPositions(2);
-  ComputeSlot(2);
+  engine::ClearPositions(program.slots[1]);
+  ComputeSlot(program, 1);
+  engine::ClearPositions(program.slots[2]);
+  ComputeSlot(program, 2);
   SetEntryFromSlot(program, 2, 2);
   ChartScreen(program, 2, program.settings.ElementHighlight, ChartScreenSettingsOf(program.settings, program.orbs));
 }
@@ -228,13 +228,13 @@ void HeliocentricTable(Program& program) {
   ChartOptions heliocentric = ChartOptionsOf(program.settings);
   heliocentric.heliocentric = true;
   heliocentric.plutoFromTable = false;
-  ClearPositions(1);
-  ComputeSlotWith(1, heliocentric);
+  engine::ClearPositions(program.slots[1]);
+  ComputeSlotWith(program, 1, heliocentric);
   ChartScreen(program, 1, program.settings.ElementHighlight, ChartScreenSettingsOf(program.settings, program.orbs));
   // Back to the radix as it was.
   radix.ObjectOn = objectOn;
-  ClearPositions(1);
-  ComputeSlot(1);
+  engine::ClearPositions(program.slots[1]);
+  ComputeSlot(program, 1);
 }
 
 void RunAnalysisItem(Program& program, int item) {
@@ -259,8 +259,8 @@ void AnalysisMenu(Program& program) {
   LoopState& L = program.loop;
   // After an Esc the positions of both charts are made fresh first.
   if (L.AnalysisChoice == 0) {
-    RecomputeSlot(1);
-    RecomputeSlot(2);
+    RecomputeSlot(program, 1);
+    RecomputeSlot(program, 2);
     L.AnalysisChoice = 1;
   }
   do {

@@ -7,10 +7,10 @@
 #include "settings/settings.h"
 #include "shell/ephemeris_choice.h"
 #include "shell/program.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 
 using nv::engine::ChartDetail, nv::engine::ChartOptions, nv::engine::ChartOutcome,
-      nv::engine::ChartSlots, nv::engine::ComputeChartObjects, nv::engine::ComputedChart,
+      nv::engine::ComputeChartObjects, nv::engine::ComputedChart,
       nv::engine::HouseStatus, nv::engine::kSlotCount;
 
 namespace nv::shell {
@@ -36,7 +36,7 @@ void NoteOutcome(Program& program, int slot, const ChartOutcome& outcome) {
 
 }  // namespace
 
-void ClearPositions(int slot) { ClearPositions(ChartSlots()[slot]); }
+void ClearPositions(int slot) { ClearPositions(CurrentProgram().slots[slot]); }
 
 ChartOutcome ComputeSlotWith(Program& program, int slot, const ChartOptions& options) {
   const ChartOutcome outcome = ComputeChartObjects(program.slots[slot], options);
@@ -56,7 +56,11 @@ ChartOutcome PutComputedChart(int slot, ComputedChart computed) {
   return PutComputedChart(CurrentProgram(), slot, std::move(computed));
 }
 
-ChartOutcome ComputeSlot(int slot, ChartDetail detail) { return ComputeSlotWith(slot, ChartOptionsOf(TheSettings(), detail)); }
+ChartOutcome ComputeSlot(Program& program, int slot, ChartDetail detail) {
+  return ComputeSlotWith(program, slot, ChartOptionsOf(program.settings, detail));
+}
+
+ChartOutcome ComputeSlot(int slot, ChartDetail detail) { return ComputeSlot(CurrentProgram(), slot, detail); }
 
 HouseStatus HouseStatusOfSlot(const Program& program, int slot) {
   return program.compute.houseStatus[static_cast<std::size_t>(slot - 1)];
@@ -71,7 +75,5 @@ std::string PlutoMissingText() {
 std::function<void(std::string_view text)>& PlutoMissingNotice() { return Compute().notice; }
 
 void PreciseMissingTold() { Compute().preciseMissingTold = true; }
-
-void ResetChartCompute() { Compute() = ChartComputeState{}; }
 
 }  // namespace nv::shell

@@ -23,7 +23,9 @@ struct ChartComputeState {
 
 // Writes NotComputed into all 31 positions of slot 1..6.
 void ClearPositions(int slot);
-// Computes slot 1..6 with ChartOptionsOf(TheSettings(), detail).
+// Computes slot 1..6 of the program (the current program's without it) with
+// ChartOptionsOf(its settings, detail).
+engine::ChartOutcome ComputeSlot(Program& program, int slot, engine::ChartDetail detail = engine::ChartDetail::Full);
 engine::ChartOutcome ComputeSlot(int slot, engine::ChartDetail detail = engine::ChartDetail::Full);
 // The same with options of the caller's (the heliocentric view), in the program's slot (the
 // current program's without it).
@@ -47,8 +49,5 @@ std::function<void(std::string_view text)>& PlutoMissingNotice();
 // The user has been told already that the precise source cannot run (the batch says why on
 // its error stream): the notice above stays silent about it for the rest of the run.
 void PreciseMissingTold();
-
-// Forgets the house statuses and the notice.
-void ResetChartCompute();
 
 }  // namespace nv::shell

@@ -72,12 +72,12 @@ void BirthDataOfRadix(Program& program) {
   ChartSlot& r = program.slots[1];
   SetBirthData(r, EditBirthData(program, {.x = 10, .y = 10, .title = "", .shown = birth_field::Chart}, BirthDataOf(r)));
   WriteMainStatusLines();
-  ClearPositions(1);
+  engine::ClearPositions(program.slots[1]);
   SetEntryFromSlot(program, 1, 1);
 }
 
 void ReportOfRadix(Program& program) {
-  RecomputeSlot(1);
+  RecomputeSlot(program, 1);
   ReportFile(program, program.slots[1].Name);
 }
 
@@ -85,7 +85,7 @@ void GraphicOfRadix(Program& program) {
   program.loop.ViewSlot = 1;
   ChartSlot& r = program.slots[1];
   r.Tag = 1;
-  RecomputeSlot(1);
+  RecomputeSlot(program, 1);
   SetEntryFromSlot(program, 1, 1);
   ChartScreen(program, 1, program.settings.ElementHighlight, ChartScreenSettingsOf(program.settings, program.orbs));
 }
@@ -175,10 +175,10 @@ void StartUp(Program& program, const std::vector<std::string>& args) {
   // The scan moves the second chart a day at a time.
   L.TransitStep = OneDay;
   // The radix and the second chart computed for their moments.
-  ClearPositions(1);
-  ComputeSlot(1);
-  ClearPositions(2);
-  ComputeSlot(2);
+  engine::ClearPositions(program.slots[1]);
+  ComputeSlot(program, 1);
+  engine::ClearPositions(program.slots[2]);
+  ComputeSlot(program, 2);
   // The record list holds just the two charts, the second under the transit's name.
   ClearRecordList(program.records);
   program.slots[2].Name = std::string("ТРАНЗИТ"_cp);

@@ -54,7 +54,6 @@ UnfoldRows InitialUnfoldRows() { return kInitialUnfold; }
 
 ObjectRow& UnfoldPresets(int kind) { return CurrentProgram().unfold[static_cast<std::size_t>(kind - 1)]; }
 
-void ResetUnfoldPresets() { CurrentProgram().unfold = kInitialUnfold; }
 
 
 }  // namespace nv::shell

@@ -39,7 +39,6 @@ inline ObjectRow& UnfoldRow(UnfoldRows& rows, int kind) { return rows[static_cas
 inline const ObjectRow& UnfoldRow(const UnfoldRows& rows, int kind) { return rows[static_cast<std::size_t>(kind - 1)]; }
 // The current program's row of kind 1..8.
 ObjectRow& UnfoldPresets(int kind);
-void ResetUnfoldPresets();
 
 // Object groups as bit sets (bit n = object n).
 inline constexpr std::uint32_t Bits(std::initializer_list<int> objects) {

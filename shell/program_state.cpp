@@ -14,12 +14,12 @@
 #include "shell/command_line.h"
 #include "shell/object_presets.h"
 #include "shell/pluto_notice.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "shell/solver_progress.h"
 #include "shell/start_up_commands.h"
 #include "state/program_reset.h"
 
-using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ClearPositions,
+using nv::engine::ChartSlot, nv::engine::ClearPositions,
       nv::engine::ObjectClass, nv::engine::kObjectCount, nv::engine::kOff;
 
 namespace nv::shell {
@@ -54,9 +54,11 @@ void ResetProgramState() {
 
 namespace nv::shell {
 
-void RecomputeSlot(int slot) {
-  ClearPositions(slot);
-  ComputeSlot(slot);
+void RecomputeSlot(Program& program, int slot) {
+  ClearPositions(program.slots[slot]);
+  ComputeSlot(program, slot);
 }
+
+void RecomputeSlot(int slot) { RecomputeSlot(CurrentProgram(), slot); }
 
 }  // namespace nv::shell

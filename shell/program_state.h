@@ -27,11 +27,9 @@ bool HousesAvailable(const engine::ChartSlot& chart);
 // to their start-up values (screen, console, clock, ...). For tests.
 void ResetProgramState();
 
-}  // namespace nv::shell
-
-namespace nv::shell {
-
-// ClearPositions, ComputeChartObjects: the slot's positions are fresh for its moment.
+// ClearPositions, ComputeChartObjects: the program's slot (the current program's without it)
+// has positions fresh for its moment.
+void RecomputeSlot(Program& program, int slot);
 void RecomputeSlot(int slot);
 
 }  // namespace nv::shell

@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "engine/packed.h"
-#include "shell/program_bridge.h"
 
 using nv::engine::BirthMoment, nv::engine::CalendarFields, nv::engine::CalendarMoment,
-      nv::engine::ChartSlots, nv::engine::DecimalToPacked, nv::engine::PackedToDecimal;
+      nv::engine::DecimalToPacked, nv::engine::PackedToDecimal;
 
 namespace nv::shell {
 
@@ -116,7 +115,6 @@ std::string FormatRecordLine(const BirthMoment& moment) {
   return s;
 }
 
-std::string FormatRecordLine(int slot) { return FormatRecordLine(ChartSlots()[slot]); }
 
 RecordLineRead ParseRecordLine(std::string_view text) {
   RecordLineRead r;

@@ -29,7 +29,6 @@ enum class RecordLineFault {
 // "12.3.1973.21:4324(55.4500,37.3500)": day.month.year, the Greenwich time packed h:mmss
 // with 4 decimals, the place packed d.mmss with 4 decimals (left out when both are 0).
 std::string FormatRecordLine(const engine::BirthMoment& moment);
-std::string FormatRecordLine(int slot);
 
 // The moment and place of a line as read: day.month.year, the Greenwich time of day in decimal
 // hours (noon when the line has none), the place in decimal degrees (0, 0 when it has none).

@@ -177,8 +177,8 @@ struct Screen {
   // ---- the radix ------------------------------------------------------------------------
   void RadixRefresh() {
     ChartSlot& r = radix();
-    ClearPositions(1);
-    ComputeSlotWith(1, options);
+    engine::ClearPositions(program.slots[1]);
+    ComputeSlotWith(program, 1, options);
     tq::HouseRulership(r, options.nextHouseDegrees, st.Rulership);
   }
   void EventFollowUp() {
@@ -241,8 +241,8 @@ struct Screen {
   }
   void Chart() {
     // The chart shows the radix in the user's houses; the screen's come back after.
-    ClearPositions(1);
-    ComputeSlot(1);
+    engine::ClearPositions(program.slots[1]);
+    ComputeSlot(program, 1);
     nv::chart::ChartScreen(program, 1, false, ChartScreenSettingsOf(program.settings, program.orbs));  // without the element fills
     RadixRefresh();
   }
@@ -330,12 +330,13 @@ void Screen::BirthTimeSearch() {
 // Leaving by any way puts the radix back in the user's houses, forgets the event and
 // restores the screen.
 struct LeaveScreen {
+  Program& program;
   RectificationState& st;
   plat::SavedRect saved;
   ~LeaveScreen() {
     st.EventAge = kNoEvent;
-    ClearPositions(1);
-    ComputeSlot(1);
+    engine::ClearPositions(program.slots[1]);
+    ComputeSlot(program, 1);
     plat::FullWindow();
     plat::RestoreRect(saved);
   }
@@ -352,7 +353,7 @@ void Rectification(Program& program) {
   }
   auto saved = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
   if (!saved) return;
-  LeaveScreen leave{st, std::move(*saved)};
+  LeaveScreen leave{program, st, std::move(*saved)};
   // The empty screen with its help lines.
   plat::FullWindow();
   plat::SetTextAttr(kBackground);

@@ -7,7 +7,6 @@ namespace nv::shell {
 
 RectificationState& TheRectificationState() { return CurrentProgram().rectification; }
 
-void ResetRectificationState() { TheRectificationState() = RectificationState{}; }
 
 void ClearBank(RectificationState& s) {
   for (BankRecord& r : s.RadixBank) {

@@ -38,7 +38,6 @@ struct RectificationState {
   techniques::HouseRulershipTable Rulership;  // of slot 1
 };
 RectificationState& TheRectificationState();
-void ResetRectificationState();
 
 // Record n (1..BankCount).
 inline BankRecord& BankAt(RectificationState& s, int n) { return s.RadixBank[static_cast<std::size_t>(n - 1)]; }

@@ -131,11 +131,11 @@ TEST(FileHead, TheBufferIsSizedToTheFileNotToTheLimit) {
 }
 
 TEST_F(DataFileFaults, AGlyphFileIsReadOnlyForItsRecords) {
-  ASSERT_TRUE(TryInitGraphics(TheSettings().VgaScreen));
+  ASSERT_TRUE(TryInitGraphics(program_.settings.VgaScreen));
   std::string sun(32, '\0');
   sun[0] = sun[1] = '\xFF';  // object 0: a bar in the leftmost column
   WriteSparse("P.img", sun, kGiB);
-  const std::vector<std::string> notices = LoadGlyphs(TheSettings().TableDir);
+  const std::vector<std::string> notices = LoadGlyphs(program_.settings.TableDir);
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_EQ(cp866::TextToUtf8(notices[0]), "Файл P.img: 1073741824 байт,\r\nпрочитаны первые 992, остальные не читаются");
   int lit = 0;
@@ -174,16 +174,16 @@ TEST_F(DataFileFaults, TheBatchSaysOnTheErrorStreamThatChironDatWasCut) {
 }
 
 TEST_F(DataFileFaults, APartsFileIsReadUpToItsLimit) {
-  ChartSlot& radix = ChartSlots()[1];
+  ChartSlot& radix = program_.slots[1];
   radix.ObjectOn[0] = radix.ObjectOn[1] = kOn;
   radix.Position[0] = 10, radix.Position[1] = 50;
   WriteSparse("Pars.prs", "Fortune Sel-Sol\r\n", kGiB);
-  EXPECT_EQ(LoadParsFile(nv::chart::ArabicParts(), "Pars.prs", TheSettings().TableDir, ChartSlots()[1], TheSettings().NextHouseDegrees), 1);
+  EXPECT_EQ(LoadParsFile(program_.parts, "Pars.prs", program_.settings.TableDir, program_.slots[1], program_.settings.NextHouseDegrees), 1);
   ASSERT_EQ(Notices().size(), 1u);
   EXPECT_EQ(Notices()[0], "Файл Pars.prs: 1073741824 байт,\r\nпрочитаны первые 65536, остальные не читаются");
   // The limit holds all 251 parts on lines of the longest length.
   EXPECT_GE(kPartsFileLimit, static_cast<std::size_t>(kArabicPartEntries) * (kPartsLineLength + 2));
-  ReleaseParsEntries(nv::chart::ArabicParts());
+  ReleaseParsEntries(program_.parts);
 }
 
 }  // namespace

@@ -112,10 +112,10 @@ TEST_F(LostUpdate, OrbeditF2WritesWithoutAQuestionWhenNobodyElseSaved) {
 TEST_F(LostUpdate, F8AsksBeforeItWritesOverAnotherProgramsF8) {
   for (const Answer& a : Answers()) {
     for (const char* name : {"Nuvestra.cfg", "Nuvestra.ini"}) fs::remove(name);
-    TheSettings().ZoneHours = 1;
-    shell::SaveConfiguration(shell::CurrentProgram());
-    shell::ReadConfigurationFile(shell::CurrentProgram());  // this program's start
-    shell::LoadSettingsFile(TheSettings(), shell::TheConfigState());
+    program_.settings.ZoneHours = 1;
+    shell::SaveConfiguration(program_);
+    shell::ReadConfigurationFile(program_);  // this program's start
+    shell::LoadSettingsFile(program_.settings, program_.configuration);
     // The other program changes its zone and presses F8.
     InChild([] {
       TheSettings().ZoneHours = 5;
@@ -124,17 +124,17 @@ TEST_F(LostUpdate, F8AsksBeforeItWritesOverAnotherProgramsF8) {
       return 0;
     });
     const std::string theirs = FileBytes("Nuvestra.cfg"), theirSettings = FileBytes("Nuvestra.ini");
-    TheSettings().ZoneHours = 2;
+    program_.settings.ZoneHours = 2;
     std::string asked;
     std::vector<KeysWithActions::Step> steps;
     for (std::size_t i = 0; i < a.keys.size(); ++i)
       steps.push_back({a.keys[i], i == 0 ? std::function<void()>([&asked] { asked = ScreenText(); }) : nullptr});
     plat::InstallBackend(std::make_unique<KeysWithActions>(steps));
-    shell::SaveConfiguration(shell::CurrentProgram());
+    shell::SaveConfiguration(program_);
     plat::ResetConsole();
     EXPECT_NE(asked.find("Файлы Nuvestra.cfg и Nuvestra.ini изменены другой программой"), std::string::npos) << a.what << "\n" << asked;
     shell::ConfigRecord mine;
-    shell::EncodeConfiguration(shell::CurrentProgram(), mine);
+    shell::EncodeConfiguration(program_, mine);
     EXPECT_EQ(FileBytes("Nuvestra.cfg"), a.overwrites ? std::string(mine.begin(), mine.end()) : theirs) << a.what;
     if (!a.overwrites) {
       EXPECT_EQ(FileBytes("Nuvestra.ini"), theirSettings) << a.what;
@@ -143,15 +143,15 @@ TEST_F(LostUpdate, F8AsksBeforeItWritesOverAnotherProgramsF8) {
 }
 
 TEST_F(LostUpdate, F8NamesTheSettingsFileWhenOnlyItChanged) {
-  TheSettings().ZoneHours = 1;
-  shell::SaveConfiguration(shell::CurrentProgram());
-  shell::ReadConfigurationFile(shell::CurrentProgram());
-  shell::LoadSettingsFile(TheSettings(), shell::TheConfigState());
+  program_.settings.ZoneHours = 1;
+  shell::SaveConfiguration(program_);
+  shell::ReadConfigurationFile(program_);
+  shell::LoadSettingsFile(program_.settings, program_.configuration);
   std::ofstream("Nuvestra.ini", std::ios::binary) << "# another program's settings\n";
   std::string asked;
   plat::InstallBackend(std::make_unique<KeysWithActions>(
       std::vector<KeysWithActions::Step>{{key::Esc, [&asked] { asked = ScreenText(); }}}));
-  shell::SaveConfiguration(shell::CurrentProgram());
+  shell::SaveConfiguration(program_);
   plat::ResetConsole();
   EXPECT_NE(asked.find("Файл Nuvestra.ini изменен другой программой"), std::string::npos) << asked;
   EXPECT_EQ(FileBytes("Nuvestra.ini"), "# another program's settings\n");

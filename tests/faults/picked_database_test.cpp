@@ -43,7 +43,7 @@ TEST_F(PickedDatabase, ALinkPutUnderThePickedNameLaterIsNotFollowed) {
   std::ofstream(outside / "victim", std::ios::binary) << "precious";
   std::ofstream("A.DDD", std::ios::binary) << "A 1.1.2000.12:0000\r\n";
   PickEntry(1);
-  EXPECT_EQ(TheSettings().DatabaseFile, "A.DDD");
+  EXPECT_EQ(program_.settings.DatabaseFile, "A.DDD");
   fs::remove("A.DDD");
   fs::create_symlink(outside / "victim", "A.DDD");
   plat::PushKeys({key::Esc});  // the message
@@ -59,7 +59,7 @@ TEST_F(PickedDatabase, APickedLinkStandsForTheFileItPointedTo) {
   std::ofstream("real/B.DDD", std::ios::binary) << "B 1.1.2000.12:0000\r\n";
   fs::create_symlink("real/B.DDD", "B.DDD");
   PickEntry(2);  // "../", "real/", "B.DDD"
-  EXPECT_EQ(fs::path(TheSettings().DatabaseFile), fs::path("real/B.DDD"));
+  EXPECT_EQ(fs::path(program_.settings.DatabaseFile), fs::path("real/B.DDD"));
   plat::PushKeys({key::Esc});  // the confirmation
   shell::AddSlotToDatabase(program_);
   plat::ResetConsole();

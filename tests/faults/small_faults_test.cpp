@@ -37,7 +37,7 @@ TEST_F(SmallFaults, ASettingsFileCutAtItsLimitLosesOnlyTheCutLineAndSaysSo) {
     text.back() = '\n';
     text += "ephemeris-source = theory\n";  // cut within its first bytes
     std::ofstream("Nuvestra.ini", std::ios::binary) << text;
-    const std::vector<std::string> problems = shell::LoadSettingsFile(TheSettings(), shell::TheConfigState());
+    const std::vector<std::string> problems = shell::LoadSettingsFile(program_.settings, program_.configuration);
     ASSERT_EQ(problems.size(), 1u) << cp866::TextToUtf8(problems.front());
     EXPECT_EQ(cp866::TextToUtf8(problems[0]), "Файл Nuvestra.ini: " + std::to_string(text.size()) +
                                                   " байт,\r\nпрочитаны первые " + std::to_string(kLimit - cutAt) +

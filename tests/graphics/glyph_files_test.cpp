@@ -70,7 +70,7 @@ TEST_F(WheelTest, MissingGlyphFilesGiveBoxesWithoutComplaint) {
   const char* old = std::getenv("NUVESTRA_DATA");
   const std::string saved = old ? old : "";
   setenv("NUVESTRA_DATA", empty.c_str(), 1);
-  LoadGlyphs(TheSettings().TableDir);
+  LoadGlyphs(program_.settings.TableDir);
   if (old) setenv("NUVESTRA_DATA", saved.c_str(), 1); else unsetenv("NUVESTRA_DATA");
   const std::string box = Picture(ObjectGlyph(Sun));
   EXPECT_EQ(box, Picture(SignGlyph(5)));

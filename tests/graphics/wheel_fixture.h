@@ -1,4 +1,5 @@
-// A started EGA graphics screen with the shipped glyphs and fresh slots and settings.
+// A started EGA graphics screen with the shipped glyphs, and a program object of the test's own
+// (current while it runs) with fresh slots and settings.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "platform/graph/framebuffer.h"
 #include "platform/graph/graph.h"
 #include "settings/settings.h"
+#include "shell/program.h"
 #include "shell/program_bridge.h"
 
 namespace nv {
@@ -20,17 +22,15 @@ class WheelTest : public ::testing::Test {
   void SetUp() override {
     plat::ResetConsole();
     plat::gr::ResetGraph();
-    engine::ResetChartSlots();
-    ResetSettings();
-    ASSERT_TRUE(gfx::TryInitGraphics(TheSettings().VgaScreen));
-    gfx::LoadGlyphs(TheSettings().TableDir);
+    ASSERT_TRUE(gfx::TryInitGraphics(program_.settings.VgaScreen));
+    gfx::LoadGlyphs(program_.settings.TableDir);
     plat::gr::ClearDevice();
   }
   void TearDown() override { plat::gr::ResetGraph(); }
 
   // A slot with only the given objects on, at the given longitudes.
-  static void PlaceObjects(int slot, std::uint8_t tag, std::initializer_list<std::pair<int, double>> objects) {
-    engine::ChartSlot& s = engine::ChartSlots()[slot];
+  void PlaceObjects(int slot, std::uint8_t tag, std::initializer_list<std::pair<int, double>> objects) {
+    engine::ChartSlot& s = program_.slots[slot];
     s.Tag = tag;
     s.ObjectOn.fill(0);
     s.Position.fill(engine::NotComputed);
@@ -45,6 +45,9 @@ class WheelTest : public ::testing::Test {
     return n;
   }
   static int Pixel(gfx::ScreenPoint p) { return plat::Graphics().Get(p.x, p.y); }
+
+  shell::Program program_;
+  shell::CurrentProgramScope current_{program_};
 };
 
 }  // namespace nv

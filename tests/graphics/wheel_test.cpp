@@ -39,8 +39,8 @@ TEST_F(WheelTest, GeometryMakesCirclesRoundOnBothScreens) {
   EXPECT_EQ(g.VirtualHeight, 479);
   EXPECT_EQ(g.CX, 320);
   EXPECT_EQ(g.CY, 244);
-  TheSettings().VgaScreen = true;
-  ASSERT_TRUE(TryInitGraphics(TheSettings().VgaScreen));
+  program_.settings.VgaScreen = true;
+  ASSERT_TRUE(TryInitGraphics(program_.settings.VgaScreen));
   EXPECT_DOUBLE_EQ(g.Asp, 1.0);
   EXPECT_DOUBLE_EQ(g.ScreenFactor, 1.0);
   EXPECT_EQ(plat::Graphics().height, 480);
@@ -64,7 +64,7 @@ TEST_F(WheelTest, RadiiTablesFollowTheRingsOfTheTwoCharts) {
 TEST_F(WheelTest, AscendantPointerLiesHorizontallyAtTheLeft) {
   PlaceObjects(1, 1, {{Ascendant, 123.4}});
   const double rotation = 123.4 + 180;  // the radix ascendant at the left
-  DrawChartObjects(&ChartSlots()[1], nullptr, rotation, TheWheelParams(), kStep);
+  DrawChartObjects(&program_.slots[1], nullptr, rotation, TheWheelParams(), kStep);
   const ScreenPoint inner = WheelPoint(210, 180), outer = WheelPoint(260, 180);
   ASSERT_EQ(inner.y, outer.y);
   for (int x = outer.x; x <= inner.x; ++x) EXPECT_EQ(plat::Graphics().Get(x, inner.y), 14) << x;
@@ -91,8 +91,8 @@ TEST_F(WheelTest, ElementFillsStayInTheirSectorsAndLeaveTheRestBlack) {
   const WheelGeometry& g = TheWheelGeometry();
   const auto& fb = plat::Graphics();
   for (int vga = 0; vga <= 1; ++vga) {
-    TheSettings().VgaScreen = vga == 1;
-    ASSERT_TRUE(TryInitGraphics(TheSettings().VgaScreen));
+    program_.settings.VgaScreen = vga == 1;
+    ASSERT_TRUE(TryInitGraphics(program_.settings.VgaScreen));
     const ScreenPoint c = PlotPoint(g.CX, g.CY);
     for (double rotation = 0; rotation < 360; rotation += 2.5) {
       gr::ClearDevice();
@@ -111,8 +111,8 @@ TEST_F(WheelTest, ElementFillsStayInTheirSectorsAndLeaveTheRestBlack) {
         }
     }
   }
-  TheSettings().VgaScreen = false;
-  ASSERT_TRUE(TryInitGraphics(TheSettings().VgaScreen));
+  program_.settings.VgaScreen = false;
+  ASSERT_TRUE(TryInitGraphics(program_.settings.VgaScreen));
   gr::ClearDevice();
   DrawZodiacRing(180, p);
   DrawSignGlyphs(180, p, true);
@@ -153,14 +153,14 @@ TEST_F(WheelTest, SpreadCountsFollowTheNeighboursOnTheSameRing) {
   };
   for (const Case& c : cases) {
     PlaceObjects(1, 1, c.objects);
-    EXPECT_EQ(SpreadCount(ChartSlots()[1], c.object, InnerObjectRadii(), c.step), c.expected) << c.what;
+    EXPECT_EQ(SpreadCount(program_.slots[1], c.object, InnerObjectRadii(), c.step), c.expected) << c.what;
   }
 }
 
 TEST_F(WheelTest, TwoPlanetsOneDegreeApartAreDrawnApartWithPointersInPlace) {
   const double rotation = 180;
   PlaceObjects(1, 1, {{Sun, 100}, {Moon, 101}});
-  DrawChartObjects(&ChartSlots()[1], nullptr, rotation, TheWheelParams(), kStep);
+  DrawChartObjects(&program_.slots[1], nullptr, rotation, TheWheelParams(), kStep);
   const auto drawn = plat::Graphics().pixels;
   // The same picture made by hand: the Sun's glyph two steps clockwise, the Moon's in place.
   gr::ClearDevice();
@@ -176,12 +176,12 @@ TEST_F(WheelTest, TwoPlanetsOneDegreeApartAreDrawnApartWithPointersInPlace) {
 
 TEST_F(WheelTest, ObjectsNotComputedAreLeftOut) {
   PlaceObjects(1, 1, {{Sun, 100}});
-  ChartSlots()[1].ObjectOn[Moon] = 1;  // on, but without a position
-  DrawChartObjects(&ChartSlots()[1], nullptr, 180, TheWheelParams(), kStep);
+  program_.slots[1].ObjectOn[Moon] = 1;  // on, but without a position
+  DrawChartObjects(&program_.slots[1], nullptr, 180, TheWheelParams(), kStep);
   const auto withMoon = plat::Graphics().pixels;
   gr::ClearDevice();
   PlaceObjects(1, 1, {{Sun, 100}});
-  DrawChartObjects(&ChartSlots()[1], nullptr, 180, TheWheelParams(), kStep);
+  DrawChartObjects(&program_.slots[1], nullptr, 180, TheWheelParams(), kStep);
   EXPECT_EQ(plat::Graphics().pixels, withMoon);
 }
 
@@ -189,13 +189,13 @@ TEST_F(WheelTest, ConjunctionDrawsNoLineAndASemisquareADottedOne) {
   PlaceObjects(1, 1, {{Sun, 10}, {Moon, 10.5}, {Mars, 55}, {Jupiter, 190}});
   AspectMatrix m{};
   m[Sun][Moon] = m[Moon][Sun] = 1;
-  DrawMatrixAspectLines(ChartSlots()[1], 180, m, gr::OrPut, TheSettings().AspectColourScheme == 1);
+  DrawMatrixAspectLines(program_.slots[1], 180, m, gr::OrPut, program_.settings.AspectColourScheme == 1);
   EXPECT_EQ(Count(0), static_cast<int>(plat::Graphics().pixels.size()));
 
   m[Sun][Mars] = 8;       // 45°: dotted
   m[Jupiter][Mars] = 5;   // the lower half of the matrix is not read
-  DrawMatrixAspectLines(ChartSlots()[1], 180, m, gr::OrPut, TheSettings().AspectColourScheme == 1);
-  const int colour = AspectColour(8, TheSettings().AspectColourScheme == 1);
+  DrawMatrixAspectLines(program_.slots[1], 180, m, gr::OrPut, program_.settings.AspectColourScheme == 1);
+  const int colour = AspectColour(8, program_.settings.AspectColourScheme == 1);
   const ScreenPoint a = WheelPoint(155, 10 - 180.0), b = WheelPoint(155, 55 - 180.0);
   const int length = std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)) + 1;
   EXPECT_EQ(plat::Graphics().Get(a.x, a.y), colour);
@@ -205,9 +205,9 @@ TEST_F(WheelTest, ConjunctionDrawsNoLineAndASemisquareADottedOne) {
   gr::ClearDevice();
   m = {};
   m[Sun][Jupiter] = 5;  // an opposition: solid, through the centre
-  DrawMatrixAspectLines(ChartSlots()[1], 180, m, gr::OrPut, TheSettings().AspectColourScheme == 1);
+  DrawMatrixAspectLines(program_.slots[1], 180, m, gr::OrPut, program_.settings.AspectColourScheme == 1);
   const ScreenPoint c = WheelPoint(155, 10 - 180.0), d = WheelPoint(155, 190 - 180.0);
-  EXPECT_EQ(Count(AspectColour(5, TheSettings().AspectColourScheme == 1)), std::max(std::abs(c.x - d.x), std::abs(c.y - d.y)) + 1);
+  EXPECT_EQ(Count(AspectColour(5, program_.settings.AspectColourScheme == 1)), std::max(std::abs(c.x - d.x), std::abs(c.y - d.y)) + 1);
 }
 
 TEST_F(WheelTest, NodeOverlayTwiceLeavesThePictureUnchanged) {
@@ -215,7 +215,7 @@ TEST_F(WheelTest, NodeOverlayTwiceLeavesThePictureUnchanged) {
   DrawZodiacRing(200, p);
   DrawSignGlyphs(200, p, true);
   PlaceObjects(1, 1, {{Sun, 48}, {Mercury, 50}, {Ascendant, 20}});
-  DrawChartObjects(&ChartSlots()[1], nullptr, 200, p, kStep);
+  DrawChartObjects(&program_.slots[1], nullptr, 200, p, kStep);
   const auto before = plat::Graphics().pixels;
   PlanetNodes nodes{};
   nodes.fill(NotComputed);
@@ -280,7 +280,7 @@ TEST_F(WheelDeathTest, GraphicsThatCannotStartAreReportedAndTheProgramEnds) {
           std::fprintf(stderr, "%s|%s", cp866::ToUtf8(lines.at(0)).c_str(),
                        cp866::ToUtf8(lines.at(1)).c_str());
         });
-        InitGraphics(TheSettings().VgaScreen);
+        InitGraphics(program_.settings.VgaScreen);
       },
       ::testing::ExitedWithCode(0), "Не могу инициировать графический режим !\\|Проверте наличие файла EgaVga.bgi");
 }

@@ -44,7 +44,7 @@ class ParsMenuTest : public test::EmptyDataDirTest {
   ParsMenuTest() : EmptyDataDirTest("nv_pars_menu") {}
   void SetUp() override {
     EmptyDataDirTest::SetUp();
-    ChartSlot& radix = ChartSlots()[1];
+    ChartSlot& radix = program_.slots[1];
     radix.ObjectOn.fill(kOn);
     for (int o = 0; o < kObjectCount; ++o) radix.Position[o] = 10.0 * o;
   }
@@ -63,8 +63,8 @@ TEST_F(ParsMenuTest, LoadsTheCurrentFileThenThePickedOne) {
   ASSERT_GE(rec.partsAtKey.size(), 5u);
   EXPECT_EQ(rec.partsAtKey.front(), (std::vector<std::string>{"First", "Second"}));
   EXPECT_EQ(rec.partsAtKey.back(), (std::vector<std::string>{"Mine"}));
-  EXPECT_EQ(TheSettings().ParsFile, "Zodiac.prs");
-  EXPECT_TRUE(LoadedParts(ArabicParts()).empty());  // released on leaving the menu
+  EXPECT_EQ(program_.settings.ParsFile, "Zodiac.prs");
+  EXPECT_TRUE(LoadedParts(program_.parts).empty());  // released on leaving the menu
 }
 
 }  // namespace

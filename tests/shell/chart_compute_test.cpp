@@ -37,7 +37,7 @@ class ChartComputeTest : public test::EmptyDataDirTest {
 TEST_F(ChartComputeTest, MissingPlutoTableSwitchesTheSettingOffAndTellsOnce) {
   std::vector<std::string> shown;
   PlutoMissingNotice() = [&](std::string_view text) { shown.emplace_back(text); };
-  TheSettings().PlutoFromFile = true;
+  program_.settings.PlutoFromFile = true;
   PutSlot(1, 1960, 50);
   const double theory = [] {
     ChartSlot s = ChartSlots()[1];
@@ -45,8 +45,8 @@ TEST_F(ChartComputeTest, MissingPlutoTableSwitchesTheSettingOffAndTellsOnce) {
     return s.Position[Pluto];
   }();
   EXPECT_TRUE(ComputeSlot(1).plutoTableMissing);
-  EXPECT_FALSE(TheSettings().PlutoFromFile);
-  EXPECT_EQ(ChartSlots()[1].Position[Pluto], theory);
+  EXPECT_FALSE(program_.settings.PlutoFromFile);
+  EXPECT_EQ(program_.slots[1].Position[Pluto], theory);
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0], PlutoMissingText());
   EXPECT_NE(shown[0].find("\r\n"), std::string::npos);
@@ -57,7 +57,7 @@ TEST_F(ChartComputeTest, MissingPlutoTableSwitchesTheSettingOffAndTellsOnce) {
 }
 
 TEST_F(ChartComputeTest, TheHouseStatusIsKeptPerSlotAndTheSettingsChooseTheSystem) {
-  TheSettings().HouseSystem = 4;  // Koch fails near the pole for part of the day
+  program_.settings.HouseSystem = 4;  // Koch fails near the pole for part of the day
   int failing = 0;
   for (int year = 2000; year < 2024 && failing == 0; ++year) {
     PutSlot(1, year, 80);
@@ -69,9 +69,9 @@ TEST_F(ChartComputeTest, TheHouseStatusIsKeptPerSlotAndTheSettingsChooseTheSyste
   EXPECT_EQ(HouseStatusOfSlot(1), HouseStatus::KochNoAscensionalDifference);
   EXPECT_EQ(HouseStatusOfSlot(2), HouseStatus::Ok);
   // The options are those of the settings.
-  TheSettings().NextHouseDegrees = 2;
-  TheSettings().TableDir = "TABLES\\";
-  const ChartOptions o = ChartOptionsOf(TheSettings(), ChartDetail::PositionsOnly);
+  program_.settings.NextHouseDegrees = 2;
+  program_.settings.TableDir = "TABLES\\";
+  const ChartOptions o = ChartOptionsOf(program_.settings, ChartDetail::PositionsOnly);
   EXPECT_EQ(o.houses.system, 4);
   EXPECT_EQ(o.nextHouseDegrees, 2);
   EXPECT_EQ(o.tableDir, "TABLES\\");
@@ -82,17 +82,17 @@ TEST_F(ChartComputeTest, TheHouseStatusIsKeptPerSlotAndTheSettingsChooseTheSyste
 TEST_F(ChartComputeTest, APreciseSourceThatCannotRunIsToldOnceAndTheTheoryComputes) {
   std::vector<std::string> shown;
   PlutoMissingNotice() = [&](std::string_view text) { shown.emplace_back(text); };
-  TheSettings().Ephemeris = EphemerisSource::Precise;  // and no module loaded
+  program_.settings.Ephemeris = EphemerisSource::Precise;  // and no module loaded
   PutSlot(1, 1990, 50);
-  ChartSlot theory = ChartSlots()[1];
+  ChartSlot theory = program_.slots[1];
   ComputeChartObjects(theory, ChartOptions{});
   EXPECT_TRUE(ComputeSlot(1).preciseUnavailable);
-  EXPECT_EQ(ChartSlots()[1].Position, theory.Position);
+  EXPECT_EQ(program_.slots[1].Position, theory.Position);
   PutSlot(2, 1991, 50);
   EXPECT_TRUE(ComputeSlot(2).preciseUnavailable);
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0], PreciseMissingText());
-  EXPECT_EQ(TheSettings().Ephemeris, EphemerisSource::Precise);  // the choice stays for F8
+  EXPECT_EQ(program_.settings.Ephemeris, EphemerisSource::Precise);  // the choice stays for F8
 }
 
 }  // namespace

@@ -60,10 +60,10 @@ class MainLoopTest : public test::ShellTest {
 };
 
 TEST_F(MainLoopTest, StartUpShowsTheMainScreen) {
-  EXPECT_EQ(ChartSlots()[2].Name, std::string("ТРАНЗИТ"_cp));
-  EXPECT_EQ(ChartSlots()[1].Name, std::string("NonName"_cp));
-  EXPECT_EQ(ChartSlots()[1].Tag, 1);
-  EXPECT_EQ(ChartSlots()[2].Tag, 2);
+  EXPECT_EQ(program_.slots[2].Name, std::string("ТРАНЗИТ"_cp));
+  EXPECT_EQ(program_.slots[1].Name, std::string("NonName"_cp));
+  EXPECT_EQ(program_.slots[1].Tag, 1);
+  EXPECT_EQ(program_.slots[2].Tag, 2);
   EXPECT_FALSE(plat::CursorVisible());
   for (int row = 2; row <= 24; ++row)
     for (int col = 1; col <= 80; ++col) {
@@ -72,8 +72,8 @@ TEST_F(MainLoopTest, StartUpShowsTheMainScreen) {
     }
   EXPECT_EQ(RowText(1, 1, 13), " F2-Включение");
   EXPECT_EQ(RowText(25, 1, 14), "Alt-F3-Графика");
-  EXPECT_EQ(TheLoopState().TransitStep, OneDay);
-  EXPECT_EQ(TheLoopState().AnalysisChoice, 0);
+  EXPECT_EQ(program_.loop.TransitStep, OneDay);
+  EXPECT_EQ(program_.loop.AnalysisChoice, 0);
 }
 
 TEST_F(MainLoopTest, StatusLinesHighlightTheKeyNames) {
@@ -117,7 +117,7 @@ TEST_F(MainLoopTest, AnalysisMenuLeftAtOnceStillRecomputesBothSlots) {
   EXPECT_TRUE(DispatchKey(program_, F4));
   EXPECT_TRUE(Fresh(1));
   EXPECT_TRUE(Fresh(2));
-  EXPECT_EQ(TheLoopState().AnalysisChoice, 0);
+  EXPECT_EQ(program_.loop.AnalysisChoice, 0);
   // The menu at (48, 4) in 0x30 with the first item in 0x47.
   const plat::TextScreen& s = rec.screens[0];
   EXPECT_EQ(RowText(s, 4, 48, 22), "╔════════════════════╗");
@@ -141,7 +141,7 @@ TEST_F(MainLoopTest, TheMenuRemembersItsItemAndRecomputesOnlyAfterEsc) {
   EXPECT_TRUE(RowHasAttr(rec.screens[3], 6, 49, 20, 0x47));  // item 2 highlighted again
   plat::ResetConsole();
   // Positions made stale while the menu was open stay until the next visit after an Esc.
-  TheLoopState().AnalysisChoice = 2;
+  program_.loop.AnalysisChoice = 2;
   MakeStale(1);
   test::InstallRecorder({Esc});
   DispatchKey(program_, F4);
@@ -168,7 +168,7 @@ TEST_F(MainLoopTest, TransitMenuShowsElevenRowsWithoutTheHiddenItems) {
 }
 
 TEST_F(MainLoopTest, HoffSchemeTwoWithoutHousesIsRefused) {
-  ChartSlots()[1].ObjectOn = ObjectPresetRow(kPresetAllPlanets);
+  program_.slots[1].ObjectOn = ObjectPresetRow(kPresetAllPlanets);
   auto& rec = test::InstallRecorder({Down, Enter, Space, Esc});
   RunAnalysisItem(program_, 6);
   ASSERT_EQ(rec.screens.size(), 4u);
@@ -176,28 +176,28 @@ TEST_F(MainLoopTest, HoffSchemeTwoWithoutHousesIsRefused) {
   EXPECT_EQ(RowText(s, 11, 30, 20), "╔══════════════════╗");
   EXPECT_EQ(RowText(s, 12, 31, 17), "Необходимы Дома !");
   EXPECT_TRUE(RowHasAttr(s, 12, 30, 20, 0x4E));
-  EXPECT_EQ(TheLoopState().HoffChoice, 0);
+  EXPECT_EQ(program_.loop.HoffChoice, 0);
 }
 
 TEST_F(MainLoopTest, HeliocentricTablePutsTheRadixBack) {
-  ChartSlot& r = ChartSlots()[1];
+  ChartSlot& r = program_.slots[1];
   r.ObjectOn[Chiron] = kConjunctionOnly;
   const auto objectOn = r.ObjectOn;
-  TheSettings().PlutoFromFile = true;
+  program_.settings.PlutoFromFile = true;
   plat::PushKeys({Esc});  // leave the chart screen
   HeliocentricTable(program_);
   EXPECT_EQ(r.ObjectOn, objectOn);
-  EXPECT_TRUE(TheSettings().PlutoFromFile);
+  EXPECT_TRUE(program_.settings.PlutoFromFile);
   // The radix is geocentric again: the Earth seen from the Sun is gone.
   EXPECT_NEAR(r.Position[Sun], NormalizeAngle(ComputeSun(r.EpochT).longitude), 1e-9);
 }
 
 TEST_F(MainLoopTest, ArabicPointsAndHarmonicsRestoreTheElementHighlighting) {
   for (int item : {8, 9}) {
-    TheSettings().ElementHighlight = true;
+    program_.settings.ElementHighlight = true;
     test::InstallRecorder({Esc});
     RunAnalysisItem(program_, item);
-    EXPECT_TRUE(TheSettings().ElementHighlight) << item;
+    EXPECT_TRUE(program_.settings.ElementHighlight) << item;
     plat::ResetConsole();
   }
 }
@@ -232,9 +232,9 @@ TEST_F(MainLoopTest, DeleteMenuKeepsTheSlotEntriesAndClearsTheWorkArea) {
 
 TEST_F(MainLoopTest, AltFInvertsTheElementHighlightingAndAltXClearsTheScreen) {
   EXPECT_TRUE(DispatchKey(program_, AltLetterF));
-  EXPECT_FALSE(TheSettings().ElementHighlight);
+  EXPECT_FALSE(program_.settings.ElementHighlight);
   EXPECT_TRUE(DispatchKey(program_, AltLetterF));
-  EXPECT_TRUE(TheSettings().ElementHighlight);
+  EXPECT_TRUE(program_.settings.ElementHighlight);
   EXPECT_TRUE(DispatchKey(program_, F5));
   EXPECT_FALSE(DispatchKey(program_, AltX));
   for (const auto& cell : plat::Screen().cells) {
@@ -248,19 +248,19 @@ TEST_F(MainLoopTest, AltF3AndTheTransitGraphicComputeTheSlotTheyShow) {
   plat::PushKeys({Esc});  // leave the chart screen
   DispatchKey(program_, AltF(3));
   EXPECT_TRUE(Fresh(1));
-  EXPECT_EQ(TheLoopState().ViewSlot, 1);
+  EXPECT_EQ(program_.loop.ViewSlot, 1);
   MakeStale(1);
   MakeStale(2);
   test::InstallRecorder({Down, Down, Down, Enter, Esc, Esc});  // the chart screen, then the menu
   TransitAnalysisMenu(program_);
   EXPECT_TRUE(Fresh(1));
   EXPECT_TRUE(Fresh(2));
-  EXPECT_EQ(TheLoopState().ViewSlot, 2);
-  EXPECT_EQ(ChartSlots()[2].Tag, 2);
+  EXPECT_EQ(program_.loop.ViewSlot, 2);
+  EXPECT_EQ(program_.slots[2].Tag, 2);
 }
 
 TEST_F(MainLoopTest, F3InvalidatesTheRadixAndRestoresTheStatusLines) {
-  ChartSlots()[1].Position.fill(10.0);
+  program_.slots[1].Position.fill(10.0);
   auto& rec = test::InstallRecorder({Esc});
   DispatchKey(program_, F3);
   // While the form is open row 25 holds the form's keys and row 1 is blank.
@@ -269,7 +269,7 @@ TEST_F(MainLoopTest, F3InvalidatesTheRadixAndRestoresTheStatusLines) {
   EXPECT_TRUE(RowHasAttr(rec.screens[0], 25, 1, 2, kStatusKeys));
   EXPECT_EQ(RowText(rec.screens[0], 1), std::string(80, ' '));
   EXPECT_TRUE(RowHasAttr(rec.screens[0], 1, 1, 80, kStatusKeys));
-  for (double p : ChartSlots()[1].Position) ASSERT_EQ(p, NotComputed);
+  for (double p : program_.slots[1].Position) ASSERT_EQ(p, NotComputed);
   EXPECT_EQ(RowText(25, 1, 6), "Alt-F3");
   EXPECT_EQ(RowText(1, 1, 3), " F2");
 }

@@ -86,10 +86,10 @@ TEST_F(ProgramStateTest, TheClockMomentIsTheSameGreenwichMomentInEverySystemZone
   for (const Case& c : cases) {
     test::SystemZone zone(c.tz);
     plat::FixClock({2026, 2, 28, 22, 30, 36, 0}, true);
-    TheSettings().ZoneHours = c.zoneHours;
+    program_.settings.ZoneHours = c.zoneHours;
     InitialiseState(program_, {});
     for (int n : {1, 2}) {
-      const ChartSlot& s = ChartSlots()[n];
+      const ChartSlot& s = program_.slots[n];
       EXPECT_EQ(CalendarOf(s).day, 28) << c.tz;
       EXPECT_NEAR(CalendarOf(s).hours, 22.51, 1e-6) << c.tz;
       EXPECT_NEAR(s.EpochT, JulianCenturies(2026, 2, 28, 22.51), 1e-12) << c.tz;
@@ -99,15 +99,15 @@ TEST_F(ProgramStateTest, TheClockMomentIsTheSameGreenwichMomentInEverySystemZone
 
 TEST_F(ProgramStateTest, InitialiseStatePutsBothSlotsAtTheClockInGreenwichTime) {
   plat::FixClock({2026, 2, 28, 22, 30, 36, 0}, true);  // 01:30:36 on March 1 on the clock row in Moscow
-  Settings& set = TheSettings();
+  Settings& set = program_.settings;
   set.RadixRadix = true;
   set.TransitTransit = false;
-  ChartSlots()[1].Tag = 2;
-  ChartSlots()[3].Position.fill(12.0);
+  program_.slots[1].Tag = 2;
+  program_.slots[3].Position.fill(12.0);
   InitialiseState(program_, {});
 
   for (int n : {1, 2}) {
-    const ChartSlot& s = ChartSlots()[n];
+    const ChartSlot& s = program_.slots[n];
     EXPECT_EQ(s.Name, std::string("NonName"_cp));
     EXPECT_EQ(s.Latitude, 55.5);
     EXPECT_EQ(s.Longitude, 37.3);
@@ -118,18 +118,18 @@ TEST_F(ProgramStateTest, InitialiseStatePutsBothSlotsAtTheClockInGreenwichTime) 
     EXPECT_NEAR(at.hours, 22.51, 1e-6);
     EXPECT_NEAR(s.EpochT, JulianCenturies(2026, 2, 28, 22.51), 1e-12);
   }
-  EXPECT_EQ(ChartSlots()[1].ObjectOn, ObjectPresetRow(1));
-  EXPECT_EQ(ChartSlots()[2].ObjectOn, ObjectPresetRow(9));
-  EXPECT_EQ(ChartSlots()[1].Tag, 0);
+  EXPECT_EQ(program_.slots[1].ObjectOn, ObjectPresetRow(1));
+  EXPECT_EQ(program_.slots[2].ObjectOn, ObjectPresetRow(9));
+  EXPECT_EQ(program_.slots[1].Tag, 0);
   EXPECT_TRUE(set.TransitTransit);
   EXPECT_FALSE(set.RadixRadix);
   EXPECT_TRUE(set.TransitRadix);
   for (int n = 1; n <= 5; ++n)
-    for (double p : ChartSlots()[n].Position) ASSERT_EQ(p, NotComputed) << n;
+    for (double p : program_.slots[n].Position) ASSERT_EQ(p, NotComputed) << n;
 }
 
 TEST_F(ProgramStateTest, HousesAvailableNeedsEveryCuspSwitchedOn) {
-  ChartSlot& s = ChartSlots()[1];
+  ChartSlot& s = program_.slots[1];
   s.ObjectOn = ObjectPresetRow(1);
   EXPECT_TRUE(HousesAvailable(program_.slots[1]));
   s.ObjectOn = ObjectPresetRow(9);
@@ -148,17 +148,17 @@ TEST_F(ProgramStateTest, HousesAvailableNeedsEveryCuspSwitchedOn) {
 
 TEST_F(ProgramStateTest, ResetProgramStatePutsEveryGlobalBack) {
   InitialiseState(program_, {});
-  TheSettings().ZoneHours = 5;
-  TheLoopState().AnalysisChoice = 4;
-  TheLoopState().TransitStep = 1.0;
+  program_.settings.ZoneHours = 5;
+  program_.loop.AnalysisChoice = 4;
+  program_.loop.TransitStep = 1.0;
   plat::FillRect(1, 1, 80, 25, 'x', 0x12);
   ResetProgramState();
-  EXPECT_EQ(TheSettings().ZoneHours, 3.0);
-  EXPECT_EQ(TheLoopState().AnalysisChoice, 0);
-  EXPECT_EQ(TheLoopState().TransitStep, OneDay);
-  EXPECT_EQ(TheLoopState().RadixStep, 7.605141075e-08);
-  EXPECT_EQ(TheLoopState().UnfoldSet, 1u << 1);
-  EXPECT_TRUE(ChartSlots()[1].Name.empty());
+  EXPECT_EQ(program_.settings.ZoneHours, 3.0);
+  EXPECT_EQ(program_.loop.AnalysisChoice, 0);
+  EXPECT_EQ(program_.loop.TransitStep, OneDay);
+  EXPECT_EQ(program_.loop.RadixStep, 7.605141075e-08);
+  EXPECT_EQ(program_.loop.UnfoldSet, 1u << 1);
+  EXPECT_TRUE(program_.slots[1].Name.empty());
   EXPECT_EQ(plat::Screen().at(1, 1).ch, ' ');
 }
 

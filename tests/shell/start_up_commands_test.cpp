@@ -57,9 +57,9 @@ TEST_F(OrbStartupTest, TheOrbTableComesFromTheFileTheStartUpFinds) {
     std::filesystem::create_directories(dir_ / "tables");
     if (c.inCurrentDir) WriteOrbFile(dir_ / "Orb.dat", '\x50');
     if (c.inTableDir) WriteOrbFile(dir_ / "tables" / "Orb.dat", '\x46');
-    FillOrbTable(TheOrbTable(), 90);
-    TheSettings().OrbFileSwitch = c.orbFileSwitch;
-    TheSettings().TableDir.clear();
+    FillOrbTable(program_.orbs, 90);
+    program_.settings.OrbFileSwitch = c.orbFileSwitch;
+    program_.settings.TableDir.clear();
     bool sawUnreadable = false;
     const StartUpProblems problems = StartProgramState(program_, {
         .commandLine = [&](Settings& s) {
@@ -69,7 +69,7 @@ TEST_F(OrbStartupTest, TheOrbTableComesFromTheFileTheStartUpFinds) {
     });
     EXPECT_EQ(problems.orbFileUnreadable, c.unreadable) << c.what;
     EXPECT_EQ(sawUnreadable, c.unreadable) << c.what;
-    EXPECT_EQ(TheOrbTable()(Sun, Moon, 1), c.sunMoonTenths) << c.what;
+    EXPECT_EQ(program_.orbs(Sun, Moon, 1), c.sunMoonTenths) << c.what;
   }
 }
 

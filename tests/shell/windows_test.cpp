@@ -120,7 +120,7 @@ TEST_F(WindowsTest, HelpScreenShowsItsLinesUntilEsc) {
 
 TEST_F(WindowsTest, AspectingWindowTogglesItsThreeSwitches) {
   auto& rec = test::InstallRecorder({AltF(1), AltF(2), AltF(3), AltF(3), F1, Esc});
-  AspectingWindow(TheSettings());
+  AspectingWindow(program_.settings);
   ASSERT_EQ(rec.screens.size(), 6u);
   const plat::TextScreen& s = rec.screens[0];
   EXPECT_EQ(RowText(s, 7, 20, 32), "╔═══════ АСПЕКТИРОВАНИЕ ═══════╗");
@@ -137,13 +137,13 @@ TEST_F(WindowsTest, AspectingWindowTogglesItsThreeSwitches) {
   EXPECT_TRUE(RowHasAttr(rec.screens[2], 8, 21, 30, 0x31));
   EXPECT_EQ(RowText(rec.screens[2], 9, 21, 30), "Радикс_ Радикс  - ДА  (Alt-F2)");
   EXPECT_TRUE(RowHasAttr(rec.screens[2], 9, 21, 30, 0x4F));
-  EXPECT_FALSE(TheSettings().TransitTransit);
-  EXPECT_TRUE(TheSettings().RadixRadix);
-  EXPECT_TRUE(TheSettings().TransitRadix);  // inverted twice
+  EXPECT_FALSE(program_.settings.TransitTransit);
+  EXPECT_TRUE(program_.settings.RadixRadix);
+  EXPECT_TRUE(program_.settings.TransitRadix);  // inverted twice
   plat::ResetConsole();
   plat::SimulateSaveFailures(1);
-  AspectingWindow(TheSettings());  // no screen to save: nothing, and no key read
-  EXPECT_FALSE(TheSettings().TransitTransit);
+  AspectingWindow(program_.settings);  // no screen to save: nothing, and no key read
+  EXPECT_FALSE(program_.settings.TransitTransit);
 }
 
 TEST_F(WindowsTest, StartupNoticeIsFourLinesInItsBox) {

@@ -47,11 +47,11 @@ class RadixFixture : public RadixTest {
   void SetUp() override {
     RadixTest::SetUp();
     for (int h = 1; h <= 12; ++h) Put(CuspObject(h), (h - 1) * 30.0);
-    TheSettings().NextHouseDegrees = 0;
+    program_.settings.NextHouseDegrees = 0;
   }
   HouseRulershipTable Table() {
     HouseRulershipTable t;
-    HouseRulership(ChartSlots()[1], TheSettings().NextHouseDegrees, t);
+    HouseRulership(program_.slots[1], program_.settings.NextHouseDegrees, t);
     return t;
   }
 };
@@ -71,8 +71,8 @@ TEST_F(RadixFixture, HouseRulerTextNamesTheHouseAndTheRuledHouses) {
   };
   for (const Case& c : cases) Put(c.object, c.longitude);
   const HouseRulershipTable t = Table();
-  for (const Case& c : cases) EXPECT_EQ(HouseRulerText(ChartSlots()[1], t, c.object), c.text) << c.object;
-  EXPECT_EQ(HouseRulerText(ChartSlots()[1], t, Jupiter), "");  // switched off
+  for (const Case& c : cases) EXPECT_EQ(HouseRulerText(program_.slots[1], t, c.object), c.text) << c.object;
+  EXPECT_EQ(HouseRulerText(program_.slots[1], t, Jupiter), "");  // switched off
   EXPECT_EQ(t.RulersOfHouse[8], B(Mars) | B(Pluto));
   EXPECT_EQ(t.RulersOfHouse[12], B(Jupiter) | B(Neptune));
 }
@@ -81,7 +81,7 @@ TEST_F(RadixFixture, HouseOfAnObjectSwitchedOffIsKept) {
   Put(Mars, 100);
   HouseRulershipTable t = Table();
   Put(Mars, 200, kOff);
-  HouseRulership(ChartSlots()[1], 0, t);
+  HouseRulership(program_.slots[1], 0, t);
   EXPECT_EQ(t.HouseOf[Mars], 4);
 }
 
@@ -108,7 +108,7 @@ TEST_F(RadixFixture, APlanetIsHiddenOnlyWhenAllThreeFiltersLeaveItOut) {
 }
 
 TEST_F(RadixFixture, DirectedSituationsListMidheavenFirstAndKeepAtMost21) {
-  TheSettings().AspectSet = kAllAspectKinds;
+  program_.settings.AspectSet = kAllAspectKinds;
   // The directed Midheaven at 45°, the Ascendant at 135°.
   Put(Sun, 46);                         // MC conjunction, ASC square
   Put(Moon, 45.5, kConjunctionOnly);    // MC conjunction; its square to ASC is not listed
@@ -116,7 +116,7 @@ TEST_F(RadixFixture, DirectedSituationsListMidheavenFirstAndKeepAtMost21) {
   Put(Venus, 225, kNotAspected);        // opposite the MC, but never aspected
   Put(PlanetNode, 45);                  // object 30 is not listed
   const HouseRulershipTable t = Table();
-  SituationTable s = DirectedSituations(ChartSlots()[1], 45, 135, t, {}, kAllAspectKinds);
+  SituationTable s = DirectedSituations(program_.slots[1], 45, 135, t, {}, kAllAspectKinds);
   // The houses stand on multiples of 30°: cusps 4 (90°), 6 (150°) and so on form aspects too.
   ASSERT_GE(s.count, 4);
   EXPECT_EQ(s.entries[0].Kind, kMidheavenSituation);
@@ -142,7 +142,7 @@ TEST_F(RadixFixture, DirectedSituationsListMidheavenFirstAndKeepAtMost21) {
   // Twenty objects on the Midheaven's conjunction fill the list before the Ascendant's turn.
   for (int j : {2, 3, 4, 5, 6, 7, 8, 9, 14, 15, 24, 25, 26, 27, 28, 29}) Put(j, 44.5);
   for (int h = 1; h <= 12; ++h) Put(CuspObject(h), 45 + (h % 2 ? 0.3 : -0.3));
-  s = DirectedSituations(ChartSlots()[1], 45, 135, Table(), {}, B(kConjunction) | B(kSquare));
+  s = DirectedSituations(program_.slots[1], 45, 135, Table(), {}, B(kConjunction) | B(kSquare));
   EXPECT_EQ(s.count, kMaxSituations);
   for (const Situation& e : s.entries) EXPECT_EQ(e.Kind, kMidheavenSituation);
 }
@@ -161,18 +161,18 @@ class SearchFixture : public RadixTest {
  protected:
   void SetUp() override {
     RadixTest::SetUp();
-    ChartSlot& r = ChartSlots()[1];
+    ChartSlot& r = program_.slots[1];
     r.Latitude = 55.75;
     r.Longitude = 37.6;
     SetCalendar(r, {1960, 4, 12, 6.25});
     r.ObjectOn.fill(kOn);
-    ClearPositions(ChartSlots()[1]);
-    ComputeChartObjects(r, ChartOptionsOf(TheSettings()));
+    ClearPositions(program_.slots[1]);
+    ComputeChartObjects(r, ChartOptionsOf(program_.settings));
   }
 };
 
 TEST_F(SearchFixture, TheFoundBirthMakesTheDirectedAspectExactOnTheEvent) {
-  const ChartSlot radix = ChartSlots()[1];
+  const ChartSlot radix = program_.slots[1];
   const double eventT = JulianCenturies(1990, 9, 1, 0);
   const double age = AgeYears(radix.EpochT, eventT);
   // The directed angles at the event and one aspect of each near them, 1.5° off exact.

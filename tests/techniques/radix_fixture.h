@@ -1,6 +1,6 @@
-// The fixture of the rectification tests: settings, slots and aspect state back to their
-// start-up values around each test, and a radix (slot 1) with every object off, into which a
-// test puts the objects it needs.
+// The fixture of the rectification tests: a program object of its own (current while the test
+// runs), and its radix (slot 1) with every object off, into which a test puts the objects it
+// needs.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include "chart/aspects.h"
 #include "engine/chart_slot.h"
 #include "settings/settings.h"
+#include "shell/program.h"
 #include "shell/program_bridge.h"
 
 namespace nv::techniques {
@@ -17,24 +18,18 @@ namespace nv::techniques {
 class RadixTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Reset();
-    engine::ChartSlot& r = engine::ChartSlots()[1];
+    engine::ChartSlot& r = program_.slots[1];
     r.ObjectOn.fill(engine::kOff);
     r.Position.fill(engine::NotComputed);
   }
-  void TearDown() override { Reset(); }
   // Object `object` of the radix at `longitude`, switched on with `on`.
-  static void Put(int object, double longitude, std::uint8_t on = engine::kOn) {
-    engine::ChartSlots()[1].ObjectOn[static_cast<std::size_t>(object)] = on;
-    engine::ChartSlots()[1].Position[static_cast<std::size_t>(object)] = longitude;
+  void Put(int object, double longitude, std::uint8_t on = engine::kOn) {
+    program_.slots[1].ObjectOn[static_cast<std::size_t>(object)] = on;
+    program_.slots[1].Position[static_cast<std::size_t>(object)] = longitude;
   }
 
- private:
-  static void Reset() {
-    chart::ResetAspectState();
-    ResetSettings();
-    engine::ResetChartSlots();
-  }
+  shell::Program program_;
+  shell::CurrentProgramScope current_{program_};
 };
 
 }  // namespace nv::techniques

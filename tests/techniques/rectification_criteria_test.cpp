@@ -91,7 +91,7 @@ TEST_F(CriteriaFixture, AngleConjunctionTakesTheBoundAndTheFirstAngle) {
       {235.0, 45.0, Descendant}, // 45° from the Descendant and from the lower meridian
   };
   for (const Case& c : cases)
-    EXPECT_EQ(AngleConjunction(ChartSlots()[1], c.x, c.orb), c.angle) << c.x << " within " << c.orb;
+    EXPECT_EQ(AngleConjunction(program_.slots[1], c.x, c.orb), c.angle) << c.x << " within " << c.orb;
 }
 
 TEST_F(CriteriaFixture, BonatiWithTheSunAfflictedReportsTheFirstPlanetOnAnAngle) {
@@ -100,7 +100,7 @@ TEST_F(CriteriaFixture, BonatiWithTheSunAfflictedReportsTheFirstPlanetOnAnAngle)
   Put(Moon, 100.2, kOff);  // on the Ascendant, but switched off
   Put(Venus, 10.8);      // on the Midheaven
   Put(Jupiter, 100.9);   // on the Ascendant, after Venus
-  BonatiResult r = BonatiTest(ChartSlots()[1], TheOrbTable(), kBonatiOrb, TheSettings().AspectSet);
+  BonatiResult r = BonatiTest(program_.slots[1], program_.orbs, kBonatiOrb, program_.settings.AspectSet);
   ASSERT_TRUE(r.holds);
   EXPECT_FALSE(r.midpoint);
   EXPECT_EQ(r.planet, Venus);
@@ -111,7 +111,7 @@ TEST_F(CriteriaFixture, BonatiWithTheSunAfflictedReportsTheFirstPlanetOnAnAngle)
   Put(Jupiter, 50);
   Put(Sun, 100);
   Put(Mars, 192);  // square the Sun again, 2° from the lower meridian
-  EXPECT_FALSE(BonatiTest(ChartSlots()[1], TheOrbTable(), kBonatiOrb, TheSettings().AspectSet).holds);
+  EXPECT_FALSE(BonatiTest(program_.slots[1], program_.orbs, kBonatiOrb, program_.settings.AspectSet).holds);
 }
 
 TEST_F(CriteriaFixture, BonatiWithoutAfflictionTestsTheMidpointsOfTheSun) {
@@ -120,31 +120,31 @@ TEST_F(CriteriaFixture, BonatiWithoutAfflictionTestsTheMidpointsOfTheSun) {
   Put(Mercury, 70);    // midpoint 50°: on no angle
   Put(Jupiter, 170.6); // midpoint 100.3°: on the Ascendant
   Put(Neptune, 350.5); // midpoint 10.25° (over 0°): on the Midheaven, but after Jupiter
-  BonatiResult r = BonatiTest(ChartSlots()[1], TheOrbTable(), kBonatiOrb, TheSettings().AspectSet);
+  BonatiResult r = BonatiTest(program_.slots[1], program_.orbs, kBonatiOrb, program_.settings.AspectSet);
   ASSERT_TRUE(r.holds);
   EXPECT_TRUE(r.midpoint);
   EXPECT_EQ(r.planet, Jupiter);
   EXPECT_EQ(r.angle, Ascendant);
   EXPECT_EQ(Utf8(BonatiText(r)), "СP. ТЧК  СОЛНЦЕ  -  ЮПИТЕР  соед.  АСЦ.   ");
   Put(Jupiter, 200);
-  r = BonatiTest(ChartSlots()[1], TheOrbTable(), kBonatiOrb, TheSettings().AspectSet);
+  r = BonatiTest(program_.slots[1], program_.orbs, kBonatiOrb, program_.settings.AspectSet);
   EXPECT_EQ(r.planet, Neptune);
   EXPECT_EQ(r.angle, Zenith);
   Put(Neptune, 300);
-  EXPECT_FALSE(BonatiTest(ChartSlots()[1], TheOrbTable(), kBonatiOrb, TheSettings().AspectSet).holds);
-  EXPECT_EQ(BonatiText(BonatiTest(ChartSlots()[1], TheOrbTable(), kBonatiOrb, TheSettings().AspectSet)), "");
+  EXPECT_FALSE(BonatiTest(program_.slots[1], program_.orbs, kBonatiOrb, program_.settings.AspectSet).holds);
+  EXPECT_EQ(BonatiText(BonatiTest(program_.slots[1], program_.orbs, kBonatiOrb, program_.settings.AspectSet)), "");
 }
 
 TEST_F(CriteriaFixture, AspectBetweenGroupsUsesTheKindsAndNeverPairsAnObjectWithItself) {
   const std::uint32_t squares = Bit(kSquare);
   Put(Sun, 30);
   Put(Mars, 122);  // a square 2° wide
-  EXPECT_TRUE(AspectBetweenGroups(ChartSlots()[1], Bit(Sun), squares, ChartSlots()[1], Bit(Mars) | Bit(Saturn), TheOrbTable(), TheSettings().AspectSet));
-  EXPECT_FALSE(AspectBetweenGroups(ChartSlots()[1], Bit(Sun), Bit(kOpposition), ChartSlots()[1], Bit(Mars), TheOrbTable(), TheSettings().AspectSet));
-  EXPECT_FALSE(AspectBetweenGroups(ChartSlots()[1], Bit(Sun), Bit(kConjunction), ChartSlots()[1], Bit(Sun), TheOrbTable(), TheSettings().AspectSet));
+  EXPECT_TRUE(AspectBetweenGroups(program_.slots[1], Bit(Sun), squares, program_.slots[1], Bit(Mars) | Bit(Saturn), program_.orbs, program_.settings.AspectSet));
+  EXPECT_FALSE(AspectBetweenGroups(program_.slots[1], Bit(Sun), Bit(kOpposition), program_.slots[1], Bit(Mars), program_.orbs, program_.settings.AspectSet));
+  EXPECT_FALSE(AspectBetweenGroups(program_.slots[1], Bit(Sun), Bit(kConjunction), program_.slots[1], Bit(Sun), program_.orbs, program_.settings.AspectSet));
   // The same object in two slots is a pair.
-  ChartSlots()[2] = ChartSlots()[1];
-  EXPECT_TRUE(AspectBetweenGroups(ChartSlots()[1], Bit(Sun), Bit(kConjunction), ChartSlots()[2], Bit(Sun), TheOrbTable(), TheSettings().AspectSet));
+  program_.slots[2] = program_.slots[1];
+  EXPECT_TRUE(AspectBetweenGroups(program_.slots[1], Bit(Sun), Bit(kConjunction), program_.slots[2], Bit(Sun), program_.orbs, program_.settings.AspectSet));
 }
 
 TEST_F(CriteriaFixture, GerichPointTakesTheLongitudesAsPlainNumbers) {
@@ -166,7 +166,7 @@ TEST_F(CriteriaFixture, GerichPointTakesTheLongitudesAsPlainNumbers) {
     Put(Saturn, c.saturn);
     Put(Ascendant, c.asc);
     Put(Zenith, c.mc);
-    const GerichResult r = GerichTest(ChartSlots()[1], kGerichOrb);
+    const GerichResult r = GerichTest(program_.slots[1], kGerichOrb);
     EXPECT_DOUBLE_EQ(r.point, c.point);
     EXPECT_EQ(r.holds, c.holds) << c.asc << " " << c.mc;
   }

@@ -72,7 +72,7 @@ class DatabaseEncodingTest : public ::testing::Test {
     fs::create_directories(dir);
     before = fs::current_path();
     fs::current_path(dir);
-    TheSettings().DatabaseFile = "DATES.DDD";
+    program_.settings.DatabaseFile = "DATES.DDD";
   }
   void TearDown() override {
     fs::current_path(before);
@@ -93,7 +93,7 @@ class DatabaseEncodingTest : public ::testing::Test {
   }
   // F7 on line n of the file into slot 1.
   void TakeLineIntoRadix(int n) {
-    TheRecordList().FilePickPosition = 1;
+    program_.records.FilePickPosition = 1;
     for (int i = 1; i < n; ++i) plat::PushKeys({key::Down});
     plat::PushKeys({key::Enter, key::Enter});  // the line, "ПОМЕСТИЬ ЗАПИСЬ НА 1-Е МЕСТО"
     TakeDatabaseRecord(program_);
@@ -148,7 +148,7 @@ TEST_F(DatabaseEncodingTest, TheSameRecordsInEveryFormGiveTheSameSlots) {
     // F7, line by line.
     for (int n = 1; n <= 3; ++n) {
       TakeLineIntoRadix(n);
-      ExpectSame(Seen(ChartSlots()[1]), expected[static_cast<std::size_t>(n - 1)],
+      ExpectSame(Seen(program_.slots[1]), expected[static_cast<std::size_t>(n - 1)],
                  std::string(v.what) + ", F7 line " + std::to_string(n));
     }
     // The whole file into the list, each entry into a slot.
@@ -157,7 +157,7 @@ TEST_F(DatabaseEncodingTest, TheSameRecordsInEveryFormGiveTheSameSlots) {
     ASSERT_EQ(FilledEntries(program_.records), 5) << v.what;
     for (int e = 3; e <= 5; ++e) {
       ASSERT_TRUE(LoadEntryIntoSlot(program_, e, 3)) << v.what;
-      ExpectSame(Seen(ChartSlots()[3]), expected[static_cast<std::size_t>(e - 3)],
+      ExpectSame(Seen(program_.slots[3]), expected[static_cast<std::size_t>(e - 3)],
                  std::string(v.what) + ", entry " + std::to_string(e));
       EXPECT_EQ(EntryText(program_.records, e), cp866::FromUtf8(kRecords[static_cast<std::size_t>(e - 3)])) << v.what;
     }
@@ -177,7 +177,7 @@ TEST_F(DatabaseEncodingTest, BrokenUtf8WithHighBytesIsReadAsCp866) {
 }
 
 TEST_F(DatabaseEncodingTest, AltF7KeepsTheFilesEncodingAndLineEnding) {
-  auto& radix = ChartSlots()[1];
+  auto& radix = program_.slots[1];
   radix.Name = "Ёлкин_Пётр"_cp;  // typed: CP866, no UTF-8 spelling
   SetCalendar(radix, {1985, 4, 2, 7.5});
   const std::string added = "Ёлкин_Пётр 2.4.1985.7:3000";
@@ -211,9 +211,9 @@ TEST_F(DatabaseEncodingTest, AUtf8NameTheScreenCannotShowGoesBackUnchanged) {
   const Variant& v = kVariants[3];  // UTF-8, LF
   Write(FileOf(v, records));
   TakeLineIntoRadix(1);
-  EXPECT_EQ(ChartSlots()[1].Name, "Krakow_Jan");
+  EXPECT_EQ(program_.slots[1].Name, "Krakow_Jan");
   EXPECT_EQ(EntryText(program_.records, 1), "Krakow_Jan 1.2.1990.10:0000(50.0300,19.5600)");
-  EXPECT_EQ(TheRecordList()[1].utf8, records[0]);  // the list keeps the line as the file has it
+  EXPECT_EQ(program_.records[1].utf8, records[0]);  // the list keeps the line as the file has it
   AltF7();
   // Read and written back: byte for byte the line it was.
   EXPECT_EQ(Read(), FileOf(v, {records[0], records[1], records[0]}));
@@ -222,15 +222,15 @@ TEST_F(DatabaseEncodingTest, AUtf8NameTheScreenCannotShowGoesBackUnchanged) {
   Write(FileOf(v, records));
   LoadWholeDatabase(program_.records, "DATES.DDD");
   EXPECT_EQ(EntryText(program_.records, 4), "?????_????? 3.3.1933.3:3300");
-  EXPECT_EQ(TheRecordList()[4].utf8, records[1]);
+  EXPECT_EQ(program_.records[4].utf8, records[1]);
   ASSERT_TRUE(LoadEntryIntoSlot(program_, 4, 1));
   SetEntryFromSlot(program_, 1, 1);
-  EXPECT_EQ(TheRecordList()[1].utf8, records[1]);
+  EXPECT_EQ(program_.records[1].utf8, records[1]);
   AltF7();
   EXPECT_EQ(Read(), FileOf(v, {records[0], records[1], records[1]}));
 
   // A name changed since it was read is the typed name, written as such.
-  ChartSlots()[1].Name = "Pappa";
+  program_.slots[1].Name = "Pappa";
   AltF7();
   EXPECT_EQ(Read(), FileOf(v, {records[0], records[1], records[1], "Pappa 3.3.1933.3:3300"}));
 }
@@ -271,7 +271,7 @@ TEST_F(DatabaseEncodingTest, TheF7TitleMarksAUtf8FileWhereThereIsRoom) {
   };
   for (const auto& c : cases) {
     std::ofstream(c.file, std::ios::binary) << FileOf(c.variant, kRecords);
-    TheSettings().DatabaseFile = c.file;
+    program_.settings.DatabaseFile = c.file;
     plat::ResetScreen();
     EXPECT_THROW(TakeDatabaseRecord(program_), plat::NoMoreKeys);  // the list waits for a key
     const std::string title = "БАЗА ДАННЫХ ИЗ ФАЙЛА " + c.file;

@@ -37,8 +37,8 @@ class DatabaseFileTest : public ::testing::Test {
     plat::ResetScreen();
     plat::ResetConsole();
     program_.records.Reset();
-    ChartSlots()[1].Name = "Radix";
-    ChartSlots()[2].Name = "Second";
+    program_.slots[1].Name = "Radix";
+    program_.slots[2].Name = "Second";
     SetEntryFromSlot(program_, 1, 1);
     SetEntryFromSlot(program_, 2, 2);
     dir = fs::path(NV_BINARY_DIR) / ("db_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -122,10 +122,10 @@ TEST_F(DatabaseFileTest, WholeDatabaseFillsTheListToTheEndAndStops) {
   EXPECT_EQ(FilledEntries(program_.records), kRecordEntries);
   EXPECT_EQ(EntryText(program_.records, 3), "N1 1.1.2000.12:0000");
   EXPECT_EQ(EntryText(program_.records, kRecordEntries), "N998 1.1.2000.12:0000");
-  EXPECT_EQ(TheRecordList()[kRecordEntries].originLine, 998);
+  EXPECT_EQ(program_.records[kRecordEntries].originLine, 998);
   LoadWholeDatabase(program_.records, "big.ddd");  // the list is full: nothing
   EXPECT_EQ(EntryText(program_.records, 3), "N1 1.1.2000.12:0000");
-  TheRecordList().Reset();
+  program_.records.Reset();
   LoadWholeDatabase(program_.records, "none.ddd");
   EXPECT_EQ(FilledEntries(program_.records), 0);
 }
@@ -153,7 +153,7 @@ TEST_F(DatabaseFileTest, AppendEndsAnOpenLastLineFirst) {
 }
 
 TEST_F(DatabaseFileTest, AltF7StoresSlotOneAndF7ReadsItBackIntoSlotTwo) {
-  auto& radix = ChartSlots()[1];
+  auto& radix = program_.slots[1];
   radix.Name = "Петров_Иван"_cp;
   SetCalendar(radix, {1973, 3, 12, 21 + 43 / 60.0 + 24 / 3600.0});
   radix.Latitude = 55.75, radix.Longitude = 37 + 35 / 60.0;
@@ -165,13 +165,13 @@ TEST_F(DatabaseFileTest, AltF7StoresSlotOneAndF7ReadsItBackIntoSlotTwo) {
   // F7: the second line, "ПОМЕСТИЬ ЗАПИСЬ НА 2-Е МЕСТО".
   plat::PushKeys({key::Down, key::Enter, key::Down, key::Enter});
   TakeDatabaseRecord(program_);
-  const auto& second = ChartSlots()[2];
+  const auto& second = program_.slots[2];
   EXPECT_EQ(second.Name, std::string("Петров_Иван"_cp));
   EXPECT_EQ(CalendarOf(second).year, 1973);
   EXPECT_NEAR(CalendarOf(second).hours, CalendarOf(radix).hours, 1e-9);
   EXPECT_NEAR(second.Longitude, radix.Longitude, 1e-9);
   EXPECT_EQ(EntryText(program_.records, 2), std::string("Петров_Иван"_cp) + " 12.3.1973.21:4324(55.4500,37.3500)");
-  EXPECT_EQ(TheRecordList().FilePickPosition, 2);
+  EXPECT_EQ(program_.records.FilePickPosition, 2);
   // "ДОБАВИТЬ ЗАПИСЬ" of line 1 puts it into a new entry through slot 3.
   plat::PushKeys({key::Up, key::Enter, key::Down, key::Down, key::Enter});
   TakeDatabaseRecord(program_);
@@ -191,13 +191,13 @@ std::string ScreenText() {
 
 TEST_F(DatabaseFileTest, F7RefusesABadLineNamingFileAndLineAndKeepsTheSlot) {
   Write("DATES.DDD", "Good 1.1.2000\r\nBad 1.13.2000\r\n");
-  ChartSlots()[1].Name = "Kept";
+  program_.slots[1].Name = "Kept";
   plat::PushKeys({key::Down, key::Enter, key::Enter});  // line 2, "на 1-е место"
   // The message waits for a key that does not come: the screen shows it.
   EXPECT_THROW(TakeDatabaseRecord(program_), plat::NoMoreKeys);
   EXPECT_NE(ScreenText().find("Ошибка в строке Базы Данных!"), std::string::npos);
   EXPECT_NE(ScreenText().find("Файл DATES.DDD, строка 2 (дата)"), std::string::npos) << ScreenText();
-  EXPECT_EQ(ChartSlots()[1].Name, "Kept");
+  EXPECT_EQ(program_.slots[1].Name, "Kept");
 }
 
 TEST_F(DatabaseFileTest, MissingOrUnnamedFileGivesItsMessage) {
@@ -213,7 +213,7 @@ TEST_F(DatabaseFileTest, MissingOrUnnamedFileGivesItsMessage) {
       {"no_dir/X.DDD", AddSlotToDatabase, "Ошибка записи в файл - no_dir/X.DDD"},
   };
   for (const auto& c : cases) {
-    TheSettings().DatabaseFile = c.file;
+    program_.settings.DatabaseFile = c.file;
     plat::ResetScreen();
     EXPECT_THROW(c.command(program_), plat::NoMoreKeys) << c.message;
     EXPECT_NE(ScreenText().find(c.message), std::string::npos) << c.message;

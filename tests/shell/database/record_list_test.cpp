@@ -34,11 +34,11 @@ class RecordListTest : public ::testing::Test {
     plat::ResetConsole();
     program_.records.Reset();
     ClearRecordList(program_.records);
-    auto& s1 = ChartSlots()[1];
+    auto& s1 = program_.slots[1];
     s1.Name = "Radix";
     SetCalendar(s1, {1990, 2, 1, 10.5});
     s1.Latitude = 55.75, s1.Longitude = 37.5;
-    auto& s2 = ChartSlots()[2];
+    auto& s2 = program_.slots[2];
     s2.Name = "Second";
     SetCalendar(s2, {2000, 4, 3, 0});
     ASSERT_TRUE(SetEntryFromSlot(program_, 1, 1));
@@ -54,7 +54,7 @@ class RecordListTest : public ::testing::Test {
   }
   std::string Names() {
     std::string s;
-    for (int i = 3; i <= kRecordEntries && TheRecordList()[i].filled; ++i) s += EntryText(program_.records, i)[0];
+    for (int i = 3; i <= kRecordEntries && program_.records[i].filled; ++i) s += EntryText(program_.records, i)[0];
     return s;
   }
 };
@@ -64,18 +64,18 @@ TEST_F(RecordListTest, SlotsGiveTheirLinesAndEntriesLoadBackIntoSlots) {
   EXPECT_EQ(EntryText(program_.records, 2), "Second 3.4.2000.0:0000");
   AddRecords(1);
   ASSERT_TRUE(LoadEntryIntoSlot(program_, 3, 4));
-  EXPECT_EQ(ChartSlots()[4].Name, "A");
-  EXPECT_EQ(CalendarOf(ChartSlots()[4]).day, 1);
-  EXPECT_DOUBLE_EQ(CalendarOf(ChartSlots()[4]).hours, 12.0);
-  EXPECT_EQ(ChartSlots()[4].Position[Sun], NotComputed);
+  EXPECT_EQ(program_.slots[4].Name, "A");
+  EXPECT_EQ(CalendarOf(program_.slots[4]).day, 1);
+  EXPECT_DOUBLE_EQ(CalendarOf(program_.slots[4]).hours, 12.0);
+  EXPECT_EQ(program_.slots[4].Position[Sun], NotComputed);
   double T = 0;
   ASSERT_TRUE(EntryEpochT(program_.records, 3, T));
-  EXPECT_DOUBLE_EQ(T, ChartSlots()[4].EpochT);
+  EXPECT_DOUBLE_EQ(T, program_.slots[4].EpochT);
   EXPECT_FALSE(EntryEpochT(program_.records, 4, T));  // empty
   ASSERT_TRUE(AddEntryText(program_.records, "Bad 12.x.1990"));
-  ChartSlots()[4].Name = "Kept";
+  program_.slots[4].Name = "Kept";
   EXPECT_FALSE(LoadEntryIntoSlot(program_, 4, 4));
-  EXPECT_EQ(ChartSlots()[4].Name, "Kept");  // a bad line changes nothing
+  EXPECT_EQ(program_.slots[4].Name, "Kept");  // a bad line changes nothing
 }
 
 TEST_F(RecordListTest, CursorStopsAtTheLastFilledEntry) {
@@ -92,12 +92,12 @@ TEST_F(RecordListTest, DeletionClosesGapsAndNeverTakesTheSlots) {
   EXPECT_EQ(Names(), "ABDE");
   DeleteEntry(program_.records, 1);
   DeleteEntry(program_.records, 2);
-  EXPECT_TRUE(TheRecordList()[1].filled && TheRecordList()[2].filled);
-  TheRecordList().Cursor = 4;
+  EXPECT_TRUE(program_.records[1].filled && program_.records[2].filled);
+  program_.records.Cursor = 4;
   ToggleMark(program_.records);  // B
-  TheRecordList().Cursor = 6;
+  program_.records.Cursor = 6;
   ToggleMark(program_.records);  // E
-  TheRecordList()[5].Marked = 1;  // D: two marked entries in a row
+  program_.records[5].Marked = 1;  // D: two marked entries in a row
   DeleteMarked(program_.records);
   EXPECT_EQ(Names(), "A");
   ClampCursor(program_.records);
@@ -110,48 +110,48 @@ TEST_F(RecordListTest, DeletionClosesGapsAndNeverTakesTheSlots) {
 
 TEST_F(RecordListTest, MarksCoverFilledEntriesFromThreeOn) {
   AddRecords(3);
-  TheRecordList().Cursor = 1;
+  program_.records.Cursor = 1;
   ToggleMark(program_.records);
-  EXPECT_EQ(TheRecordList()[1].Marked, 1);
+  EXPECT_EQ(program_.records[1].Marked, 1);
   MarkAll(program_.records);
-  EXPECT_EQ(TheRecordList()[2].Marked, 0);
-  EXPECT_EQ(TheRecordList()[5].Marked, 1);
-  EXPECT_EQ(TheRecordList()[6].Marked, 0);  // empty
+  EXPECT_EQ(program_.records[2].Marked, 0);
+  EXPECT_EQ(program_.records[5].Marked, 1);
+  EXPECT_EQ(program_.records[6].Marked, 0);  // empty
   UnmarkAll(program_.records);
-  for (int i = 1; i <= 5; ++i) EXPECT_EQ(TheRecordList()[i].Marked, 0);
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(program_.records[i].Marked, 0);
 }
 
 TEST_F(RecordListTest, PutEntryOnSlotExchangesAndLoads) {
   AddRecords(3);
-  TheRecordList().Cursor = 4;  // B
-  TheRecordList()[4].Marked = 1;
+  program_.records.Cursor = 4;  // B
+  program_.records[4].Marked = 1;
   PutEntryOnSlot(program_, 1);
-  EXPECT_EQ(ChartSlots()[1].Name, "B");
-  EXPECT_EQ(ChartSlots()[5].Name, "Radix");  // the previous chart
+  EXPECT_EQ(program_.slots[1].Name, "B");
+  EXPECT_EQ(program_.slots[5].Name, "Radix");  // the previous chart
   EXPECT_EQ(RecordName(EntryText(program_.records, 4)), "Radix");
-  EXPECT_EQ(TheRecordList()[1].Marked, 1);  // the mark goes with the text
-  TheRecordList().Cursor = 1;
+  EXPECT_EQ(program_.records[1].Marked, 1);  // the mark goes with the text
+  program_.records.Cursor = 1;
   PutEntryOnSlot(program_, 2);  // the cursor stands before entry 2: nothing
-  EXPECT_EQ(ChartSlots()[2].Name, "Second");
+  EXPECT_EQ(program_.slots[2].Name, "Second");
 }
 
 TEST_F(RecordListTest, PutEntryOnSlotKeepsTheSlotAndTheListForABadLine) {
   AddRecords(1);
   ASSERT_TRUE(AddEntryText(program_.records, "Bad 1.13.2001", "DATES.DDD", 7));
-  TheRecordList().Cursor = 4;
+  program_.records.Cursor = 4;
   // The message waits for a key that does not come: the screen shows where the line is from.
   EXPECT_THROW(PutEntryOnSlot(program_, 1), plat::NoMoreKeys);
   std::string screen;
   for (int r = 1; r <= plat::kRows; ++r) screen += Row(r) + "\n";
   EXPECT_NE(cp866::ToUtf8(screen).find("Файл DATES.DDD, строка 7 (дата)"), std::string::npos);
-  EXPECT_EQ(ChartSlots()[1].Name, "Radix");
+  EXPECT_EQ(program_.slots[1].Name, "Radix");
   EXPECT_EQ(RecordName(EntryText(program_.records, 1)), "Radix");
   EXPECT_EQ(RecordName(EntryText(program_.records, 4)), "Bad");
 }
 
 TEST_F(RecordListTest, TheFullListRefusesMore) {
   AddRecords(kRecordEntries - 2);
-  EXPECT_TRUE(TheRecordList()[kRecordEntries].filled);
+  EXPECT_TRUE(program_.records[kRecordEntries].filled);
   EXPECT_FALSE(AddEntryText(program_.records, "X 1.1.2000"));
   plat::PushKeys({key::Esc});  // "Количество карт не должно превышать 200"
   EXPECT_FALSE(AddEntryFromSlot(program_, 1));
@@ -160,8 +160,8 @@ TEST_F(RecordListTest, TheFullListRefusesMore) {
 
 TEST_F(RecordListTest, DrawingShowsTwentyRowsAroundTheCursorInItsColours) {
   AddRecords(40);
-  TheRecordList()[3].Marked = 1;
-  TheRecordList().Cursor = 3;
+  program_.records[3].Marked = 1;
+  program_.records.Cursor = 3;
   DrawRecordList(program_.records);
   EXPECT_EQ(Row(4), "R " + EntryText(program_.records, 1));
   EXPECT_EQ(Row(5), "T " + EntryText(program_.records, 2));
@@ -171,7 +171,7 @@ TEST_F(RecordListTest, DrawingShowsTwentyRowsAroundTheCursorInItsColours) {
   EXPECT_EQ(plat::Screen().at(7, 3).attr, 0x1E);
   EXPECT_EQ(plat::Screen().at(6, 79).attr, 0x5E);  // 77 characters wide
   EXPECT_EQ(plat::Screen().at(6, 80).attr, 0x07);
-  TheRecordList().Cursor = 30;
+  program_.records.Cursor = 30;
   DrawRecordList(program_.records);
   EXPECT_EQ(Row(6), "12 " + EntryText(program_.records, 12));    // top = 10: entries 12..30
   EXPECT_EQ(Row(24), "30 " + EntryText(program_.records, 30));
