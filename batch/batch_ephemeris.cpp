@@ -60,15 +60,12 @@ struct EphemerisRun {
   std::shared_ptr<engine::TheoryFitCache> fits;  // null: every row computed directly
 };
 
-// The decimals a row prints of a position.
-int PrintedDecimals(BatchFormat format) { return format == BatchFormat::Text || format == BatchFormat::Ics ? 4 : 6; }
+// The last printed decimal of a position, in degrees (text rows print 4 decimals, the others 6).
+double PrintedUnit(BatchFormat format) { return format == BatchFormat::Text || format == BatchFormat::Ics ? 1e-4 : 1e-6; }
 
-// Whether a position from the fits at T lies so close to the rounding point of its last
-// printed decimal that the direct theory might print the other digit: within twice what the
-// fits may differ by (the Moon's, the largest).
-bool NearRounding(double position, double T, int decimals) {
-  const double margin = 2 * engine::FitTolerance(engine::Moon, T);
-  const double unit = std::pow(10.0, -decimals);
+// Whether a position from the fits lies so close to the rounding point of its last printed
+// decimal that the direct theory might print the other digit: within `margin`.
+bool NearRounding(double position, double margin, double unit) {
   const double past = position / unit - std::floor(position / unit);
   const bool nearWrap = position < margin || position > 360 - margin;  // 0 and 360 are printed apart
   return nearWrap || std::fabs(past - 0.5) * unit < margin;
@@ -89,14 +86,16 @@ std::string Rows(long first, long end, const EphemerisRun& run, std::atomic<bool
   std::optional<engine::TheoryFits> fits;
   ChartOptions fitted = run.options;
   if (run.fits) fitted.fits = &fits.emplace(*run.fits);
-  const int decimals = PrintedDecimals(run.format);
+  const double unit = PrintedUnit(run.format);
   for (long k = first; k < end; ++k) {
     const double T = run.T0 + static_cast<double>(k) * run.stepDays * OneDay;
     ComputedChart c = ComputeChartAt(T, run.place, run.objectOn, fitted);
-    // A row whose printed digits the fits cannot decide is computed directly.
+    // A row whose printed digits the fits cannot decide is computed directly: a position
+    // within twice what the fits may differ by of a rounding point.
+    const double margin = fits ? 2 * run.fits->LargestTolerance(T) : 0;
     if (fits && std::any_of(run.objects.begin(), run.objects.end(), [&](int o) {
           return c.chart.Position[static_cast<std::size_t>(o)] != engine::NotComputed &&
-                 NearRounding(c.chart.Position[static_cast<std::size_t>(o)], T, decimals);
+                 NearRounding(c.chart.Position[static_cast<std::size_t>(o)], margin, unit);
         }))
       c = ComputeChartAt(T, run.place, run.objectOn, run.options);
     if (c.outcome.plutoTableMissing) plutoTableMissing = true;

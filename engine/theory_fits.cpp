@@ -446,6 +446,13 @@ bool TheoryFitCache::Fits(int object) const {
   return object >= 0 && object < kFittedObjectCount && momentsPerDay_ >= kPaysFrom[object];
 }
 
+double TheoryFitCache::LargestTolerance(double T) const {
+  double largest = 0;
+  for (int object = 0; object < kFittedObjectCount; ++object)
+    if (Fits(object)) largest = std::max(largest, FitTolerance(object, T));
+  return largest;
+}
+
 bool TheoryFits::Evaluate(int object, double T, double* c) {
   std::shared_ptr<const FitSpan>& span = last_[static_cast<std::size_t>(object)];
   if (!span || T < span->lo || T >= span->hi) {

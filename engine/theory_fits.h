@@ -74,6 +74,8 @@ class TheoryFitCache {
   // from one moment in two days on): TheoryFits::ObjectAt then answers false for it.
   explicit TheoryFitCache(double momentsPerDay = 24);
   bool Fits(int object) const;
+  // The largest FitTolerance at T of the objects fitted here (0 where none is).
+  double LargestTolerance(double T) const;
   std::shared_ptr<const FitSpan> Span(int object, long index) const;
   // The length of one span of the object, in days.
   static double SpanDays(int object);

@@ -212,6 +212,26 @@ TEST(BatchEphemeris, RowsStepThroughTimeInEveryForm) {
   EXPECT_EQ(json.out.substr(json.out.size() - 4), "\n]}\n");
 }
 
+// Rows 0.02 day apart take the bodies from fits, rows 2.5 days apart compute them directly:
+// the moments both have print the same positions.
+TEST(BatchEphemeris, CloseRowsPrintWhatDistantRowsPrint) {
+  const auto rows = [](const char* step, const char* count) {
+    BatchRun r = Batch({"--ephemeris", "X 3.2.1961.05:00", "--step", step, "--count", count, "--format", "csv",
+                        "--objects", "1111111111000011000000001100000"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    std::vector<std::string> positions;  // each row after its two moment columns
+    std::stringstream ss(r.out);
+    std::string l;
+    std::getline(ss, l);  // the header
+    while (std::getline(ss, l)) positions.push_back(l.substr(l.find(',', l.find(',') + 1)));
+    return positions;
+  };
+  const std::vector<std::string> close = rows("0.02", "30001"), distant = rows("2.5", "241");
+  ASSERT_EQ(close.size(), 30001u);
+  ASSERT_EQ(distant.size(), 241u);
+  for (std::size_t k = 0; k < distant.size(); ++k) ASSERT_EQ(close[k * 125], distant[k]) << "row " << k;
+}
+
 TEST(BatchEphemeris, ObjectsOutsideTheirTablesAreBlank) {
   // Chiron's table starts in 1800: a step back over the start leaves it blank.
   BatchRun r = Batch({"--ephemeris", "X 1.6.1800.00:00", "--step", "-200", "--count", "2", "--format", "csv",

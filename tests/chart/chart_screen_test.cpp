@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "chart/aspects.h"
 #include "shell/chart_screen/chart_screen.h"
@@ -28,7 +29,7 @@ using nv::gfx::AspectGlyph, nv::gfx::DrawSignGlyphs, nv::gfx::DrawZodiacRing, nv
       nv::gfx::SpreadCount, nv::gfx::TheWheelParams, nv::gfx::TryInitGraphics, nv::gfx::WheelPoint;
 
 using nv::chart::AspectCount, nv::chart::AspectMatrix, nv::chart::AspectRecord,
-      nv::chart::BuildAspectList, nv::chart::ChartScreen, nv::chart::ChartScreenSettings,
+      nv::chart::BuildAspectList, nv::chart::ChartScreen, nv::chart::DrawChartScreenPicture, nv::chart::ChartScreenSettings,
       nv::chart::ChartScreenSettingsOf, nv::chart::ChartScreenState, nv::chart::ComputeRotation,
       nv::chart::GetAspectRecord, nv::chart::HandleWindowKey, nv::chart::OrbTable,
       nv::chart::ScanScreen, nv::chart::ScanScreenFirst, nv::chart::ShowHarmonicChart,
@@ -322,6 +323,27 @@ TEST_F(ChartScreenTest, TwoChartScreenDrawsTheSecondChartOutsideAndIgnoresF3) {
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x) lit += plain[static_cast<std::size_t>((at.y + y) * 640 + at.x + x)] != 0;
   EXPECT_GT(lit, 10);
+}
+
+// The picture, its aspect lines and the F2 and F4 windows read the program they are given:
+// drawn for another program than the current one (a fresh start's), they are that program's.
+TEST_F(ChartScreenTest, TheScreenShowsTheProgramItIsGivenNotTheCurrentOne) {
+  FillSlot(1, 1, 3);
+  FillSlot(2, 2, 50);
+  auto drawn = [](shell::Program& p) {
+    const ChartScreenSettings set = ChartScreenSettingsOf(p.settings, p.orbs);
+    gr::SetGraphMode();
+    DrawChartScreenPicture(p, 2, true, set);
+    for (std::uint16_t k : {key::F2, key::F4}) HandleWindowKey(p, 2, 1, p.aspectMatrix, k, set);
+    const Pixels withWindows = plat::Graphics().pixels;
+    for (std::uint16_t k : {key::CtrlF(2), key::CtrlF(4)}) HandleWindowKey(p, 2, 1, p.aspectMatrix, k, set);
+    return withWindows;
+  };
+  const Pixels own = drawn(program_);
+  shell::Program other = std::move(program_);
+  program_ = shell::Program{};
+  EXPECT_EQ(drawn(other), own);
+  EXPECT_NE(drawn(program_), own);
 }
 
 std::vector<std::string>& Noticed() {

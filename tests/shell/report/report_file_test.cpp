@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "engine/chart_slot.h"
 #include "platform/console.h"
@@ -110,6 +111,21 @@ TEST_F(ReportTest, ObjectShownButNotAspectedStaysOutOfTheAspects) {
   EXPECT_FALSE(HasLineStarting(lines, "  Система Домов"));
   EXPECT_FALSE(HasLineStarting(lines, "------------------------------- ПЛАНЕТЫ В ДОМАХ"));
   EXPECT_FALSE(HasLineStarting(lines, "-------------------------------- АРАБСКИЕ ТОЧКИ"));
+}
+
+// Every section reads the program it is given: a report of another program than the current
+// one (whose slot 1 is a fresh start's) is that program's report, houses, parts and all.
+TEST_F(ReportTest, TheReportIsOfTheProgramItIsGivenNotOfTheCurrentOne) {
+  std::array<std::uint8_t, kObjectCount> on{};
+  on.fill(kOn);
+  PutPetrov(on);
+  program_.objectNames[Sun] = cp866::FromUtf8("Светило");  // a name only that program has
+  const std::vector<std::string> own = ReportLines(program_, ReportOptions{});
+  ASSERT_TRUE(HasLineStarting(own, "Светило Рыбы"));
+  shell::Program other = std::move(program_);
+  program_ = shell::Program{};
+  EXPECT_EQ(ReportLines(other, ReportOptions{}), own);
+  EXPECT_NE(ReportLines(program_, ReportOptions{}), own);
 }
 
 TEST_F(ReportTest, BytesAreCp866WithCrLfOrUtf8WithLf) {
