@@ -46,8 +46,6 @@ struct RecordListState {
   void Reset() { *this = RecordListState{}; }
 };
 
-// The current program's list.
-RecordListState& TheRecordList();
 
 struct Program;
 
