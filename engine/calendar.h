@@ -18,7 +18,7 @@ struct CalendarMoment {
   double hours = 0;
 };
 // The date (historical numbering) and Greenwich hours of a moment T, exactly as the arithmetic
-// gives them (a moment typed as 21:43:24 may come back a few ten-thousandths of a second short).
+// gives them (a moment typed as 21:43:24 may come back a hair short, by up to about 1e-4 s).
 CalendarMoment CalendarFromCenturies(double T);
 void CalendarFromCenturies(double T, int& year, int& month, int& day, double& hours);
 

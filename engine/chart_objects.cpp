@@ -120,7 +120,8 @@ void StoreEquatorial(ChartSlot& s, int i, const ObliquityTrig& eps) {
 
 HouseStatus ComputeHouseObjects(ChartSlot& s, double T, const HouseOptions& options) {
   // The sidereal time takes the time of day as T gives it, unrounded, as every moment's houses do.
-  const HouseCusps c = ComputeHouseCusps(T, CalendarFromCenturies(T).hours, GeoPlace{s.Latitude, s.Longitude}, s.Position[Sun], options);
+  const double hours = CalendarFromCenturies(T).hours;
+  const HouseCusps c = ComputeHouseCusps(T, hours, GeoPlace{s.Latitude, s.Longitude}, s.Position[Sun], options);
   for (int house = 1; house <= 12; ++house)
     s.Position[kCuspOfHouse[house]] = c.cusp[house] == NotComputed ? NotComputed : NormalizeAngle(c.cusp[house]);
   return c.status;

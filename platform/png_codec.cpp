@@ -8,21 +8,7 @@ namespace nv::plat {
 
 namespace {
 
-struct PngModule {
-  const PngTable* table = nullptr;  // null: the module is missing, for the reason in failure
-  std::string failure;
-};
-
-// Loaded once for the whole run, by whichever thread asks first.
-const PngModule& Module() {
-  static const PngModule module = [] {
-    PngModule m;
-    auto entry = reinterpret_cast<PngTableEntry>(OpenModuleSymbol(kPngModuleName, kPngTableName, m.failure));
-    if (entry) m.table = entry();
-    return m;
-  }();
-  return module;
-}
+const ModuleTable<PngTable>& Module() { return OpenModuleTable<PngTable>(kPngModuleName, kPngTableName); }
 
 bool RowsFit(const PngPicture& p) {
   if (p.width <= 0 || p.height <= 0 || (p.bitDepth != 1 && p.bitDepth != 8)) return false;
@@ -39,7 +25,7 @@ std::string EncodePng(const PngPicture& picture, std::string* failure) {
     return std::string{};
   };
   if (!RowsFit(picture)) return fail("the picture's rows do not fit its size");
-  const PngModule& m = Module();
+  const ModuleTable<PngTable>& m = Module();
   if (!m.table) return fail("no codec module " + std::string(kPngModuleName) + ": " + m.failure);
   std::string bytes;
   if (!m.table->encode(picture, bytes)) return fail("the picture cannot be encoded");
@@ -47,7 +33,7 @@ std::string EncodePng(const PngPicture& picture, std::string* failure) {
 }
 
 std::optional<std::uint32_t> Crc32(std::uint32_t crc, std::span<const std::uint8_t> bytes) {
-  const PngModule& m = Module();
+  const ModuleTable<PngTable>& m = Module();
   if (!m.table) return std::nullopt;
   return m.table->crc32(crc, bytes.data(), bytes.size());
 }

@@ -18,6 +18,5 @@ struct PngTable {
   bool (*encode)(const PngPicture& picture, std::string& bytes);
   std::uint32_t (*crc32)(std::uint32_t crc, const std::uint8_t* data, std::size_t size);
 };
-using PngTableEntry = const PngTable* (*)();
 
 }  // namespace nv::plat

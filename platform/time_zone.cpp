@@ -9,23 +9,7 @@
 namespace nv::plat {
 
 namespace {
-
-struct ZoneModule {
-  const ZoneTable* table = nullptr;  // null: the module is missing, for the reason in failure
-  std::string failure;
-};
-
-// Loaded once for the whole run, by whichever thread asks first.
-const ZoneModule& Module() {
-  static const ZoneModule module = [] {
-    ZoneModule m;
-    auto entry = reinterpret_cast<ZoneTableEntry>(OpenModuleSymbol(kZoneModuleName, kZoneTableName, m.failure));
-    if (entry) m.table = entry();
-    return m;
-  }();
-  return module;
-}
-
+const ModuleTable<ZoneTable>& Module() { return OpenModuleTable<ZoneTable>(kZoneModuleName, kZoneTableName); }
 }  // namespace
 
 ZoneOffset ZoneOffsetAtLocal(std::string_view zone, int year, int month, int day, double LocalHours) {
@@ -44,7 +28,7 @@ bool ZoneKnown(std::string_view zone) {
 }
 
 std::string ZoneDatabaseDir() {
-  const ZoneModule& m = Module();
+  const ModuleTable<ZoneTable>& m = Module();
   return m.table ? m.table->databaseDir() : "no time-zone module " + std::string(kZoneModuleName) + ": " + m.failure;
 }
 

@@ -19,6 +19,5 @@ struct ZoneTable {
   bool (*known)(std::string_view zone);
   std::string (*databaseDir)();
 };
-using ZoneTableEntry = const ZoneTable* (*)();
 
 }  // namespace nv::plat

@@ -35,18 +35,10 @@ std::string AttrDump(const TextScreen& screen) {
 }
 
 std::string PngBytes(const Framebuffer& fb) {
-  PngPicture picture;
-  picture.width = fb.width;
-  picture.height = fb.height;
-  picture.bitDepth = 8;
-  picture.paletted = true;
-  picture.palette = kEgaPalette;
-  picture.rows = std::span<const std::uint8_t>(fb.pixels.data(), fb.pixels.size());
-  picture.rowBytes = static_cast<std::size_t>(fb.width);
   // Pixel aspect as physical pixels per unit: x per metre / y per metre.
-  picture.pixelsX = static_cast<std::uint32_t>(std::lround(10000.0 / fb.pixelAspect));
-  picture.pixelsY = 10000;
-  return EncodePng(picture);
+  return EncodePng({.width = fb.width, .height = fb.height, .bitDepth = 8, .paletted = true, .palette = kEgaPalette,
+                    .rows = fb.pixels, .rowBytes = static_cast<std::size_t>(fb.width),
+                    .pixelsX = static_cast<std::uint32_t>(std::lround(10000.0 / fb.pixelAspect)), .pixelsY = 10000});
 }
 
 bool WritePng(const std::string& path, const Framebuffer& fb) {

@@ -150,15 +150,10 @@ bool WritePrinterPagePng(const std::string& path, const PrinterPage& page, std::
       if (page.ink[static_cast<std::size_t>(y * page.width + x)])
         row[x / 8] = static_cast<std::uint8_t>(row[x / 8] & ~(0x80 >> (x % 8)));
   }
-  PngPicture picture;
-  picture.width = page.width;
-  picture.height = page.height;
-  picture.bitDepth = 1;
-  picture.rows = rows;
-  picture.rowBytes = rowBytes;
   constexpr std::uint32_t kPixelsPerMetre = 14173;  // 360 dpi
-  picture.pixelsX = picture.pixelsY = kPixelsPerMetre;
-  picture.perMetre = true;
+  const PngPicture picture{.width = page.width, .height = page.height, .bitDepth = 1, .paletted = false,
+                           .palette = {}, .rows = rows, .rowBytes = rowBytes, .pixelsX = kPixelsPerMetre,
+                           .pixelsY = kPixelsPerMetre, .perMetre = true};
   std::string failure;
   const std::string encoded = EncodePng(picture, &failure);
   if (encoded.empty()) return fail("the picture cannot be encoded: " + failure);

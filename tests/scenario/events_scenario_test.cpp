@@ -1,7 +1,7 @@
 // Scenarios of the events of a period as a user drives them from the transit menu: the period
 // typed in the two forms, the list paged, F2 and F3 writing the list and the calendar, Enter on
 // a Saturn hit showing the chart of its moment and Esc coming back to the list; the list in the
-// civil time of the chart's place as the batch gives it; Esc while the list is computed; the
+// civil time of the second chart's place as the batch gives it; Esc while the list is computed; the
 // next lunar return put on the second chart.
 #include <gtest/gtest.h>
 
@@ -110,15 +110,47 @@ std::set<std::string> CalendarStarts(const std::string& ics) {
   return out;
 }
 
+// A list line's local moment ("01.03.2026 04:00") and its offset from the Greenwich time beside
+// it, whole hours east.
+struct ListedMoment {
+  std::string local;
+  int hours;
+};
+std::vector<ListedMoment> ListedMoments(const std::vector<std::string>& lines) {
+  static const std::regex line(R"((\d\d\.\d\d\.\d{4}) (\d\d):(\d\d) Гр\.(\d\d):(\d\d)(..))");
+  std::vector<ListedMoment> out;
+  for (std::size_t k = 1; k < lines.size(); ++k) {
+    std::smatch m;
+    if (!std::regex_search(lines[k], m, line)) {
+      ADD_FAILURE() << lines[k];
+      continue;
+    }
+    const int day = m[6] == "-1" ? -1 : m[6] == "+1" ? 1 : 0;  // Greenwich's day beside the local one
+    const int minutes = std::stoi(m[2]) * 60 + std::stoi(m[3]) - (std::stoi(m[4]) * 60 + std::stoi(m[5]) + day * 24 * 60);
+    out.push_back({m[1].str() + " " + m[2].str() + ":" + m[3].str(), minutes / 60});
+  }
+  return out;
+}
+
+// The events of a screen's list (its NAME.evt) by their offset: hours east → lines.
+std::map<int, int> OffsetsOf(const std::vector<ListedMoment>& moments) {
+  std::map<int, int> out;
+  for (const ListedMoment& m : moments) ++out[m.hours];
+  return out;
+}
+
+// The place fields of the birth-data form typed as New York's.
+constexpr const char* kNewYork = "Down\nDown\nDown\nDown\nDown\ntext 40.43\nDown\ntext -74\nEsc\n";
+// From the transit menu's first row: the second chart's form, then down to the events.
+const std::string kSecondInNewYork = std::string("Down\nEnter\n") + kNewYork + "Down\nDown\nDown\nDown\nDown\nDown\nDown\n";
+
 TEST(EventsScenario, TheListShowsTheCivilTimeOfTheChartsPlace) {
   // Radix and second chart in New York while the user's correction is Moscow's +3: the list's
   // local moments are New York's, −5 hours before the clocks went forward on 8 March and −4
   // after, the local moments the batch gives for the same record; the calendar keeps Greenwich
   // moments, the batch's.
-  constexpr const char* kNewYork = "Down\nDown\nDown\nDown\nDown\ntext 40.43\nDown\ntext -74\nEsc\n";
   const ScriptRun run = RunScript(NV_NUVESTRA_EXE, std::string("Enter\nF3\n") + kNewYork + "Enter\ndump main\n" +
-                                                       kTransitMenu + "Down\nEnter\n" + kNewYork +
-                                                       "Down\nDown\nDown\nDown\nDown\nDown\nDown\n" + kPeriod +
+                                                       kTransitMenu + kSecondInNewYork + kPeriod +
                                                        "dump list\nF2\nEsc\nF3\nEsc\n" + kLeave);
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   ASSERT_EQ(run.Text("main", 4, 3, 43), "R NonName 1.3.2026.9:0000(40.4300,-74.0000)");
@@ -127,32 +159,37 @@ TEST(EventsScenario, TheListShowsTheCivilTimeOfTheChartsPlace) {
   EXPECT_NE(run.Text("list", 3).find(lines[1]), std::string::npos) << lines[1];
 
   const std::string all(31, '1');
-  const ScriptRun batch = RunPlain(NV_NUVESTRA_EXE, {"--events", "NonName 1.3.2026.9:0000(40.4300,-74.0000)", "--from",
-                                                     "2026-03-01 09:00", "--to", "2026-05-31 09:00", "--objects", all,
-                                                     "--radix-objects", all, "--format", "csv"});
+  const std::vector<std::string> events = {"--events", "NonName 1.3.2026.9:0000(40.4300,-74.0000)", "--from",
+                                           "2026-03-01 09:00", "--to", "2026-05-31 09:00", "--objects", all,
+                                           "--radix-objects", all, "--format"};
+  std::vector<std::string> csv = events, ics = events;
+  csv.push_back("csv");
+  ics.push_back("ics");
+  const ScriptRun batch = RunPlain(NV_NUVESTRA_EXE, csv);
   ASSERT_EQ(batch.exitCode, 0) << batch.errors;
   const std::set<std::string> expected = BatchLocalMinutes(batch.output);
-  static const std::regex line(R"((\d\d\.\d\d\.\d{4}) (\d\d):(\d\d) Гр\.(\d\d):(\d\d)(..))");
-  std::map<int, int> offsets;  // hours east → lines
-  for (std::size_t k = 1; k < lines.size(); ++k) {
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(lines[k], m, line)) << lines[k];
-    EXPECT_EQ(expected.count(m[1].str() + " " + m[2].str() + ":" + m[3].str()), 1u) << lines[k];
-    const int day = m[6] == "-1" ? -1 : m[6] == "+1" ? 1 : 0;  // Greenwich's day beside the local one
-    const int minutes = std::stoi(m[2]) * 60 + std::stoi(m[3]) - (std::stoi(m[4]) * 60 + std::stoi(m[5]) + day * 24 * 60);
-    ++offsets[minutes / 60];
-  }
-  EXPECT_GT(offsets[-5], 0);
-  EXPECT_GT(offsets[-4], 0);
-  EXPECT_EQ(offsets[-5] + offsets[-4], static_cast<int>(lines.size()) - 1);
+  const std::vector<ListedMoment> moments = ListedMoments(lines);
+  for (const ListedMoment& m : moments) EXPECT_EQ(expected.count(m.local), 1u) << m.local;
+  const std::map<int, int> offsets = OffsetsOf(moments);
+  EXPECT_EQ(offsets.size(), 2u);
+  EXPECT_GT(offsets.count(-5) ? offsets.at(-5) : 0, 0);
+  EXPECT_GT(offsets.count(-4) ? offsets.at(-4) : 0, 0);
 
-  const ScriptRun calendar = RunPlain(NV_NUVESTRA_EXE, {"--events", "NonName 1.3.2026.9:0000(40.4300,-74.0000)", "--from",
-                                                        "2026-03-01 09:00", "--to", "2026-05-31 09:00", "--objects", all,
-                                                        "--radix-objects", all, "--format", "ics"});
+  const ScriptRun calendar = RunPlain(NV_NUVESTRA_EXE, ics);
   ASSERT_EQ(calendar.exitCode, 0) << calendar.errors;
   const std::set<std::string> shown = CalendarStarts(run.ReadFile("NonName.ics")), listed = CalendarStarts(calendar.output);
   ASSERT_FALSE(shown.empty());
   for (const std::string& start : shown) EXPECT_EQ(listed.count(start), 1u) << start;
+}
+
+TEST(EventsScenario, TheListTakesTheZoneOfTheSecondChartsPlace) {
+  // The radix stays in Moscow, the second chart (where the moving chart is cast) is in New York:
+  // the list is in New York's civil time, not the radix's nor the user's +3.
+  const ScriptRun run = RunScript(NV_NUVESTRA_EXE, std::string(kTransitMenu) + kSecondInNewYork + kPeriod + "F2\nEsc\n" + kLeave);
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  const std::map<int, int> offsets = OffsetsOf(ListedMoments(Lines(run.ReadFile("NonName.evt"))));
+  EXPECT_EQ(offsets.size(), 2u);
+  EXPECT_TRUE(offsets.count(-5) && offsets.count(-4));
 }
 
 TEST(EventsScenario, EscWhileTheListIsComputedStopsIt) {

@@ -17,16 +17,15 @@
 #include "engine/solver_evaluation.h"
 #include "engine/solver_arcs.h"
 #include "engine/solver_progress.h"
-#include "shell/program_bridge.h"
 #include "techniques/aspect_dynamics.h"
 #include "techniques/configuration_search.h"
 
 using nv::engine::Ascendant, nv::engine::ChartOptions, nv::engine::ChartSlot,
-      nv::engine::ChartSlots, nv::engine::Chiron, nv::engine::ClearPositions,
+      nv::engine::Chiron, nv::engine::ClearPositions,
       nv::engine::ComputeChartObjects, nv::engine::Fold, nv::engine::GeoPlace,
       nv::engine::JulianCenturies, nv::engine::Jupiter, nv::engine::Mars, nv::engine::Mercury,
       nv::engine::Moon, nv::engine::NormalizeAngle, nv::engine::ObjectLongitudeAt,
-      nv::engine::OneDay, nv::engine::Proserpina, nv::engine::ResetChartSlots,
+      nv::engine::OneDay, nv::engine::Proserpina,
       nv::engine::ResetEphemerisTables, nv::engine::ResetSolverProgress, nv::engine::Saturn,
       nv::engine::SignedArc, nv::engine::Sun, nv::engine::TheSolverProgress, nv::engine::Venus,
       nv::engine::YearDays, nv::engine::Zenith, nv::engine::kCrossingTolerance, nv::engine::kOff,
@@ -37,19 +36,22 @@ namespace {
 
 const ChartOptions kOptions{};  // the settings of a fresh start
 
+// The solver's progress and the ephemeris tables as a fresh start has them; the charts are the
+// test's own.
 class Techniques : public ::testing::Test {
  protected:
   void SetUp() override { Reset(); }
   void TearDown() override { Reset(); }
   static void Reset() {
-    ResetSettings();
-    ResetChartSlots();
     ResetSolverProgress();
     ResetEphemerisTables();
   }
 };
 
-double Lon(int object, double T) { return ObjectLongitudeAt(T, GeoPlace{}, object, ChartOptionsOf(TheSettings())); }
+// The options of a fresh start's settings.
+const ChartOptions kStartOptions = ChartOptionsOf(Settings{});
+
+double Lon(int object, double T) { return ObjectLongitudeAt(T, GeoPlace{}, object, kStartOptions); }
 
 TEST_F(Techniques, MoonPassesADegreeAboutOnceAMonth) {
   SearchRequest q;
@@ -179,13 +181,13 @@ TEST(ConfigurationSearchRules, LoopQuestionAndProposedTarget) {
 }
 
 TEST_F(Techniques, DynamicsRowsOfOneObjectOnePairAndTwoCharts) {
-  ChartSlot& radix = ChartSlots()[1];
+  ChartSlot radix;
   radix.EpochT = JulianCenturies(1990, 6, 15, 12);
   radix.Latitude = 55.75;
   radix.Longitude = 37.6;
   radix.ObjectOn.fill(kOn);
-  ClearPositions(ChartSlots()[1]);
-  ComputeChartObjects(radix, ChartOptionsOf(TheSettings()));
+  ClearPositions(radix);
+  ComputeChartObjects(radix, kStartOptions);
   const double start = radix.EpochT;
 
   const DynamicsPair sun{1, 1, Sun, Sun};
@@ -201,15 +203,15 @@ TEST_F(Techniques, DynamicsRowsOfOneObjectOnePairAndTwoCharts) {
   EXPECT_NEAR(angles[0].value, Fold(radix.Position[Sun] - radix.Position[Moon]), 1e-9);
   EXPECT_NEAR(angles[5].value, Fold(Lon(Sun, start + 5 * OneDay) - Lon(Moon, start + 5 * OneDay)), 1e-9);
 
-  ChartSlots()[2] = radix;
+  const ChartSlot second = radix;
   const DynamicsPair two{1, 2, Venus, Zenith};  // the moving Midheaven against the radix Venus
-  const ChartSlot moving = DynamicsChart(two, ChartSlots()[2]);
+  const ChartSlot moving = DynamicsChart(two, second);
   EXPECT_EQ(moving.ObjectOn[Ascendant], kOn);
   EXPECT_EQ(moving.ObjectOn[Venus], kOff);
   const DynamicsPage cross = ComputeDynamicsPage(two, radix, moving, start, OneDay / 24, kOptions);
   for (const DynamicsRow& row : cross) {
     ASSERT_TRUE(row.computed);
-    const double mc = ObjectLongitudeAt(row.T, GeoPlace{radix.Latitude, radix.Longitude}, Zenith, ChartOptionsOf(TheSettings()));
+    const double mc = ObjectLongitudeAt(row.T, GeoPlace{radix.Latitude, radix.Longitude}, Zenith, kStartOptions);
     EXPECT_NEAR(row.value, Fold(mc - radix.Position[Venus]), 1e-6);
   }
   EXPECT_NEAR(cross[0].value, Fold(radix.Position[Zenith] - radix.Position[Venus]), 1e-6);

@@ -3,16 +3,13 @@
 // matrix with its diagonal, the orbs of one chart and of two, off objects and the cell colours.
 #include <gtest/gtest.h>
 
-#include "shell/program_bridge.h"
 #include "tests/chart/chart_fixture.h"
 #include "techniques/aspect_table.h"
 #include "techniques/midpoints.h"
 
-using nv::engine::ChartSlots, nv::engine::Chiron, nv::engine::Jupiter, nv::engine::Mars,
+using nv::engine::ChartSlotTable, nv::engine::Chiron, nv::engine::Jupiter, nv::engine::Mars,
       nv::engine::Moon, nv::engine::Saturn, nv::engine::Sun, nv::engine::Venus, nv::engine::Zenith,
       nv::engine::kOff;
-
-using nv::chart::TheOrbTable;
 
 namespace nv::techniques {
 namespace {
@@ -24,9 +21,9 @@ struct Hit {
   int a, b, third;
   bool operator==(const Hit&) const = default;
 };
-std::vector<Hit> Hits(int pairSlot, int thirdSlot) {
+std::vector<Hit> Hits(const ChartSlotTable& slots, int pairSlot, int thirdSlot) {
   std::vector<Hit> out;
-  for (const MidpointHit& h : FindMidpoints(ChartSlots()[pairSlot], ChartSlots()[thirdSlot])) out.push_back({h.a, h.b, h.third});
+  for (const MidpointHit& h : FindMidpoints(slots[pairSlot], slots[thirdSlot])) out.push_back({h.a, h.b, h.third});
   return out;
 }
 
@@ -38,7 +35,7 @@ TEST_F(Fixture, MidpointsWithinOneDegreeStrictly) {
   Put(1, Zenith, 350);     // Zenith/Sun midpoint 0 across Aries
   Put(1, Chiron, 0.5);     // no midpoint object, but a third object
   Put(1, Jupiter, 20.5, kOff);  // switched off: never listed
-  const std::vector<Hit> hits = Hits(1, 1);
+  const std::vector<Hit> hits = Hits(program_.slots, 1, 1);
   // Moon/Zenith: 10, on the Sun.
   EXPECT_EQ(hits, (std::vector<Hit>{{Sun, Moon, Mars}, {Sun, Zenith, Chiron}, {Moon, Zenith, Sun}}));
   for (const MidpointHit& h : FindMidpoints(program_.slots[1], program_.slots[1])) {
@@ -50,12 +47,12 @@ TEST_F(Fixture, MidpointsWithinOneDegreeStrictly) {
 TEST_F(Fixture, MidpointsSkipThePairsOwnObjectsAndCrossCharts) {
   Put(1, Sun, 10);
   Put(1, Moon, 12);        // midpoint 11: within 1° of both Sun and Moon, who are the pair
-  EXPECT_TRUE(Hits(1, 1).empty());
+  EXPECT_TRUE(Hits(program_.slots, 1, 1).empty());
   Put(2, Saturn, 11.2);
   Put(2, Sun, 11.1);       // the other chart's Sun is the pair's Sun by number: skipped too
-  EXPECT_EQ(Hits(1, 2), (std::vector<Hit>{{Sun, Moon, Saturn}}));
+  EXPECT_EQ(Hits(program_.slots, 1, 2), (std::vector<Hit>{{Sun, Moon, Saturn}}));
   // Chart 2's Sun/Saturn midpoint 11.15: chart 1's Moon is near it, chart 1's Sun is the pair's.
-  EXPECT_EQ(Hits(2, 1), (std::vector<Hit>{{Sun, Saturn, Moon}}));
+  EXPECT_EQ(Hits(program_.slots, 2, 1), (std::vector<Hit>{{Sun, Saturn, Moon}}));
 }
 
 TEST_F(Fixture, AspectTableIsFullWithItsDiagonalAndOffObjects) {
