@@ -91,8 +91,9 @@ std::string Rows(long first, long end, const EphemerisRun& run, std::atomic<bool
     const double T = run.T0 + static_cast<double>(k) * run.stepDays * OneDay;
     ComputedChart c = ComputeChartAt(T, run.place, run.objectOn, fitted);
     // A row whose printed digits the fits cannot decide is computed directly: a position
-    // within twice what the fits may differ by of a rounding point.
-    const double margin = fits ? 2 * run.fits->LargestTolerance(T) : 0;
+    // within four times what the fits are checked to (they stray up to about twice that where
+    // the direct theory's own rounding is largest) of a rounding point.
+    const double margin = fits ? 4 * run.fits->LargestTolerance(T) : 0;
     if (fits && std::any_of(run.objects.begin(), run.objects.end(), [&](int o) {
           return c.chart.Position[static_cast<std::size_t>(o)] != engine::NotComputed &&
                  NearRounding(c.chart.Position[static_cast<std::size_t>(o)], margin, unit);

@@ -3,6 +3,7 @@
 #include "engine/angles.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/calendar.h"
 
@@ -35,18 +36,22 @@ double ArcSin(double s) {
   return std::atan(s / std::sqrt(1 - s * s));
 }
 
-double SolveKepler(double M, double e, bool* converged, int* steps) {
+double SolveKepler(double M, double e, bool* converged, KeplerTrace* trace) {
   const double eDeg = e * kDegPerRad;  // the eccentricity as an angle
+  double closest = std::numeric_limits<double>::infinity();
+  const auto finish = [&](double E, bool settled, int steps) {
+    if (converged) *converged = settled;
+    if (trace) *trace = {steps, closest};
+    return E;
+  };
   double E = M;
   for (int step = 0; step < kKeplerFixedPointSteps; ++step) {
     double next = M + eDeg * SinDeg(E);
-    bool settled = std::fabs(E - next) <= kKeplerTolerance;
+    const double difference = std::fabs(E - next);
+    closest = std::fmin(closest, std::fabs(difference - kKeplerTolerance));
+    bool settled = difference <= kKeplerTolerance;
     E = next;
-    if (settled) {
-      if (converged) *converged = true;
-      if (steps) *steps = step + 1;
-      return E;
-    }
+    if (settled) return finish(E, true, step + 1);
   }
   // Newton's method on E − e°·sin E − M, started from M + e° (always on the root's side for e < 1).
   E = M + (SinDeg(M) >= 0 ? eDeg : -eDeg);
@@ -54,17 +59,13 @@ double SolveKepler(double M, double e, bool* converged, int* steps) {
     double slope = 1 - e * CosDeg(E);
     if (slope <= 1e-12) break;  // a flat point: no Newton step from here
     double next = E - (E - eDeg * SinDeg(E) - M) / slope;
-    bool settled = std::fabs(E - next) <= kKeplerTolerance;
+    const double difference = std::fabs(E - next);
+    closest = std::fmin(closest, std::fabs(difference - kKeplerTolerance));
+    bool settled = difference <= kKeplerTolerance;
     E = next;
-    if (settled) {
-      if (converged) *converged = true;
-      if (steps) *steps = kKeplerFixedPointSteps + step + 1;
-      return E;
-    }
+    if (settled) return finish(E, true, kKeplerFixedPointSteps + step + 1);
   }
-  if (converged) *converged = false;
-  if (steps) *steps = kKeplerFixedPointSteps + kKeplerNewtonSteps + 1;
-  return E;
+  return finish(E, false, kKeplerFixedPointSteps + kKeplerNewtonSteps + 1);
 }
 
 double FloorPart(double x) { return x >= 0 ? std::trunc(x) : std::trunc(x) - 1; }

@@ -23,14 +23,21 @@ double ArcTan2Deg(double y, double x);
 // Arc sine in radians; arguments beyond ±1 give ±π/2 (never NaN).
 double ArcSin(double s);
 
+// How a solution of Kepler's equation went: the steps it took (fixed-point and Newton
+// together), and how close the difference of any two steps came to the tolerance that stops
+// it (degrees). Between two moments where the count changes, E is a smooth function of M and
+// e; where `closest` is small a tiny change of M or e may change the count.
+struct KeplerTrace {
+  int steps = 0;
+  double closest = 0;
+};
+
 // Eccentric anomaly E (degrees) of mean anomaly M (degrees) and eccentricity e, by the fixed
 // point E = M + e°·sin E until two steps differ by at most 0.00001°. The loop is bounded: when
 // it has not settled (eccentricities near or above 1, far from the epoch of the elements)
 // Newton's method takes over for a bounded number of steps; `converged` tells whether either
-// met the tolerance. The last value is returned in every case. `steps`, when given, receives
-// the number of steps taken (fixed-point and Newton together): between two moments where it
-// changes, E is a smooth function of M and e.
-double SolveKepler(double M, double e, bool* converged = nullptr, int* steps = nullptr);
+// met the tolerance. The last value is returned in every case; `trace`, when given, tells how.
+double SolveKepler(double M, double e, bool* converged = nullptr, KeplerTrace* trace = nullptr);
 
 // The integer part rounded toward −∞, and x minus it (0 < FracPart ≤ 1 for negative x).
 double FloorPart(double x);

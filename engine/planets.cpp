@@ -44,7 +44,9 @@ PlanetPosition ComputePlanet(int body, const PlanetMoment& moment) {
     e = std::isfinite(e) ? std::fmin(std::fmax(e, 0.0), kMaxEccentricity) : 0.0;
   }
   bool converged = true;
-  const double E = SolveKepler(el.M, e, &converged, &out.keplerSteps);
+  KeplerTrace trace;
+  const double E = SolveKepler(el.M, e, &converged, &trace);
+  out.keplerSteps = trace.steps;
   if (!converged) out.valid = false;
   out.eccentricAnomaly = E;
   const double v = 2 * ArcTan2Deg(std::sqrt((1 + e) / (1 - e)) * SinDeg(E / 2), CosDeg(E / 2));

@@ -19,14 +19,13 @@ namespace nv::engine {
 
 namespace {
 
-// How one object is fitted. Spans are whole numbers of days from T = 0; a planet's span holds
-// whole spans of the Sun, whose step changes it shares.
+// How one object is fitted. Spans are whole numbers of days from T = 0.
 struct FitPlan {
   double spanDays;     // the length of a span
   double gridDays;     // the spacing of the samples that look for changes of the step counts
   double nodesPerDay;  // the nodes of a piece: minNodes + nodesPerDay · its length in days
   int minNodes, maxNodes;
-  double passingDays;  // left to the direct theory on each side of a pass of the mean anomaly by 0° or 180°
+  double passingDays;  // left to the direct theory on each side of a pass (see ChangesInCell)
   double scanDays;     // the step of the scan for changes of the count (some 0.3° of mean anomaly)
 };
 FitPlan PlanOf(int object) {
@@ -48,9 +47,9 @@ constexpr int kCoordinates[kFittedObjectCount] = {2, 4, 3, 3, 3, 3, 3, 3, 3, 3};
 constexpr double kChangeBracket = 1e-8;
 constexpr int kMaxSplits = 6;  // a piece that misses is halved at most this often, then left to the direct theory
 
-// The longest a fitted value may stray from the direct one at T, degrees. The direct theory
-// adds its mean motions in T itself, so its own rounding grows with |T|; the fit follows the
-// smooth function beneath it.
+// What a fit is checked to (FitTolerance). The direct theory adds its mean motions in T
+// itself, so its own rounding grows with |T|; the fit follows the smooth function beneath it.
+// A span that would need more than kLargestTolerance is left to the direct theory.
 double Tolerance(int object, double T) { return FitTolerance(object, T); }
 constexpr double kLargestTolerance = 5e-9;
 
@@ -87,6 +86,12 @@ struct GridSample {
   TheorySample sample;
 };
 
+// How near a step of the interpolated solution for mean anomaly M may come to the tolerance
+// before its count is in doubt, degrees: above what the interpolation misses by (some 1e-13°
+// in a step), and some thirty times the rounding of the anomaly itself, which the direct
+// solution's steps carry.
+double UncertainStep(double M) { return 1e-12 + 7e-15 * (std::fabs(M) + 360); }
+
 // The object's own Kepler solution between the grid samples of a span: the mean anomaly and
 // the eccentricity interpolated (cubic, through four samples; their periodic terms run over
 // months and years) and Kepler's equation solved for them. It finds where the step count
@@ -110,11 +115,12 @@ class KeplerModel {
       e += w * grid_[j].sample.ownEccentricity;
     }
     TheorySample s;
-    int steps = 0;
-    s.ownEccentricAnomaly = SolveKepler(M, e, nullptr, &steps);
+    KeplerTrace trace;
+    s.ownEccentricAnomaly = SolveKepler(M, e, nullptr, &trace);
     s.ownMeanAnomaly = M;
     s.ownEccentricity = e;
-    s.sunSteps = s.ownSteps = steps;
+    s.sunSteps = s.ownSteps = trace.steps;
+    s.ownStepMargin = trace.closest;
     return s;
   }
 
@@ -217,6 +223,12 @@ void ChangesInCell(const KeplerModel& model, int object, const GridSample& a, co
       const GridSample next = k == steps ? q : GridSample{p.T + (q.T - p.T) * k / steps, model.At(p.T + (q.T - p.T) * k / steps)};
       const int s0 = OwnSteps(object, previous.sample), s1 = OwnSteps(object, next.sample);
       if (s0 != s1) FindChanges(model, object, previous.T, s0, next.T, s1, out);
+      // Where a step comes within a hair of the tolerance (a step that grazes it over days, or
+      // a change the scan lands on), the interpolated solution cannot be trusted with the
+      // count: from the scan point before to the one after is left to the direct theory.
+      const double margin = k == steps ? model.At(q.T).ownStepMargin : next.sample.ownStepMargin;  // q may be a direct sample
+      if (margin < UncertainStep(next.sample.ownMeanAnomaly))
+        out.emplace_back(previous.T, std::min(q.T, next.T + (q.T - p.T) / steps));
       previous = next;
     }
   }

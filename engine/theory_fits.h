@@ -41,13 +41,16 @@ struct TheorySample {
   int sunSteps = 0, ownSteps = 0;
   double ownMeanAnomaly = 0;       // what the object's own Kepler solution was for (degrees)
   double ownEccentricity = 0;      // with this eccentricity
+  double ownStepMargin = 0;        // how near a step came to the stopping tolerance (KeplerTrace::closest)
   double ownEccentricAnomaly = 0;  // and its solution (degrees)
   bool valid = true;
 };
 TheorySample TheoryObjectAt(int object, double T, bool geocentric = true);
 
-// The most a fitted position may differ from the direct theory at T, degrees (the fits are
-// checked against it; beyond some 2700 years from 1900 the Moon is left direct for it).
+// What the fits of an object are checked to at T, degrees: no fitted value at a check point
+// differs more from the direct theory. Between the check points the direct theory's own
+// rounding (its mean motions times T, not smooth at this scale) can make the difference up to
+// about twice this; beyond some 2700 years from 1900 the Moon is left direct for it.
 double FitTolerance(int object, double T);
 
 // One fitted span of one object (built by TheoryFitCache).
@@ -93,7 +96,8 @@ class TheoryFits {
   explicit TheoryFits(const TheoryFitCache& cache) : cache_(&cache) {}
   // Object 0..9 at T from its fit. False where the fit does not serve T (at a change of a
   // Kepler step count, where the theory fails): the caller computes that object directly.
-  // Within 1e-8° (and 1e-12 AU) of TheoryObjectAt wherever it answers.
+  // Within 1e-8° (distances within 1e-10 of theirs) of TheoryObjectAt wherever it answers,
+  // within about 1e-10° near 1900..2000.
   bool ObjectAt(int object, double T, FittedBody& out);
   // The same with the Sun of the moment given (a planet is seen from it; the Sun and the Moon
   // ignore it): for a caller that has the Sun already.

@@ -12,7 +12,6 @@
 #include "settings/settings.h"
 #include "shell/error_log.h"
 #include "shell/program.h"
-#include "shell/program.h"
 
 using nv::plat::MenuBox;
 
@@ -67,7 +66,6 @@ const std::array<AspectPreset, kAspectPresetCount>& AspectPresets() {
   return presets;
 }
 
-AspectListState& TheAspectListState() { return CurrentProgram().aspectSets; }
 
 void AspectSetList(Program& program) {
   auto saved = plat::SaveRect(18, 9, 65, 16);

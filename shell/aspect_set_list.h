@@ -27,7 +27,6 @@ struct AspectListState {
   int LastPreset = 1;
   void Reset() { *this = AspectListState{}; }
 };
-AspectListState& TheAspectListState();
 
 struct Program;
 

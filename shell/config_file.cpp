@@ -140,8 +140,6 @@ void ReportWriteFailure(std::string_view reason) {
 
 }  // namespace
 
-ConfigState& TheConfigState() { return CurrentProgram().configuration; }
-void ResetConfigState() { TheConfigState() = ConfigState{}; }
 
 bool EncodeConfiguration(const Program& program, ConfigRecord& r) {
   const Settings& s = program.settings;

@@ -23,8 +23,6 @@ struct ConfigState {
   // writes over a version another program saved since.
   plat::FileStamp ConfigStamp, SettingsStamp;
 };
-ConfigState& TheConfigState();
-void ResetConfigState();
 
 struct Program;
 

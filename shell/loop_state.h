@@ -1,5 +1,5 @@
 // The state of the main command loop: the last key, the remembered menu items of the analysis
-// menus, the kind and steps of the scan. One instance for the run; Reset gives the start-up values.
+// menus, the kind and steps of the scan. Part of the program object; Reset gives the start-up values.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,5 @@ struct LoopState {
   void Reset() { *this = LoopState{}; }
 };
 
-LoopState& TheLoopState();
 
 }  // namespace nv::shell

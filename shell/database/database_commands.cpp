@@ -27,7 +27,7 @@
 #include "shell/database/record_spelling.h"
 #include "shell/program.h"
 
-using nv::engine::ChartSlot, nv::engine::ClearPositions;
+using nv::engine::BirthMoment, nv::engine::ChartSlot, nv::engine::ClearPositions;
 
 using nv::plat::MenuBox, nv::plat::MessageBox;
 
@@ -38,7 +38,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Whether a slot still holds the birth it held: its name, moment and place.
-bool SameMoment(const ChartSlot& a, const ChartSlot& b) {
+bool SameMoment(const BirthMoment& a, const BirthMoment& b) {
   return a.Name == b.Name && a.NameUtf8 == b.NameUtf8 && a.EpochT == b.EpochT && a.Latitude == b.Latitude &&
          a.Longitude == b.Longitude;
 }
@@ -120,7 +120,7 @@ void AddSlotToDatabase(Program& program) {
   const ChartSlot& radix = program.slots[1];
   std::string line = radix.Name + " " + FormatRecordLine(radix);
   std::string lineUtf8 = SlotNameUtf8(radix) + " " + FormatRecordLine(radix);
-  if (const auto& taken = program.records.taken[1]; taken && SameMoment(taken->slot, radix)) {
+  if (const auto& taken = program.records.taken[1]; taken && SameMoment(taken->moment, radix)) {
     // Taken with F7 and not changed since: the record's own text, not a new spelling of it.
     lineUtf8 = taken->utf8;
     line = plat::NearestCp866(lineUtf8);

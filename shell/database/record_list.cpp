@@ -71,7 +71,6 @@ void WriteRow(int row, std::string text, bool cursor, bool marked) {
 
 }  // namespace
 
-RecordListState& TheRecordList() { return CurrentProgram().records; }
 
 void ClearRecordList(RecordListState& list) {
   for (auto& e : list.entries) Empty(e);

@@ -34,11 +34,11 @@ struct RecordListState {
   // The database file was picked with Ctrl-F7: it is added to only as the file picked, never
   // through a link put under its name since.
   bool DatabasePicked = false;
-  // The database line (UTF-8) each slot was last given by F7 and the slot's moment then: Alt-F7
-  // of a slot still at that moment adds the line as the file held it. [0] unused.
+  // The database line (UTF-8) each slot was last given by F7 and the slot's birth moment then:
+  // Alt-F7 of a slot still at that moment adds the line as the file held it. [0] unused.
   struct TakenLine {
     std::string utf8;
-    engine::ChartSlot slot;
+    engine::BirthMoment moment;
   };
   std::array<std::optional<TakenLine>, engine::kSlotCount + 1> taken{};
   RecordEntry& operator[](int i) { return entries[static_cast<std::size_t>(i)]; }
@@ -46,8 +46,6 @@ struct RecordListState {
   void Reset() { *this = RecordListState{}; }
 };
 
-// The current program's list.
-RecordListState& TheRecordList();
 
 struct Program;
 

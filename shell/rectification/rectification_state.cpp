@@ -1,11 +1,9 @@
 // The rectification's state of the run and the bank's operations.
 #include "shell/rectification/rectification_state.h"
 
-#include "shell/program.h"
 
 namespace nv::shell {
 
-RectificationState& TheRectificationState() { return CurrentProgram().rectification; }
 
 
 void ClearBank(RectificationState& s) {

@@ -37,7 +37,6 @@ struct RectificationState {
   double EventAge = kNoEvent;  // years from the radix to the event
   techniques::HouseRulershipTable Rulership;  // of slot 1
 };
-RectificationState& TheRectificationState();
 
 // Record n (1..BankCount).
 inline BankRecord& BankAt(RectificationState& s, int n) { return s.RadixBank[static_cast<std::size_t>(n - 1)]; }

@@ -32,7 +32,7 @@ class PartsTest : public test::TempDirFixture {
  protected:
   void SetUp() override {
     TempDirFixture::SetUp();
-    ReleaseParsEntries(ArabicParts());
+    ReleaseParsEntries(program_.parts);
     Put(1, Sun, 10);
     Put(1, Moon, 100);
     Put(1, Mars, 250);
@@ -41,7 +41,7 @@ class PartsTest : public test::TempDirFixture {
     Put(1, Jupiter, NotComputed);
   }
   void TearDown() override {
-    ReleaseParsEntries(ArabicParts());
+    ReleaseParsEntries(program_.parts);
     TempDirFixture::TearDown();
   }
 };
@@ -59,7 +59,7 @@ class FormulaTest : public PartsTest, public ::testing::WithParamInterface<Formu
 
 TEST_P(FormulaTest, Evaluates) {
   const FormulaCase& c = GetParam();
-  PartValue v = EvaluatePartIn(c.formula, ChartSlots()[1], c.day);
+  PartValue v = EvaluatePartIn(c.formula, program_.slots[1], c.day);
   EXPECT_EQ(v.Error, c.error);
   if (c.error == kPartOk) {
     EXPECT_NEAR(v.Longitude, c.longitude, 1e-9);
@@ -107,9 +107,9 @@ TEST_F(PartsTest, NightChartFromTheSunsHouse) {
   // house 7 (day).
   for (int h = 1; h <= 12; ++h) Put(1, CuspObject(h), ReduceDegrees(200 + 30.0 * (h - 1)), kNotAspected);
   Put(1, Ascendant, 200);
-  EXPECT_NEAR(EvaluatePart("P1+[Sel-Sol]", ChartSlots()[1], TheSettings().NextHouseDegrees).Longitude, 110, 1e-9);
+  EXPECT_NEAR(EvaluatePart("P1+[Sel-Sol]", program_.slots[1], program_.settings.NextHouseDegrees).Longitude, 110, 1e-9);
   Put(1, Sun, 40);
-  EXPECT_NEAR(EvaluatePart("P1+[Sel-Sol]", ChartSlots()[1], TheSettings().NextHouseDegrees).Longitude, 260, 1e-9);
+  EXPECT_NEAR(EvaluatePart("P1+[Sel-Sol]", program_.slots[1], program_.settings.NextHouseDegrees).Longitude, 260, 1e-9);
 }
 
 TEST_F(PartsTest, FileLinesFillTheEntriesInOrder) {
@@ -120,8 +120,8 @@ TEST_F(PartsTest, FileLinesFillTheEntriesInOrder) {
       "NameOnly\r\n"
       "A_name_longer_than_eighteen\tSel-Sol extra words\r\n"
       "Last Sol+Sol";
-  EXPECT_EQ(LoadParsText(ArabicParts(), text, ChartSlots()[1], TheSettings().NextHouseDegrees), 3);
-  auto parts = LoadedParts(ArabicParts());
+  EXPECT_EQ(LoadParsText(program_.parts, text, program_.slots[1], program_.settings.NextHouseDegrees), 3);
+  auto parts = LoadedParts(program_.parts);
   ASSERT_EQ(parts.size(), 3u);
   EXPECT_EQ(parts[0].Entry, 0);
   EXPECT_EQ(parts[0].Name, "Fortune");
@@ -130,30 +130,30 @@ TEST_F(PartsTest, FileLinesFillTheEntriesInOrder) {
   EXPECT_NEAR(parts[1].Longitude, 90, 1e-9);
   EXPECT_EQ(parts[2].Entry, 2);
   EXPECT_NEAR(parts[2].Longitude, 20, 1e-9);
-  EXPECT_FALSE(ArabicParts()[3].has_value());
+  EXPECT_FALSE(program_.parts[3].has_value());
 }
 
 TEST_F(PartsTest, AtMost251PartsAndReloadEmptiesFirst) {
   std::string text;
   for (int i = 0; i < 300; ++i) text += "P" + std::to_string(i) + " Sol+Sel\n";
-  EXPECT_EQ(LoadParsText(ArabicParts(), text, ChartSlots()[1], TheSettings().NextHouseDegrees), kArabicPartEntries);
-  EXPECT_EQ(ArabicParts()[250]->Name, "P250");
-  EXPECT_EQ(LoadParsText(ArabicParts(), "One Sol\n", ChartSlots()[1], TheSettings().NextHouseDegrees), 1);
-  EXPECT_FALSE(ArabicParts()[1].has_value());
-  ReleasePart(ArabicParts(), 0);
-  EXPECT_TRUE(LoadedParts(ArabicParts()).empty());
+  EXPECT_EQ(LoadParsText(program_.parts, text, program_.slots[1], program_.settings.NextHouseDegrees), kArabicPartEntries);
+  EXPECT_EQ(program_.parts[250]->Name, "P250");
+  EXPECT_EQ(LoadParsText(program_.parts, "One Sol\n", program_.slots[1], program_.settings.NextHouseDegrees), 1);
+  EXPECT_FALSE(program_.parts[1].has_value());
+  ReleasePart(program_.parts, 0);
+  EXPECT_TRUE(LoadedParts(program_.parts).empty());
 }
 
 TEST_F(PartsTest, MissingFileGivesNoParts) {
-  LoadParsText(ArabicParts(), "One Sol\n", ChartSlots()[1], TheSettings().NextHouseDegrees);
-  EXPECT_EQ(LoadParsFile(ArabicParts(), "Pars.prs", TheSettings().TableDir, ChartSlots()[1], TheSettings().NextHouseDegrees), 0);
-  EXPECT_TRUE(LoadedParts(ArabicParts()).empty());
+  LoadParsText(program_.parts, "One Sol\n", program_.slots[1], program_.settings.NextHouseDegrees);
+  EXPECT_EQ(LoadParsFile(program_.parts, "Pars.prs", program_.settings.TableDir, program_.slots[1], program_.settings.NextHouseDegrees), 0);
+  EXPECT_TRUE(LoadedParts(program_.parts).empty());
 }
 
 TEST_F(PartsTest, FileFoundWithoutRegardToCaseAndLongLinesCut) {
   std::ofstream(dir_ / "MY.PRS") << "Short Sel\r\nLong " << std::string(300, ' ') << "Sol\r\nNext Sol+Sol\r\n";
-  EXPECT_EQ(LoadParsFile(ArabicParts(), "my.prs", TheSettings().TableDir, ChartSlots()[1], TheSettings().NextHouseDegrees), 2);  // the formula of "Long" lies beyond 255 characters
-  EXPECT_EQ(ArabicParts()[1]->Name, "Next");
+  EXPECT_EQ(LoadParsFile(program_.parts, "my.prs", program_.settings.TableDir, program_.slots[1], program_.settings.NextHouseDegrees), 2);  // the formula of "Long" lies beyond 255 characters
+  EXPECT_EQ(program_.parts[1]->Name, "Next");
 }
 
 // The shipped Pars.prs: every line is a correct formula for a radix with all objects computed.
@@ -163,8 +163,8 @@ TEST_F(PartsTest, ShippedFileLoadsCompletely) {
   Put(1, Sun, 40);  // house 7: a day chart
   Put(1, Moon, 100);
   std::string path = std::string(NV_SOURCE_DIR) + "/data/Pars.prs";
-  EXPECT_EQ(LoadParsFile(ArabicParts(), path, TheSettings().TableDir, ChartSlots()[1], TheSettings().NextHouseDegrees), 13);
-  auto parts = LoadedParts(ArabicParts());
+  EXPECT_EQ(LoadParsFile(program_.parts, path, program_.settings.TableDir, program_.slots[1], program_.settings.NextHouseDegrees), 13);
+  auto parts = LoadedParts(program_.parts);
   ASSERT_EQ(parts.size(), 13u);
   EXPECT_EQ(parts[0].Name, std::string("Фортуна"_cp));
   EXPECT_NEAR(parts[0].Longitude, 200 + 100 - 40, 1e-9);  // Asc + Moon − Sun by day
@@ -176,9 +176,9 @@ TEST_F(PartsTest, ShippedFileLoadsCompletely) {
     EXPECT_LT(p.Longitude, 360.0);
   }
   Put(1, Sun, 10);  // house 6: a night chart reverses Fortune and Spirit
-  ASSERT_EQ(LoadParsFile(ArabicParts(), path, TheSettings().TableDir, ChartSlots()[1], TheSettings().NextHouseDegrees), 13);
-  EXPECT_NEAR(ArabicParts()[0]->Longitude, 200 - 100 + 10, 1e-9);
-  EXPECT_NEAR(ArabicParts()[1]->Longitude, 200 - 10 + 100, 1e-9);
+  ASSERT_EQ(LoadParsFile(program_.parts, path, program_.settings.TableDir, program_.slots[1], program_.settings.NextHouseDegrees), 13);
+  EXPECT_NEAR(program_.parts[0]->Longitude, 200 - 100 + 10, 1e-9);
+  EXPECT_NEAR(program_.parts[1]->Longitude, 200 - 10 + 100, 1e-9);
 }
 
 }  // namespace

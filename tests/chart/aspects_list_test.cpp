@@ -58,11 +58,11 @@ class ListSwitchTest : public ListTest, public ::testing::WithParamInterface<Swi
 TEST_P(ListSwitchTest, SearchesInTheirOrder) {
   const SwitchCase& c = GetParam();
   PutTwoCharts();
-  ASSERT_TRUE(BuildAspectList(nv::chart::TheAspectList(), ChartSlots(), TheOrbTable(), 1, 2, c.rr, c.tr, c.tt, TheSettings().AspectSet));
+  ASSERT_TRUE(BuildAspectList(program_.aspectList, program_.slots, program_.orbs, 1, 2, c.rr, c.tr, c.tt, program_.settings.AspectSet));
   std::vector<std::pair<int, int>> got;
   for (const AspectRecord& r : Records()) got.emplace_back(r.SlotA, r.SlotB);
   EXPECT_EQ(got, c.slots);
-  EXPECT_EQ(AspectCount(nv::chart::TheAspectList()), static_cast<int>(c.slots.size()));
+  EXPECT_EQ(AspectCount(program_.aspectList), static_cast<int>(c.slots.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,7 +78,7 @@ TEST_F(ListTest, OneDegreeBetweenChartsAndOutsideTheRadix) {
   PutTwoCharts();
   Put(2, Venus, 358.8);  // 1.2° from the radix Sun: the table's 3° would count, 1° does not
   Put(2, Jupiter, 102);  // 2° from the second chart's Sun: the table would count it
-  ASSERT_TRUE(BuildAspectList(nv::chart::TheAspectList(), ChartSlots(), TheOrbTable(), 1, 2, true, true, true, TheSettings().AspectSet));
+  ASSERT_TRUE(BuildAspectList(program_.aspectList, program_.slots, program_.orbs, 1, 2, true, true, true, program_.settings.AspectSet));
   auto recs = Records();
   ASSERT_EQ(recs.size(), 3u);
   EXPECT_EQ(recs[0].ObjectA, Sun);  // radix Sun – transit Mars
@@ -92,9 +92,9 @@ TEST_F(ListTest, OneDegreeBetweenChartsAndOutsideTheRadix) {
 TEST_F(ListTest, LowestPassingKindIsKept) {
   Put(1, Sun, 0);
   Put(1, Moon, 66);
-  FillOrbTable(TheOrbTable(), 100);
+  FillOrbTable(program_.orbs, 100);
   SearchOnly(KindBit(kSextile) | KindBit(kQuintile));
-  ASSERT_TRUE(BuildAspectList(nv::chart::TheAspectList(), ChartSlots(), TheOrbTable(), 1, 1, true, true, true, TheSettings().AspectSet));
+  ASSERT_TRUE(BuildAspectList(program_.aspectList, program_.slots, program_.orbs, 1, 1, true, true, true, program_.settings.AspectSet));
   auto recs = Records();
   ASSERT_EQ(recs.size(), 1u);
   EXPECT_EQ(recs[0].Kind, kSextile);
@@ -104,10 +104,10 @@ TEST_F(ListTest, LowestPassingKindIsKept) {
 TEST_F(ListTest, SameSlotTwiceSearchesItOnceAndOnlyWithRadixRadix) {
   Put(1, Sun, 0);
   Put(1, Moon, 2);
-  ASSERT_TRUE(BuildAspectList(nv::chart::TheAspectList(), ChartSlots(), TheOrbTable(), 1, 1, false, true, true, TheSettings().AspectSet));
-  EXPECT_EQ(AspectCount(nv::chart::TheAspectList()), 0);
-  ASSERT_TRUE(BuildAspectList(nv::chart::TheAspectList(), ChartSlots(), TheOrbTable(), 1, 1, true, true, true, TheSettings().AspectSet));
-  EXPECT_EQ(AspectCount(nv::chart::TheAspectList()), 1);
+  ASSERT_TRUE(BuildAspectList(program_.aspectList, program_.slots, program_.orbs, 1, 1, false, true, true, program_.settings.AspectSet));
+  EXPECT_EQ(AspectCount(program_.aspectList), 0);
+  ASSERT_TRUE(BuildAspectList(program_.aspectList, program_.slots, program_.orbs, 1, 1, true, true, true, program_.settings.AspectSet));
+  EXPECT_EQ(AspectCount(program_.aspectList), 1);
 }
 
 TEST_F(ListTest, ExcludedObjectsAndArcAcrossAries) {
@@ -115,7 +115,7 @@ TEST_F(ListTest, ExcludedObjectsAndArcAcrossAries) {
   Put(1, Moon, 0.1, kNotAspected);
   Put(2, Sun, 0.3);
   Put(2, Moon, 359.6, kConjunctionOnly);
-  ASSERT_TRUE(BuildAspectList(nv::chart::TheAspectList(), ChartSlots(), TheOrbTable(), 1, 2, true, true, true, TheSettings().AspectSet));
+  ASSERT_TRUE(BuildAspectList(program_.aspectList, program_.slots, program_.orbs, 1, 2, true, true, true, program_.settings.AspectSet));
   auto recs = Records();
   ASSERT_EQ(recs.size(), 1u);
   EXPECT_EQ(recs[0].Kind, kConjunction);
@@ -127,7 +127,7 @@ TEST_F(ListTest, ReflectionsBetweenChartsUseOneDegree) {
   Put(2, Sun, 170.5);
   Put(2, Moon, 351.5);
   SearchOnly(KindBit(kAntiscion) | KindBit(kContraAntiscion));
-  ASSERT_TRUE(BuildAspectList(nv::chart::TheAspectList(), ChartSlots(), TheOrbTable(), 1, 2, false, true, false, TheSettings().AspectSet));
+  ASSERT_TRUE(BuildAspectList(program_.aspectList, program_.slots, program_.orbs, 1, 2, false, true, false, program_.settings.AspectSet));
   auto recs = Records();
   ASSERT_EQ(recs.size(), 1u);
   EXPECT_EQ(recs[0].Kind, kAntiscion);
@@ -140,47 +140,47 @@ TEST_F(ListTest, KeepsTheFirst300AndCountsTheRest) {
     Put(1, o, 0);
     Put(2, o, 0);
   }
-  ASSERT_TRUE(BuildAspectList(nv::chart::TheAspectList(), ChartSlots(), TheOrbTable(), 1, 2, true, true, true, TheSettings().AspectSet));
-  EXPECT_EQ(AspectCount(nv::chart::TheAspectList()), kAspectListRoom);
-  EXPECT_EQ(AspectsDropped(nv::chart::TheAspectList()), 961 + 465 + 465 - 300);
+  ASSERT_TRUE(BuildAspectList(program_.aspectList, program_.slots, program_.orbs, 1, 2, true, true, true, program_.settings.AspectSet));
+  EXPECT_EQ(AspectCount(program_.aspectList), kAspectListRoom);
+  EXPECT_EQ(AspectsDropped(program_.aspectList), 961 + 465 + 465 - 300);
   AspectRecord r;
-  ASSERT_TRUE(GetAspectRecord(nv::chart::TheAspectList(), 300, r));
+  ASSERT_TRUE(GetAspectRecord(program_.aspectList, 300, r));
   EXPECT_EQ(r.SlotA, 1);  // still cross pairs: row 300 is radix object 9 with transit object 20
   EXPECT_EQ(r.ObjectA, 9);
   EXPECT_EQ(r.ObjectB, 20);
-  EXPECT_FALSE(GetAspectRecord(nv::chart::TheAspectList(), 301, r));
-  EXPECT_FALSE(GetAspectRecord(nv::chart::TheAspectList(), 0, r));
-  EXPECT_FALSE(GetAspectRecord(nv::chart::TheAspectList(), -1, r));
+  EXPECT_FALSE(GetAspectRecord(program_.aspectList, 301, r));
+  EXPECT_FALSE(GetAspectRecord(program_.aspectList, 0, r));
+  EXPECT_FALSE(GetAspectRecord(program_.aspectList, -1, r));
 }
 
 TEST_F(ListTest, ReleaseAndFailure) {
   PutTwoCharts();
-  ASSERT_TRUE(BuildAspectList(nv::chart::TheAspectList(), ChartSlots(), TheOrbTable(), 1, 2, true, true, true, TheSettings().AspectSet));
+  ASSERT_TRUE(BuildAspectList(program_.aspectList, program_.slots, program_.orbs, 1, 2, true, true, true, program_.settings.AspectSet));
   AspectRecord r;
-  ASSERT_TRUE(GetAspectRecord(nv::chart::TheAspectList(), 1, r));
-  ReleaseAspectList(nv::chart::TheAspectList());
-  EXPECT_FALSE(AspectListExists(nv::chart::TheAspectList()));
-  EXPECT_FALSE(GetAspectRecord(nv::chart::TheAspectList(), 1, r));
-  EXPECT_EQ(AspectCount(nv::chart::TheAspectList()), 0);
+  ASSERT_TRUE(GetAspectRecord(program_.aspectList, 1, r));
+  ReleaseAspectList(program_.aspectList);
+  EXPECT_FALSE(AspectListExists(program_.aspectList));
+  EXPECT_FALSE(GetAspectRecord(program_.aspectList, 1, r));
+  EXPECT_EQ(AspectCount(program_.aspectList), 0);
 
-  SimulateAspectListFailure(nv::chart::TheAspectList(), true);
-  EXPECT_FALSE(BuildAspectList(nv::chart::TheAspectList(), ChartSlots(), TheOrbTable(), 1, 2, true, true, true, TheSettings().AspectSet));
-  EXPECT_FALSE(AspectListExists(nv::chart::TheAspectList()));
-  EXPECT_FALSE(GetAspectRecord(nv::chart::TheAspectList(), 1, r));
-  SimulateAspectListFailure(nv::chart::TheAspectList(), false);
-  EXPECT_TRUE(BuildAspectList(nv::chart::TheAspectList(), ChartSlots(), TheOrbTable(), 1, 2, true, true, true, TheSettings().AspectSet));
+  SimulateAspectListFailure(program_.aspectList, true);
+  EXPECT_FALSE(BuildAspectList(program_.aspectList, program_.slots, program_.orbs, 1, 2, true, true, true, program_.settings.AspectSet));
+  EXPECT_FALSE(AspectListExists(program_.aspectList));
+  EXPECT_FALSE(GetAspectRecord(program_.aspectList, 1, r));
+  SimulateAspectListFailure(program_.aspectList, false);
+  EXPECT_TRUE(BuildAspectList(program_.aspectList, program_.slots, program_.orbs, 1, 2, true, true, true, program_.settings.AspectSet));
 }
 
 TEST_F(ListTest, RebuildStartsAfresh) {
   PutTwoCharts();
-  ASSERT_TRUE(BuildAspectList(nv::chart::TheAspectList(), ChartSlots(), TheOrbTable(), 1, 2, true, true, true, TheSettings().AspectSet));
-  int first = AspectCount(nv::chart::TheAspectList());
+  ASSERT_TRUE(BuildAspectList(program_.aspectList, program_.slots, program_.orbs, 1, 2, true, true, true, program_.settings.AspectSet));
+  int first = AspectCount(program_.aspectList);
   ASSERT_GT(first, 1);
-  ChartSlots()[2].ObjectOn.fill(kOff);
-  ASSERT_TRUE(BuildAspectList(nv::chart::TheAspectList(), ChartSlots(), TheOrbTable(), 1, 2, true, true, true, TheSettings().AspectSet));
-  EXPECT_EQ(AspectCount(nv::chart::TheAspectList()), 1);
+  program_.slots[2].ObjectOn.fill(kOff);
+  ASSERT_TRUE(BuildAspectList(program_.aspectList, program_.slots, program_.orbs, 1, 2, true, true, true, program_.settings.AspectSet));
+  EXPECT_EQ(AspectCount(program_.aspectList), 1);
   AspectRecord r;
-  EXPECT_FALSE(GetAspectRecord(nv::chart::TheAspectList(), 2, r));
+  EXPECT_FALSE(GetAspectRecord(program_.aspectList, 2, r));
 }
 
 }  // namespace

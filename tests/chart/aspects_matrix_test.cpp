@@ -21,7 +21,7 @@ using test::KindBit;
 class MatrixTest : public test::ChartFixture {
  protected:
   AspectMatrix m{};
-  void Build() { BuildAspectMatrix(ChartSlots()[1], TheOrbTable(), m, TheSettings().AspectSet); }
+  void Build() { BuildAspectMatrix(program_.slots[1], program_.orbs, m, program_.settings.AspectSet); }
 };
 
 TEST_F(MatrixTest, CuspsNeverAspectEachOtherButDoAspectPlanets) {
@@ -66,7 +66,7 @@ TEST_F(MatrixTest, HighestPassingKindIsKept) {
   // 66° apart: a sextile 6° off and a quintile 6° off; both pass with 10° orbs.
   Put(1, Sun, 0);
   Put(1, Moon, 66);
-  FillOrbTable(TheOrbTable(), 100);
+  FillOrbTable(program_.orbs, 100);
   SearchOnly(KindBit(kSextile) | KindBit(kQuintile));
   Build();
   EXPECT_EQ(m[Sun][Moon], kQuintile);
@@ -78,10 +78,10 @@ TEST_F(MatrixTest, LaterVisitWithTheMirrorCellOverwrites) {
   // (Moon, Sun) uses [1, 0, ·], where only the sextile passes: it overwrites both cells.
   Put(1, Sun, 0);
   Put(1, Moon, 66);
-  FillOrbTable(TheOrbTable(), 0);
-  TheOrbTable()(Sun, Moon, 2) = 100;
-  TheOrbTable()(Sun, Moon, 7) = 100;
-  TheOrbTable()(Moon, Sun, 2) = 100;
+  FillOrbTable(program_.orbs, 0);
+  program_.orbs(Sun, Moon, 2) = 100;
+  program_.orbs(Sun, Moon, 7) = 100;
+  program_.orbs(Moon, Sun, 2) = 100;
   SearchOnly(KindBit(kSextile) | KindBit(kQuintile));
   Build();
   EXPECT_EQ(m[Sun][Moon], kSextile);
@@ -93,7 +93,7 @@ TEST_F(MatrixTest, ZeroOrbByteDisablesTheColumnButNotTheReflections) {
   Put(1, Moon, 10);
   Put(1, Mars, 170);  // antiscion of the Sun and the Moon
   for (int a : {Sun, Moon, Mars})
-    for (int b : {Sun, Moon, Mars}) TheOrbTable()(a, b, 1) = 0;
+    for (int b : {Sun, Moon, Mars}) program_.orbs(a, b, 1) = 0;
   SearchOnly(KindBit(kConjunction) | KindBit(kAntiscion));
   Build();
   EXPECT_EQ(m[Sun][Moon], 0);
@@ -117,11 +117,11 @@ TEST_F(MatrixTest, SphericMatrixTestsPlanetsOnTheSphereOnly) {
   Put(1, Sun, 20, kOn, 0.0);
   Put(1, Moon, 20, kOn, 4.0);
   Put(1, Ascendant, 20);
-  BuildSphericAspectMatrix(ChartSlots()[1], TheOrbTable(), m, TheSettings().AspectSet);
+  BuildSphericAspectMatrix(program_.slots[1], program_.orbs, m, program_.settings.AspectSet);
   EXPECT_EQ(m[Sun][Moon], 0);
   EXPECT_EQ(m[Sun][Ascendant], kConjunction);
   EXPECT_EQ(m[Moon][Ascendant], kConjunction);
-  BuildAspectMatrix(ChartSlots()[1], TheOrbTable(), m, TheSettings().AspectSet);
+  BuildAspectMatrix(program_.slots[1], program_.orbs, m, program_.settings.AspectSet);
   EXPECT_EQ(m[Sun][Moon], kConjunction);
 }
 
@@ -129,11 +129,11 @@ TEST_F(MatrixTest, SphericMatrixWritesOnlyTheVisitedCell) {
   // With an asymmetric table the two cells of a pair may differ in the spheric matrix.
   Put(1, Sun, 0);
   Put(1, Moon, 66);
-  FillOrbTable(TheOrbTable(), 0);
-  TheOrbTable()(Sun, Moon, 7) = 100;
-  TheOrbTable()(Moon, Sun, 2) = 100;
+  FillOrbTable(program_.orbs, 0);
+  program_.orbs(Sun, Moon, 7) = 100;
+  program_.orbs(Moon, Sun, 2) = 100;
   SearchOnly(KindBit(kSextile) | KindBit(kQuintile));
-  BuildSphericAspectMatrix(ChartSlots()[1], TheOrbTable(), m, TheSettings().AspectSet);
+  BuildSphericAspectMatrix(program_.slots[1], program_.orbs, m, program_.settings.AspectSet);
   EXPECT_EQ(m[Sun][Moon], kQuintile);
   EXPECT_EQ(m[Moon][Sun], kSextile);
 }
@@ -143,7 +143,7 @@ TEST_F(MatrixTest, SphericAntiscionPassesOnlyOffThePlanetPairs) {
   Put(1, Moon, 170);
   Put(1, Ascendant, 170);
   SearchOnly(KindBit(kAntiscion));
-  BuildSphericAspectMatrix(ChartSlots()[1], TheOrbTable(), m, TheSettings().AspectSet);
+  BuildSphericAspectMatrix(program_.slots[1], program_.orbs, m, program_.settings.AspectSet);
   EXPECT_EQ(m[Sun][Moon], 0);
   EXPECT_EQ(m[Sun][Ascendant], kAntiscion);
 }

@@ -34,62 +34,62 @@ class OrbFileTest : public test::TempDirFixture {
 };
 
 TEST_F(OrbFileTest, MissingFileGivesTheMessageAndThreeDegreesEverywhere) {
-  FillOrbTable(TheOrbTable(), 99);
-  EXPECT_FALSE(LoadOrbTable(TheOrbTable(), TheSettings().OrbFileSwitch, TheSettings().TableDir));
+  FillOrbTable(program_.orbs, 99);
+  EXPECT_FALSE(LoadOrbTable(program_.orbs, program_.settings.OrbFileSwitch, program_.settings.TableDir));
   EXPECT_TRUE(AllCellsAre(30));
   EXPECT_EQ(OrbFileMessage(), std::string("Ошибка в файле Orb.dat орбисы устанавливаются в 3 гр"_cp));
   for (int k = 1; k <= kAspectKinds; ++k)
-    EXPECT_DOUBLE_EQ(PairOrb(TheOrbTable(), k, Sun, Moon), 3.0 * AspectKindOf(k).OrbFactor) << k;
+    EXPECT_DOUBLE_EQ(PairOrb(program_.orbs, k, Sun, Moon), 3.0 * AspectKindOf(k).OrbFactor) << k;
 }
 
 TEST_F(OrbFileTest, CellsFollowTheFileOrder) {
   std::vector<std::uint8_t> bytes(kOrbFileSize);
   for (std::size_t n = 0; n < bytes.size(); ++n) bytes[n] = static_cast<std::uint8_t>(n % 251);
   WriteOrbFile(dir_ / "Orb.dat", bytes);
-  ASSERT_TRUE(LoadOrbTable(TheOrbTable(), TheSettings().OrbFileSwitch, TheSettings().TableDir));
+  ASSERT_TRUE(LoadOrbTable(program_.orbs, program_.settings.OrbFileSwitch, program_.settings.TableDir));
   // byte 217·i + 7·j + (k − 1) is cell [i, j, k]
   struct Cell {
     int i, j, k;
   };
   for (Cell c : {Cell{0, 0, 1}, Cell{0, 0, 7}, Cell{0, 1, 1}, Cell{1, 0, 1}, Cell{1, 2, 3}, Cell{30, 30, 7}, Cell{17, 4, 5}}) {
     std::size_t n = static_cast<std::size_t>(217 * c.i + 7 * c.j + c.k - 1);
-    EXPECT_EQ(TheOrbTable()(c.i, c.j, c.k), n % 251) << c.i << "," << c.j << "," << c.k;
+    EXPECT_EQ(program_.orbs(c.i, c.j, c.k), n % 251) << c.i << "," << c.j << "," << c.k;
   }
 }
 
 TEST_F(OrbFileTest, ShortFileLeavesTheRestAtThreeDegrees) {
   WriteOrbFile(dir_ / "Orb.dat", std::vector<std::uint8_t>(10, 5));
-  ASSERT_TRUE(LoadOrbTable(TheOrbTable(), TheSettings().OrbFileSwitch, TheSettings().TableDir));
-  EXPECT_EQ(TheOrbTable().bytes[9], 5);
-  EXPECT_EQ(TheOrbTable().bytes[10], 30);
-  EXPECT_EQ(TheOrbTable().bytes[kOrbFileSize - 1], 30);
+  ASSERT_TRUE(LoadOrbTable(program_.orbs, program_.settings.OrbFileSwitch, program_.settings.TableDir));
+  EXPECT_EQ(program_.orbs.bytes[9], 5);
+  EXPECT_EQ(program_.orbs.bytes[10], 30);
+  EXPECT_EQ(program_.orbs.bytes[kOrbFileSize - 1], 30);
 }
 
 TEST_F(OrbFileTest, LongFileReadsOnlyTheTable) {
   std::vector<std::uint8_t> bytes(kOrbFileSize + 100, 7);
   WriteOrbFile(dir_ / "Orb.dat", bytes);
-  ASSERT_TRUE(LoadOrbTable(TheOrbTable(), TheSettings().OrbFileSwitch, TheSettings().TableDir));
+  ASSERT_TRUE(LoadOrbTable(program_.orbs, program_.settings.OrbFileSwitch, program_.settings.TableDir));
   EXPECT_TRUE(AllCellsAre(7));
 }
 
 TEST_F(OrbFileTest, EmptyFileIsNotAnError) {
   WriteOrbFile(dir_ / "Orb.dat", {});
-  EXPECT_TRUE(LoadOrbTable(TheOrbTable(), TheSettings().OrbFileSwitch, TheSettings().TableDir));
+  EXPECT_TRUE(LoadOrbTable(program_.orbs, program_.settings.OrbFileSwitch, program_.settings.TableDir));
   EXPECT_TRUE(AllCellsAre(30));
 }
 
 TEST_F(OrbFileTest, SwitchOffKeepsTheDefaultsWithoutMessage) {
   WriteOrbFile(dir_ / "Orb.dat", std::vector<std::uint8_t>(kOrbFileSize, 7));
-  TheSettings().OrbFileSwitch = false;
-  EXPECT_TRUE(LoadOrbTable(TheOrbTable(), TheSettings().OrbFileSwitch, TheSettings().TableDir));
+  program_.settings.OrbFileSwitch = false;
+  EXPECT_TRUE(LoadOrbTable(program_.orbs, program_.settings.OrbFileSwitch, program_.settings.TableDir));
   EXPECT_TRUE(AllCellsAre(30));
 }
 
 TEST_F(OrbFileTest, FoundInTheTableDirectory) {
   std::filesystem::create_directories(dir_ / "tables");
   WriteOrbFile(dir_ / "tables" / "ORB.DAT", std::vector<std::uint8_t>(kOrbFileSize, 12));
-  TheSettings().TableDir = "tables\\";
-  ASSERT_TRUE(LoadOrbTable(TheOrbTable(), TheSettings().OrbFileSwitch, TheSettings().TableDir));
+  program_.settings.TableDir = "tables\\";
+  ASSERT_TRUE(LoadOrbTable(program_.orbs, program_.settings.OrbFileSwitch, program_.settings.TableDir));
   EXPECT_TRUE(AllCellsAre(12));
 }
 

@@ -141,8 +141,8 @@ TEST(PrintPicture, DecodesToTheScreenUnderTheCorrection) {
 class PrintModes : public test::ChartFixture {
  protected:
   PrintJob Job(int mode) {
-    TheSettings().PrintMode = static_cast<std::uint8_t>(mode);
-    return BuildPrintJob(fb_, ChartSlots()[1], matrix_, TheOrbTable(), ChartScreenSettingsOf(TheSettings(), TheOrbTable()).Print, ChartOptionsOf(TheSettings()));
+    program_.settings.PrintMode = static_cast<std::uint8_t>(mode);
+    return BuildPrintJob(fb_, program_.slots[1], matrix_, program_.orbs, ChartScreenSettingsOf(program_.settings, program_.orbs).Print, ChartOptionsOf(program_.settings));
   }
   static int Count(const std::vector<EscpOp>& ops, EscpOp::Kind k, int mode = -1) {
     return static_cast<int>(std::count_if(ops.begin(), ops.end(), [&](const EscpOp& o) {
@@ -272,13 +272,13 @@ TEST_F(PrintListingOfSlot, TakesListedObjectsThatAreOnAndTheirAspectsToListedObj
   Put(1, Descendant, 190);         // not a listed object
   Put(1, Chiron, 10);              // not a listed object
   Put(1, House2, 40);
-  ChartSlots()[1].ObjectOn[Venus] = kOn;  // on but never computed
+  program_.slots[1].ObjectOn[Venus] = kOn;  // on but never computed
   AspectMatrix m{};
   m[Sun][Mars] = m[Mars][Sun] = kOpposition;
   m[Sun][Chiron] = kConjunction;   // to an object the listing does not print
   m[Sun][House2] = kSemisextile;
   m[Sun][Venus] = kSextile;
-  const auto listing = CollectListing(ChartSlots()[1], m, TheOrbTable(), ChartOptionsOf(TheSettings()));
+  const auto listing = CollectListing(program_.slots[1], m, program_.orbs, ChartOptionsOf(program_.settings));
   std::vector<int> objects;
   for (const auto& o : listing) objects.push_back(o.object);
   EXPECT_EQ(objects, (std::vector<int>{Sun, Moon, Mars, House2}));
@@ -291,13 +291,13 @@ TEST_F(PrintListingOfSlot, TakesListedObjectsThatAreOnAndTheirAspectsToListedObj
 
 TEST_F(PrintListingOfSlot, MarksMercuryRetrogradeFromItsMotion) {
   // Mercury stood retrograde in Virgo from late August to mid September 2023.
-  ChartSlot& s = ChartSlots()[1];
+  ChartSlot& s = program_.slots[1];
   s.ObjectOn[Sun] = s.ObjectOn[Mercury] = kOn;
   auto retrograde = [&](int month, int day) {
     SetCalendar(s, {2023, month, day, 12});
-    ClearPositions(ChartSlots()[1]);
+    ClearPositions(program_.slots[1]);
     ComputeChartObjects(s, ChartOptions{});
-    const auto listing = CollectListing(ChartSlots()[1], AspectMatrix{}, TheOrbTable(), ChartOptionsOf(TheSettings()));
+    const auto listing = CollectListing(program_.slots[1], AspectMatrix{}, program_.orbs, ChartOptionsOf(program_.settings));
     EXPECT_EQ(listing.size(), 2u);
     return listing.size() == 2 && listing[1].retrograde;
   };

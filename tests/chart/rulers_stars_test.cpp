@@ -61,15 +61,15 @@ class RulerSlotTest : public test::ChartFixture {};
 TEST_F(RulerSlotTest, DispositorIsTheRulerOfTheObjectsSign) {
   Put(1, Moon, 200);   // Libra
   Put(2, Moon, 100);   // Cancer
-  EXPECT_EQ(Dispositor(ChartSlots()[1], Moon), Venus);
-  EXPECT_EQ(Dispositor(ChartSlots()[2], Moon), Moon);
+  EXPECT_EQ(Dispositor(program_.slots[1], Moon), Venus);
+  EXPECT_EQ(Dispositor(program_.slots[2], Moon), Moon);
 }
 
 class StarTest : public test::ChartFixture {
  protected:
   void SetUp() override {
     ChartFixture::SetUp();
-    ChartSlots()[1].EpochT = kStarTableEpochT;
+    program_.slots[1].EpochT = kStarTableEpochT;
   }
 };
 
@@ -97,8 +97,8 @@ TEST_F(StarTest, ConjunctionWithinTheStarsOrb) {
                  Case{0.86, 204.05, 24, 204.05 - StarLongitude(24)},  // Spica comes before Arcturus
                  Case{0.86, 103.916 - 0.6, 33, 0.6},          // Sirius has 0.68°
                  Case{0.86, 180.0, 0, 0}}) {
-    ChartSlots()[1].EpochT = c.epochT;
-    StarHit hit = StarConjunction(ChartSlots()[1].EpochT, c.lon);
+    program_.slots[1].EpochT = c.epochT;
+    StarHit hit = StarConjunction(program_.slots[1].EpochT, c.lon);
     EXPECT_EQ(hit.Star, c.star) << c.epochT << " " << c.lon;
     if (c.star != 0) {
       EXPECT_NEAR(hit.Distance, std::abs(c.distance), 0.002) << c.lon;

@@ -74,7 +74,7 @@ class ConfigFileTest : public ::testing::Test {
     plat::ResetScreen();
     ResetSettings();
     ResetChartSlots();
-    ResetConfigState();
+    CurrentProgram().configuration = {};
     ChartSlots()[1].Latitude = ChartSlots()[2].Latitude = 55.5;
     ChartSlots()[1].Longitude = ChartSlots()[2].Longitude = 37.3;
   }
@@ -133,7 +133,7 @@ TEST_F(ConfigFileTest, EveryFieldIsReadFromItsPlace) {
   EXPECT_FALSE(s.OrientOnAsc);
   EXPECT_FALSE(s.ElementHighlight);
   EXPECT_EQ(s.AspectColourScheme, 0);
-  EXPECT_EQ(TheConfigState().ReservedByte, 0x5A);
+  EXPECT_EQ(CurrentProgram().configuration.ReservedByte, 0x5A);
 }
 
 TEST_F(ConfigFileTest, F8WritesTheSameBytesBack) {
@@ -314,11 +314,11 @@ TEST_F(ConfigFileTest, F8WritesTheEphemerisSourceBesideTheRecordOfItsOwnSize) {
   EXPECT_EQ(fs::file_size("Nuvestra.cfg"), 227u);
   ASSERT_TRUE(fs::exists("Nuvestra.ini"));
   ResetSettings();  // a new run
-  EXPECT_TRUE(LoadSettingsFile(TheSettings(), shell::TheConfigState()).empty());
+  EXPECT_TRUE(LoadSettingsFile(TheSettings(), CurrentProgram().configuration).empty());
   EXPECT_EQ(TheSettings().Ephemeris, EphemerisSource::Precise);
   // A damaged line is named and keeps the setting.
   std::ofstream("nuvestra.INI") << "ephemeris-source = exact\n";
   fs::remove("Nuvestra.ini");
-  EXPECT_EQ(LoadSettingsFile(TheSettings(), shell::TheConfigState()).size(), 1u);
+  EXPECT_EQ(LoadSettingsFile(TheSettings(), CurrentProgram().configuration).size(), 1u);
   EXPECT_EQ(TheSettings().Ephemeris, EphemerisSource::Precise);
 }

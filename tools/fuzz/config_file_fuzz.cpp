@@ -15,7 +15,7 @@ NV_FUZZ_TARGET(config_file) {
   using namespace nv;
   ResetSettings();
   ResetChartSlots();
-  shell::ResetConfigState();
+  shell::CurrentProgram().configuration = {};
   shell::ConfigRecord record{};
   std::copy_n(data, std::min(size, record.size()), record.begin());
   (void)shell::ApplyConfiguration(shell::CurrentProgram(), record);

@@ -33,11 +33,11 @@ NV_FUZZ_TARGET(database_file) {
   NV_FUZZ_CHECK(shown <= size);
 
   // The whole file into the record list, and each entry into slot 3.
-  shell::TheRecordList().Reset();
+  shell::CurrentProgram().records.Reset();
   ResetChartSlots();
   shell::LoadWholeDatabase(shell::CurrentProgram().records, "FUZZ.DDD");
-  for (int i = 3; i <= shell::kRecordEntries && shell::TheRecordList()[i].filled; ++i) {
-    const shell::RecordEntry& e = shell::TheRecordList()[i];
+  for (int i = 3; i <= shell::kRecordEntries && shell::CurrentProgram().records[i].filled; ++i) {
+    const shell::RecordEntry& e = shell::CurrentProgram().records[i];
     NV_FUZZ_CHECK(e.text.size() <= shell::kEntryTextLimit && e.text.find('\n') == std::string::npos);
     NV_FUZZ_CHECK(e.originLine == i - 2);
     if (shell::LoadEntryIntoSlot(shell::CurrentProgram(), i, 3)) {
@@ -46,7 +46,7 @@ NV_FUZZ_TARGET(database_file) {
       NV_FUZZ_CHECK(shell::EntryEpochT(shell::CurrentProgram().records, i, T) && T == ChartSlots()[3].EpochT);
     }
   }
-  shell::TheRecordList().Reset();
+  shell::CurrentProgram().records.Reset();
   ResetChartSlots();
   fuzz::InScratchDirectory::Remove("FUZZ.DDD");
   return 0;

@@ -107,13 +107,13 @@ TEST_F(RectificationScreenTest, TheScreenComputesInTheTopocentricHousesWhateverT
   // user's houses equal from the Ascendant (whose cusp 10 is not the Midheaven) and with the
   // topocentric ones finds the same birth moment.
   SetCalendar(program_.slots[2], {1997, 3, 1, 18.7233});
-  auto search = [](std::uint8_t system) {
-    TheSettings().HouseSystem = system;
-    shell::TheRectificationState() = {};
+  auto search = [this](std::uint8_t system) {
+    program_.settings.HouseSystem = system;
+    program_.rectification = {};
     plat::PushKeys({key::F6, key::Esc, key::F4, key::Enter, key::Esc, key::Down, key::Enter, key::Esc, key::Enter});
-    shell::Rectification(shell::CurrentProgram());
-    EXPECT_EQ(TheSettings().HouseSystem, system);
-    return shell::TheRectificationState();
+    shell::Rectification(program_);
+    EXPECT_EQ(program_.settings.HouseSystem, system);
+    return program_.rectification;
   };
   const shell::RectificationState equal = search(HousesEqualAsc);
   const shell::RectificationState topocentric = search(HousesTopocentric);
