@@ -30,7 +30,7 @@ void PrepareRadix() {
   s.Latitude = 55.75;
   s.Longitude = 37.0 + 35.0 / 60.0;
   s.ObjectOn.fill(nv::engine::kOn);
-  nv::shell::RecomputeSlot(1);
+  nv::shell::RecomputeSlot(nv::shell::CurrentProgram(), 1);
 }
 
 nv::shell::ReportOptions WithDirections() {

@@ -65,10 +65,10 @@ const engine::ChartOptions& ScanOptions() {
 
 void Derive(int kind, techniques::UnfoldingBuffer& buffer) {
   ChartSlot& s = ChartSlots()[2];
-  techniques::ComputeUnfolding(ChartSlots()[1], kind, s.EpochT, {s.Latitude, s.Longitude}, shell::UnfoldPresets(kind),
+  techniques::ComputeUnfolding(ChartSlots()[1], kind, s.EpochT, {s.Latitude, s.Longitude}, shell::UnfoldRow(shell::CurrentProgram().unfold, kind),
                               ScanOptions(), buffer);
   s.Position = buffer[kind];
-  s.ObjectOn = shell::UnfoldPresets(kind);
+  s.ObjectOn = shell::UnfoldRow(shell::CurrentProgram().unfold, kind);
 }
 
 // Derive, erase the previous frame, draw the new one (its key is waiting already).
