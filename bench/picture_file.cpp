@@ -12,34 +12,39 @@
 #include "platform/graph/graph_capture.h"
 #include "platform/graph/picture_file.h"
 #include "settings/settings.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 
-using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::kObjectCount;
+using nv::engine::ChartSlot, nv::engine::kObjectCount;
 
 using nv::gfx::LoadGlyphs, nv::gfx::TryInitGraphics;
 
-using nv::chart::ChartScreenSettingsOf, nv::chart::RecordChartPicture, nv::chart::ResetAspectState;
+using nv::chart::ChartScreenSettingsOf, nv::chart::RecordChartPicture;
 
 namespace {
 
 using namespace nv;
 
+// The program the benchmarks work on.
+shell::Program& Bench() {
+  static shell::Program program;
+  return program;
+}
+
 // A chart of every object with every aspect kind searched (many lines), as the screen draws it.
 const plat::VectorPicture& Picture() {
   static const plat::VectorPicture picture = [] {
-    TryInitGraphics(TheSettings().VgaScreen);
-    LoadGlyphs(TheSettings().TableDir);
-    ResetAspectState();
-    TheSettings().AspectSet = 0x3FFFFE;
-    ChartSlot& s = ChartSlots()[1];
+    TryInitGraphics(Bench().settings.VgaScreen);
+    LoadGlyphs(Bench().settings.TableDir);
+    Bench().settings.AspectSet = 0x3FFFFE;
+    ChartSlot& s = Bench().slots[1];
     s.Tag = 1;
     s.Name = "Bench";
     s.Latitude = 55.75;
     s.Longitude = 37.6;
     s.ObjectOn.fill(1);
     for (int i = 0; i < kObjectCount; ++i) s.Position[static_cast<std::size_t>(i)] = std::fmod(37.7 * i + 5.0, 360.0);
-    plat::gr::PictureCapture capture(TheSettings().VgaScreen);
-    return RecordChartPicture(capture, nv::shell::CurrentProgram(), 1, true, ChartScreenSettingsOf(TheSettings(), nv::chart::TheOrbTable()));
+    plat::gr::PictureCapture capture(Bench().settings.VgaScreen);
+    return RecordChartPicture(capture, Bench(), 1, true, ChartScreenSettingsOf(Bench().settings, Bench().orbs));
   }();
   return picture;
 }
@@ -47,8 +52,8 @@ const plat::VectorPicture& Picture() {
 void BM_RecordChartPicture(benchmark::State& state) {
   Picture();
   for (auto _ : state) {
-    plat::gr::PictureCapture capture(TheSettings().VgaScreen);
-    plat::VectorPicture p = RecordChartPicture(capture, nv::shell::CurrentProgram(), 1, true, ChartScreenSettingsOf(TheSettings(), nv::chart::TheOrbTable()));
+    plat::gr::PictureCapture capture(Bench().settings.VgaScreen);
+    plat::VectorPicture p = RecordChartPicture(capture, Bench(), 1, true, ChartScreenSettingsOf(Bench().settings, Bench().orbs));
     benchmark::DoNotOptimize(p.shapes.data());
   }
   state.counters["shapes"] = static_cast<double>(Picture().shapes.size());

@@ -14,23 +14,28 @@
 #include "platform/files/file_save.h"
 #include "settings/settings.h"
 #include "shell/program.h"
-#include "shell/program_bridge.h"
 #include "shell/program_state.h"
 #include "shell/report/report_text.h"
 #include "shell/techniques/hoff_command.h"
 
 namespace {
 
+// The program the benchmarks work on.
+nv::shell::Program& Bench() {
+  static nv::shell::Program program;
+  return program;
+}
+
 // Petrov, 12 March 1973, 21:43:24 UT, Moscow, every object on.
 void PrepareRadix() {
-  nv::shell::ResetProgramState();
-  nv::engine::ChartSlot& s = nv::engine::ChartSlots()[1];
+  Bench() = nv::shell::Program{};
+  nv::engine::ChartSlot& s = Bench().slots[1];
   s.Name = "Petrov";
   SetCalendar(s, {1973, 3, 12, 21.0 + 43.0 / 60.0 + 24.0 / 3600.0});
   s.Latitude = 55.75;
   s.Longitude = 37.0 + 35.0 / 60.0;
   s.ObjectOn.fill(nv::engine::kOn);
-  nv::shell::RecomputeSlot(nv::shell::CurrentProgram(), 1);
+  nv::shell::RecomputeSlot(Bench(), 1);
 }
 
 nv::shell::ReportOptions WithDirections() {
@@ -43,9 +48,9 @@ nv::shell::ReportOptions WithDirections() {
 void BM_PeerComputeChart(benchmark::State& state) {
   PrepareRadix();
   for (auto _ : state) {
-    nv::engine::ClearPositions(nv::engine::ChartSlots()[1]);
-    nv::engine::ComputeChartObjects(nv::engine::ChartSlots()[1], nv::ChartOptionsOf(nv::TheSettings()));
-    benchmark::DoNotOptimize(nv::engine::ChartSlots()[1].Position.data());
+    nv::engine::ClearPositions(Bench().slots[1]);
+    nv::engine::ComputeChartObjects(Bench().slots[1], nv::ChartOptionsOf(Bench().settings));
+    benchmark::DoNotOptimize(Bench().slots[1].Position.data());
   }
 }
 BENCHMARK(BM_PeerComputeChart)->Unit(benchmark::kMicrosecond);
@@ -55,7 +60,7 @@ void BM_ReportText(benchmark::State& state) {
   PrepareRadix();
   const nv::shell::ReportOptions o = WithDirections();
   for (auto _ : state) {
-    std::string bytes = nv::shell::ReportBytes(nv::shell::ReportLines(nv::shell::CurrentProgram(), o), nv::shell::ReportEncoding::Cp866CrLf);
+    std::string bytes = nv::shell::ReportBytes(nv::shell::ReportLines(Bench(), o), nv::shell::ReportEncoding::Cp866CrLf);
     benchmark::DoNotOptimize(bytes.data());
   }
 }
@@ -67,7 +72,7 @@ void BM_ReportWritten(benchmark::State& state) {
   const nv::shell::ReportOptions o = WithDirections();
   const auto path = std::filesystem::temp_directory_path() / ("bench_report_" + std::to_string(::getpid()) + ".inf");
   for (auto _ : state) {
-    const auto result = nv::plat::SaveFile(path, nv::shell::ReportBytes(nv::shell::ReportLines(nv::shell::CurrentProgram(), o),
+    const auto result = nv::plat::SaveFile(path, nv::shell::ReportBytes(nv::shell::ReportLines(Bench(), o),
                                                                           nv::shell::ReportEncoding::Cp866CrLf));
     if (!result.ok) state.SkipWithError(result.reason.c_str());
   }
@@ -78,7 +83,7 @@ BENCHMARK(BM_ReportWritten)->Unit(benchmark::kMicrosecond);
 // The table alone from its two passes (numbers, cells, critical degrees, marks).
 void BM_ComputeHoff(benchmark::State& state) {
   PrepareRadix();
-  const nv::chart::HoffPass radix = nv::shell::HoffPassOfChart(nv::engine::ChartSlots()[1], nv::ChartOptionsOf(nv::TheSettings()), true);
+  const nv::chart::HoffPass radix = nv::shell::HoffPassOfChart(Bench().slots[1], nv::ChartOptionsOf(Bench().settings), true);
   const int scheme = static_cast<int>(state.range(0));
   for (auto _ : state) {
     nv::chart::HoffWork w = nv::chart::ComputeHoff(radix, radix, scheme);
@@ -91,7 +96,7 @@ BENCHMARK(BM_ComputeHoff)->Arg(1)->Arg(2)->Arg(3)->ArgName("scheme");
 void BM_HoffOfSlots(benchmark::State& state) {
   PrepareRadix();
   for (auto _ : state) {
-    nv::chart::HoffWork w = nv::shell::HoffOfSlots(nv::shell::CurrentProgram(), nv::chart::kHoffZodiacal);
+    nv::chart::HoffWork w = nv::shell::HoffOfSlots(Bench(), nv::chart::kHoffZodiacal);
     benchmark::DoNotOptimize(w.Total);
   }
 }

@@ -15,40 +15,44 @@
 #include "platform/keys.h"
 #include "settings/settings.h"
 #include "shell/object_presets.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "techniques/unfolding.h"
 
-using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ClearPositions,
+using nv::engine::ChartSlot, nv::engine::ClearPositions,
       nv::engine::ComputeChartObjects, nv::engine::JulianCenturies, nv::engine::OneDay;
 
 using nv::gfx::LoadGlyphs, nv::gfx::TryInitGraphics;
 
-using nv::chart::ChartScreenSettingsOf, nv::chart::ResetAspectState, nv::chart::ScanScreen,
-      nv::chart::ScanScreenFirst;
+using nv::chart::ChartScreenSettingsOf, nv::chart::ScanScreen, nv::chart::ScanScreenFirst;
 
 namespace {
 
 using namespace nv;
 
+// The program the benchmarks work on.
+shell::Program& Bench() {
+  static shell::Program program;
+  return program;
+}
+
 void SetUpScan() {
   static bool done = false;
   if (done) return;
   done = true;
-  TryInitGraphics(TheSettings().VgaScreen);
-  LoadGlyphs(TheSettings().TableDir);
-  ResetAspectState();
-  ChartSlot& r = ChartSlots()[1];
+  TryInitGraphics(Bench().settings.VgaScreen);
+  LoadGlyphs(Bench().settings.TableDir);
+  ChartSlot& r = Bench().slots[1];
   r.Tag = 1;
   SetCalendar(r, {1975, 3, 21, 6.5});
   r.Latitude = 55.75, r.Longitude = 37.6;
   r.ObjectOn = shell::ObjectPresetRow(shell::kPresetAllPlanetsHousesPartsNodes);
-  ClearPositions(ChartSlots()[1]);
-  ComputeChartObjects(r, ChartOptionsOf(TheSettings()));
-  ChartSlot& s = ChartSlots()[2];
+  ClearPositions(Bench().slots[1]);
+  ComputeChartObjects(r, ChartOptionsOf(Bench().settings));
+  ChartSlot& s = Bench().slots[2];
   s = r;
   s.Tag = 2;
   s.EpochT = JulianCenturies(2026, 3, 1, 12);
-  ScanScreenFirst(shell::CurrentProgram(), ChartScreenSettingsOf(TheSettings(), nv::chart::TheOrbTable()));
+  ScanScreenFirst(Bench(), ChartScreenSettingsOf(Bench().settings, Bench().orbs));
 }
 
 // The scan's options: the bodies from fits as dense as its step of a day.
@@ -56,7 +60,7 @@ const engine::ChartOptions& ScanOptions() {
   static engine::TheoryFitCache cache(1);
   static engine::TheoryFits fits(cache);
   static const engine::ChartOptions options = [] {
-    engine::ChartOptions o = ChartOptionsOf(TheSettings());
+    engine::ChartOptions o = ChartOptionsOf(Bench().settings);
     o.fits = &fits;
     return o;
   }();
@@ -64,11 +68,11 @@ const engine::ChartOptions& ScanOptions() {
 }
 
 void Derive(int kind, techniques::UnfoldingBuffer& buffer) {
-  ChartSlot& s = ChartSlots()[2];
-  techniques::ComputeUnfolding(ChartSlots()[1], kind, s.EpochT, {s.Latitude, s.Longitude}, shell::UnfoldRow(shell::CurrentProgram().unfold, kind),
+  ChartSlot& s = Bench().slots[2];
+  techniques::ComputeUnfolding(Bench().slots[1], kind, s.EpochT, {s.Latitude, s.Longitude}, shell::UnfoldRow(Bench().unfold, kind),
                               ScanOptions(), buffer);
   s.Position = buffer[kind];
-  s.ObjectOn = shell::UnfoldRow(shell::CurrentProgram().unfold, kind);
+  s.ObjectOn = shell::UnfoldRow(Bench().unfold, kind);
 }
 
 // Derive, erase the previous frame, draw the new one (its key is waiting already).
@@ -77,14 +81,14 @@ void ScanStep(benchmark::State& state, int kind) {
   techniques::UnfoldingBuffer buffer;
   Derive(kind, buffer);
   plat::PushKeys({key::Up});
-  ScanScreen(shell::CurrentProgram(), 2, kind, ChartScreenSettingsOf(TheSettings(), nv::chart::TheOrbTable()));
+  ScanScreen(Bench(), 2, kind, ChartScreenSettingsOf(Bench().settings, Bench().orbs));
   for (auto _ : state) {
-    ChartSlots()[3] = ChartSlots()[2];
-    ChartSlots()[2].EpochT += OneDay;
-    ScanScreen(shell::CurrentProgram(), 3, kind, ChartScreenSettingsOf(TheSettings(), nv::chart::TheOrbTable()));
+    Bench().slots[3] = Bench().slots[2];
+    Bench().slots[2].EpochT += OneDay;
+    ScanScreen(Bench(), 3, kind, ChartScreenSettingsOf(Bench().settings, Bench().orbs));
     Derive(kind, buffer);
     plat::PushKeys({key::Up});
-    ScanScreen(shell::CurrentProgram(), 2, kind, ChartScreenSettingsOf(TheSettings(), nv::chart::TheOrbTable()));
+    ScanScreen(Bench(), 2, kind, ChartScreenSettingsOf(Bench().settings, Bench().orbs));
     benchmark::DoNotOptimize(plat::Graphics().pixels.data());
   }
 }
@@ -97,7 +101,7 @@ void BM_DeriveTransitOnly(benchmark::State& state) {
   SetUpScan();
   techniques::UnfoldingBuffer buffer;
   for (auto _ : state) {
-    ChartSlots()[2].EpochT += OneDay;
+    Bench().slots[2].EpochT += OneDay;
     Derive(techniques::KindTransit, buffer);
     benchmark::DoNotOptimize(buffer.rows.data());
   }
@@ -109,12 +113,12 @@ void BM_FramesOnly(benchmark::State& state) {
   techniques::UnfoldingBuffer buffer;
   Derive(techniques::KindTransit, buffer);
   plat::PushKeys({key::Up});
-  ScanScreen(shell::CurrentProgram(), 2, 1, ChartScreenSettingsOf(TheSettings(), nv::chart::TheOrbTable()));
+  ScanScreen(Bench(), 2, 1, ChartScreenSettingsOf(Bench().settings, Bench().orbs));
   for (auto _ : state) {
-    ChartSlots()[3] = ChartSlots()[2];
-    ScanScreen(shell::CurrentProgram(), 3, 1, ChartScreenSettingsOf(TheSettings(), nv::chart::TheOrbTable()));
+    Bench().slots[3] = Bench().slots[2];
+    ScanScreen(Bench(), 3, 1, ChartScreenSettingsOf(Bench().settings, Bench().orbs));
     plat::PushKeys({key::Up});
-    ScanScreen(shell::CurrentProgram(), 2, 1, ChartScreenSettingsOf(TheSettings(), nv::chart::TheOrbTable()));
+    ScanScreen(Bench(), 2, 1, ChartScreenSettingsOf(Bench().settings, Bench().orbs));
     benchmark::DoNotOptimize(plat::Graphics().pixels.data());
   }
 }

@@ -6,9 +6,8 @@ namespace nv::shell {
 struct Program;
 
 // The planetary hours of the day of moment T (Greenwich) at the place (degrees, north and east
-// positive), in the civil time of the place (its picked zone, else the nearest atlas town's, else the
-// settings' ZoneHours),
-// computed with the settings' chart options.
+// positive), in the civil time of the place (its picked zone, else the nearest atlas town's,
+// else the settings' ZoneHours), computed with the chart options of the program's settings.
 void PlanetaryHours(const Program& program, double T, double latitude, double longitude);
 
 }  // namespace nv::shell

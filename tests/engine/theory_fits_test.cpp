@@ -82,6 +82,29 @@ TEST(TheoryFits, MillionMomentsAgreeWithTheDirectTheory) {
   EXPECT_GT(worst.answered, 0.85 * static_cast<double>(worst.answered + worst.direct));
 }
 
+// Moments around which the step counts once hid from the fits: an island where M and E lie on
+// two sides of 90° with the pass in the span before (Uranus), an island far from any pass
+// where a step rises just above the tolerance (Venus), and a change the interpolated solution
+// put some minutes off, where a step grazes the tolerance for days (Mars). Around each, every
+// fitted answer within twice the checked tolerance.
+TEST(TheoryFits, StepChangesThatOnceHidAreFound) {
+  struct Case {
+    int object;
+    double T;
+  };
+  for (const Case c : {Case{7, 0.8740771161}, Case{3, -17.863397483786095}, Case{4, -8.6607362781}}) {
+    TheoryFitCache cache;
+    TheoryFits fits(cache);
+    for (int k = -200; k <= 200; ++k) {  // a quarter day each side, every 54 seconds
+      const double T = c.T + k * 0.000625 * OneDay;
+      FittedBody f;
+      if (!fits.ObjectAt(c.object, T, f)) continue;
+      ASSERT_LE(AngleError(f.longitude, TheoryObjectAt(c.object, T).body.longitude), 2 * nv::engine::FitTolerance(c.object, T))
+          << "object " << c.object << " T " << T;
+    }
+  }
+}
+
 // Near 2000 the rounding of the direct theory is small, and so must the difference be.
 TEST(TheoryFits, AgreeToRoundingNearTheEpoch) {
   TheoryFitCache cache;
