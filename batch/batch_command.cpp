@@ -64,19 +64,22 @@ std::string OneLine(const std::string& text) {
 // the run ends, however it ends.
 class TableNoticesToStream {
  public:
-  explicit TableNoticesToStream(std::ostream& err) {
+  TableNoticesToStream(Program& program, std::ostream& err) : program_(program) {
     const auto onErrorStream = [&err](std::string_view text) {
       err << "nuvestra: " << OneLine(cp866::TextToUtf8(text)) << "\n";
     };
-    PlutoMissingNotice() = onErrorStream;
+    PlutoMissingNotice(program_) = onErrorStream;
     TheEphemerisTables().tableCutNotice = onErrorStream;
   }
   ~TableNoticesToStream() {
-    PlutoMissingNotice() = nullptr;
+    PlutoMissingNotice(program_) = nullptr;
     TheEphemerisTables().tableCutNotice = nullptr;
   }
   TableNoticesToStream(const TableNoticesToStream&) = delete;
   TableNoticesToStream& operator=(const TableNoticesToStream&) = delete;
+
+ private:
+  Program& program_;
 };
 
 // What the start-up could not read, each on a line of the error stream.
@@ -104,17 +107,17 @@ int RunBatch(Program& program, const std::vector<std::string>& args, std::ostrea
   ApplySettings(line.common, program.settings);
   if (const auto missing = ResolveEphemerisSource(program.settings)) {
     err << "nuvestra: the precise ephemeris is not available (" << *missing << "); the positions come from the theory\n";
-    PreciseMissingTold();
+    PreciseMissingTold(program);
   }
   if (!line.common.placeNote.empty()) err << "nuvestra: " << line.common.placeNote << "\n";
   if (!line.common.placeWarning.empty()) err << "nuvestra: warning: " << line.common.placeWarning << "\n";
-  TableNoticesToStream notices(err);
+  TableNoticesToStream notices(program, err);
   if (line.common.database) return RunOverDatabase(program, line.reader, line.common, out, err);
   return line.reader.run(program, line.common, out, err);
 }
 
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const auto program = std::make_unique<Program>();
+  const ProgramOwner program = MakeProgram();
   const CurrentProgramScope current(*program);
   return RunBatch(*program, args, out, err);
 }

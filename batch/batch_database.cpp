@@ -24,8 +24,10 @@ namespace nv::shell {
 
 namespace {
 
-constexpr long kRecordsPerPart = 256;  // records a thread computes at a time
-constexpr long kPartsAtOnce = 4;       // parts read ahead per thread: what the stream holds at once
+// A part's text (about 100 KB of charts) stays below the size from which the allocator hands
+// freed memory back to the system, so that the next part does not fault its pages in anew.
+constexpr long kRecordsPerPart = 64;  // records a thread computes at a time
+constexpr long kPartsAtOnce = 16;     // parts read ahead per thread: what the stream holds at once
 
 // Blank apart from blanks, tabs and the DOS end-of-file mark.
 bool Blank(std::string_view line) { return line.find_first_not_of(" \t\x1A") == std::string_view::npos; }

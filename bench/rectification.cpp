@@ -37,7 +37,7 @@ void Radix() {
   r.Latitude = kLatitude, r.Longitude = kLongitude, r.EpochT = kBirth;
   r.ObjectOn.fill(nv::engine::kOn);
   nv::engine::ClearPositions(nv::engine::ChartSlots()[1]);
-  nv::shell::ComputeSlot(1);
+  nv::shell::ComputeSlot(nv::shell::CurrentProgram(), 1);
 }
 
 // The peer: one chart of all objects.
@@ -47,7 +47,7 @@ void BM_ChartObjects(benchmark::State& state) {
   for (auto _ : state) {
     nv::engine::ChartSlots()[1].EpochT = kBirth + static_cast<double>(n++ % 100) * nv::engine::OneMinute;
     nv::engine::ClearPositions(nv::engine::ChartSlots()[1]);
-    nv::shell::ComputeSlot(1);
+    nv::shell::ComputeSlot(nv::shell::CurrentProgram(), 1);
   }
 }
 BENCHMARK(BM_ChartObjects);

@@ -19,14 +19,13 @@ namespace nv::engine {
 
 namespace {
 
-// How one object is fitted. Spans are whole numbers of days from T = 0; a planet's span holds
-// whole spans of the Sun, whose step changes it shares.
+// How one object is fitted. Spans are whole numbers of days from T = 0.
 struct FitPlan {
   double spanDays;     // the length of a span
   double gridDays;     // the spacing of the samples that look for changes of the step counts
   double nodesPerDay;  // the nodes of a piece: minNodes + nodesPerDay · its length in days
   int minNodes, maxNodes;
-  double passingDays;  // left to the direct theory on each side of a pass of the mean anomaly by 0° or 180°
+  double passingDays;  // left to the direct theory on each side of a pass (see ChangesInCell)
   double scanDays;     // the step of the scan for changes of the count (some 0.3° of mean anomaly)
 };
 FitPlan PlanOf(int object) {
@@ -48,9 +47,9 @@ constexpr int kCoordinates[kFittedObjectCount] = {2, 4, 3, 3, 3, 3, 3, 3, 3, 3};
 constexpr double kChangeBracket = 1e-8;
 constexpr int kMaxSplits = 6;  // a piece that misses is halved at most this often, then left to the direct theory
 
-// The longest a fitted value may stray from the direct one at T, degrees. The direct theory
-// adds its mean motions in T itself, so its own rounding grows with |T|; the fit follows the
-// smooth function beneath it.
+// What a fit is checked to (FitTolerance). The direct theory adds its mean motions in T
+// itself, so its own rounding grows with |T|; the fit follows the smooth function beneath it.
+// A span that would need more than kLargestTolerance is left to the direct theory.
 double Tolerance(int object, double T) { return FitTolerance(object, T); }
 constexpr double kLargestTolerance = 5e-9;
 

@@ -17,8 +17,6 @@ namespace nv::shell {
 
 namespace {
 
-ChartComputeState& Compute() { return CurrentProgram().compute; }
-
 // Keeps the house status of the slot's computation and tells what the user must know.
 void NoteOutcome(Program& program, int slot, const ChartOutcome& outcome) {
   ChartComputeState& c = program.compute;
@@ -36,15 +34,12 @@ void NoteOutcome(Program& program, int slot, const ChartOutcome& outcome) {
 
 }  // namespace
 
-void ClearPositions(int slot) { ClearPositions(CurrentProgram().slots[slot]); }
-
 ChartOutcome ComputeSlotWith(Program& program, int slot, const ChartOptions& options) {
   const ChartOutcome outcome = ComputeChartObjects(program.slots[slot], options);
   NoteOutcome(program, slot, outcome);
   return outcome;
 }
 
-ChartOutcome ComputeSlotWith(int slot, const ChartOptions& options) { return ComputeSlotWith(CurrentProgram(), slot, options); }
 
 ChartOutcome PutComputedChart(Program& program, int slot, ComputedChart computed) {
   program.slots[slot] = std::move(computed.chart);
@@ -52,28 +47,26 @@ ChartOutcome PutComputedChart(Program& program, int slot, ComputedChart computed
   return computed.outcome;
 }
 
-ChartOutcome PutComputedChart(int slot, ComputedChart computed) {
-  return PutComputedChart(CurrentProgram(), slot, std::move(computed));
-}
-
 ChartOutcome ComputeSlot(Program& program, int slot, ChartDetail detail) {
   return ComputeSlotWith(program, slot, ChartOptionsOf(program.settings, detail));
 }
 
-ChartOutcome ComputeSlot(int slot, ChartDetail detail) { return ComputeSlot(CurrentProgram(), slot, detail); }
 
 HouseStatus HouseStatusOfSlot(const Program& program, int slot) {
   return program.compute.houseStatus[static_cast<std::size_t>(slot - 1)];
 }
 
-HouseStatus HouseStatusOfSlot(int slot) { return HouseStatusOfSlot(CurrentProgram(), slot); }
 
 std::string PlutoMissingText() {
   return std::string("Не могу найти файл Pl.dat !"_cp) + "\r\n" + std::string("Положение ПЛУТОНА вычисляю сама."_cp);
 }
 
-std::function<void(std::string_view text)>& PlutoMissingNotice() { return Compute().notice; }
+std::function<void(std::string_view text)>& PlutoMissingNotice(Program& program) { return program.compute.notice; }
 
-void PreciseMissingTold() { Compute().preciseMissingTold = true; }
+const std::function<void(std::string_view text)>& PlutoMissingNotice(const Program& program) {
+  return program.compute.notice;
+}
+
+void PreciseMissingTold(Program& program) { program.compute.preciseMissingTold = true; }
 
 }  // namespace nv::shell

@@ -21,33 +21,26 @@ struct ChartComputeState {
   bool preciseMissingTold = false;
 };
 
-// Writes NotComputed into all 31 positions of slot 1..6.
-void ClearPositions(int slot);
-// Computes slot 1..6 of the program (the current program's without it) with
-// ChartOptionsOf(its settings, detail).
+// Computes slot 1..6 of the program with ChartOptionsOf(its settings, detail).
 engine::ChartOutcome ComputeSlot(Program& program, int slot, engine::ChartDetail detail = engine::ChartDetail::Full);
-engine::ChartOutcome ComputeSlot(int slot, engine::ChartDetail detail = engine::ChartDetail::Full);
-// The same with options of the caller's (the heliocentric view), in the program's slot (the
-// current program's without it).
+// The same with options of the caller's (the heliocentric view).
 engine::ChartOutcome ComputeSlotWith(Program& program, int slot, const engine::ChartOptions& options);
-engine::ChartOutcome ComputeSlotWith(int slot, const engine::ChartOptions& options);
-// A chart computed elsewhere (ComputeChartAt) put into the slot of the program (the current
-// one without it), its outcome told as ComputeSlot tells it.
+// A chart computed elsewhere (ComputeChartAt) put into the program's slot, its outcome told as
+// ComputeSlot tells it.
 engine::ChartOutcome PutComputedChart(Program& program, int slot, engine::ComputedChart computed);
-engine::ChartOutcome PutComputedChart(int slot, engine::ComputedChart computed);
-// What the last computation of the slot could do with its houses.
+// What the last computation of the program's slot could do with its houses.
 engine::HouseStatus HouseStatusOfSlot(const Program& program, int slot);
-engine::HouseStatus HouseStatusOfSlot(int slot);
 
 // The two lines of the message about a missing Pl.dat, joined by CR LF (CP866).
 std::string PlutoMissingText();
 // Shows that message (the program puts it in a message box, the batch on the error stream),
 // and once a run PreciseMissingText when the precise source is chosen and cannot run.
 // Not set: nothing is shown.
-std::function<void(std::string_view text)>& PlutoMissingNotice();
+std::function<void(std::string_view text)>& PlutoMissingNotice(Program& program);
+const std::function<void(std::string_view text)>& PlutoMissingNotice(const Program& program);
 
 // The user has been told already that the precise source cannot run (the batch says why on
 // its error stream): the notice above stays silent about it for the rest of the run.
-void PreciseMissingTold();
+void PreciseMissingTold(Program& program);
 
 }  // namespace nv::shell

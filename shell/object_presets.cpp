@@ -2,7 +2,6 @@
 #include "shell/object_presets.h"
 
 #include "platform/files/cp866.h"
-#include "shell/program.h"
 
 namespace nv::shell {
 
@@ -52,7 +51,6 @@ const ObjectRow& ObjectPresetRow(int n) { return kObjectPresets[static_cast<std:
 
 UnfoldRows InitialUnfoldRows() { return kInitialUnfold; }
 
-ObjectRow& UnfoldPresets(int kind) { return CurrentProgram().unfold[static_cast<std::size_t>(kind - 1)]; }
 
 
 

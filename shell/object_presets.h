@@ -37,8 +37,6 @@ UnfoldRows InitialUnfoldRows();
 // The row of kind 1..8 among the rows.
 inline ObjectRow& UnfoldRow(UnfoldRows& rows, int kind) { return rows[static_cast<std::size_t>(kind - 1)]; }
 inline const ObjectRow& UnfoldRow(const UnfoldRows& rows, int kind) { return rows[static_cast<std::size_t>(kind - 1)]; }
-// The current program's row of kind 1..8.
-ObjectRow& UnfoldPresets(int kind);
 
 // Object groups as bit sets (bit n = object n).
 inline constexpr std::uint32_t Bits(std::initializer_list<int> objects) {

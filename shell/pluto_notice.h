@@ -3,7 +3,9 @@
 
 namespace nv::shell {
 
-// Puts the message box into the notice of a missing Pl.dat (at start-up).
-void InstallPlutoNotice();
+struct Program;
+
+// Puts the message box into the program's notice of a missing Pl.dat (at start-up).
+void InstallPlutoNotice(Program& program);
 
 }  // namespace nv::shell

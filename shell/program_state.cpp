@@ -30,7 +30,7 @@ StartUpProblems InitialiseState(Program& program, const std::vector<std::string>
       .beforeConfiguration =
           [&program](const StartUpProblems& sofar) {
             // The tables' notice and the solver's progress use the screen.
-            InstallPlutoNotice();
+            InstallPlutoNotice(program);
             InstallSolverProgressWindows();
             if (sofar.orbFileUnreadable) ShowOrbFileMessage();
             InitGraphics(program.settings);
@@ -59,6 +59,5 @@ void RecomputeSlot(Program& program, int slot) {
   ComputeSlot(program, slot);
 }
 
-void RecomputeSlot(int slot) { RecomputeSlot(CurrentProgram(), slot); }
 
 }  // namespace nv::shell

@@ -27,9 +27,7 @@ bool HousesAvailable(const engine::ChartSlot& chart);
 // to their start-up values (screen, console, clock, ...). For tests.
 void ResetProgramState();
 
-// ClearPositions, ComputeChartObjects: the program's slot (the current program's without it)
-// has positions fresh for its moment.
+// ClearPositions, ComputeChartObjects: the program's slot has positions fresh for its moment.
 void RecomputeSlot(Program& program, int slot);
-void RecomputeSlot(int slot);
 
 }  // namespace nv::shell

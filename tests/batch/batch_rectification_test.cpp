@@ -127,8 +127,8 @@ TEST(BatchRectify, EveryCandidateMakesItsAspectExactOnTheEvent) {
     ChartSlot& s = ChartSlots()[1];
     s.Latitude = latitude, s.Longitude = longitude, s.EpochT = birth;
     s.ObjectOn.fill(kOn);
-    ClearPositions(1);
-    shell::ComputeSlot(1);
+    engine::ClearPositions(CurrentProgram().slots[1]);
+    shell::ComputeSlot(CurrentProgram(), 1);
     const auto directional = techniques::DirectionalMomentOfAge(s, techniques::AgeYears(birth, eventT), houses);
     ASSERT_TRUE(directional.found());
     const auto d = techniques::DirectedAngles(directional.T, latitude, longitude, houses);

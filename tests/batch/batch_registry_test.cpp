@@ -14,9 +14,10 @@
 #include "engine/chart_slot.h"
 #include "engine/ephemeris_tables.h"
 #include "settings/settings.h"
+#include "shell/program.h"
 #include "shell/program_bridge.h"
 
-using nv::engine::ResetChartSlots, nv::engine::ResetEphemerisTables;
+using nv::engine::ResetEphemerisTables, nv::engine::TheEphemerisTables;
 
 namespace nv::shell {
 namespace {
@@ -152,17 +153,19 @@ TEST_F(BatchRegistryProbe, HelpAndTheCommandListFollowTheRegistrations) {
   EXPECT_EQ(BatchHelp(), help);
 }
 
-// A record that cannot be used ends the run early; the Pluto notice, which writes to that
-// run's error stream, goes with it.
+// A record that cannot be used ends the run early; the notices, which write to that run's
+// error stream, go with it from the program the run was given.
 TEST(BatchRun, LeavesNoNoticeBehindWhenTheRecordFails) {
-  ResetSettings();
-  ResetChartSlots();
   ResetEphemerisTables();
+  Program program;
+  const CurrentProgramScope current(program);
   std::ostringstream out, err;
-  EXPECT_EQ(RunBatch({"--chart", "X 12.13.1973"}, out, err), 2);
-  EXPECT_FALSE(PlutoMissingNotice());
-  EXPECT_EQ(RunBatch({"--ephemeris", "X 1.1.9999", "--step", "365", "--count", "2"}, out, err), 2);
-  EXPECT_FALSE(PlutoMissingNotice());
+  EXPECT_EQ(RunBatch(program, {"--chart", "X 12.13.1973"}, out, err), 2);
+  EXPECT_FALSE(PlutoMissingNotice(program));
+  EXPECT_FALSE(TheEphemerisTables().tableCutNotice);
+  EXPECT_EQ(RunBatch(program, {"--ephemeris", "X 1.1.9999", "--step", "365", "--count", "2"}, out, err), 2);
+  EXPECT_FALSE(PlutoMissingNotice(program));
+  EXPECT_FALSE(TheEphemerisTables().tableCutNotice);
 }
 
 }  // namespace

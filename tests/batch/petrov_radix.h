@@ -19,7 +19,7 @@ inline void PutPetrov(const std::array<std::uint8_t, engine::kObjectCount>& on) 
   r.Latitude = 55.75;
   r.Longitude = 37.0 + 35.0 / 60.0;
   r.ObjectOn = on;
-  shell::RecomputeSlot(1);
+  shell::RecomputeSlot(shell::CurrentProgram(), 1);
 }
 
 }  // namespace nv::test

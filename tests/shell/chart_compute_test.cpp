@@ -26,7 +26,7 @@ void PutSlot(int slot, int year, double latitude) {
   s.Latitude = latitude;
   s.Longitude = 20;
   s.ObjectOn.fill(kOn);
-  ClearPositions(slot);
+  engine::ClearPositions(CurrentProgram().slots[slot]);
 }
 
 class ChartComputeTest : public test::EmptyDataDirTest {
@@ -36,7 +36,7 @@ class ChartComputeTest : public test::EmptyDataDirTest {
 
 TEST_F(ChartComputeTest, MissingPlutoTableSwitchesTheSettingOffAndTellsOnce) {
   std::vector<std::string> shown;
-  PlutoMissingNotice() = [&](std::string_view text) { shown.emplace_back(text); };
+  PlutoMissingNotice(program_) = [&](std::string_view text) { shown.emplace_back(text); };
   program_.settings.PlutoFromFile = true;
   PutSlot(1, 1960, 50);
   const double theory = [] {
@@ -44,7 +44,7 @@ TEST_F(ChartComputeTest, MissingPlutoTableSwitchesTheSettingOffAndTellsOnce) {
     ComputeChartObjects(s, ChartOptions{});
     return s.Position[Pluto];
   }();
-  EXPECT_TRUE(ComputeSlot(1).plutoTableMissing);
+  EXPECT_TRUE(ComputeSlot(program_, 1).plutoTableMissing);
   EXPECT_FALSE(program_.settings.PlutoFromFile);
   EXPECT_EQ(program_.slots[1].Position[Pluto], theory);
   ASSERT_EQ(shown.size(), 1u);
@@ -52,7 +52,7 @@ TEST_F(ChartComputeTest, MissingPlutoTableSwitchesTheSettingOffAndTellsOnce) {
   EXPECT_NE(shown[0].find("\r\n"), std::string::npos);
   // The next charts do not look for the file again.
   PutSlot(2, 1970, 50);
-  EXPECT_FALSE(ComputeSlot(2).plutoTableMissing);
+  EXPECT_FALSE(ComputeSlot(program_, 2).plutoTableMissing);
   EXPECT_EQ(shown.size(), 1u);
 }
 
@@ -61,13 +61,13 @@ TEST_F(ChartComputeTest, TheHouseStatusIsKeptPerSlotAndTheSettingsChooseTheSyste
   int failing = 0;
   for (int year = 2000; year < 2024 && failing == 0; ++year) {
     PutSlot(1, year, 80);
-    if (ComputeSlot(1).houses != HouseStatus::Ok) failing = year;
+    if (ComputeSlot(program_, 1).houses != HouseStatus::Ok) failing = year;
   }
   ASSERT_NE(failing, 0);
   PutSlot(2, 2000, 40);
-  EXPECT_EQ(ComputeSlot(2).houses, HouseStatus::Ok);
-  EXPECT_EQ(HouseStatusOfSlot(1), HouseStatus::KochNoAscensionalDifference);
-  EXPECT_EQ(HouseStatusOfSlot(2), HouseStatus::Ok);
+  EXPECT_EQ(ComputeSlot(program_, 2).houses, HouseStatus::Ok);
+  EXPECT_EQ(HouseStatusOfSlot(program_, 1), HouseStatus::KochNoAscensionalDifference);
+  EXPECT_EQ(HouseStatusOfSlot(program_, 2), HouseStatus::Ok);
   // The options are those of the settings.
   program_.settings.NextHouseDegrees = 2;
   program_.settings.TableDir = "TABLES\\";
@@ -81,15 +81,15 @@ TEST_F(ChartComputeTest, TheHouseStatusIsKeptPerSlotAndTheSettingsChooseTheSyste
 
 TEST_F(ChartComputeTest, APreciseSourceThatCannotRunIsToldOnceAndTheTheoryComputes) {
   std::vector<std::string> shown;
-  PlutoMissingNotice() = [&](std::string_view text) { shown.emplace_back(text); };
+  PlutoMissingNotice(program_) = [&](std::string_view text) { shown.emplace_back(text); };
   program_.settings.Ephemeris = EphemerisSource::Precise;  // and no module loaded
   PutSlot(1, 1990, 50);
   ChartSlot theory = program_.slots[1];
   ComputeChartObjects(theory, ChartOptions{});
-  EXPECT_TRUE(ComputeSlot(1).preciseUnavailable);
+  EXPECT_TRUE(ComputeSlot(program_, 1).preciseUnavailable);
   EXPECT_EQ(program_.slots[1].Position, theory.Position);
   PutSlot(2, 1991, 50);
-  EXPECT_TRUE(ComputeSlot(2).preciseUnavailable);
+  EXPECT_TRUE(ComputeSlot(program_, 2).preciseUnavailable);
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0], PreciseMissingText());
   EXPECT_EQ(program_.settings.Ephemeris, EphemerisSource::Precise);  // the choice stays for F8

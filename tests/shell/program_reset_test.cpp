@@ -133,7 +133,7 @@ const StateCase kProgramParts[] = {
     {"chart screen", [] { CurrentProgram().chartScreen.Rotation = 7; },
      [] { return CurrentProgram().chartScreen.Rotation == ChartScreenState{}.Rotation; }},
     {"main loop", [] { CurrentProgram().loop.AnalysisChoice = 4; }, [] { return CurrentProgram().loop.AnalysisChoice == 0; }},
-    {"unfolding object rows", [] { UnfoldPresets(6)[Sun] = kOn; }, [] { return UnfoldPresets(6)[Sun] == kOff; }},
+    {"unfolding object rows", [] { UnfoldRow(CurrentProgram().unfold, 6)[Sun] = kOn; }, [] { return UnfoldRow(CurrentProgram().unfold, 6)[Sun] == kOff; }},
     {"configuration file", [] { CurrentProgram().configuration.ReservedByte = 7; },
      [] { return CurrentProgram().configuration.ReservedByte == 0; }},
     {"record list", [] { CurrentProgram().records.FilePickPosition = 9; },
@@ -144,7 +144,7 @@ const StateCase kProgramParts[] = {
      [] { return CurrentProgram().rectification.BankCount == 0; }},
     {"atlas place picked", [] { RememberPlace(CurrentProgram().picks, AtlasPlace{}, 55.45, 37.35); },
      [] { return !AnyPlacePicked(CurrentProgram().picks); }},
-    {"chart computation", [] { PlutoMissingNotice() = [](std::string_view) {}; }, [] { return !PlutoMissingNotice(); }},
+    {"chart computation", [] { PlutoMissingNotice(CurrentProgram()) = [](std::string_view) {}; }, [] { return !PlutoMissingNotice(CurrentProgram()); }},
     {"settings", [] { TheSettings().ZoneHours = 5; }, [] { return TheSettings().ZoneHours == Settings{}.ZoneHours; }},
     {"chart slots",
      [] {

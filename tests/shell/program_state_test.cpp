@@ -69,13 +69,13 @@ TEST_F(ProgramStateTest, ObjectPresetsHoldTheGroupsTheirNamesSay) {
 }
 
 TEST_F(ProgramStateTest, UnfoldPresetsAreEditableUntilTheReset) {
-  EXPECT_EQ(Digits(UnfoldPresets(6)), "0000000000100100999900000000000");
-  EXPECT_EQ(Digits(UnfoldPresets(2)), "1111111000000000000000000000000");
-  UnfoldPresets(6)[Sun] = kOn;
-  EXPECT_EQ(UnfoldPresets(6)[Sun], kOn);
-  EXPECT_EQ(UnfoldPresets(5)[Sun], kOn);
+  EXPECT_EQ(Digits(UnfoldRow(program_.unfold, 6)), "0000000000100100999900000000000");
+  EXPECT_EQ(Digits(UnfoldRow(program_.unfold, 2)), "1111111000000000000000000000000");
+  UnfoldRow(program_.unfold, 6)[Sun] = kOn;
+  EXPECT_EQ(UnfoldRow(program_.unfold, 6)[Sun], kOn);
+  EXPECT_EQ(UnfoldRow(program_.unfold, 5)[Sun], kOn);
   ResetProgramState();
-  EXPECT_EQ(UnfoldPresets(6)[Sun], kOff);
+  EXPECT_EQ(UnfoldRow(program_.unfold, 6)[Sun], kOff);
 }
 
 // The machine's clock counts Greenwich time: the system's zone and the zone correction play no

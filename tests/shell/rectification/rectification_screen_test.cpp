@@ -37,7 +37,7 @@ class RectificationScreenTest : public ShellTest {
     r.ObjectOn.fill(kOn);
     program_.settings.HouseSystem = HousesPlacidus;
     ClearPositions(program_.slots[1]);
-    shell::ComputeSlot(1);
+    shell::ComputeSlot(program_, 1);
     program_.slots[2] = program_.slots[1];
     SetCalendar(program_.slots[2], {2003, 9, 1, 18.7233});
     program_.slots[3].Name = "work";
@@ -60,7 +60,7 @@ TEST_F(RectificationScreenTest, AnErrorInsideGivesBackTheHouseSystemTheSlotsAndT
   EXPECT_NEAR((after.EpochT - before.EpochT) / OneMinute, 4, 1e-6);
   program_.slots[4] = after;
   ClearPositions(program_.slots[4]);
-  shell::ComputeSlot(4);
+  shell::ComputeSlot(program_, 4);
   for (int j = 0; j < kObjectCount; ++j) EXPECT_DOUBLE_EQ(after.Position[j], program_.slots[4].Position[j]) << j;
   EXPECT_DOUBLE_EQ(after.Position[PlanetNode], before.Position[PlanetNode]);
 }
@@ -132,7 +132,7 @@ TEST_F(RectificationScreenTest, F4WithOnlyAspectsToTheAnglesSaysThereIsNothingTo
   for (int k = 0; k < kObjectCount; ++k)
     if (ObjectClass(k) == 2) r.ObjectOn[static_cast<std::size_t>(k)] = kOn;
   ClearPositions(program_.slots[1]);
-  shell::ComputeSlot(1);
+  shell::ComputeSlot(program_, 1);
   ScreenRecorder& rec = InstallRecorder({key::F4, key::Esc, key::F10, key::Esc, key::Enter});
   shell::Rectification(program_);
   ASSERT_GE(rec.screens.size(), 3u);

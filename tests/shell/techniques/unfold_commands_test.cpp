@@ -90,10 +90,10 @@ TEST_F(UnfoldKindsTest, EnterEditsTheObjectRowOfTheCursorKind) {
   // Kind 6 shows only the angles; Space in its object list switches the Sun on.
   auto& rec = test::InstallRecorder({Down, Down, Down, Down, Down, Enter, Space, Esc, Esc});
   std::uint32_t set = Kinds({1});
-  ASSERT_EQ(UnfoldPresets(6)[Sun], kOff);
+  ASSERT_EQ(UnfoldRow(program_.unfold, 6)[Sun], kOff);
   ChooseUnfoldKinds(program_, 1, set);
-  EXPECT_EQ(UnfoldPresets(6)[Sun], kOn);
-  EXPECT_EQ(UnfoldPresets(1)[Sun], kOn);
+  EXPECT_EQ(UnfoldRow(program_.unfold, 6)[Sun], kOn);
+  EXPECT_EQ(UnfoldRow(program_.unfold, 1)[Sun], kOn);
   bool titled = false;
   for (int r = 1; r <= 25; ++r)
     titled = titled || RowText(rec.screens[6], r).find("Первичная дирекция 1 град. MC=1 год") != std::string::npos;

@@ -105,13 +105,13 @@ class UnfoldScanTest : public test::ShellTest {
     SetCalendar(r, {1975, 3, 21, 6.5});
     r.Latitude = 55.75, r.Longitude = 37.6;
     r.ObjectOn = ObjectPresetRow(kPresetAllPlanetsHousesPartsNodes);
-    RecomputeSlot(1);
+    RecomputeSlot(program_, 1);
     ChartSlot& s = program_.slots[2];
     s.Name = "Second";
     SetCalendar(s, {2026, 3, 1, 12});
     s.Latitude = 40, s.Longitude = -3.7;
     s.ObjectOn = ObjectPresetRow(kPresetAllPlanets);
-    RecomputeSlot(2);
+    RecomputeSlot(program_, 2);
     plat::FillRect(1, 1, 80, 25, 'x', 0x1E);
   }
   void TearDown() override {
@@ -140,7 +140,7 @@ TEST_F(UnfoldScanTest, TenStepsUpAndTenDownGiveSlotTwoBackAndTheFramesEraseEachO
   // During the scan slot 2 is the transit of its own moment, a day further at each Up.
   const double start = JulianCenturies(2026, 3, 1, 12);
   for (int i = 0; i <= 10; ++i) EXPECT_NEAR(seen.second[static_cast<std::size_t>(i)].EpochT, start + i * OneDay, 1e-12);
-  EXPECT_EQ(seen.second[0].ObjectOn, UnfoldPresets(1));
+  EXPECT_EQ(seen.second[0].ObjectOn, UnfoldRow(program_.unfold, 1));
   EXPECT_GT(Fold(seen.second[10].Position[Moon] - seen.second[0].Position[Moon]), 90);  // the Moon walked
   EXPECT_NE(seen.pictures[1], seen.pictures[0]);
   // Each Down draws the frame of the same moment on the way up again, pixel for pixel: the
