@@ -117,7 +117,7 @@ int RunBatch(Program& program, const std::vector<std::string>& args, std::ostrea
 }
 
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const auto program = std::make_unique<Program>();
+  const ProgramOwner program = MakeProgram();
   const CurrentProgramScope current(*program);
   return RunBatch(*program, args, out, err);
 }

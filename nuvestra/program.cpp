@@ -59,7 +59,7 @@ int RunBatchCommand(Program& program, const std::vector<std::string>& args) {
 int RunNuvestra(std::vector<std::string> args) {
   plat::FailWritesPastFileSizeLimit();
   // The one program object of the run, for the batch command or the screens.
-  const auto program = std::make_unique<Program>();
+  const ProgramOwner program = MakeProgram();
   const CurrentProgramScope current(*program);
   if (IsBatchCommand(args)) return RunBatchCommand(*program, args);  // no screen at all
   plat::FrontEndOptions fe;

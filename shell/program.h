@@ -9,6 +9,8 @@
 // in state/program_reset.h, not here.
 #pragma once
 
+#include <memory>
+
 #include "chart/arabic_parts.h"
 #include "chart/aspects_list.h"
 #include "chart/aspects_matrix.h"
@@ -52,6 +54,15 @@ struct Program {
   PickState picks;
   ChartComputeState compute;
 };
+
+// A fresh program object, the same as a value-initialised Program{}: its memory comes zeroed
+// from the system and only the members' own initialisers run, so that a short run does not
+// touch the pages of the parts it never uses (a tenth of a millisecond at the start).
+struct ProgramDelete {
+  void operator()(Program* p) const;
+};
+using ProgramOwner = std::unique_ptr<Program, ProgramDelete>;
+ProgramOwner MakeProgram();
 
 // The program object the screens not yet given one as an argument work on: the one UseProgram
 // named last, else one of its own made at the first call.
