@@ -184,7 +184,7 @@ void DirectionLines(Lines& out, const ChartSlot& r) {
 }  // namespace
 
 bool ReportHasHouses(const Program& program) {
-  return HousesAvailable(program.slots[kRadix]) && program.compute.houseStatus[kRadix - 1] == HouseStatus::Ok;
+  return HousesAvailable(program.slots[kRadix]) && HouseStatusOfSlot(program, kRadix) == HouseStatus::Ok;
 }
 
 std::vector<std::string> ReportLines(Program& program, const ReportOptions& options) {

@@ -137,7 +137,7 @@ void ShowEventChart(Program& p, const Listing& l, const PeriodEvent& e) {
   const double T = techniques::RecomputesChart(kind) && m.ok ? m.T : e.T;
   second.EpochT = T;
   engine::ClearPositions(second);
-  ComputeSlotWith(p, 2, ChartOptionsOf(p.settings));
+  ComputeSlot(p, 2);
   SetEntryFromSlot(p, 2, 2);
   ChartScreen(p, 2, p.settings.ElementHighlight, ChartScreenSettingsOf(p.settings, p.orbs));
 }
@@ -256,7 +256,7 @@ void ReturnChartMenu(Program& p) {
     return Tell("Возвращение не найдено"_cp);
   second.EpochT = r.moments.front();
   engine::ClearPositions(second);
-  ComputeSlotWith(p, 2, ChartOptionsOf(p.settings));
+  ComputeSlot(p, 2);
   SetEntryFromSlot(p, 2, 2);
   auto under = plat::SaveRect(1, 1, plat::kCols, plat::kRows);
   ChartScreen(p, 2, p.settings.ElementHighlight, ChartScreenSettingsOf(p.settings, p.orbs));

@@ -83,7 +83,7 @@ void ShowRadixMoment(const ChartSlot& radix) {
 
 void RecomputeRadixAtItsMoment(Program& p) {
   engine::ClearPositions(p.slots[1]);
-  ComputeSlotWith(p, 1, ChartOptionsOf(p.settings));
+  ComputeSlot(p, 1);
 }
 
 // The frames until Esc (or a failed derivation).

@@ -88,14 +88,13 @@ class BatchInDirectory : public ::testing::Test {
   }
   // Nuvestra.cfg as F8 writes it for house system `houses` and the radix's objects `row`.
   void WriteConfiguration(int houses, const ObjectRow& row) {
-    ResetProgramState();
-    TheSettings().HouseSystem = static_cast<std::uint8_t>(houses);
-    ChartSlots()[1].ObjectOn = row;
+    Program program;
+    program.settings.HouseSystem = static_cast<std::uint8_t>(houses);
+    program.slots[1].ObjectOn = row;
     ConfigRecord record{};
-    ASSERT_TRUE(EncodeConfiguration(shell::CurrentProgram(), record));
+    ASSERT_TRUE(EncodeConfiguration(program, record));
     std::ofstream(dir_ / "Nuvestra.cfg", std::ios::binary)
         .write(reinterpret_cast<const char*>(record.data()), static_cast<std::streamsize>(record.size()));
-    ResetProgramState();
   }
   std::filesystem::path kept_, dir_;
 };

@@ -61,13 +61,12 @@ TEST(ChartScreenScenario, AscendantPointsHorizontallyToTheLeft) {
 }
 
 TEST(ChartScreenScenario, AriesIsAtTheLeftWhenTheWheelIsNotTurned) {
-  ResetSettings();
-  TheSettings().OrientOnAsc = false;
+  shell::Program program;
+  program.settings.OrientOnAsc = false;
   shell::ConfigRecord record{};
-  ASSERT_TRUE(shell::EncodeConfiguration(shell::CurrentProgram(), record));
+  ASSERT_TRUE(shell::EncodeConfiguration(program, record));
   RunOptions options;
   options.files["Nuvestra.cfg"] = std::string(record.begin(), record.end());
-  ResetSettings();
   ScriptRun run = RunScript(NV_NUVESTRA_EXE, std::string(kOpenWheel) + "Esc\nAlt-X\n", options);
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   const Picture wheel = ReadPicture(run.dir / "wheel.png");

@@ -10,6 +10,7 @@
 #include "platform/console.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
+#include "shell/program.h"
 #include "shell/birth_form.h"
 #include "shell/program_bridge.h"
 #include "tests/shell/scripted_front_end.h"
@@ -32,17 +33,18 @@ shell::BirthData StartData() {
 
 class BirthFormTest : public ::testing::Test {
  protected:
+  shell::Program program_;  // the test's own program, current while it runs
+  shell::CurrentProgramScope current_{program_};
   void SetUp() override {
     plat::ResetConsole();
     plat::ResetScreen();
-    ResetSettings();
   }
   void TearDown() override { plat::ResetConsole(); }
 
   // The form as F3 opens it: name, date, hour and place.
   void EditAll(const Keys& keys) {
     test::RunWithKeys(keys, log);
-    b = shell::EditBirthData(shell::CurrentProgram(), {.x = 10, .y = 10, .title = "", .shown = field::Chart}, b);
+    b = shell::EditBirthData(program_, {.x = 10, .y = 10, .title = "", .shown = field::Chart}, b);
   }
   std::string Seen(std::size_t i) { return test::ScreenText(log.screens.at(i)); }
 
@@ -70,7 +72,7 @@ TEST_F(BirthFormTest, ShowsLocalTimeAndStoresGreenwichTime) {
 }
 
 TEST_F(BirthFormTest, TypingABirthInPackedNotation) {
-  TheSettings().ZoneHours = 0;
+  program_.settings.ZoneHours = 0;
   EditAll(Keys()("Светлов_Иван")(key::Down)("1973")(key::Down)("3")(key::Down)("12")(key::Down)
               ("21.4324")(key::Down)("-55.45")(key::Enter)("37.3530")(key::Down)(key::Esc));
   EXPECT_EQ(b.name, "Светлов_Иван"_cp);
@@ -101,18 +103,18 @@ TEST_F(BirthFormTest, ADayBeyondTheMonthMovesIntoTheNextOneThroughT) {
 TEST_F(BirthFormTest, F3TakesLocalMeanTimeFromTheLongitude) {
   // Longitude 37° 35': ZoneHours 37.5833.../15 = 2.50555..., shown as 2.3020 in the title.
   EditAll(Keys()(key::PgDn)(key::Up)("37.35")(key::F3)(key::Esc));
-  EXPECT_NEAR(TheSettings().ZoneHours, (37.0 + 35 / 60.0) / 15.0, 1e-12);
+  EXPECT_NEAR(program_.settings.ZoneHours, (37.0 + 35 / 60.0) / 15.0, 1e-12);
   std::string after = Seen(log.screens.size() - 1);
   EXPECT_NE(after.find("ПОПРАВКА НА ГРИНВИЧ=  2.3020 ЧАС.МИН/СЕК"), std::string::npos) << after;
   // The hour shown (4.3000 with the old zone) is taken back with the new one.
-  EXPECT_NEAR(b.hours, 4.5 - TheSettings().ZoneHours, 1e-7);
+  EXPECT_NEAR(b.hours, 4.5 - program_.settings.ZoneHours, 1e-7);
 }
 
 TEST_F(BirthFormTest, F2OpensTheZoneDialogAndTheFormGoesOn) {
   EditAll(Keys()(key::F2)("5")(key::Enter)(key::Esc)(key::Esc));
   EXPECT_NE(Seen(1).find("ВВЕДИТЕ ПОПРАВКУ НА ГРИНВИЧ   3.0000"), std::string::npos) << Seen(1);
   EXPECT_NE(Seen(1).find("Enter-ВВОД Esc-ВЫХОД"), std::string::npos);
-  EXPECT_DOUBLE_EQ(TheSettings().ZoneHours, 5.0);
+  EXPECT_DOUBLE_EQ(program_.settings.ZoneHours, 5.0);
   EXPECT_NE(Seen(4).find("ПОПРАВКА НА ГРИНВИЧ=  5.0000"), std::string::npos) << Seen(4);
   // The hour was shown as local time with zone 3 (4.3000) and is taken back with zone 5.
   EXPECT_EQ(b.day, 31);
@@ -147,9 +149,9 @@ TEST_F(BirthFormTest, PolarLatitudesSwitchToTheHouseSystemOfMc) {
     SetUp();
     log = {};
     b = {};
-    TheSettings().HouseSystem = c.system;
+    program_.settings.HouseSystem = c.system;
     EditAll(Keys()(key::PgDn)(key::Up)(key::Up)(c.latitude)(key::Esc)(key::Enter));
-    EXPECT_EQ(TheSettings().HouseSystem, c.after) << c.latitude;
+    EXPECT_EQ(program_.settings.HouseSystem, c.after) << c.latitude;
     bool shown = log.screens.size() > 0 &&
                  Seen(log.screens.size() - 1).find("За полярным кругом применимы только") != std::string::npos;
     EXPECT_EQ(shown, c.message) << c.latitude;
@@ -163,7 +165,7 @@ TEST_F(BirthFormTest, FieldsNotShownKeepTheirVariablesAndTheAngleComesInParts) {
   test::RunWithKeys(Keys()(key::Down)(key::Down)("31")(key::Down)(key::Down)(key::Down)("15")(key::Esc), log);
   const shell::BirthFormView dateAndAngle{
       .x = 10, .y = 10, .title = "Задайте дату события"_cp, .shown = field::Date | field::Angle};
-  b = shell::EditBirthData(shell::CurrentProgram(), dateAndAngle, b);
+  b = shell::EditBirthData(program_, dateAndAngle, b);
   std::string first = Seen(0);
   EXPECT_NE(first.find("Задайте дату события"), std::string::npos);
   EXPECT_EQ(first.find("ПОПРАВКА"), std::string::npos);
@@ -198,7 +200,7 @@ TEST_F(BirthFormTest, TheAngleIsShownInWholeSecondsAsTyped) {
     const double typed = b.angle;
     log = {};
     test::RunWithKeys(Keys()(key::Esc), log);
-    b = shell::EditBirthData(shell::CurrentProgram(), {.x = 10, .y = 10, .title = "", .shown = field::Angle}, b);
+    b = shell::EditBirthData(program_, {.x = 10, .y = 10, .title = "", .shown = field::Angle}, b);
     char expected[64];
     std::snprintf(expected, sizeof expected, " 30Град.%2dМин.%2d Сек.", sec / 60, sec % 60);
     ASSERT_EQ(test::TextAt(log.screens.at(0), 11, 11, 21), expected) << sec;

@@ -63,6 +63,8 @@ Bytes HandMadeRecord() {
 
 class ConfigFileTest : public ::testing::Test {
  protected:
+  Program program_;  // the test's own program, current while it runs
+  CurrentProgramScope current_{program_};
   void SetUp() override {
     old_ = fs::current_path();
     dir_ = fs::temp_directory_path() / ("nv_config_" + std::to_string(::getpid()) + "_" +
@@ -72,11 +74,9 @@ class ConfigFileTest : public ::testing::Test {
     fs::current_path(dir_);
     plat::ResetConsole();
     plat::ResetScreen();
-    ResetSettings();
-    ResetChartSlots();
-    CurrentProgram().configuration = {};
-    ChartSlots()[1].Latitude = ChartSlots()[2].Latitude = 55.5;
-    ChartSlots()[1].Longitude = ChartSlots()[2].Longitude = 37.3;
+    program_.configuration = {};
+    program_.slots[1].Latitude = program_.slots[2].Latitude = 55.5;
+    program_.slots[1].Longitude = program_.slots[2].Longitude = 37.3;
   }
   void TearDown() override {
     plat::ResetConsole();
@@ -96,7 +96,7 @@ class ConfigFileTest : public ::testing::Test {
   std::string Shown(F command) {
     log_ = {};
     test::RunWithKeys(test::Keys()(key::Esc), log_);
-    command(CurrentProgram());
+    command(program_);
     plat::ResetConsole();
     return log_.screens.empty() ? std::string() : test::ScreenText(log_.screens[0]);
   }
@@ -110,10 +110,10 @@ class ConfigFileTest : public ::testing::Test {
 TEST_F(ConfigFileTest, EveryFieldIsReadFromItsPlace) {
   Write(HandMadeRecord());
   EXPECT_EQ(Shown(LoadConfiguration), "");
-  const Settings& s = TheSettings();
+  const Settings& s = program_.settings;
   for (int slot : {1, 2}) {
-    EXPECT_EQ(ChartSlots()[slot].Latitude, 55.5);
-    EXPECT_EQ(ChartSlots()[slot].Longitude, -37.5);
+    EXPECT_EQ(program_.slots[slot].Latitude, 55.5);
+    EXPECT_EQ(program_.slots[slot].Longitude, -37.5);
   }
   EXPECT_EQ(s.NextHouseDegrees, 3.0);
   EXPECT_EQ(s.ZoneHours, 5.0);
@@ -124,16 +124,16 @@ TEST_F(ConfigFileTest, EveryFieldIsReadFromItsPlace) {
   EXPECT_TRUE(s.DirectionsInReport);
   EXPECT_FALSE(s.ProgressiveTable);
   EXPECT_FALSE(s.PrinterCheck);
-  EXPECT_EQ(ChartSlots()[1].ObjectOn[Moon], 0);
-  EXPECT_EQ(ChartSlots()[1].ObjectOn[Descendant], 9);
-  EXPECT_EQ(ChartSlots()[1].ObjectOn[SaturnPoint], 1);
-  EXPECT_EQ(ChartSlots()[1].ObjectOn[PlanetNode], 17);
-  EXPECT_EQ(ChartSlots()[2].ObjectOn, ChartSlot{}.ObjectOn);  // the object set is the radix's only
+  EXPECT_EQ(program_.slots[1].ObjectOn[Moon], 0);
+  EXPECT_EQ(program_.slots[1].ObjectOn[Descendant], 9);
+  EXPECT_EQ(program_.slots[1].ObjectOn[SaturnPoint], 1);
+  EXPECT_EQ(program_.slots[1].ObjectOn[PlanetNode], 17);
+  EXPECT_EQ(program_.slots[2].ObjectOn, ChartSlot{}.ObjectOn);  // the object set is the radix's only
   EXPECT_EQ(s.AspectSet, (1u << 1) | (1u << 9) | (1u << 21));
   EXPECT_FALSE(s.OrientOnAsc);
   EXPECT_FALSE(s.ElementHighlight);
   EXPECT_EQ(s.AspectColourScheme, 0);
-  EXPECT_EQ(CurrentProgram().configuration.ReservedByte, 0x5A);
+  EXPECT_EQ(program_.configuration.ReservedByte, 0x5A);
 }
 
 TEST_F(ConfigFileTest, F8WritesTheSameBytesBack) {
@@ -147,7 +147,7 @@ TEST_F(ConfigFileTest, F8WritesTheSameBytesBack) {
 
 TEST_F(ConfigFileTest, TheInitialSettingsInTheirBytes) {
   ConfigRecord r;
-  ASSERT_TRUE(EncodeConfiguration(shell::CurrentProgram(), r));
+  ASSERT_TRUE(EncodeConfiguration(program_, r));
   EXPECT_EQ(Bytes(r.begin() + 12, r.begin() + 24), (Bytes{0x83, 0, 0, 0, 0, 0x20, 0x82, 0, 0, 0, 0, 0x40}));
   EXPECT_EQ(r[25], 3);
   EXPECT_EQ(r[26], 0);  // no buffer directory
@@ -163,10 +163,10 @@ TEST_F(ConfigFileTest, AFileShorterThanARecordIsReportedAndChangesNothing) {
     Write(r);
     std::string shown = Shown(LoadConfiguration);
     EXPECT_NE(shown.find("Ошибка в файле конфигурации Nuvestra.cfg"), std::string::npos) << size;
-    EXPECT_EQ(TheSettings().ZoneHours, 3.0);
-    EXPECT_EQ(TheSettings().DatabaseFile, "DATES.DDD");
-    EXPECT_EQ(ChartSlots()[1].Latitude, 55.5);
-    EXPECT_EQ(ChartSlots()[1].Longitude, 37.3);
+    EXPECT_EQ(program_.settings.ZoneHours, 3.0);
+    EXPECT_EQ(program_.settings.DatabaseFile, "DATES.DDD");
+    EXPECT_EQ(program_.slots[1].Latitude, 55.5);
+    EXPECT_EQ(program_.slots[1].Longitude, 37.3);
     EXPECT_EQ(Read().size(), size);  // the file is left as it was
   }
 }
@@ -176,28 +176,28 @@ TEST_F(ConfigFileTest, ALongerFileIsReadByItsFirstRecord) {
   Bytes second = HandMadeRecord();
   second[25] = 1;  // another number of search cycles
   for (const Bytes& tail : {Bytes{0x1A}, Bytes(300, 0), second}) {
-    ResetSettings();
+    program_.settings = Settings{};
     Bytes file = HandMadeRecord();
     file.insert(file.end(), tail.begin(), tail.end());
     Write(file);
     EXPECT_EQ(Shown(LoadConfiguration), "") << tail.size();
-    EXPECT_EQ(TheSettings().ZoneHours, 5.0) << tail.size();
-    EXPECT_EQ(TheSettings().SearchCycles, 7) << tail.size();
-    EXPECT_EQ(TheSettings().DatabaseFile, "КЛИЕНТЫ.DDD"_cp) << tail.size();
+    EXPECT_EQ(program_.settings.ZoneHours, 5.0) << tail.size();
+    EXPECT_EQ(program_.settings.SearchCycles, 7) << tail.size();
+    EXPECT_EQ(program_.settings.DatabaseFile, "КЛИЕНТЫ.DDD"_cp) << tail.size();
     EXPECT_EQ(Read(), file);
   }
 }
 
 TEST_F(ConfigFileTest, AMissingFileIsNoError) {
   EXPECT_EQ(Shown(LoadConfiguration), "");
-  EXPECT_EQ(TheSettings().ZoneHours, 3.0);
+  EXPECT_EQ(program_.settings.ZoneHours, 3.0);
 }
 
 TEST_F(ConfigFileTest, TheNameIsFoundWithoutRegardToCase) {
   Write(HandMadeRecord(), "NUVESTRA.CFG");
   Shown(LoadConfiguration);
-  EXPECT_EQ(TheSettings().ZoneHours, 5.0);
-  TheSettings().ZoneHours = 2.0;
+  EXPECT_EQ(program_.settings.ZoneHours, 5.0);
+  program_.settings.ZoneHours = 2.0;
   Shown(SaveConfiguration);  // the file found is the one rewritten
   EXPECT_FALSE(fs::exists("Nuvestra.cfg") && !fs::equivalent("Nuvestra.cfg", "NUVESTRA.CFG"));
   EXPECT_EQ(Read("NUVESTRA.CFG")[18], 0x82);
@@ -216,11 +216,11 @@ TEST_F(ConfigFileTest, ValuesAFieldCannotTakeAreNamedAndKeepTheirSetting) {
   EXPECT_NE(shown.find("байт 24: Система домов = 9"), std::string::npos) << shown;
   EXPECT_NE(shown.find("байт 106: Собственная Б.Д. (длина) = 200"), std::string::npos) << shown;
   EXPECT_NE(shown.find("байт 191: Меркурий = 5"), std::string::npos) << shown;
-  EXPECT_EQ(TheSettings().HouseSystem, 0);
-  EXPECT_EQ(TheSettings().DatabaseFile.size(), 79u);  // never read past the field
-  EXPECT_EQ(TheSettings().DatabaseFile.back(), 'Z');
-  EXPECT_EQ(ChartSlots()[1].ObjectOn[Mercury], ChartSlot{}.ObjectOn[Mercury]);
-  EXPECT_EQ(TheSettings().ZoneHours, 5.0);  // the sound fields are taken
+  EXPECT_EQ(program_.settings.HouseSystem, 0);
+  EXPECT_EQ(program_.settings.DatabaseFile.size(), 79u);  // never read past the field
+  EXPECT_EQ(program_.settings.DatabaseFile.back(), 'Z');
+  EXPECT_EQ(program_.slots[1].ObjectOn[Mercury], ChartSlot{}.ObjectOn[Mercury]);
+  EXPECT_EQ(program_.settings.ZoneHours, 5.0);  // the sound fields are taken
   EXPECT_EQ(Read(), r);                     // and the file is not touched
 }
 
@@ -244,10 +244,10 @@ TEST_F(ConfigFileTest, AFailedWriteIsReportedAndLeavesTheOldFile) {
 }
 
 TEST_F(ConfigFileTest, F8AndARestartBringBackWhatTheFileHolds) {
-  Settings& s = TheSettings();
-  ChartSlots()[1].Latitude = 59.95;
-  ChartSlots()[1].Longitude = 30.3;
-  ChartSlots()[1].ObjectOn.fill(1);
+  Settings& s = program_.settings;
+  program_.slots[1].Latitude = 59.95;
+  program_.slots[1].Longitude = 30.3;
+  program_.slots[1].ObjectOn.fill(1);
   s.AspectSet = 1u << 7;
   s.ZoneHours = 2.0;
   s.HouseSystem = 7;
@@ -265,12 +265,12 @@ TEST_F(ConfigFileTest, F8AndARestartBringBackWhatTheFileHolds) {
   ResetChartSlots();
   Shown(LoadConfiguration);
   for (int slot : {1, 2}) {
-    EXPECT_NEAR(ChartSlots()[slot].Latitude, 59.95, 1e-10);
-    EXPECT_NEAR(ChartSlots()[slot].Longitude, 30.3, 1e-10);
+    EXPECT_NEAR(program_.slots[slot].Latitude, 59.95, 1e-10);
+    EXPECT_NEAR(program_.slots[slot].Longitude, 30.3, 1e-10);
   }
   std::array<std::uint8_t, kObjectCount> all{};
   all.fill(1);
-  EXPECT_EQ(ChartSlots()[1].ObjectOn, all);
+  EXPECT_EQ(program_.slots[1].ObjectOn, all);
   EXPECT_EQ(s.AspectSet, 1u << 7);
   EXPECT_EQ(s.ZoneHours, 2.0);
   EXPECT_EQ(s.HouseSystem, 7);
@@ -294,31 +294,31 @@ TEST_F(ConfigFileTest, AnyBytesAreReadWithinTheirFields) {
   for (int n = 0; n < 2000; ++n) {
     ConfigRecord r;
     for (auto& b : r) b = next();
-    ApplyConfiguration(shell::CurrentProgram(), r);
-    const Settings& s = TheSettings();
+    ApplyConfiguration(program_, r);
+    const Settings& s = program_.settings;
     ASSERT_LE(s.BufferDir.size(), 79u);
     ASSERT_LE(s.DatabaseFile.size(), 79u);
     ASSERT_LE(s.HouseSystem, 7);
     ASSERT_GE(s.SearchCycles, 1);
     ASSERT_LE(s.SearchCycles, 9);
-    ASSERT_LE(std::fabs(ChartSlots()[1].Latitude), 90.0);
+    ASSERT_LE(std::fabs(program_.slots[1].Latitude), 90.0);
     ASSERT_LE(std::fabs(s.ZoneHours), 24.0);
     ASSERT_EQ(s.AspectSet & ~0x3FFFFEu, 0u);
-    for (std::uint8_t v : ChartSlots()[1].ObjectOn) ASSERT_TRUE(v == 0 || v == 1 || v == 9 || v == 17);
+    for (std::uint8_t v : program_.slots[1].ObjectOn) ASSERT_TRUE(v == 0 || v == 1 || v == 9 || v == 17);
   }
 }
 
 TEST_F(ConfigFileTest, F8WritesTheEphemerisSourceBesideTheRecordOfItsOwnSize) {
-  TheSettings().Ephemeris = EphemerisSource::Precise;
+  program_.settings.Ephemeris = EphemerisSource::Precise;
   EXPECT_EQ(Shown(SaveConfiguration), "");
   EXPECT_EQ(fs::file_size("Nuvestra.cfg"), 227u);
   ASSERT_TRUE(fs::exists("Nuvestra.ini"));
   ResetSettings();  // a new run
-  EXPECT_TRUE(LoadSettingsFile(TheSettings(), CurrentProgram().configuration).empty());
-  EXPECT_EQ(TheSettings().Ephemeris, EphemerisSource::Precise);
+  EXPECT_TRUE(LoadSettingsFile(program_.settings, program_.configuration).empty());
+  EXPECT_EQ(program_.settings.Ephemeris, EphemerisSource::Precise);
   // A damaged line is named and keeps the setting.
   std::ofstream("nuvestra.INI") << "ephemeris-source = exact\n";
   fs::remove("Nuvestra.ini");
-  EXPECT_EQ(LoadSettingsFile(TheSettings(), CurrentProgram().configuration).size(), 1u);
-  EXPECT_EQ(TheSettings().Ephemeris, EphemerisSource::Precise);
+  EXPECT_EQ(LoadSettingsFile(program_.settings, program_.configuration).size(), 1u);
+  EXPECT_EQ(program_.settings.Ephemeris, EphemerisSource::Precise);
 }

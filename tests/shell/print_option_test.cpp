@@ -5,6 +5,7 @@
 
 #include "platform/printer/printer.h"
 #include "settings/settings.h"
+#include "shell/program.h"
 #include "shell/command_line.h"
 #include "shell/program_bridge.h"
 
@@ -13,13 +14,13 @@ namespace {
 
 class PrinterOption : public ::testing::Test {
  protected:
+  shell::Program program_;  // the test's own program, current while it runs
+  shell::CurrentProgramScope current_{program_};
   void SetUp() override {
-    ResetSettings();
     plat::ResetPrinterDestination();
     ::unsetenv(plat::kPrinterEnvironment);
   }
   void TearDown() override {
-    ResetSettings();
     plat::ResetPrinterDestination();
   }
 };
@@ -36,10 +37,10 @@ TEST_F(PrinterOption, TakesTheNextWordOrTheValueAfterTheSign) {
   };
   for (const Case& c : cases) {
     plat::ResetPrinterDestination();
-    shell::ReadCommandLine(TheSettings(), c.args);
+    shell::ReadCommandLine(program_.settings, c.args);
     EXPECT_EQ(plat::ChosenPrinterDestination(), c.chosen);
   }
-  EXPECT_EQ(TheSettings().PrintOffset, 3);  // the option after the command line is still read
+  EXPECT_EQ(program_.settings.PrintOffset, 3);  // the option after the command line is still read
   EXPECT_NE(shell::CommandLineHelp().find("--printer DEST"), std::string::npos);
 }
 

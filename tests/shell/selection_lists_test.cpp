@@ -12,6 +12,7 @@
 #include "platform/text_screen.h"
 #include "platform/widgets/toggle_bar.h"
 #include "settings/settings.h"
+#include "shell/program.h"
 #include "shell/aspect_set_list.h"
 #include "shell/object_list.h"
 #include "shell/object_presets.h"
@@ -37,6 +38,8 @@ std::string ScreenRow(int row, int col, int width) {
 
 class SelectionListTest : public ::testing::Test {
  protected:
+  Program program_;  // the test's own program, current while it runs
+  CurrentProgramScope current_{program_};
   void SetUp() override { ResetProgramState(); }
   void TearDown() override { ResetProgramState(); }
   // Runs the F2 list (multi-state, Insert on) or a plain list on objects with the keys.
@@ -83,18 +86,18 @@ TEST_F(SelectionListTest, DeleteInsertAndTheNodePlanet) {
   RunList(true, true, objects, {key::End, key::Space, key::Esc});  // no planet chosen yet
   EXPECT_EQ(objects[PlanetNode], 0);
   RunList(true, true, objects, {key::F2, key::Enter, key::End, key::Space, key::Esc});  // Меркурия
-  EXPECT_EQ(TheSettings().NodePlanet, 2);
-  EXPECT_EQ(cp866::ToUtf8(ObjectNames()[PlanetNode]), "Восх У  МЕРК.");
+  EXPECT_EQ(program_.settings.NodePlanet, 2);
+  EXPECT_EQ(cp866::ToUtf8(program_.objectNames[PlanetNode]), "Восх У  МЕРК.");
   EXPECT_EQ(objects[PlanetNode], 1);
   RunList(true, true, objects, {key::F2, key::Up, key::Enter, key::Esc});  // Плутона
-  EXPECT_EQ(cp866::ToUtf8(ObjectNames()[PlanetNode]), "Восх У  ПЛУТО");
-  EXPECT_EQ(TheSettings().NodePlanet, 9);
+  EXPECT_EQ(cp866::ToUtf8(program_.objectNames[PlanetNode]), "Восх У  ПЛУТО");
+  EXPECT_EQ(program_.settings.NodePlanet, 9);
 }
 
 TEST_F(SelectionListTest, ItemsShowNamesLabelsAndMarkedColours) {
   Row objects = ObjectPresetRow(1);
   plat::PushKeys({key::Right});
-  EXPECT_THROW(ObjectList(CurrentProgram(), {.multiState = true, .insertKey = true, .title = "Учет об\"ектов"_cp}, objects), plat::NoMoreKeys);
+  EXPECT_THROW(ObjectList(program_, {.multiState = true, .insertKey = true, .title = "Учет об\"ектов"_cp}, objects), plat::NoMoreKeys);
   EXPECT_EQ(ScreenRow(3, 6, 50), " Солнце       -учит.      Луна         -учит.     ");
   EXPECT_EQ(plat::Screen().at(3, 6).attr, 0x31);   // marked
   EXPECT_EQ(plat::Screen().at(3, 31).attr, 0x2F);  // marked under the bar
@@ -123,23 +126,23 @@ TEST_F(SelectionListTest, AScreenThatCannotBeSavedIsLogged) {
 }
 
 TEST_F(SelectionListTest, AspectListTogglesKindsAndRemembersThePreset) {
-  auto& set = TheSettings().AspectSet;
+  auto& set = program_.settings.AspectSet;
   const std::uint32_t majors = 0b111110;
   ASSERT_EQ(set, majors);
   plat::PushKeys({key::Space, key::Right, key::Right, key::Right, key::Right, key::Space, key::Esc});
-  AspectSetList(CurrentProgram());
+  AspectSetList(program_);
   EXPECT_EQ(set, 0b011100u);  // kinds 1 and 5 taken out
   plat::PushKeys({key::Ins});
   for (int i = 0; i < 12; ++i) plat::PushKey(key::Down);  // "Все"
   plat::PushKeys({key::Enter, key::Esc});
-  AspectSetList(CurrentProgram());
+  AspectSetList(program_);
   EXPECT_EQ(set, 0x3FFFFEu);  // kinds 1..21
   set = 0;
   plat::PushKeys({key::Ins, key::Enter, key::Esc});  // opens on "Все" again
-  AspectSetList(CurrentProgram());
+  AspectSetList(program_);
   EXPECT_EQ(set, 0x3FFFFEu);
   plat::PushKeys({key::Ins, key::Down, key::Enter, key::Esc});  // "Очистка"
-  AspectSetList(CurrentProgram());
+  AspectSetList(program_);
   EXPECT_EQ(set, 0u);
 }
 

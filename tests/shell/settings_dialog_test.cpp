@@ -8,6 +8,7 @@
 #include "platform/text_screen.h"
 #include "precise/precise_module.h"
 #include "settings/settings.h"
+#include "shell/program.h"
 #include "shell/program_bridge.h"
 #include "shell/settings_dialog.h"
 #include "tests/shell/scripted_front_end.h"
@@ -21,18 +22,18 @@ namespace {
 
 class SettingsDialogTest : public ::testing::Test {
  protected:
+  shell::Program program_;  // the test's own program, current while it runs
+  shell::CurrentProgramScope current_{program_};
   void SetUp() override {
     plat::ResetConsole();
     plat::ResetScreen();
-    ResetSettings();
   }
   void TearDown() override {
     plat::ResetConsole();
-    ResetSettings();
   }
   void Run(Keys keys) {
     test::RunWithKeys(keys, log);
-    shell::SettingsDialog(TheSettings());
+    shell::SettingsDialog(program_.settings);
   }
   std::string Row(std::size_t screen, int row) { return test::RowText(log.screens.at(screen), row); }
   Keys Down(int n) {
@@ -46,7 +47,7 @@ class SettingsDialogTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(SettingsDialogTest, TheHouseSystemStepsThroughAllEightAndWraps) {
-  TheSettings().HouseSystem = 5;
+  program_.settings.HouseSystem = 5;
   Keys keys = Down(11);
   for (int i = 0; i < 3; ++i) keys(key::Enter);
   keys(key::Esc);
@@ -58,16 +59,16 @@ TEST_F(SettingsDialogTest, TheHouseSystemStepsThroughAllEightAndWraps) {
               std::string("СИСТЕМА ДОМОВ ") + expected[i] +
                   std::string(37 - cp866::FromUtf8(expected[i]).size(), ' '))
         << i;
-  EXPECT_EQ(TheSettings().HouseSystem, 0);
+  EXPECT_EQ(program_.settings.HouseSystem, 0);
 }
 
 TEST_F(SettingsDialogTest, TheOtherChoicesStepAndEscOnAChoiceChangesNothing) {
   // Print mode 1 → 2 → 0, colours ТИП 1 → ТИП 2, orientation ASC → 0 Aries, then Esc on it.
   Run(Down(3)(key::Enter)(key::Enter)(key::Down)(key::Down)(key::Down)(key::Down)(key::Down)(key::Enter)
           (key::Down)(key::Enter)(key::Esc));
-  EXPECT_EQ(TheSettings().PrintMode, 0);
-  EXPECT_FALSE(TheSettings().OrientOnAsc);
-  EXPECT_EQ(TheSettings().AspectColourScheme, 0);
+  EXPECT_EQ(program_.settings.PrintMode, 0);
+  EXPECT_FALSE(program_.settings.OrientOnAsc);
+  EXPECT_EQ(program_.settings.AspectColourScheme, 0);
   EXPECT_NE(Row(4, 6).find("ТОЛЬКО АСПЕКТЫ"), std::string::npos) << Row(4, 6);
   EXPECT_NE(Row(log.screens.size() - 1, 13).find("ТИП 2"), std::string::npos);
   EXPECT_NE(Row(log.screens.size() - 1, 12).find(" 0 ГР. ОВНА"), std::string::npos);
@@ -76,7 +77,7 @@ TEST_F(SettingsDialogTest, TheOtherChoicesStepAndEscOnAChoiceChangesNothing) {
   ResetSettings();
   log = {};
   Run(Down(9)(key::Esc));  // standing on " ЦВЕТ АСПЕКТОВ" and leaving
-  EXPECT_EQ(TheSettings().AspectColourScheme, 1);
+  EXPECT_EQ(program_.settings.AspectColourScheme, 1);
 }
 
 TEST_F(SettingsDialogTest, TheReportEncodingStepsBetweenCp866AndUtf8) {
@@ -84,7 +85,7 @@ TEST_F(SettingsDialogTest, TheReportEncodingStepsBetweenCp866AndUtf8) {
   EXPECT_EQ(test::TextAt(log.screens.at(0), 8, 4, 36), " Кодировка отчета...... CP866, CR LF");
   const char* shown[] = {"UTF-8, LF   ", "CP866, CR LF", "UTF-8, LF   "};
   for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(test::TextAt(log.screens.at(6 + i), 8, 28, 12), shown[i]) << i;
-  EXPECT_TRUE(TheSettings().ReportUtf8);
+  EXPECT_TRUE(program_.settings.ReportUtf8);
 }
 
 TEST_F(SettingsDialogTest, TheEphemerisSourceIsTheLastChoice) {
@@ -94,22 +95,22 @@ TEST_F(SettingsDialogTest, TheEphemerisSourceIsTheLastChoice) {
   const char* shown[] = {"SWISSEPH    ", "ТЕОРИЯ      ", "SWISSEPH    "};
   for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(test::TextAt(log.screens.at(2 + i), 24, 33, 12), shown[i]) << i;
   EXPECT_EQ(test::TextAt(log.screens.back(), 24, 48, 9), "Ecs-Выход");
-  EXPECT_EQ(TheSettings().Ephemeris, EphemerisSource::Precise);
+  EXPECT_EQ(program_.settings.Ephemeris, EphemerisSource::Precise);
   // Chosen in the form, the module is loaded for the charts that follow (null where it is missing).
-  EXPECT_EQ(TheSettings().PreciseModule, plat::PreciseEphemerisOnce().ephemeris);
+  EXPECT_EQ(program_.settings.PreciseModule, plat::PreciseEphemerisOnce().ephemeris);
 
   ResetSettings();
   log = {};
   Run(Keys()(key::PgDn)(key::Esc));  // standing on it and leaving changes nothing
-  EXPECT_EQ(TheSettings().Ephemeris, EphemerisSource::Theory);
-  EXPECT_EQ(TheSettings().PreciseModule, nullptr);
+  EXPECT_EQ(program_.settings.Ephemeris, EphemerisSource::Theory);
+  EXPECT_EQ(program_.settings.PreciseModule, nullptr);
 }
 
 TEST_F(SettingsDialogTest, FieldsWriteIntoTheirSettings) {
   Run(Keys()("c:\\tmp")(key::Enter)(key::Space)(key::Down)("ANN.DDD")(key::Down)(key::Down)(key::Space)
           (key::Down)(key::Down)("4.5")(key::Down)(key::PgDn)(key::Up)(key::Up)(key::Up)(key::Up)(key::Up)("0")("7")
           (key::Down)(key::Space)(key::Esc));
-  const Settings& s = TheSettings();
+  const Settings& s = program_.settings;
   EXPECT_EQ(s.BufferDir, "c:\\tmp\\");  // the separator is added when the form ends
   EXPECT_TRUE(s.PlutoFromFile);
   EXPECT_EQ(s.DatabaseFile, "ANN.DDD");

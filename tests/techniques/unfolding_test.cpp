@@ -1,7 +1,6 @@
 // The eight kinds of second chart: the moved longitudes of the directions and the profection
 // worked by hand, the moments of the recomputed kinds, the radix itself at the radix moment,
 // and what objects switched off in a kind's row hold.
-#include "shell/program_bridge.h"
 #include "techniques/unfolding.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +13,10 @@
 #include "techniques/unfolding_angles.h"
 
 using nv::engine::Ascendant, nv::engine::ChartOptions, nv::engine::ChartSlot,
-      nv::engine::ChartSlots, nv::engine::ClearPositions, nv::engine::ComputeChartObjects,
+      nv::engine::ClearPositions, nv::engine::ComputeChartObjects,
       nv::engine::EclipticToEquatorial, nv::engine::Equatorial, nv::engine::Fold, nv::engine::Moon,
       nv::engine::NormalizeAngle, nv::engine::NotComputed, nv::engine::OneDay,
-      nv::engine::ResetChartSlots, nv::engine::SignedArc, nv::engine::Sun, nv::engine::YearDays,
+      nv::engine::ChartSlotTable, nv::engine::SignedArc, nv::engine::Sun, nv::engine::YearDays,
       nv::engine::Zenith, nv::engine::kObjectCount, nv::engine::kOff;
 
 namespace nv::techniques {
@@ -36,24 +35,20 @@ const Row kPlanets = RowOf("1111111111000000000000000000000");           // kind
 class Unfolding : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetSettings();
-    ResetChartSlots();
-    ChartSlot& r = ChartSlots()[1];
+    ChartSlot& r = slots_[1];
     SetCalendar(r, {1975, 3, 21, 6.5});
     r.Latitude = 55.75; r.Longitude = 37.6;
     r.ObjectOn = RowOf("1111111111199999999999990000110");
-    ClearPositions(ChartSlots()[1]);
-    ComputeChartObjects(r, ChartOptionsOf(TheSettings()));
+    ClearPositions(slots_[1]);
+    ComputeChartObjects(r, ChartOptionsOf(settings_));
     T1 = r.EpochT;
   }
-  void TearDown() override {
-    ResetSettings();
-    ResetChartSlots();
-  }
-  static ChartOptions Options() { return ChartOptionsOf(TheSettings()); }
+  ChartOptions Options() const { return ChartOptionsOf(settings_); }
   static double Years(double T1, double years) { return T1 + years * YearDays * OneDay; }
   double T1 = 0;
   UnfoldingBuffer buffer;
+  engine::ChartSlotTable slots_;  // the charts of the test, slots 1..6
+  Settings settings_;
 };
 
 TEST_F(Unfolding, DirectionsAndProfectionMoveTheRadixLongitudes) {
@@ -71,8 +66,8 @@ TEST_F(Unfolding, DirectionsAndProfectionMoveTheRadixLongitudes) {
       {KindEquatorialDirection, 200, 40.25, 240.8613170248668},
   };
   for (const auto& c : cases) {
-    ChartSlots()[1].Position[Sun] = c.lambda;
-    const UnfoldingResult r = ComputeUnfolding(ChartSlots()[1], c.kind, Years(T1, c.years), {10, 20}, kPlanetsAndAngles, Options(), buffer);
+    slots_[1].Position[Sun] = c.lambda;
+    const UnfoldingResult r = ComputeUnfolding(slots_[1], c.kind, Years(T1, c.years), {10, 20}, kPlanetsAndAngles, Options(), buffer);
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << " at " << c.lambda);
     EXPECT_EQ(r.status, UnfoldingStatus::Ok);
     EXPECT_EQ(r.chartT, T1);
@@ -84,16 +79,16 @@ TEST_F(Unfolding, DirectionsAndProfectionMoveTheRadixLongitudes) {
     EXPECT_EQ(r.chart.Longitude, 20);
     EXPECT_EQ(r.chart.ObjectOn, kPlanetsAndAngles);
     // The moved Sun's equatorial place is that of its new longitude.
-    const Equatorial q = EclipticToEquatorial(buffer[c.kind][Sun], ChartSlots()[1].EclLatitude[Sun], T1);
+    const Equatorial q = EclipticToEquatorial(buffer[c.kind][Sun], slots_[1].EclLatitude[Sun], T1);
     EXPECT_NEAR(r.chart.RightAscension[Sun], q.rightAscension, 1e-9);
     EXPECT_NEAR(r.chart.Declination[Sun], q.declination, 1e-9);
   }
 }
 
 TEST_F(Unfolding, AtTheRadixMomentEveryKindGivesTheRadix) {
-  const ChartSlot radix = ChartSlots()[1];
+  const ChartSlot radix = slots_[1];
   for (int kind = 1; kind <= kUnfoldKindCount; ++kind) {
-    const UnfoldingResult r = ComputeUnfolding(ChartSlots()[1], kind, T1, {radix.Latitude, radix.Longitude}, kPlanetsAndAngles, Options(), buffer);
+    const UnfoldingResult r = ComputeUnfolding(slots_[1], kind, T1, {radix.Latitude, radix.Longitude}, kPlanetsAndAngles, Options(), buffer);
     EXPECT_EQ(r.status, UnfoldingStatus::Ok);
     EXPECT_NEAR(r.chartT, T1, 1e-15) << kind;
     // The recomputed angles take the time of day back from the moment: a few 1e-8 degrees.
@@ -117,50 +112,50 @@ TEST_F(Unfolding, TheMomentsOfTheRecomputedKinds) {
       {KindPrimaryDirection, 30, 30 * 4 * kSiderealPerSolarDay / 1440},
   };
   for (const auto& c : cases) {
-    const UnfoldingResult r = ComputeUnfolding(ChartSlots()[1], c.kind, Years(T1, c.years), {10, 20}, kPlanets, Options(), buffer);
+    const UnfoldingResult r = ComputeUnfolding(slots_[1], c.kind, Years(T1, c.years), {10, 20}, kPlanets, Options(), buffer);
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << " years " << c.years);
     EXPECT_NEAR((r.chartT - T1) / OneDay, c.chartDaysAfterBirth, 1e-7);
     const ChartSlot& work = r.chart;
     EXPECT_EQ(work.EpochT, r.chartT);
     // Recomputed there: the Sun of that moment.
-    ChartSlot& probe = ChartSlots()[3];
+    ChartSlot& probe = slots_[3];
     probe = work;
-    ClearPositions(ChartSlots()[3]);
-    ComputeChartObjects(probe, ChartOptionsOf(TheSettings()));
+    ClearPositions(slots_[3]);
+    ComputeChartObjects(probe, ChartOptionsOf(settings_));
     EXPECT_EQ(buffer[c.kind][Sun], probe.Position[Sun]);
   }
 }
 
 TEST_F(Unfolding, PrimaryDirectionTurnsTheMidheavenADegreeAYear) {
   const Row row = RowOf("0000000000100100999900000000000");
-  const double mc1 = EclipticToRAOfDate(ChartSlots()[1].Position[Zenith], T1);
+  const double mc1 = EclipticToRAOfDate(slots_[1].Position[Zenith], T1);
   for (double years : {1.0, 10.0, 45.0}) {
     const double t =
-        ComputeUnfolding(ChartSlots()[1], KindPrimaryDirection, Years(T1, years), {55.75, 37.6}, row, Options(), buffer).chart.EpochT;
+        ComputeUnfolding(slots_[1], KindPrimaryDirection, Years(T1, years), {55.75, 37.6}, row, Options(), buffer).chart.EpochT;
     EXPECT_NEAR(SignedArc(mc1, EclipticToRAOfDate(buffer[KindPrimaryDirection][Zenith], t)), years, 0.002 * years) << years;
   }
 }
 
 TEST_F(Unfolding, ProgressionIsTheChartOfTheProgressedMoment) {
   const double T2 = Years(T1, 33);
-  const UnfoldingResult r = ComputeUnfolding(ChartSlots()[1], KindProgression, T2, {50, 30}, kPlanets, Options(), buffer);
+  const UnfoldingResult r = ComputeUnfolding(slots_[1], KindProgression, T2, {50, 30}, kPlanets, Options(), buffer);
   EXPECT_EQ(r.status, UnfoldingStatus::Ok);
   EXPECT_EQ(r.chartT, ProgressedMoment(T1, T2, 30).T);
   EXPECT_NEAR((r.chartT - T1) / OneDay, 33, 0.05);
 }
 
 TEST_F(Unfolding, ObjectsOffInTheKindsRow) {
-  const ChartSlot radix = ChartSlots()[1];
+  const ChartSlot radix = slots_[1];
   // Moved kinds keep the radix longitude of an object they do not move ...
-  ComputeUnfolding(ChartSlots()[1], KindProfection, Years(T1, 2), {10, 20}, kPlanets, Options(), buffer);
+  ComputeUnfolding(slots_[1], KindProfection, Years(T1, 2), {10, 20}, kPlanets, Options(), buffer);
   EXPECT_EQ(buffer[KindProfection][Ascendant], radix.Position[Ascendant]);
   EXPECT_NEAR(buffer[KindProfection][Moon], NormalizeAngle(radix.Position[Moon] + 60), 1e-9);
   // ... and leave an object the radix has not computed not computed.
-  ChartSlots()[1].Position[Zenith] = NotComputed;
-  ComputeUnfolding(ChartSlots()[1], KindSymbolicDirection, Years(T1, 2), {10, 20}, kPlanetsAndAngles, Options(), buffer);
+  slots_[1].Position[Zenith] = NotComputed;
+  ComputeUnfolding(slots_[1], KindSymbolicDirection, Years(T1, 2), {10, 20}, kPlanetsAndAngles, Options(), buffer);
   EXPECT_EQ(buffer[KindSymbolicDirection][Zenith], NotComputed);
   // Recomputed kinds leave what the row switches off not computed.
-  ComputeUnfolding(ChartSlots()[1], KindTransit, Years(T1, 2), {10, 20}, kPlanets, Options(), buffer);
+  ComputeUnfolding(slots_[1], KindTransit, Years(T1, 2), {10, 20}, kPlanets, Options(), buffer);
   EXPECT_EQ(buffer[KindTransit][Ascendant], NotComputed);
   EXPECT_NE(buffer[KindTransit][Sun], NotComputed);
   // Each kind has its own row.
