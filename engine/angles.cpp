@@ -44,11 +44,17 @@ double SolveKepler(double M, double e, bool* converged, KeplerTrace* trace) {
     if (trace) *trace = {steps, closest};
     return E;
   };
+  // How near a step came to the tolerance, kept only for a trace (a NaN step leaves it).
+  const auto note = [&](double difference) {
+    if (!trace) return;
+    const double nearness = std::fabs(difference - kKeplerTolerance);
+    if (nearness < closest) closest = nearness;
+  };
   double E = M;
   for (int step = 0; step < kKeplerFixedPointSteps; ++step) {
     double next = M + eDeg * SinDeg(E);
     const double difference = std::fabs(E - next);
-    closest = std::fmin(closest, std::fabs(difference - kKeplerTolerance));
+    note(difference);
     bool settled = difference <= kKeplerTolerance;
     E = next;
     if (settled) return finish(E, true, step + 1);
@@ -60,7 +66,7 @@ double SolveKepler(double M, double e, bool* converged, KeplerTrace* trace) {
     if (slope <= 1e-12) break;  // a flat point: no Newton step from here
     double next = E - (E - eDeg * SinDeg(E) - M) / slope;
     const double difference = std::fabs(E - next);
-    closest = std::fmin(closest, std::fabs(difference - kKeplerTolerance));
+    note(difference);
     bool settled = difference <= kKeplerTolerance;
     E = next;
     if (settled) return finish(E, true, kKeplerFixedPointSteps + step + 1);

@@ -19,9 +19,8 @@
 #include "platform/files/file_save.h"
 #include "platform/files/file_stamp.h"
 #include "platform/widgets/message_box.h"
-#include "shell/program_bridge.h"
-#include "shell/settings_file.h"
 #include "shell/program.h"
+#include "shell/settings_file.h"
 
 using nv::engine::ChartSlot, nv::engine::DoubleToReal6,
       nv::engine::Real6Bytes, nv::engine::Real6ToDouble,

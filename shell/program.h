@@ -64,8 +64,9 @@ struct ProgramDelete {
 using ProgramOwner = std::unique_ptr<Program, ProgramDelete>;
 ProgramOwner MakeProgram();
 
-// The program object the screens not yet given one as an argument work on: the one UseProgram
-// named last, else one of its own made at the first call.
+// The program object reached by what is given none as an argument (ResetProgramState, and the
+// tests, benchmarks and fuzz targets through shell/program_bridge.h): the one UseProgram named
+// last, else one of its own made at the first call. main names its one program object here.
 Program& CurrentProgram();
 // From now on CurrentProgram is p (which must outlive its use); null goes back to the own one.
 void UseProgram(Program* p);

@@ -1,6 +1,7 @@
 // The parts of the current program object (shell/program.h) under the names the screens
-// knew them by, for the code that does not yet take the program or the part as an argument.
-// Each reads CurrentProgram(); nothing below the shell may include this header.
+// knew them by. No source file of the programs uses them any more: they are left for the tests,
+// the benchmarks and the fuzz targets that have no program object of their own. Each reads
+// CurrentProgram(); nothing below the shell may include this header.
 #pragma once
 
 #include "shell/program.h"

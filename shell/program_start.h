@@ -36,8 +36,7 @@ struct Program;
 // aspecting switches, slots 1 and 2 at the clock's moment at the default place with their
 // object sets, the orb table (Orb.dat when OrbFileSwitch is on), the front end's own step, slots
 // 1..5 without positions, Nuvestra.cfg (without one, the zone correction of the system's zone).
-// Starts from the program as it is: a fresh object at the program's start. The front end's own
-// step works on the current program (CurrentProgram), which is this one for the screens.
+// Starts from the program as it is: a fresh object at the program's start.
 StartUpProblems StartProgramState(Program& program, const FrontEndStart& frontEnd);
 
 }  // namespace nv::shell

@@ -29,8 +29,6 @@ TEST(BatchPolar, HouseSystemsThatFailBeyondThePolarCircleAreWarnedAbout) {
       {"(55.45,37.35)", "1", false},
   };
   for (const auto& c : cases) {
-    ResetSettings();
-    ResetChartSlots();
     ResetEphemerisTables();
     std::vector<std::string> args = {"--chart", std::string("X 1.1.2000.12:0000") + c.place};
     if (c.system) {

@@ -122,13 +122,12 @@ TEST(BatchRectify, EveryCandidateMakesItsAspectExactOnTheEvent) {
     const int object = std::stoi((*it)[4]);
     const double angle = AspectKindOf(std::stoi((*it)[3])).Angle;
     // The chart of that birth, directed to the event.
-    ResetSettings();
-    ResetChartSlots();
-    ChartSlot& s = ChartSlots()[1];
+    const ProgramOwner program = MakeProgram();
+    ChartSlot& s = program->slots[1];
     s.Latitude = latitude, s.Longitude = longitude, s.EpochT = birth;
     s.ObjectOn.fill(kOn);
-    engine::ClearPositions(CurrentProgram().slots[1]);
-    shell::ComputeSlot(CurrentProgram(), 1);
+    engine::ClearPositions(s);
+    shell::ComputeSlot(*program, 1);
     const auto directional = techniques::DirectionalMomentOfAge(s, techniques::AgeYears(birth, eventT), houses);
     ASSERT_TRUE(directional.found());
     const auto d = techniques::DirectedAngles(directional.T, latitude, longitude, houses);

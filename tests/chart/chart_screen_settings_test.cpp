@@ -27,7 +27,9 @@ TEST(ChartScreenSettingsOf, EachFieldComesFromItsOwnSetting) {
   s.BufferDir = "OUT\\";
   s.NextHouseDegrees = 2.5;
   s.TableDir = "TAB\\";
-  const ChartScreenSettings c = ChartScreenSettingsOf(s, nv::chart::TheOrbTable());
+  chart::OrbTable orbs = chart::DefaultOrbTable();
+  orbs(0, 1, 1) = 77;  // a table of its own: the one given is the one the screen takes
+  const ChartScreenSettings c = ChartScreenSettingsOf(s, orbs);
   EXPECT_FALSE(c.FirstColourScheme);
   EXPECT_TRUE(c.SphericAspects);
   EXPECT_FALSE(c.OrientOnAsc);
@@ -43,9 +45,10 @@ TEST(ChartScreenSettingsOf, EachFieldComesFromItsOwnSetting) {
   EXPECT_EQ(c.Print.ReportDir, "OUT\\");
   EXPECT_EQ(c.Options.nextHouseDegrees, 2.5);
   EXPECT_EQ(c.Options.tableDir, "TAB\\");
+  EXPECT_EQ(c.Orbs.bytes, orbs.bytes);
 
   s.AspectColourScheme = 1;
-  EXPECT_TRUE(ChartScreenSettingsOf(s, nv::chart::TheOrbTable()).FirstColourScheme);
+  EXPECT_TRUE(ChartScreenSettingsOf(s, orbs).FirstColourScheme);
 }
 
 }  // namespace

@@ -37,17 +37,16 @@ std::vector<std::string>& Noticed() {
 
 class PartsGraphicTest : public ::testing::Test {
  protected:
+  shell::Program program_;  // the test's own program, current while it runs
+  shell::CurrentProgramScope current_{program_};
   void SetUp() override {
     plat::ResetConsole();
     gr::ResetGraph();
-    ResetChartSlots();
-    ResetSettings();
-    ResetAspectState();
-    ASSERT_TRUE(TryInitGraphics(TheSettings().VgaScreen));
-    LoadGlyphs(TheSettings().TableDir);
+    ASSERT_TRUE(TryInitGraphics(program_.settings.VgaScreen));
+    LoadGlyphs(program_.settings.TableDir);
     Noticed().clear();
     SetNoticeHandler([](std::string_view, const std::vector<std::string>& lines) { Noticed() = lines; });
-    ChartSlot& s = ChartSlots()[1];
+    ChartSlot& s = program_.slots[1];
     s.Tag = 1;
     s.ObjectOn.fill(0);
     s.Position.fill(NotComputed);
@@ -57,11 +56,11 @@ class PartsGraphicTest : public ::testing::Test {
       s.Position[static_cast<std::size_t>(o)] = lon;
     }
     // Fortune by day = Asc + Moon − Sun = 190: a trine to the Moon's 130? no, 60: a sextile.
-    ASSERT_EQ(LoadParsText(nv::chart::ArabicParts(), "Fortune P1+Sel-Sol\r\nSpirit P1+Sol-Sel\r\nFather P1+Sat-Sol\r\n", ChartSlots()[1], TheSettings().NextHouseDegrees), 3);
+    ASSERT_EQ(LoadParsText(program_.parts, "Fortune P1+Sel-Sol\r\nSpirit P1+Sol-Sel\r\nFather P1+Sat-Sol\r\n", program_.slots[1], program_.settings.NextHouseDegrees), 3);
   }
   void TearDown() override {
     SetNoticeHandler(nullptr);
-    ReleaseParsEntries(nv::chart::ArabicParts());
+    ReleaseParsEntries(program_.parts);
     gr::ResetGraph();
   }
   static std::vector<std::uint8_t> After(std::initializer_list<std::uint16_t> keys) {
@@ -74,7 +73,7 @@ class PartsGraphicTest : public ::testing::Test {
 TEST_F(PartsGraphicTest, EveryKeyTwiceLeavesThePictureAsItWas) {
   const auto start = After({key::Esc});
   EXPECT_EQ(plat::CurrentMode(), plat::DisplayMode::Text);
-  EXPECT_EQ(ChartSlots()[1].Position[PlanetNode], 33);  // the borrowed position is given back
+  EXPECT_EQ(program_.slots[1].Position[PlanetNode], 33);  // the borrowed position is given back
   EXPECT_NE(After({key::Up, key::Esc}), start);
   EXPECT_EQ(After({key::Up, key::Down, key::Esc}), start);
   EXPECT_EQ(After({key::Down, key::Esc}), start);  // nothing below part 0
@@ -90,10 +89,10 @@ TEST_F(PartsGraphicTest, EveryKeyTwiceLeavesThePictureAsItWas) {
 }
 
 TEST_F(PartsGraphicTest, RefusedUntilTheRadixIsComputed) {
-  ChartSlots()[1].Position[Sun] = NotComputed;
+  program_.slots[1].Position[Sun] = NotComputed;
   gr::ClearDevice();
   plat::PushKeys({key::Esc});
-  ParsGraphic(ChartSlots()[1], nv::chart::ArabicParts(), nv::chart::TheAspectMatrix(), ChartScreenSettingsOf(TheSettings(), nv::chart::TheOrbTable()));
+  ParsGraphic(program_.slots[1], program_.parts, program_.aspectMatrix, ChartScreenSettingsOf(program_.settings, program_.orbs));
   ASSERT_EQ(Noticed().size(), 1u);
   EXPECT_EQ(cp866::ToUtf8(Noticed()[0]), "Инициируйте карту (Alt-F3) !");
   EXPECT_EQ(plat::ReadKey(), key::Esc);  // the key was not taken by a screen

@@ -89,17 +89,16 @@ TEST_F(SpecialDegreeTest, FileIsReadOnFirstUse) {
 }
 
 TEST(ShippedDegrees, LoadAndNameTheCriticalDegrees) {
-  ResetSpecialDegrees();
+  chart::SpecialDegreeState degrees;
   std::ifstream in(std::string(NV_SOURCE_DIR) + "/data/Degrees.psv", std::ios::binary);
   ASSERT_TRUE(in);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(LoadSpecialDegreesFromText(TheSpecialDegrees(), text), 40);
-  EXPECT_EQ(SpecialDegreeText(TheSpecialDegrees(), SpecialDegree(TheSpecialDegrees(), 13.2, TheSettings().TableDir)), std::string("Критический_градус_кардинального_знака"_cp));
-  EXPECT_EQ(SpecialDegreeText(TheSpecialDegrees(), SpecialDegree(TheSpecialDegrees(), 219.7, TheSettings().TableDir)), std::string("Критический_градус_фиксированного_знака"_cp));
-  EXPECT_EQ(SpecialDegreeText(TheSpecialDegrees(), SpecialDegree(TheSpecialDegrees(), 347.9, TheSettings().TableDir)), std::string("Критический_градус_мутабельного_знака"_cp));
-  EXPECT_EQ(SpecialDegreeText(TheSpecialDegrees(), SpecialDegree(TheSpecialDegrees(), 29.1, TheSettings().TableDir)).substr(0, 12), std::string("Анаретически"_cp));
-  EXPECT_EQ(SpecialDegree(TheSpecialDegrees(), 5.5, TheSettings().TableDir), 0);
-  ResetSpecialDegrees();
+  EXPECT_EQ(LoadSpecialDegreesFromText(degrees, text), 40);
+  EXPECT_EQ(SpecialDegreeText(degrees, SpecialDegree(degrees, 13.2, "")), std::string("Критический_градус_кардинального_знака"_cp));
+  EXPECT_EQ(SpecialDegreeText(degrees, SpecialDegree(degrees, 219.7, "")), std::string("Критический_градус_фиксированного_знака"_cp));
+  EXPECT_EQ(SpecialDegreeText(degrees, SpecialDegree(degrees, 347.9, "")), std::string("Критический_градус_мутабельного_знака"_cp));
+  EXPECT_EQ(SpecialDegreeText(degrees, SpecialDegree(degrees, 29.1, "")).substr(0, 12), std::string("Анаретически"_cp));
+  EXPECT_EQ(SpecialDegree(degrees, 5.5, ""), 0);
 }
 
 }  // namespace

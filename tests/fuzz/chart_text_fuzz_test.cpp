@@ -16,14 +16,13 @@
 #include "chart/special_degrees.h"
 #include "engine/chart_slot.h"
 #include "settings/settings.h"
-#include "shell/program_bridge.h"
 
-using nv::engine::ChartSlots, nv::engine::ResetChartSlots, nv::engine::kObjectCount,
+using nv::engine::kObjectCount,
       nv::engine::kOff, nv::engine::kOn;
 
 using nv::chart::EvaluatePartIn, nv::chart::LoadParsText, nv::chart::LoadSpecialDegreesFromText,
       nv::chart::LoadedPart, nv::chart::LoadedParts, nv::chart::OrbTable, nv::chart::PartValue,
-      nv::chart::ReleaseParsEntries, nv::chart::ResetSpecialDegrees,
+      nv::chart::ReleaseParsEntries,
       nv::chart::SetOrbTableFromBytes, nv::chart::SpecialDegree, nv::chart::SpecialDegreeText,
       nv::chart::kArabicPartEntries, nv::chart::kPartNameLength, nv::chart::kPartOk,
       nv::chart::kSpecialDegreeEntries;
@@ -31,33 +30,34 @@ using nv::chart::EvaluatePartIn, nv::chart::LoadParsText, nv::chart::LoadSpecial
 namespace nv {
 
 // Feeds one input to every reader and checks what they promise.
-inline void ChartTextFuzzOne(const std::uint8_t* data, std::size_t size) {
+inline void ChartTextFuzzOne(const engine::ChartSlot& radix, const std::uint8_t* data, std::size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
+  chart::ArabicPartTable table;
+  chart::SpecialDegreeState special;
 
-  PartValue v = EvaluatePartIn(text, ChartSlots()[1], size % 2 == 0);
+  PartValue v = EvaluatePartIn(text, radix, size % 2 == 0);
   if (v.Error == kPartOk && !(v.Longitude >= 0.0 && v.Longitude < 360.0)) __builtin_trap();
 
-  int parts = LoadParsText(nv::chart::ArabicParts(), text, ChartSlots()[1], TheSettings().NextHouseDegrees);
+  int parts = LoadParsText(table, text, radix, Settings{}.NextHouseDegrees);
   if (parts < 0 || parts > kArabicPartEntries) __builtin_trap();
-  for (const LoadedPart& p : LoadedParts(nv::chart::ArabicParts()))
+  for (const LoadedPart& p : LoadedParts(table))
     if (p.Name.size() > kPartNameLength || !(p.Longitude >= 0.0 && p.Longitude < 360.0)) __builtin_trap();
-  ReleaseParsEntries(nv::chart::ArabicParts());
+  ReleaseParsEntries(table);
 
-  int degrees = LoadSpecialDegreesFromText(nv::chart::TheSpecialDegrees(), text);
+  int degrees = LoadSpecialDegreesFromText(special, text);
   if (degrees < 0 || degrees > kSpecialDegreeEntries) __builtin_trap();
-  for (int e = 0; e <= kSpecialDegreeEntries + 1; ++e) (void)SpecialDegreeText(nv::chart::TheSpecialDegrees(), e);
-  (void)SpecialDegree(nv::chart::TheSpecialDegrees(), static_cast<double>(size % 360), TheSettings().TableDir);
-  ResetSpecialDegrees();
+  for (int e = 0; e <= kSpecialDegreeEntries + 1; ++e) (void)SpecialDegreeText(special, e);
+  (void)SpecialDegree(special, static_cast<double>(size % 360), "");
 
-  OrbTable table;
-  SetOrbTableFromBytes(table, std::span<const std::uint8_t>(data, size));
+  OrbTable orbs;
+  SetOrbTableFromBytes(orbs, std::span<const std::uint8_t>(data, size));
 }
 
 }  // namespace nv
 
 #ifdef NV_LIBFUZZER
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  nv::ChartTextFuzzOne(data, size);
+  nv::ChartTextFuzzOne(nv::engine::ChartSlot{}, data, size);
   return 0;
 }
 #endif
@@ -66,12 +66,13 @@ namespace nv {
 namespace {
 
 // A radix with every object computed, so that formulas reach the arithmetic.
-void PutComputedRadix() {
-  ResetChartSlots();
+engine::ChartSlot ComputedRadix() {
+  engine::ChartSlot radix;
   for (int o = 0; o < kObjectCount; ++o) {
-    ChartSlots()[1].ObjectOn[o] = (o % 7 == 3) ? kOff : kOn;
-    ChartSlots()[1].Position[o] = 13.7 * o;
+    radix.ObjectOn[o] = (o % 7 == 3) ? kOff : kOn;
+    radix.Position[o] = 13.7 * o;
   }
+  return radix;
 }
 
 std::string RandomText(std::mt19937& rng, std::size_t maxLength) {
@@ -90,36 +91,33 @@ std::string RandomText(std::mt19937& rng, std::size_t maxLength) {
 }
 
 TEST(ChartTextFuzz, GrammarPiecesInAnyOrder) {
-  PutComputedRadix();
+  const engine::ChartSlot radix = ComputedRadix();
   std::mt19937 rng(20261222);
   for (int i = 0; i < 3000; ++i) {
     std::string s = RandomText(rng, i % 10 == 0 ? 2000 : 60);
-    ChartTextFuzzOne(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
+    ChartTextFuzzOne(radix, reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
   }
-  ResetChartSlots();
 }
 
 TEST(ChartTextFuzz, RandomBytes) {
-  PutComputedRadix();
+  const engine::ChartSlot radix = ComputedRadix();
   std::mt19937 rng(7);
   std::uniform_int_distribution<int> byte(0, 255);
   for (int i = 0; i < 500; ++i) {
     std::string s(static_cast<std::size_t>(i * 17 % 8000), '\0');
     for (char& c : s) c = static_cast<char>(byte(rng));
-    ChartTextFuzzOne(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
+    ChartTextFuzzOne(radix, reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
   }
-  ResetChartSlots();
 }
 
 TEST(ChartTextFuzz, EdgeInputs) {
-  PutComputedRadix();
+  const engine::ChartSlot radix = ComputedRadix();
   for (std::string_view s : {std::string_view(""), std::string_view("["), std::string_view("]"),
                              std::string_view("+[]"), std::string_view("D()"), std::string_view("D(D(Sol))"),
                              std::string_view("x -"), std::string_view("\n\n\n"), std::string_view("0 0 0")})
-    ChartTextFuzzOne(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
+    ChartTextFuzzOne(radix, reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
   std::string huge(200000, '+');
-  ChartTextFuzzOne(reinterpret_cast<const std::uint8_t*>(huge.data()), huge.size());
-  ResetChartSlots();
+  ChartTextFuzzOne(radix, reinterpret_cast<const std::uint8_t*>(huge.data()), huge.size());
 }
 
 }  // namespace

@@ -40,13 +40,12 @@
 #include "shell/database/record_list.h"
 #include "shell/loop_state.h"
 #include "shell/object_presets.h"
-#include "shell/program_bridge.h"
 #include "shell/program.h"
 #include "shell/program_state.h"
 #include "shell/rectification/rectification_state.h"
 #include "state/program_reset.h"
 
-using nv::engine::ChartSlots, nv::engine::ObjectNames, nv::engine::SolverWindow, nv::engine::Sun,
+using nv::engine::SolverWindow, nv::engine::Sun,
       nv::engine::TheEphemerisTables, nv::engine::TheSolverProgress, nv::engine::kOff,
       nv::engine::kOn;
 
@@ -55,12 +54,10 @@ using nv::gfx::CloseGraphWindow, nv::gfx::Glyphs, nv::gfx::GraphWindow, nv::gfx:
       nv::gfx::SimulateWindowMemoryShortage, nv::gfx::TheWheelGeometry,
       nv::gfx::WheelGeometry;
 
-using nv::chart::ArabicPart, nv::chart::ArabicParts, nv::chart::BuildAspectList,
+using nv::chart::ArabicPart, nv::chart::BuildAspectList,
       nv::chart::ChartMomentText, nv::chart::ChartScreenState, nv::chart::FillOrbTable,
       nv::chart::ReleaseAspectList, nv::chart::SetChartMomentText,
-      nv::chart::SimulateAspectListFailure, nv::chart::SpecialDegreeState,
-      nv::chart::TheAspectMatrix, nv::chart::TheOrbTable,
-      nv::chart::TheSpecialDegrees, nv::chart::kDefaultOrbTenths;
+      nv::chart::SimulateAspectListFailure, nv::chart::SpecialDegreeState, nv::chart::kDefaultOrbTenths;
 
 namespace nv::shell {
 namespace {
@@ -119,21 +116,24 @@ const StateCase kStates[] = {
 
 // The parts of the program object: a fresh object has them at their start-up values.
 const StateCase kProgramParts[] = {
-    {"orb table", [] { FillOrbTable(TheOrbTable(), 77); }, [] { return TheOrbTable().bytes[0] == kDefaultOrbTenths; }},
-    {"aspect matrix", [] { TheAspectMatrix()[1][2] = 4; }, [] { return TheAspectMatrix()[1][2] == 0; }},
-    {"aspect list", [] { SimulateAspectListFailure(TheAspectList(), true); },
+    {"orb table", [] { FillOrbTable(CurrentProgram().orbs, 77); },
+     [] { return CurrentProgram().orbs.bytes[0] == kDefaultOrbTenths; }},
+    {"aspect matrix", [] { CurrentProgram().aspectMatrix[1][2] = 4; }, [] { return CurrentProgram().aspectMatrix[1][2] == 0; }},
+    {"aspect list", [] { SimulateAspectListFailure(CurrentProgram().aspectList, true); },
      [] {
-       const bool built = BuildAspectList(TheAspectList(), ChartSlots(), TheOrbTable(), 1, 1, true, false, false, TheSettings().AspectSet);
-       ReleaseAspectList(TheAspectList());
+       Program& p = CurrentProgram();
+       const bool built = BuildAspectList(p.aspectList, p.slots, p.orbs, 1, 1, true, false, false, p.settings.AspectSet);
+       ReleaseAspectList(p.aspectList);
        return built;
      }},
-    {"special degrees", [] { TheSpecialDegrees().SpecialDegreeOrb = 2; },
-     [] { return TheSpecialDegrees().SpecialDegreeOrb == SpecialDegreeState{}.SpecialDegreeOrb; }},
-    {"Arabic parts", [] { ArabicParts()[0] = ArabicPart{"X", 10}; }, [] { return !ArabicParts()[0]; }},
+    {"special degrees", [] { CurrentProgram().specialDegrees.SpecialDegreeOrb = 2; },
+     [] { return CurrentProgram().specialDegrees.SpecialDegreeOrb == SpecialDegreeState{}.SpecialDegreeOrb; }},
+    {"Arabic parts", [] { CurrentProgram().parts[0] = ArabicPart{"X", 10}; }, [] { return !CurrentProgram().parts[0]; }},
     {"chart screen", [] { CurrentProgram().chartScreen.Rotation = 7; },
      [] { return CurrentProgram().chartScreen.Rotation == ChartScreenState{}.Rotation; }},
     {"main loop", [] { CurrentProgram().loop.AnalysisChoice = 4; }, [] { return CurrentProgram().loop.AnalysisChoice == 0; }},
-    {"unfolding object rows", [] { UnfoldRow(CurrentProgram().unfold, 6)[Sun] = kOn; }, [] { return UnfoldRow(CurrentProgram().unfold, 6)[Sun] == kOff; }},
+    {"unfolding object rows", [] { UnfoldRow(CurrentProgram().unfold, 6)[Sun] = kOn; },
+     [] { return UnfoldRow(CurrentProgram().unfold, 6)[Sun] == kOff; }},
     {"configuration file", [] { CurrentProgram().configuration.ReservedByte = 7; },
      [] { return CurrentProgram().configuration.ReservedByte == 0; }},
     {"record list", [] { CurrentProgram().records.FilePickPosition = 9; },
@@ -144,14 +144,16 @@ const StateCase kProgramParts[] = {
      [] { return CurrentProgram().rectification.BankCount == 0; }},
     {"atlas place picked", [] { RememberPlace(CurrentProgram().picks, AtlasPlace{}, 55.45, 37.35); },
      [] { return !AnyPlacePicked(CurrentProgram().picks); }},
-    {"chart computation", [] { PlutoMissingNotice(CurrentProgram()) = [](std::string_view) {}; }, [] { return !PlutoMissingNotice(CurrentProgram()); }},
-    {"settings", [] { TheSettings().ZoneHours = 5; }, [] { return TheSettings().ZoneHours == Settings{}.ZoneHours; }},
+    {"chart computation", [] { PlutoMissingNotice(CurrentProgram()) = [](std::string_view) {}; },
+     [] { return !PlutoMissingNotice(CurrentProgram()); }},
+    {"settings", [] { CurrentProgram().settings.ZoneHours = 5; },
+     [] { return CurrentProgram().settings.ZoneHours == Settings{}.ZoneHours; }},
     {"chart slots",
      [] {
-       ChartSlots()[1].Name = "x";
-       ObjectNames()[0] = "x";
+       CurrentProgram().slots[1].Name = "x";
+       CurrentProgram().objectNames[0] = "x";
      },
-     [] { return ChartSlots()[1].Name.empty() && ObjectNames()[0] != "x"; }},
+     [] { return CurrentProgram().slots[1].Name.empty() && CurrentProgram().objectNames[0] != "x"; }},
 };
 
 class ProgramResetTest : public ::testing::Test {

@@ -8,11 +8,10 @@
 #include "engine/chart_slot.h"
 #include "engine/ephemeris_tables.h"
 #include "settings/settings.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "tools/fuzz/fuzz_support.h"
 
-using nv::engine::ChartSlots, nv::engine::NotComputed, nv::engine::ResetChartSlots,
-      nv::engine::ResetEphemerisTables;
+using nv::engine::NotComputed, nv::engine::ResetEphemerisTables;
 
 namespace nv::fuzz::batch {
 constexpr long kMostRows = 6;  // longer ephemerides only repeat the work
@@ -35,19 +34,17 @@ NV_FUZZ_TARGET(batch) {
   if (fuzz::batch::TooManyRows(args)) return 0;
   if (line.common.tableDir) return 0;  // the table files come from their own target
 
-  ResetSettings();
-  ResetChartSlots();
   ResetEphemerisTables();
+  const shell::ProgramOwner program = shell::MakeProgram();
+  const shell::CurrentProgramScope current(*program);
   std::ostringstream out, err;
-  int status = shell::RunBatch(args, out, err);
+  int status = shell::RunBatch(*program, args, out, err);
   NV_FUZZ_CHECK(status == 0 || status == 2);
   if (status == 0) {
     // The slot holds the last row's positions: numbers in the zodiac, or "not computed".
     NV_FUZZ_CHECK(!out.str().empty());
-    for (double lon : ChartSlots()[1].Position) NV_FUZZ_CHECK(lon == NotComputed || (lon >= 0.0 && lon < 360.0));
+    for (double lon : program->slots[1].Position) NV_FUZZ_CHECK(lon == NotComputed || (lon >= 0.0 && lon < 360.0));
   }
-  ResetSettings();
-  ResetChartSlots();
   ResetEphemerisTables();
   return 0;
 }

@@ -5,7 +5,7 @@
 #include "platform/clock.h"
 #include "settings/settings.h"
 #include "shell/command_line.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "tools/fuzz/fuzz_support.h"
 
 NV_FUZZ_TARGET(command_line) {
@@ -25,9 +25,8 @@ NV_FUZZ_TARGET(command_line) {
       NV_FUZZ_CHECK(plat::ParseDateTime(plat::FormatDateTime(*t)) == t);
     }
 
-  ResetSettings();
-  shell::ReadCommandLine(TheSettings(), rest);
-  const Settings& s = TheSettings();
+  Settings s;
+  shell::ReadCommandLine(s, rest);
   NV_FUZZ_CHECK(s.BufferDir.size() <= 79 && s.TableDir.size() <= 79);
   NV_FUZZ_CHECK(shell::DirectoryWithSeparator(s.BufferDir) == s.BufferDir);
 
@@ -38,6 +37,5 @@ NV_FUZZ_TARGET(command_line) {
     NV_FUZZ_CHECK(!c.houseSystem || (*c.houseSystem >= 0 && *c.houseSystem <= 7));
     NV_FUZZ_CHECK(!c.nodePlanet || *c.nodePlanet == 0 || (*c.nodePlanet >= 2 && *c.nodePlanet <= 9));
   }
-  ResetSettings();
   return 0;
 }

@@ -6,34 +6,32 @@
 #include "settings/settings.h"
 #include "shell/config_file.h"
 #include "shell/program.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "tools/fuzz/fuzz_support.h"
 
-using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ResetChartSlots;
+using nv::engine::ChartSlot;
 
 NV_FUZZ_TARGET(config_file) {
   using namespace nv;
-  ResetSettings();
-  ResetChartSlots();
-  shell::CurrentProgram().configuration = {};
+  const shell::ProgramOwner program = shell::MakeProgram();
   shell::ConfigRecord record{};
   std::copy_n(data, std::min(size, record.size()), record.begin());
-  (void)shell::ApplyConfiguration(shell::CurrentProgram(), record);
+  (void)shell::ApplyConfiguration(*program, record);
 
-  const Settings& s = TheSettings();
+  const Settings& s = program->settings;
   NV_FUZZ_CHECK(s.HouseSystem <= 7 && s.SearchCycles >= 1 && s.SearchCycles <= 9);
   NV_FUZZ_CHECK(s.BufferDir.size() <= 79 && s.DatabaseFile.size() <= 79);
   NV_FUZZ_CHECK(s.ZoneHours >= -24 && s.ZoneHours <= 24);
   NV_FUZZ_CHECK(s.NextHouseDegrees >= -1 && s.NextHouseDegrees <= 10);
-  const ChartSlot& radix = ChartSlots()[1];
+  const ChartSlot& radix = program->slots[1];
   NV_FUZZ_CHECK(radix.Latitude >= -90 && radix.Latitude <= 90);
   NV_FUZZ_CHECK(radix.Longitude >= -180 && radix.Longitude <= 180);
   for (std::uint8_t on : radix.ObjectOn) NV_FUZZ_CHECK(on == 0 || on == 1 || on == 9 || on == 17);
 
   shell::ConfigRecord saved{};
-  NV_FUZZ_CHECK(shell::EncodeConfiguration(shell::CurrentProgram(), saved));
-  NV_FUZZ_CHECK(shell::ApplyConfiguration(shell::CurrentProgram(), saved).empty());
+  NV_FUZZ_CHECK(shell::EncodeConfiguration(*program, saved));
+  NV_FUZZ_CHECK(shell::ApplyConfiguration(*program, saved).empty());
   shell::ConfigRecord savedAgain{};
-  NV_FUZZ_CHECK(shell::EncodeConfiguration(shell::CurrentProgram(), savedAgain) && savedAgain == saved);
+  NV_FUZZ_CHECK(shell::EncodeConfiguration(*program, savedAgain) && savedAgain == saved);
   return 0;
 }

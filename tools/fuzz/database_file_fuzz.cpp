@@ -5,10 +5,8 @@
 #include "engine/chart_slot.h"
 #include "shell/database/database_file.h"
 #include "shell/database/record_list.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "tools/fuzz/fuzz_support.h"
-
-using nv::engine::ChartSlots, nv::engine::ResetChartSlots;
 
 NV_FUZZ_TARGET(database_file) {
   using namespace nv;
@@ -33,21 +31,18 @@ NV_FUZZ_TARGET(database_file) {
   NV_FUZZ_CHECK(shown <= size);
 
   // The whole file into the record list, and each entry into slot 3.
-  shell::CurrentProgram().records.Reset();
-  ResetChartSlots();
-  shell::LoadWholeDatabase(shell::CurrentProgram().records, "FUZZ.DDD");
-  for (int i = 3; i <= shell::kRecordEntries && shell::CurrentProgram().records[i].filled; ++i) {
-    const shell::RecordEntry& e = shell::CurrentProgram().records[i];
+  const shell::ProgramOwner program = shell::MakeProgram();
+  shell::LoadWholeDatabase(program->records, "FUZZ.DDD");
+  for (int i = 3; i <= shell::kRecordEntries && program->records[i].filled; ++i) {
+    const shell::RecordEntry& e = program->records[i];
     NV_FUZZ_CHECK(e.text.size() <= shell::kEntryTextLimit && e.text.find('\n') == std::string::npos);
     NV_FUZZ_CHECK(e.originLine == i - 2);
-    if (shell::LoadEntryIntoSlot(shell::CurrentProgram(), i, 3)) {
-      NV_FUZZ_CHECK(std::isfinite(ChartSlots()[3].EpochT));
+    if (shell::LoadEntryIntoSlot(*program, i, 3)) {
+      NV_FUZZ_CHECK(std::isfinite(program->slots[3].EpochT));
       double T = 0;
-      NV_FUZZ_CHECK(shell::EntryEpochT(shell::CurrentProgram().records, i, T) && T == ChartSlots()[3].EpochT);
+      NV_FUZZ_CHECK(shell::EntryEpochT(program->records, i, T) && T == program->slots[3].EpochT);
     }
   }
-  shell::CurrentProgram().records.Reset();
-  ResetChartSlots();
   fuzz::InScratchDirectory::Remove("FUZZ.DDD");
   return 0;
 }

@@ -6,7 +6,7 @@
 
 #include "engine/ephemeris_tables.h"
 #include "settings/settings.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "tools/fuzz/fuzz_support.h"
 
 using nv::engine::ChironFromTable, nv::engine::PlutoFromTable, nv::engine::ResetEphemerisTables,
@@ -58,6 +58,5 @@ NV_FUZZ_TARGET(ephemeris_tables) {
     NV_FUZZ_CHECK(cuts == (size / 2 > wanted ? 1 : 0));
   }
   ResetEphemerisTables();
-  ResetSettings();
   return 0;
 }

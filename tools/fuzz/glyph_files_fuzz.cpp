@@ -6,7 +6,7 @@
 #include "platform/graph/framebuffer.h"
 #include "platform/graph/graph.h"
 #include "settings/settings.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "tools/fuzz/fuzz_support.h"
 
 using nv::engine::kObjectCount;
@@ -48,14 +48,14 @@ NV_FUZZ_TARGET(glyph_files) {
   std::size_t cut2 = std::min<std::size_t>(rest.size(), cut1 + data[1] * 8u);
   std::string_view signs = rest.substr(0, cut1), objects = rest.substr(cut1, cut2 - cut1), aspects = rest.substr(cut2);
 
-  if (!plat::gr::GraphicsReady()) NV_FUZZ_CHECK(TryInitGraphics(TheSettings().VgaScreen));
-  ResetSettings();
+  const Settings settings;
+  if (!plat::gr::GraphicsReady()) NV_FUZZ_CHECK(TryInitGraphics(settings.VgaScreen));
   {
     fuzz::InScratchDirectory here;
     fuzz::InScratchDirectory::Write("Z.img", signs);
     fuzz::InScratchDirectory::Write("P.img", objects);
     fuzz::InScratchDirectory::Write("Asp.img", aspects);
-    LoadGlyphs(TheSettings().TableDir);
+    LoadGlyphs(settings.TableDir);
   }
   for (int s = 1; s <= kSignCount; ++s) CheckGlyph(SignGlyph(s), signs, s - 1, 14);
   for (int o = 0; o < kObjectCount; ++o) CheckGlyph(ObjectGlyph(o), objects, o, ObjectGlyphColour(o));

@@ -63,7 +63,7 @@ class ReportTest : public ShellTest {};
 
 // Four bodies and the Ascendant, Saturn shown but not aspected, no houses, with the directions.
 TEST_F(ReportTest, SmallRadixWithoutHousesMatchesTheFixtureLineByLine) {
-  PutPetrov(SmallRadixObjects());
+  PutPetrov(program_, SmallRadixObjects());
   ReportOptions o;
   o.directions = true;
   const std::vector<std::string> got = ReportLines(program_, o);
@@ -83,7 +83,7 @@ TEST_F(ReportTest, ChartWithHousesHasTheHouseSectionsAndTheParts) {
   std::ofstream(dir / "Pars.prs", std::ios::binary) << cp866::FromUtf8("Солнечная Sol\r\nОшибка Xyz\r\n");
   std::array<std::uint8_t, kObjectCount> on{};
   on.fill(kOn);
-  PutPetrov(on);
+  PutPetrov(program_, on);
   ReportOptions o;
   const std::vector<std::string> lines = ReportLines(program_, o);
   std::filesystem::current_path(old);
@@ -104,7 +104,7 @@ TEST_F(ReportTest, ChartWithHousesHasTheHouseSectionsAndTheParts) {
 TEST_F(ReportTest, ObjectShownButNotAspectedStaysOutOfTheAspects) {
   auto on = SmallRadixObjects();
   on[Mars] = kNotAspected;  // the Sun–Mars sextile of the small radix goes
-  PutPetrov(on);
+  PutPetrov(program_, on);
   const std::vector<std::string> lines = ReportLines(program_, ReportOptions{});
   EXPECT_TRUE(HasLineStarting(lines, "Марс Козерог         20gr.7min."));
   EXPECT_FALSE(HasLineStarting(lines, "Солнце - Марс"));
@@ -118,7 +118,7 @@ TEST_F(ReportTest, ObjectShownButNotAspectedStaysOutOfTheAspects) {
 TEST_F(ReportTest, TheReportIsOfTheProgramItIsGivenNotOfTheCurrentOne) {
   std::array<std::uint8_t, kObjectCount> on{};
   on.fill(kOn);
-  PutPetrov(on);
+  PutPetrov(program_, on);
   program_.objectNames[Sun] = cp866::FromUtf8("Светило");  // a name only that program has
   const std::vector<std::string> own = ReportLines(program_, ReportOptions{});
   ASSERT_TRUE(HasLineStarting(own, "Светило Рыбы"));
@@ -155,7 +155,7 @@ bool Shows(const std::string& screen, std::string_view text) { return screen.fin
 TEST_F(ReportFileTest, WritesTheCutNameIntoTheReportDirectoryOnly) {
   std::filesystem::create_directories(dir_ / "rep" / "deeper");
   program_.settings.BufferDir = "rep\\deeper\\";
-  PutPetrov(SmallRadixObjects());
+  PutPetrov(program_, SmallRadixObjects());
   struct Case {
     const char* chartName;
     const char* file;
@@ -185,7 +185,7 @@ TEST_F(ReportFileTest, WritesTheCutNameIntoTheReportDirectoryOnly) {
 }
 
 TEST_F(ReportFileTest, NameOrDirectoryThatCannotBeUsedIsRefusedAndNothingIsWritten) {
-  PutPetrov(SmallRadixObjects());
+  PutPetrov(program_, SmallRadixObjects());
   for (const char* name : {"..", "../", ""}) {
     EXPECT_TRUE(Shows(Write(name), "Не могу создать файл с именем:")) << name;
     EXPECT_TRUE(std::filesystem::is_empty(dir_)) << name;
@@ -203,7 +203,7 @@ TEST_F(ReportFileTest, NameOrDirectoryThatCannotBeUsedIsRefusedAndNothingIsWritt
 }
 
 TEST_F(ReportFileTest, TheEncodingSettingWritesUtf8WithLineFeedsThatFileCallsUtf8) {
-  PutPetrov(SmallRadixObjects());
+  PutPetrov(program_, SmallRadixObjects());
   struct Case {
     bool utf8;
     std::string firstLine;
@@ -237,7 +237,7 @@ TEST_F(ReportFileTest, TheEncodingSettingWritesUtf8WithLineFeedsThatFileCallsUtf
 }
 
 TEST_F(ReportFileTest, WriteThatBreaksOffLeavesNoFileAndTheProgramGoesOn) {
-  PutPetrov(SmallRadixObjects());
+  PutPetrov(program_, SmallRadixObjects());
   // A limit on the file size stands in for a disk that fills up while the report is written.
   const int status = InChild(
       [&] {

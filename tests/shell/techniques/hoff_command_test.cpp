@@ -20,11 +20,11 @@ namespace {
 class HoffCommandTest : public ShellTest {
  protected:
   // The Sun and every other object switched to `objects`.
-  static void PutPetrovWith(std::uint8_t objects) {
+  void PutPetrovWith(std::uint8_t objects) {
     std::array<std::uint8_t, kObjectCount> on{};
     on.fill(objects);
     on[Sun] = kOn;
-    PutPetrov(on);
+    PutPetrov(program_, on);
   }
 };
 
