@@ -149,7 +149,7 @@ int RunEphemeris(Program& program, const BatchCommonOptions& common, const Ephem
   run.stepDays = o.stepDays;
   run.place = GeoPlace{record->latitude, record->longitude};
   run.objectOn = objectOn;
-  run.options = ChartOptionsOf(program.settings, ChartDetail::PositionsOnly);
+  run.options = ChartOptionsOf(program.settings, ChartDetail::LongitudesOnly);  // the rows print nothing else
   run.format = common.format;
   if (std::fabs(o.stepDays) <= kFittedStepDays && o.count > 1) run.fits = std::make_shared<engine::TheoryFitCache>(1 / std::fabs(o.stepDays));
   // Many rows are computed side by side, each thread a run of consecutive rows; the parts are

@@ -28,7 +28,7 @@ void Charts(benchmark::State& state, bool fitted) {
   nv::engine::TheoryFitCache cache(1440 / stepMinutes);
   nv::engine::TheoryFits fits(cache);
   ChartOptions options;
-  options.detail = ChartDetail::PositionsOnly;  // what the ephemeris rows compute
+  options.detail = ChartDetail::LongitudesOnly;  // what the ephemeris rows compute
   if (fitted) options.fits = &fits;
   const auto on = TenBodies();
   long n = 0;

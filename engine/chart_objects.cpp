@@ -30,11 +30,7 @@ constexpr double kPlutoEarliestT = -34;  // before the year −1500 Pluto's elem
 constexpr int kCuspOfHouse[13] = {-1, Ascendant, House2, House3, Nadir, House5, House6,
                                   Descendant, House8, House9, Zenith, House11, House12};
 
-void Normalise(double& longitude) {
-  std::int16_t degrees = 0;
-  double minutes = 0;
-  NormalizeAndSplit(longitude, degrees, minutes);
-}
+void Normalise(double& longitude) { longitude = NormalizeAngle(longitude); }
 
 bool Requested(const ChartSlot& s, int object) { return s.ObjectOn[object] != 0; }
 
@@ -79,13 +75,21 @@ void ComputeMoonGroup(ChartSlot& s, double T, TheoryFits* fits) {
     StoreMoonGroup(s, ComputeMoon(T));
 }
 
-// A planet from the fits: its position, and its orbit's node (the unperturbed polynomial).
-bool FittedPlanetObject(ChartSlot& s, int i, double T, const SunPosition& sun, TheoryFits& fits, const ChartOptions& options) {
-  FittedBody f;
-  if (!fits.ObjectAt(i, T, sun, f)) return false;
-  s.Position[i] = f.longitude;
-  s.EclLatitude[i] = f.latitude;
-  s.Distance[i] = f.distance;
+// A planet from the fits: its position (the longitude alone with `longitudeOnly`), and its
+// orbit's node (the unperturbed polynomial).
+bool FittedPlanetObject(ChartSlot& s, int i, double T, const SunPosition& sun, TheoryFits& fits, const ChartOptions& options,
+                        bool longitudeOnly) {
+  if (longitudeOnly) {
+    if (!fits.LongitudeAt(i, T, sun, s.Position[i])) return false;
+    s.EclLatitude[i] = NotComputed;
+    s.Distance[i] = NotComputed;
+  } else {
+    FittedBody f;
+    if (!fits.ObjectAt(i, T, sun, f)) return false;
+    s.Position[i] = f.longitude;
+    s.EclLatitude[i] = f.latitude;
+    s.Distance[i] = f.distance;
+  }
   Normalise(s.Position[i]);
   if (i == options.nodePlanet) {
     s.Position[PlanetNode] = PlanetNodeLongitude(PlanetBodyOfObject(i), T);
@@ -95,12 +99,19 @@ bool FittedPlanetObject(ChartSlot& s, int i, double T, const SunPosition& sun, T
 }
 
 // Returns whether the planet got a position (its elements may fail far from 1900). The
-// planet's perturbed elements go back into the moment for the planets after it.
-bool ComputePlanetObject(ChartSlot& s, int i, PlanetMoment& moment, const ChartOptions& options, bool heliocentric) {
+// planet's perturbed elements go back into the moment for the planets after it. With
+// `longitudeOnly` (geocentric) its latitude and distance are not computed.
+bool ComputePlanetObject(ChartSlot& s, int i, PlanetMoment& moment, const ChartOptions& options, bool heliocentric,
+                         bool longitudeOnly) {
   const int body = PlanetBodyOfObject(i);
-  const PlanetPosition p = ComputePlanet(body, moment);
+  PlanetPosition p = longitudeOnly ? ComputeHeliocentricPlanet(body, moment) : ComputePlanet(body, moment);
   moment.elements[static_cast<std::size_t>(body)] = p.elements;
   if (!p.valid) return false;
+  if (longitudeOnly) {
+    p.longitude = GeocentricLongitude(p.heliocentric, moment.sun);
+    p.latitude = NotComputed;
+    p.distance = NotComputed;
+  }
   s.Position[i] = heliocentric ? p.meanLongitude : p.longitude;
   s.EclLatitude[i] = p.latitude;
   s.Distance[i] = p.distance;
@@ -150,6 +161,8 @@ bool ComputeTheoryBodies(ChartSlot& s, const ChartOptions& options, bool helioce
     if (!prepared) prepared = fits ? PlanetMoment{T, ComputeMeanElements(T), sun} : PrepareMoment(T);
     return *prepared;
   };
+  // Nothing needs the planets' latitudes and distances where the longitudes alone are shown.
+  const bool longitudeOnly = detail == ChartDetail::LongitudesOnly && !heliocentric && !options.parallax;
   // Pluto's elements do not reach back before the year −1500.
   if (T < kPlutoEarliestT) s.ObjectOn[Pluto] = 0;
 
@@ -179,7 +192,7 @@ bool ComputeTheoryBodies(ChartSlot& s, const ChartOptions& options, bool helioce
     if (!Requested(s, i) || s.Position[i] != NotComputed) continue;
     const int body = PlanetBodyOfObject(i);
     computedHere[static_cast<std::size_t>(body)] = true;
-    if (fits && (i != Mars || computedHere[kBodyVenus]) && FittedPlanetObject(s, i, T, sun, *fits, options)) {
+    if (fits && (i != Mars || computedHere[kBodyVenus]) && FittedPlanetObject(s, i, T, sun, *fits, options, longitudeOnly)) {
       fresh[static_cast<std::size_t>(i)] = true;
       continue;
     }
@@ -189,7 +202,7 @@ bool ComputeTheoryBodies(ChartSlot& s, const ChartOptions& options, bool helioce
       moment().elements[k] = ComputePlanet(earlier, moment()).elements;
       elementsStored[k] = true;
     }
-    fresh[static_cast<std::size_t>(i)] = ComputePlanetObject(s, i, moment(), options, heliocentric);
+    fresh[static_cast<std::size_t>(i)] = ComputePlanetObject(s, i, moment(), options, heliocentric, longitudeOnly);
     elementsStored[static_cast<std::size_t>(body)] = true;
   }
 

@@ -13,8 +13,11 @@ namespace nv::engine {
 class TheoryFits;
 
 // With PositionsOnly the right ascensions and declinations are not computed (they keep what
-// they held); every other number is the same as with Full. For those who show longitudes only.
-enum class ChartDetail { Full, PositionsOnly };
+// they held); every other number is the same as with Full. With LongitudesOnly besides the
+// geocentric latitudes and distances of the planets are left out where nothing needs them (no
+// parallax, geocentric view; they hold NotComputed): for those who show longitudes alone.
+// The longitudes are the same to the bit under all three.
+enum class ChartDetail { Full, PositionsOnly, LongitudesOnly };
 
 // How a chart is computed; the shell fills it from the user's settings.
 struct ChartOptions {

@@ -18,7 +18,7 @@ constexpr double kMaxEccentricity = 0.99;            // beyond it the orbit is n
 
 PlanetMoment PrepareMoment(double T) { return PlanetMoment{T, ComputeMeanElements(T), ComputeSun(T)}; }
 
-PlanetPosition ComputePlanet(int body, const PlanetMoment& moment) {
+PlanetPosition ComputeHeliocentricPlanet(int body, const PlanetMoment& moment) {
   PlanetPosition out;
   if (body < 0 || body >= kPlanetBodyCount || body == kBodyEarth) {
     out.valid = false;
@@ -59,20 +59,39 @@ PlanetPosition ComputePlanet(int body, const PlanetMoment& moment) {
   const double b = ArcSin(sinU * SinDeg(el.i)) * 180 / kPi + p.dBeta;
 
   out.heliocentric = {l, r * CosDeg(b), r * SinDeg(b)};
-  const GeocentricPoint g = GeocentricFromHeliocentric(out.heliocentric, moment.sun);
-  out.longitude = g.longitude;
-  out.latitude = g.latitude;
-  out.distance = g.distance;
 
   // The node of the orbit as the mean elements give it.
   out.node = el.Node;
   return out;
 }
 
+PlanetPosition ComputePlanet(int body, const PlanetMoment& moment) {
+  PlanetPosition out = ComputeHeliocentricPlanet(body, moment);
+  if (body < 0 || body >= kPlanetBodyCount || body == kBodyEarth) return out;
+  const GeocentricPoint g = GeocentricFromHeliocentric(out.heliocentric, moment.sun);
+  out.longitude = g.longitude;
+  out.latitude = g.latitude;
+  out.distance = g.distance;
+  return out;
+}
+
+namespace {
+// The heliocentric point N across and D along the Sun-Earth line (AU).
+struct SunEarthFrame {
+  double N = 0, D = 0;
+};
+SunEarthFrame AcrossAndAlong(const HeliocentricPoint& h, const SunPosition& sun) {
+  return {h.rCosB * SinDeg(h.longitude - sun.longitude), h.rCosB * CosDeg(h.longitude - sun.longitude) + sun.radius};
+}
+}  // namespace
+
+double GeocentricLongitude(const HeliocentricPoint& h, const SunPosition& sun) {
+  const SunEarthFrame f = AcrossAndAlong(h, sun);
+  return ArcTan2Deg(f.N, f.D) + sun.longitude;
+}
+
 GeocentricPoint GeocentricFromHeliocentric(const HeliocentricPoint& h, const SunPosition& sun) {
-  // N across and D along the Sun-Earth line.
-  const double N = h.rCosB * SinDeg(h.longitude - sun.longitude);
-  const double D = h.rCosB * CosDeg(h.longitude - sun.longitude) + sun.radius;
+  const auto [N, D] = AcrossAndAlong(h, sun);
   GeocentricPoint g;
   g.longitude = ArcTan2Deg(N, D) + sun.longitude;
   g.distance = std::sqrt(N * N + D * D + h.rSinB * h.rSinB);

@@ -48,6 +48,9 @@ struct PlanetPosition {
 // no light-time, aberration or nutation. Good to a few hundredths of a degree within some
 // centuries of 1900; Pluto's elements fail far from it (valid false). Any other body: invalid.
 PlanetPosition ComputePlanet(int body, const PlanetMoment& moment);
+// The same up to the heliocentric point: longitude, latitude and distance stay 0, everything
+// else is what ComputePlanet gives. For a caller that wants less than the geocentric point.
+PlanetPosition ComputeHeliocentricPlanet(int body, const PlanetMoment& moment);
 
 // The geocentric longitude (degrees, not reduced), latitude (degrees) and distance (AU) of a
 // heliocentric point seen from the Earth of `sun` (no light-time): what ComputePlanet does
@@ -56,5 +59,7 @@ struct GeocentricPoint {
   double longitude = 0, latitude = 0, distance = 0;
 };
 GeocentricPoint GeocentricFromHeliocentric(const HeliocentricPoint& h, const SunPosition& sun);
+// Its longitude alone, to the bit, without the latitude and distance.
+double GeocentricLongitude(const HeliocentricPoint& h, const SunPosition& sun);
 
 }  // namespace nv::engine

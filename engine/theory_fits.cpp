@@ -465,7 +465,7 @@ double TheoryFitCache::LargestTolerance(double T) const {
   return largest;
 }
 
-bool TheoryFits::Evaluate(int object, double T, double* c) {
+bool TheoryFits::Evaluate(int object, double T, double* c, int wanted) {
   std::shared_ptr<const FitSpan>& span = last_[static_cast<std::size_t>(object)];
   if (!span || T < span->lo || T >= span->hi) {
     const double days = TheoryFitCache::SpanDays(object);
@@ -478,7 +478,8 @@ bool TheoryFits::Evaluate(int object, double T, double* c) {
   if (piece.terms == 0) return false;
   const double x = std::clamp((2 * T - (piece.lo + piece.hi)) / (piece.hi - piece.lo), -1.0, 1.0);
   const std::span<const double> all(span->coefficients);
-  for (int q = 0; q < span->coordinates; ++q)
+  const int coordinates = wanted < 0 ? span->coordinates : std::min(wanted, span->coordinates);
+  for (int q = 0; q < coordinates; ++q)
     c[q] = ChebyshevSum(all.subspan(static_cast<std::size_t>(piece.first + q * piece.terms), static_cast<std::size_t>(piece.terms)), x);
   return true;
 }
@@ -509,6 +510,14 @@ bool TheoryFits::ObjectAt(int object, double T, const SunPosition& sun, FittedBo
   } else {
     out = {c[0], c[1], c[2], c[3]};
   }
+  return true;
+}
+
+bool TheoryFits::LongitudeAt(int object, double T, const SunPosition& sun, double& longitude) {
+  if (object < Mercury || !cache_->Fits(object)) return false;
+  double c[2];  // the heliocentric longitude and r·cos b: what the geocentric longitude needs
+  if (!Evaluate(object, T, c, 2)) return false;
+  longitude = GeocentricLongitude({c[0], c[1], 0}, sun);
   return true;
 }
 

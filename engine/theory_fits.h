@@ -102,10 +102,14 @@ class TheoryFits {
   // The same with the Sun of the moment given (a planet is seen from it; the Sun and the Moon
   // ignore it): for a caller that has the Sun already.
   bool ObjectAt(int object, double T, const SunPosition& sun, FittedBody& out);
+  // A planet's (object 2..9) geocentric longitude alone, the same to the bit as ObjectAt's,
+  // without its latitude and distance.
+  bool LongitudeAt(int object, double T, const SunPosition& sun, double& longitude);
 
  private:
-  // The coordinates of the object's fit at T into c; false where the span has no fit at T.
-  bool Evaluate(int object, double T, double* c);
+  // The first `wanted` coordinates (all: -1) of the object's fit at T into c; false where the
+  // span has no fit at T.
+  bool Evaluate(int object, double T, double* c, int wanted = -1);
   // The Sun a planet is seen from: fitted where the fit serves T, else computed.
   const SunPosition& SunAt(double T);
 

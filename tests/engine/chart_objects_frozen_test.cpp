@@ -27,7 +27,8 @@
 
 using nv::engine::ChartDetail, nv::engine::ChartOptions, nv::engine::ChartSlot,
       nv::engine::ClearPositions, nv::engine::ComputeChartObjects, nv::engine::HouseStatus,
-      nv::engine::Moon, nv::engine::OneDay, nv::engine::ResetEphemerisTables, nv::engine::kBodyCount,
+      nv::engine::Mercury, nv::engine::Moon, nv::engine::NotComputed, nv::engine::OneDay,
+      nv::engine::Pluto, nv::engine::ResetEphemerisTables, nv::engine::kBodyCount,
       nv::engine::kObjectCount, nv::engine::kOn;
 
 namespace nv {
@@ -130,27 +131,35 @@ TEST(ChartObjectsFrozen, EveryObjectAgreesWithTheEarlierEngine) {
   EXPECT_EQ(cases, kCases);
 }
 
-// The batch ephemeris leaves out the equatorial coordinates: everything else must be the
-// same to the bit, and the right ascensions and declinations must be left as they were.
-TEST(ChartObjectsFrozen, PositionsOnlyGivesTheSamePositions) {
-  for (int k = 0; k < kCases; k += 3) {
-    ChartSlot full;
-    ChartOptions options = PrepareCase(k, full);
-    const HouseStatus fullStatus = ComputeChartObjects(full, options).houses;
-    ChartSlot s;
-    PrepareCase(k, s);
-    s.RightAscension.fill(-7);
-    s.Declination.fill(-7);
-    options.detail = ChartDetail::PositionsOnly;
-    const HouseStatus status = ComputeChartObjects(s, options).houses;
-    EXPECT_EQ(s.Position, full.Position) << "case " << k;
-    EXPECT_EQ(s.EclLatitude, full.EclLatitude) << "case " << k;
-    EXPECT_EQ(s.Distance, full.Distance) << "case " << k;
-    EXPECT_EQ(s.ObjectOn, full.ObjectOn) << "case " << k;
-    EXPECT_EQ(status, fullStatus) << "case " << k;
-    for (int i = 0; i < kBodyCount; ++i) {
-      EXPECT_EQ(s.RightAscension[static_cast<std::size_t>(i)], -7) << "case " << k << " body " << i;
-      EXPECT_EQ(s.Declination[static_cast<std::size_t>(i)], -7) << "case " << k << " body " << i;
+// The batch ephemeris leaves out the equatorial coordinates, and with LongitudesOnly the
+// planets' latitudes and distances where neither the parallax nor the heliocentric view needs
+// them: every other number must be the same to the bit, and what is left out must be left as
+// it was (the equatorial coordinates) or marked NotComputed (latitudes and distances).
+TEST(ChartObjectsFrozen, LesserDetailsGiveTheSamePositions) {
+  for (const ChartDetail detail : {ChartDetail::PositionsOnly, ChartDetail::LongitudesOnly}) {
+    for (int k = 0; k < kCases; k += 3) {
+      ChartSlot full;
+      ChartOptions options = PrepareCase(k, full);
+      const HouseStatus fullStatus = ComputeChartObjects(full, options).houses;
+      ChartSlot s;
+      PrepareCase(k, s);
+      s.RightAscension.fill(-7);
+      s.Declination.fill(-7);
+      options.detail = detail;
+      const HouseStatus status = ComputeChartObjects(s, options).houses;
+      const auto where = [&] { return "detail " + std::to_string(static_cast<int>(detail)) + " case " + std::to_string(k); };
+      EXPECT_EQ(s.Position, full.Position) << where();
+      EXPECT_EQ(s.ObjectOn, full.ObjectOn) << where();
+      EXPECT_EQ(status, fullStatus) << where();
+      const bool planetsBare = detail == ChartDetail::LongitudesOnly && !options.parallax && !options.heliocentric;
+      for (int i = 0; i < kBodyCount; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        const bool bare = planetsBare && i >= Mercury && i <= Pluto && full.Position[u] != NotComputed;
+        EXPECT_EQ(s.EclLatitude[u], bare ? NotComputed : full.EclLatitude[u]) << where() << " body " << i;
+        EXPECT_EQ(s.Distance[u], bare ? NotComputed : full.Distance[u]) << where() << " body " << i;
+        EXPECT_EQ(s.RightAscension[u], -7) << where() << " body " << i;
+        EXPECT_EQ(s.Declination[u], -7) << where() << " body " << i;
+      }
     }
   }
 }

@@ -122,6 +122,37 @@ TEST(TheoryFits, AgreeToRoundingNearTheEpoch) {
   }
 }
 
+// A planet's longitude alone is its full fitted position's longitude to the bit, where the fit
+// serves and where it does not; the Sun and the Moon have no such shortcut.
+TEST(TheoryFits, LongitudeAloneIsTheFullPositionsLongitude) {
+  TheoryFitCache cache;
+  TheoryFits fits(cache);
+  const double T0 = JulianCenturies(1950, 3, 1, 0);
+  for (int object = 0; object < kFittedObjectCount; ++object) {
+    int answered = 0;
+    for (int h = 0; h < 24 * 200; h += 5) {
+      const double T = T0 + h * OneDay / 24;
+      const nv::engine::SunPosition sun = nv::engine::ComputeSun(T);
+      FittedBody f;
+      double longitude = -1;
+      const bool full = fits.ObjectAt(object, T, sun, f);
+      const bool alone = fits.LongitudeAt(object, T, sun, longitude);
+      if (object < nv::engine::Mercury) {
+        EXPECT_FALSE(alone) << "object " << object;
+        continue;
+      }
+      ASSERT_EQ(alone, full) << "object " << object << " T " << T;
+      if (alone) {
+        EXPECT_EQ(longitude, f.longitude) << "object " << object << " T " << T;
+        ++answered;
+      }
+    }
+    if (object >= nv::engine::Mercury) {
+      EXPECT_GT(answered, 0) << "object " << object;
+    }
+  }
+}
+
 // Every change of a Kepler step count inside a span lies inside one of its direct stretches:
 // a fitted piece never holds two counts. Checked densely over a year of the Sun and of Mercury,
 // the Sun with the small e and Mercury with the largest.
