@@ -5,19 +5,17 @@
 #include "chart/aspects.h"
 #include "engine/chart_slot.h"
 #include "settings/settings.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 
 namespace {
 
 void PutFullCharts() {
-  nv::engine::ResetChartSlots();
-  nv::ResetSettings();
-  nv::chart::ResetAspectState();
+  nv::shell::CurrentProgram() = nv::shell::Program{};  // fresh slots, settings and aspect state
   for (int s = 1; s <= 2; ++s)
     for (int o = 0; o < nv::engine::kObjectCount; ++o) {
-      nv::engine::ChartSlots()[s].ObjectOn[o] = nv::engine::kOn;
-      nv::engine::ChartSlots()[s].Position[o] = nv::chart::ReduceDegrees(37.3 * o + 11.0 * s);
-      if (o < nv::engine::kBodyCount) nv::engine::ChartSlots()[s].EclLatitude[o] = 0.3 * (o - 5);
+      nv::shell::CurrentProgram().slots[s].ObjectOn[o] = nv::engine::kOn;
+      nv::shell::CurrentProgram().slots[s].Position[o] = nv::chart::ReduceDegrees(37.3 * o + 11.0 * s);
+      if (o < nv::engine::kBodyCount) nv::shell::CurrentProgram().slots[s].EclLatitude[o] = 0.3 * (o - 5);
     }
 }
 
@@ -25,7 +23,7 @@ void BM_BuildAspectMatrixAllKinds(benchmark::State& state) {
   PutFullCharts();
   nv::chart::AspectMatrix m{};
   for (auto _ : state) {
-    nv::chart::BuildAspectMatrix(nv::engine::ChartSlots()[1], nv::chart::TheOrbTable(), m, nv::chart::kAllAspectKinds);
+    nv::chart::BuildAspectMatrix(nv::shell::CurrentProgram().slots[1], nv::shell::CurrentProgram().orbs, m, nv::chart::kAllAspectKinds);
     benchmark::DoNotOptimize(m);
   }
 }
@@ -35,7 +33,7 @@ void BM_BuildAspectMatrixDefaultKinds(benchmark::State& state) {
   PutFullCharts();
   nv::chart::AspectMatrix m{};
   for (auto _ : state) {
-    nv::chart::BuildAspectMatrix(nv::engine::ChartSlots()[1], nv::chart::TheOrbTable(), m, nv::chart::kDefaultAspectSet);
+    nv::chart::BuildAspectMatrix(nv::shell::CurrentProgram().slots[1], nv::shell::CurrentProgram().orbs, m, nv::chart::kDefaultAspectSet);
     benchmark::DoNotOptimize(m);
   }
 }
@@ -45,7 +43,7 @@ void BM_BuildSphericAspectMatrixAllKinds(benchmark::State& state) {
   PutFullCharts();
   nv::chart::AspectMatrix m{};
   for (auto _ : state) {
-    nv::chart::BuildSphericAspectMatrix(nv::engine::ChartSlots()[1], nv::chart::TheOrbTable(), m, nv::chart::kAllAspectKinds);
+    nv::chart::BuildSphericAspectMatrix(nv::shell::CurrentProgram().slots[1], nv::shell::CurrentProgram().orbs, m, nv::chart::kAllAspectKinds);
     benchmark::DoNotOptimize(m);
   }
 }
@@ -53,8 +51,8 @@ BENCHMARK(BM_BuildSphericAspectMatrixAllKinds);
 
 void BM_BuildAspectListAllKinds(benchmark::State& state) {
   PutFullCharts();
-  for (auto _ : state) benchmark::DoNotOptimize(nv::chart::BuildAspectList(nv::chart::TheAspectList(), nv::engine::ChartSlots(), nv::chart::TheOrbTable(), 1, 2, true, true, true, nv::chart::kAllAspectKinds));
-  nv::chart::ReleaseAspectList(nv::chart::TheAspectList());
+  for (auto _ : state) benchmark::DoNotOptimize(nv::chart::BuildAspectList(nv::shell::CurrentProgram().aspectList, nv::shell::CurrentProgram().slots, nv::shell::CurrentProgram().orbs, 1, 2, true, true, true, nv::chart::kAllAspectKinds));
+  nv::chart::ReleaseAspectList(nv::shell::CurrentProgram().aspectList);
 }
 BENCHMARK(BM_BuildAspectListAllKinds);
 

@@ -8,7 +8,7 @@
 #include "engine/houses.h"
 #include "engine/moon.h"
 #include "engine/sun.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ nv::engine::ChartOptions OptionsFor(int houseSystem) {
 }
 
 void PrepareSlot() {
-  nv::engine::ChartSlot& s = nv::engine::ChartSlots()[1];
+  nv::engine::ChartSlot& s = nv::shell::CurrentProgram().slots[1];
   SetCalendar(s, {1973, 3, 12, 21.723});
   s.Latitude = 55.75;
   s.Longitude = 37.58;
@@ -31,12 +31,12 @@ void PrepareSlot() {
 void BM_ComputeChartObjects(benchmark::State& state) {
   PrepareSlot();
   const nv::engine::ChartOptions options = OptionsFor(static_cast<int>(state.range(0)));
-  nv::engine::ChartSlot& s = nv::engine::ChartSlots()[1];
+  nv::engine::ChartSlot& s = nv::shell::CurrentProgram().slots[1];
   const double T0 = s.EpochT;
   long n = 0;
   for (auto _ : state) {
     s.EpochT = T0 + static_cast<double>(n++ % 1440) * nv::engine::OneMinute;
-    nv::engine::ClearPositions(nv::engine::ChartSlots()[1]);
+    nv::engine::ClearPositions(nv::shell::CurrentProgram().slots[1]);
     nv::engine::ComputeChartObjects(s, options);
     benchmark::DoNotOptimize(s.Position.data());
   }
@@ -48,14 +48,14 @@ BENCHMARK(BM_ComputeChartObjects)->Arg(0)->Arg(1)->ArgName("house_system");
 void BM_ChartWithoutPlanets(benchmark::State& state) {
   PrepareSlot();
   const nv::engine::ChartOptions options = OptionsFor(0);
-  nv::engine::ChartSlot& s = nv::engine::ChartSlots()[1];
+  nv::engine::ChartSlot& s = nv::shell::CurrentProgram().slots[1];
   for (int i = nv::engine::Mercury; i <= nv::engine::Pluto; ++i) s.ObjectOn[static_cast<std::size_t>(i)] = 0;
   s.ObjectOn[nv::engine::SaturnPoint] = s.ObjectOn[nv::engine::PlanetNode] = 0;
   const double T0 = s.EpochT;
   long n = 0;
   for (auto _ : state) {
     s.EpochT = T0 + static_cast<double>(n++ % 1440) * nv::engine::OneMinute;
-    nv::engine::ClearPositions(nv::engine::ChartSlots()[1]);
+    nv::engine::ClearPositions(nv::shell::CurrentProgram().slots[1]);
     nv::engine::ComputeChartObjects(s, options);
     benchmark::DoNotOptimize(s.Position.data());
   }

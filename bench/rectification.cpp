@@ -13,7 +13,7 @@
 #include "platform/keys.h"
 #include "settings/settings.h"
 #include "shell/chart_compute.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "shell/program_state.h"
 #include "shell/rectification/rectification_screen.h"
 #include "techniques/birth_time_search.h"
@@ -33,10 +33,10 @@ const double kEvent = nv::engine::JulianCenturies(1997, 3, 1, 0);
 // The radix in slot 1, every object on, computed in the topocentric houses.
 void Radix() {
   nv::shell::ResetProgramState();
-  nv::engine::ChartSlot& r = nv::engine::ChartSlots()[1];
+  nv::engine::ChartSlot& r = nv::shell::CurrentProgram().slots[1];
   r.Latitude = kLatitude, r.Longitude = kLongitude, r.EpochT = kBirth;
   r.ObjectOn.fill(nv::engine::kOn);
-  nv::engine::ClearPositions(nv::engine::ChartSlots()[1]);
+  nv::engine::ClearPositions(nv::shell::CurrentProgram().slots[1]);
   nv::shell::ComputeSlot(nv::shell::CurrentProgram(), 1);
 }
 
@@ -45,8 +45,8 @@ void BM_ChartObjects(benchmark::State& state) {
   Radix();
   long n = 0;
   for (auto _ : state) {
-    nv::engine::ChartSlots()[1].EpochT = kBirth + static_cast<double>(n++ % 100) * nv::engine::OneMinute;
-    nv::engine::ClearPositions(nv::engine::ChartSlots()[1]);
+    nv::shell::CurrentProgram().slots[1].EpochT = kBirth + static_cast<double>(n++ % 100) * nv::engine::OneMinute;
+    nv::engine::ClearPositions(nv::shell::CurrentProgram().slots[1]);
     nv::shell::ComputeSlot(nv::shell::CurrentProgram(), 1);
   }
 }
@@ -63,7 +63,7 @@ BENCHMARK(BM_TrutinaTable22)->Unit(benchmark::kMillisecond);
 // The search of the screen's F4 for Uranus sextile the directed Midheaven.
 void BM_BirthTimeSearch(benchmark::State& state) {
   Radix();
-  const nv::engine::ChartSlot radix = nv::engine::ChartSlots()[1];
+  const nv::engine::ChartSlot radix = nv::shell::CurrentProgram().slots[1];
   const nv::engine::HouseOptions houses = tq::RectificationHouses(false);
   const auto directional = tq::DirectionalMomentOfAge(radix, tq::AgeYears(kBirth, kEvent), houses);
   const auto d = tq::DirectedAngles(directional.T, kLatitude, kLongitude, houses);
@@ -74,7 +74,7 @@ BENCHMARK(BM_BirthTimeSearch)->Unit(benchmark::kMicrosecond);
 
 void BM_CriteriaOfOneMoment(benchmark::State& state) {
   Radix();
-  for (auto _ : state) benchmark::DoNotOptimize(tq::EvaluateCriteria(nv::engine::ChartSlots()[1], nv::chart::TheOrbTable(), false, nv::TheSettings().AspectSet));
+  for (auto _ : state) benchmark::DoNotOptimize(tq::EvaluateCriteria(nv::shell::CurrentProgram().slots[1], nv::shell::CurrentProgram().orbs, false, nv::shell::CurrentProgram().settings.AspectSet));
 }
 BENCHMARK(BM_CriteriaOfOneMoment)->Unit(benchmark::kMicrosecond);
 

@@ -7,7 +7,7 @@
 #include "engine/chart_objects.h"
 #include "engine/chart_slot.h"
 #include "engine/solver_progress.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "techniques/aspect_dynamics.h"
 #include "techniques/configuration_search.h"
 #include "techniques/lunar_days.h"
@@ -20,16 +20,16 @@ constexpr double kLon = 37.58, kLat = 55.75;
 const nv::engine::ChartOptions kOptions{};  // the settings of a fresh start
 
 void Radix() {
-  nv::engine::ResetChartSlots();
+  nv::shell::CurrentProgram().slots = nv::engine::ChartSlotTable{};
   nv::engine::ResetSolverProgress();  // no progress windows
-  nv::engine::ChartSlot& r = nv::engine::ChartSlots()[1];
+  nv::engine::ChartSlot& r = nv::shell::CurrentProgram().slots[1];
   r.EpochT = kT0;
   r.Latitude = kLat;
   r.Longitude = kLon;
   r.ObjectOn.fill(nv::engine::kOn);
   nv::engine::ClearPositions(r);
   nv::engine::ComputeChartObjects(r, kOptions);
-  nv::engine::ChartSlots()[2] = r;
+  nv::shell::CurrentProgram().slots[2] = r;
 }
 
 // A page of the dynamics: arg 0 one chart (Sun–Moon), 1 two charts (radix Venus, moving
@@ -40,8 +40,8 @@ void BM_DynamicsPage(benchmark::State& state) {
       state.range(0) == 0 ? nv::techniques::DynamicsPair{1, 1, nv::engine::Sun, nv::engine::Moon} : nv::techniques::DynamicsPair{1, 2, nv::engine::Venus, nv::engine::Zenith};
   long n = 0;
   for (auto _ : state) {
-    const nv::engine::ChartSlot moving = nv::techniques::DynamicsChart(pair, nv::engine::ChartSlots()[pair.slotB]);
-    benchmark::DoNotOptimize(nv::techniques::ComputeDynamicsPage(pair, nv::engine::ChartSlots()[pair.slotA], moving,
+    const nv::engine::ChartSlot moving = nv::techniques::DynamicsChart(pair, nv::shell::CurrentProgram().slots[pair.slotB]);
+    benchmark::DoNotOptimize(nv::techniques::ComputeDynamicsPage(pair, nv::shell::CurrentProgram().slots[pair.slotA], moving,
                                                                  kT0 + static_cast<double>(n++ % 100) * nv::engine::OneDay,
                                                                  nv::engine::OneDay, kOptions));
   }

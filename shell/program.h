@@ -65,8 +65,9 @@ using ProgramOwner = std::unique_ptr<Program, ProgramDelete>;
 ProgramOwner MakeProgram();
 
 // The program object reached by what is given none as an argument (ResetProgramState, and the
-// tests, benchmarks and fuzz targets through shell/program_bridge.h): the one UseProgram named
-// last, else one of its own made at the first call. main names its one program object here.
+// tests, benchmarks and fuzz targets without a program object of their own): the one
+// UseProgram named last, else one of its own made at the first call. main names its one
+// program object here.
 Program& CurrentProgram();
 // From now on CurrentProgram is p (which must outlive its use); null goes back to the own one.
 void UseProgram(Program* p);

@@ -10,9 +10,9 @@
 #include "engine/chart_slot.h"
 #include "engine/ephemeris_tables.h"
 #include "settings/settings.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 
-using nv::engine::ResetChartSlots, nv::engine::ResetEphemerisTables;
+using nv::engine::ResetEphemerisTables;
 
 namespace nv::shell {
 namespace {

@@ -21,14 +21,14 @@
 #include "engine/solver_cusps.h"
 #include "settings/settings.h"
 #include "shell/chart_compute.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "techniques/birth_time_search.h"
 #include "techniques/trutina.h"
 #include "tests/batch/batch_run.h"
 
-using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ClearPositions, nv::engine::Fold,
+using nv::engine::ChartSlot, nv::engine::ClearPositions, nv::engine::Fold,
       nv::engine::HouseOptions, nv::engine::JulianCenturies, nv::engine::OneMinute,
-      nv::engine::ResetChartSlots, nv::engine::kCuspTolerance, nv::engine::kOn;
+      nv::engine::kCuspTolerance, nv::engine::kOn;
 
 using nv::chart::AspectKindOf;
 

@@ -15,7 +15,6 @@
 #include "engine/ephemeris_tables.h"
 #include "settings/settings.h"
 #include "shell/program.h"
-#include "shell/program_bridge.h"
 
 using nv::engine::ResetEphemerisTables, nv::engine::TheEphemerisTables;
 
@@ -86,9 +85,6 @@ int RunQuiet(Program&, const BatchCommonOptions&, const NoOptions&, std::ostream
 
 class BatchRegistryProbe : public ::testing::Test {
  protected:
-  void SetUp() override { ResetSettings(); }
-  void TearDown() override { ResetSettings(); }
-
   BatchRegistration probe_{BatchCommand<ProbeOptions>{
       .name = "--probe",
       .options = {{"--days", "N", ReadDays}, {"--loud", "", ReadLoud}},
@@ -127,9 +123,8 @@ TEST_F(BatchRegistryProbe, ReadsTheLineAndRunsWithItsOptions) {
       {{"--quiet", "--nonsense"}, 2, "nuvestra: unknown option \"--nonsense\" (see --help)\n"},
   };
   for (const Case& c : cases) {
-    ResetSettings();
     std::ostringstream out, err;
-    const int code = RunBatch(c.args, out, err);
+    const int code = RunBatch(c.args, out, err);  // over a program of its own
     EXPECT_EQ(code, c.code) << c.args[0] << " " << err.str();
     const std::string said = c.code == 0 ? out.str() : err.str();
     EXPECT_EQ(said.rfind(c.said, 0), 0u) << said;

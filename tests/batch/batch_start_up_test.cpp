@@ -16,11 +16,10 @@
 #include "shell/config_file.h"
 #include "shell/program.h"
 #include "shell/object_presets.h"
-#include "shell/program_bridge.h"
 #include "shell/program_state.h"
 #include "tests/batch/batch_run.h"
 
-using nv::engine::ChartSlots, nv::engine::Chiron, nv::engine::kOn;
+using nv::engine::Chiron, nv::engine::kOn;
 
 namespace nv::shell {
 namespace {

@@ -23,11 +23,10 @@
 #include "platform/tty/tty_text_picture.h"
 #include "settings/settings.h"
 #include "shell/object_presets.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "shell/program_state.h"
 
-using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::NotComputed,
-      nv::engine::kObjectCount;
+using nv::engine::ChartSlot, nv::engine::NotComputed, nv::engine::kObjectCount;
 
 using nv::gfx::LoadGlyphs, nv::gfx::ObjectSymbol, nv::gfx::TryInitGraphics;
 
@@ -54,8 +53,8 @@ class TextPictureSymbols : public ::testing::TestWithParam<int> {
     ResetProgramState();
     plat::ResetConsole();
     gr::ResetGraph();
-    ASSERT_TRUE(TryInitGraphics(TheSettings().VgaScreen));
-    LoadGlyphs(TheSettings().TableDir);
+    ASSERT_TRUE(TryInitGraphics(nv::shell::CurrentProgram().settings.VgaScreen));
+    LoadGlyphs(nv::shell::CurrentProgram().settings.TableDir);
   }
   void TearDown() override { gr::ResetGraph(); }
 };
@@ -64,11 +63,11 @@ class TextPictureSymbols : public ::testing::TestWithParam<int> {
 TEST_P(TextPictureSymbols, EveryObjectOnShowsItsSymbolAndDegreeNearItsPlace) {
   std::ostringstream err;
   ASSERT_TRUE(ComputeBatchRecord(CurrentProgram(), kRecord, BatchCommonOptions{}, err, 1)) << err.str();
-  ChartSlot& s = ChartSlots()[1];
+  ChartSlot& s = nv::shell::CurrentProgram().slots[1];
   s.Tag = 1;
   if (GetParam() == 0) s.ObjectOn = ObjectPresetRow(kPresetAllPlanetsHousesPartsNodes);
   gr::SetGraphMode();
-  DrawChartScreenPicture(CurrentProgram(), 1, true, ChartScreenSettingsOf(TheSettings(), TheOrbTable()));
+  DrawChartScreenPicture(CurrentProgram(), 1, true, ChartScreenSettingsOf(nv::shell::CurrentProgram().settings, nv::shell::CurrentProgram().orbs));
   const plat::TermGrid g = plat::TextPicture(plat::Graphics(), plat::kCols, plat::kRows);
   int on = 0, found = 0;
   std::string missing;

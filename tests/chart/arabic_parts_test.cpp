@@ -9,19 +9,18 @@
 #include "chart/arabic_parts_formula.h"
 #include "chart_fixture.h"
 #include "platform/files/cp866.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 
-using nv::engine::Ascendant, nv::engine::ChartSlots, nv::engine::CuspObject, nv::engine::Jupiter,
-      nv::engine::Mars, nv::engine::Moon, nv::engine::NotComputed, nv::engine::Saturn,
-      nv::engine::Sun, nv::engine::Venus, nv::engine::kNotAspected, nv::engine::kObjectCount,
-      nv::engine::kOn;
+using nv::engine::Ascendant, nv::engine::CuspObject, nv::engine::Jupiter, nv::engine::Mars,
+      nv::engine::Moon, nv::engine::NotComputed, nv::engine::Saturn, nv::engine::Sun,
+      nv::engine::Venus, nv::engine::kNotAspected, nv::engine::kObjectCount, nv::engine::kOn;
 
-using nv::chart::ArabicParts, nv::chart::EvaluatePart, nv::chart::EvaluatePartIn,
-      nv::chart::LoadParsFile, nv::chart::LoadParsText, nv::chart::LoadedParts,
-      nv::chart::PartValue, nv::chart::ReduceDegrees, nv::chart::ReleaseParsEntries,
-      nv::chart::ReleasePart, nv::chart::kArabicPartEntries, nv::chart::kPartBadBrackets,
-      nv::chart::kPartBadFunction, nv::chart::kPartBadSign, nv::chart::kPartNameLength,
-      nv::chart::kPartObjectOff, nv::chart::kPartOk, nv::chart::kPartUnknownName;
+using nv::chart::EvaluatePart, nv::chart::EvaluatePartIn, nv::chart::LoadParsFile,
+      nv::chart::LoadParsText, nv::chart::LoadedParts, nv::chart::PartValue,
+      nv::chart::ReduceDegrees, nv::chart::ReleaseParsEntries, nv::chart::ReleasePart,
+      nv::chart::kArabicPartEntries, nv::chart::kPartBadBrackets, nv::chart::kPartBadFunction,
+      nv::chart::kPartBadSign, nv::chart::kPartNameLength, nv::chart::kPartObjectOff,
+      nv::chart::kPartOk, nv::chart::kPartUnknownName;
 
 namespace nv {
 namespace {

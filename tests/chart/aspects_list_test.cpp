@@ -6,18 +6,18 @@
 #include <vector>
 
 #include "chart_fixture.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 
-using nv::engine::ChartSlots, nv::engine::Jupiter, nv::engine::Mars, nv::engine::Moon,
-      nv::engine::Sun, nv::engine::Venus, nv::engine::kConjunctionOnly, nv::engine::kNotAspected,
-      nv::engine::kObjectCount, nv::engine::kOff;
+using nv::engine::Jupiter, nv::engine::Mars, nv::engine::Moon, nv::engine::Sun, nv::engine::Venus,
+      nv::engine::kConjunctionOnly, nv::engine::kNotAspected, nv::engine::kObjectCount,
+      nv::engine::kOff;
 
 using nv::chart::AspectCount, nv::chart::AspectListExists, nv::chart::AspectRecord,
       nv::chart::AspectsDropped, nv::chart::BuildAspectList, nv::chart::FillOrbTable,
       nv::chart::GetAspectRecord, nv::chart::ReleaseAspectList,
-      nv::chart::SimulateAspectListFailure, nv::chart::TheOrbTable, nv::chart::kAntiscion,
-      nv::chart::kAspectListRoom, nv::chart::kConjunction, nv::chart::kContraAntiscion,
-      nv::chart::kQuintile, nv::chart::kSextile;
+      nv::chart::SimulateAspectListFailure, nv::chart::kAntiscion, nv::chart::kAspectListRoom,
+      nv::chart::kConjunction, nv::chart::kContraAntiscion, nv::chart::kQuintile,
+      nv::chart::kSextile;
 
 namespace nv {
 namespace {
@@ -27,7 +27,7 @@ using test::KindBit;
 std::vector<AspectRecord> Records() {
   std::vector<AspectRecord> out;
   AspectRecord r;
-  for (int row = 1; GetAspectRecord(nv::chart::TheAspectList(), row, r); ++row) out.push_back(r);
+  for (int row = 1; GetAspectRecord(nv::shell::CurrentProgram().aspectList, row, r); ++row) out.push_back(r);
   return out;
 }
 

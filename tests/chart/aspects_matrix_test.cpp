@@ -2,16 +2,16 @@
 #include <gtest/gtest.h>
 
 #include "chart_fixture.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 
-using nv::engine::Ascendant, nv::engine::ChartSlots, nv::engine::House2, nv::engine::Mars,
-      nv::engine::Moon, nv::engine::Sun, nv::engine::Zenith, nv::engine::kConjunctionOnly,
-      nv::engine::kNotAspected, nv::engine::kOff, nv::engine::kOn;
+using nv::engine::Ascendant, nv::engine::House2, nv::engine::Mars, nv::engine::Moon,
+      nv::engine::Sun, nv::engine::Zenith, nv::engine::kConjunctionOnly, nv::engine::kNotAspected,
+      nv::engine::kOff, nv::engine::kOn;
 
 using nv::chart::AspectMatrix, nv::chart::BuildAspectMatrix, nv::chart::BuildSphericAspectMatrix,
-      nv::chart::FillOrbTable, nv::chart::TheOrbTable, nv::chart::kAntiscion,
-      nv::chart::kConjunction, nv::chart::kDefaultAspectSet, nv::chart::kOpposition,
-      nv::chart::kQuincunx, nv::chart::kQuintile, nv::chart::kSextile, nv::chart::kSquare;
+      nv::chart::FillOrbTable, nv::chart::kAntiscion, nv::chart::kConjunction,
+      nv::chart::kDefaultAspectSet, nv::chart::kOpposition, nv::chart::kQuincunx,
+      nv::chart::kQuintile, nv::chart::kSextile, nv::chart::kSquare;
 
 namespace nv {
 namespace {

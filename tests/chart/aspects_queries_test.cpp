@@ -2,15 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "chart_fixture.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 
-using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::Jupiter, nv::engine::Mercury,
-      nv::engine::Moon, nv::engine::Saturn, nv::engine::Sun, nv::engine::Venus,
-      nv::engine::kObjectCount;
+using nv::engine::ChartSlot, nv::engine::Jupiter, nv::engine::Mercury, nv::engine::Moon,
+      nv::engine::Saturn, nv::engine::Sun, nv::engine::Venus, nv::engine::kObjectCount;
 
 using nv::chart::FillOrbTable, nv::chart::FindAspect, nv::chart::FindAspectByTable,
-      nv::chart::PairOrb, nv::chart::TheOrbTable, nv::chart::kAllAspectKinds,
-      nv::chart::kAntiscion, nv::chart::kConjunction, nv::chart::kOpposition, nv::chart::kQuintile,
+      nv::chart::PairOrb, nv::chart::kAllAspectKinds, nv::chart::kAntiscion,
+      nv::chart::kConjunction, nv::chart::kOpposition, nv::chart::kQuintile,
       nv::chart::kSemisquare, nv::chart::kSesquiquadrate, nv::chart::kSextile, nv::chart::kSquare,
       nv::chart::kTrine;
 

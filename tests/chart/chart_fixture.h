@@ -16,7 +16,6 @@
 #include "engine/chart_slot.h"
 #include "settings/settings.h"
 #include "shell/program.h"
-#include "shell/program_bridge.h"
 
 namespace nv::test {
 

@@ -3,7 +3,7 @@
 
 #include "chart/chart_screen_settings.h"
 #include "settings/settings.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 
 using nv::chart::ChartScreenSettings, nv::chart::ChartScreenSettingsOf;
 

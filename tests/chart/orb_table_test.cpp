@@ -6,7 +6,7 @@
 
 #include "chart_fixture.h"
 #include "platform/files/cp866.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 
 using nv::engine::Ascendant, nv::engine::House2, nv::engine::House3, nv::engine::Mars,
       nv::engine::Mercury, nv::engine::Moon, nv::engine::Pluto, nv::engine::Sun,
@@ -14,8 +14,8 @@ using nv::engine::Ascendant, nv::engine::House2, nv::engine::House3, nv::engine:
 
 using nv::chart::AspectKindOf, nv::chart::FillOrbTable, nv::chart::LoadOrbTable,
       nv::chart::OrbFileMessage, nv::chart::OrbTable, nv::chart::PairOrb,
-      nv::chart::SetOrbTableFromBytes, nv::chart::TheOrbTable, nv::chart::kAspectKinds,
-      nv::chart::kOrbColumns, nv::chart::kOrbFileSize;
+      nv::chart::SetOrbTableFromBytes, nv::chart::kAspectKinds, nv::chart::kOrbColumns,
+      nv::chart::kOrbFileSize;
 
 namespace nv {
 namespace {
@@ -27,7 +27,7 @@ class OrbFileTest : public test::TempDirFixture {
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
   static bool AllCellsAre(std::uint8_t v) {
-    for (auto b : TheOrbTable().bytes)
+    for (auto b : nv::shell::CurrentProgram().orbs.bytes)
       if (b != v) return false;
     return true;
   }

@@ -14,16 +14,15 @@
 #include "platform/graph/graph.h"
 #include "platform/keys.h"
 #include "settings/settings.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 
-using nv::engine::Ascendant, nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::Moon,
-      nv::engine::NotComputed, nv::engine::PlanetNode, nv::engine::ResetChartSlots,
-      nv::engine::Saturn, nv::engine::Sun;
+using nv::engine::Ascendant, nv::engine::ChartSlot, nv::engine::Moon, nv::engine::NotComputed,
+      nv::engine::PlanetNode, nv::engine::Saturn, nv::engine::Sun;
 
 using nv::gfx::LoadGlyphs, nv::gfx::SetNoticeHandler, nv::gfx::TryInitGraphics;
 
 using nv::chart::ChartScreenSettingsOf, nv::chart::LoadParsText, nv::chart::ParsGraphic,
-      nv::chart::ReleaseParsEntries, nv::chart::ResetAspectState;
+      nv::chart::ReleaseParsEntries;
 
 namespace nv {
 namespace {
@@ -65,7 +64,7 @@ class PartsGraphicTest : public ::testing::Test {
   }
   static std::vector<std::uint8_t> After(std::initializer_list<std::uint16_t> keys) {
     plat::PushKeys(keys);
-    ParsGraphic(ChartSlots()[1], nv::chart::ArabicParts(), nv::chart::TheAspectMatrix(), ChartScreenSettingsOf(TheSettings(), nv::chart::TheOrbTable()));
+    ParsGraphic(nv::shell::CurrentProgram().slots[1], nv::shell::CurrentProgram().parts, nv::shell::CurrentProgram().aspectMatrix, ChartScreenSettingsOf(nv::shell::CurrentProgram().settings, nv::shell::CurrentProgram().orbs));
     return plat::Graphics().pixels;
   }
 };

@@ -15,22 +15,22 @@
 #include "platform/graph/framebuffer.h"
 #include "print_escp_decoder.h"
 #include "settings/settings.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 
-using nv::engine::Ascendant, nv::engine::ChartOptions, nv::engine::ChartSlot,
-      nv::engine::ChartSlots, nv::engine::Chiron, nv::engine::ClearPositions,
-      nv::engine::ComputeChartObjects, nv::engine::Descendant, nv::engine::House2,
-      nv::engine::House3, nv::engine::House5, nv::engine::House6, nv::engine::Mars,
-      nv::engine::Mercury, nv::engine::Moon, nv::engine::Nadir, nv::engine::NorthNode,
-      nv::engine::Pluto, nv::engine::Sun, nv::engine::Venus, nv::engine::kOn;
+using nv::engine::Ascendant, nv::engine::ChartOptions, nv::engine::ChartSlot, nv::engine::Chiron,
+      nv::engine::ClearPositions, nv::engine::ComputeChartObjects, nv::engine::Descendant,
+      nv::engine::House2, nv::engine::House3, nv::engine::House5, nv::engine::House6,
+      nv::engine::Mars, nv::engine::Mercury, nv::engine::Moon, nv::engine::Nadir,
+      nv::engine::NorthNode, nv::engine::Pluto, nv::engine::Sun, nv::engine::Venus,
+      nv::engine::kOn;
 
 using nv::chart::AppendPositionListing, nv::chart::AppendScreenPicture, nv::chart::AspectExactness,
       nv::chart::AspectMatrix, nv::chart::AspectPrinterGlyph, nv::chart::BuildPrintJob,
       nv::chart::ChartScreenSettingsOf, nv::chart::CollectListing, nv::chart::ExactnessMark,
       nv::chart::ExactnessMarkColumns, nv::chart::ListedObject, nv::chart::PrintJob,
-      nv::chart::PrinterGlyph, nv::chart::PrinterGlyphColumns, nv::chart::TheOrbTable,
-      nv::chart::kConjunction, nv::chart::kOpposition, nv::chart::kSemisextile,
-      nv::chart::kSextile, nv::chart::kSquare, nv::chart::kTrine;
+      nv::chart::PrinterGlyph, nv::chart::PrinterGlyphColumns, nv::chart::kConjunction,
+      nv::chart::kOpposition, nv::chart::kSemisextile, nv::chart::kSextile, nv::chart::kSquare,
+      nv::chart::kTrine;
 
 namespace nv {
 namespace {

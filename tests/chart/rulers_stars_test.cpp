@@ -4,11 +4,11 @@
 #include "chart/fixed_stars.h"
 #include "chart/rulers.h"
 #include "chart_fixture.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 
-using nv::engine::ChartSlots, nv::engine::Jupiter, nv::engine::Mars, nv::engine::Mercury,
-      nv::engine::Moon, nv::engine::Neptune, nv::engine::Pluto, nv::engine::Saturn,
-      nv::engine::Sun, nv::engine::Uranus, nv::engine::Venus;
+using nv::engine::Jupiter, nv::engine::Mars, nv::engine::Mercury, nv::engine::Moon,
+      nv::engine::Neptune, nv::engine::Pluto, nv::engine::Saturn, nv::engine::Sun,
+      nv::engine::Uranus, nv::engine::Venus;
 
 using nv::chart::Dispositor, nv::chart::DivisionRuler, nv::chart::FixedStars,
       nv::chart::RoyalOrDestructive, nv::chart::SignOf, nv::chart::SignRuler,

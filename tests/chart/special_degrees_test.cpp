@@ -8,26 +8,15 @@
 #include "chart/special_degrees.h"
 #include "chart_fixture.h"
 #include "platform/files/cp866.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 
-using nv::chart::LoadSpecialDegreesFromText, nv::chart::ResetSpecialDegrees,
-      nv::chart::SpecialDegree, nv::chart::SpecialDegreeText, nv::chart::TheSpecialDegrees,
-      nv::chart::kSpecialDegreeEntries;
+using nv::chart::LoadSpecialDegreesFromText, nv::chart::SpecialDegree,
+      nv::chart::SpecialDegreeText, nv::chart::kSpecialDegreeEntries;
 
 namespace nv {
 namespace {
 
-class SpecialDegreeTest : public test::TempDirFixture {
- protected:
-  void SetUp() override {
-    TempDirFixture::SetUp();
-    ResetSpecialDegrees();
-  }
-  void TearDown() override {
-    ResetSpecialDegrees();
-    TempDirFixture::TearDown();
-  }
-};
+using SpecialDegreeTest = test::TempDirFixture;
 
 TEST_F(SpecialDegreeTest, LinesCommentsAndTexts) {
   const std::string text =

@@ -23,7 +23,7 @@
 #include "engine/chart_slot.h"
 #include "engine/ephemeris_tables.h"
 #include "engine/houses.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 
 using nv::engine::ChartDetail, nv::engine::ChartOptions, nv::engine::ChartSlot,
       nv::engine::ClearPositions, nv::engine::ComputeChartObjects, nv::engine::HouseStatus,

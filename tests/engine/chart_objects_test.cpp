@@ -15,7 +15,7 @@
 #include "engine/planet_elements.h"
 #include "engine/planets.h"
 #include "engine/sun.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 
 using nv::engine::Ascendant, nv::engine::BlackMoon, nv::engine::CalendarFromCenturies,
       nv::engine::ChartAt, nv::engine::ChartOptions, nv::engine::ChartOutcome,

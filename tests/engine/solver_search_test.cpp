@@ -16,7 +16,7 @@
 #include "engine/solver_evaluation.h"
 #include "engine/solver_motion.h"
 #include "engine/solver_progress.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 
 using nv::engine::Ascendant, nv::engine::AspectPhase, nv::engine::AspectPhaseResult,
       nv::engine::BlackMoon, nv::engine::CalendarFromCenturies, nv::engine::CalendarMoment,

@@ -22,11 +22,11 @@
 #include "platform/files/cp866.h"
 #include "platform/files/file_head.h"
 #include "settings/settings.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "tests/shell/shell_fixture.h"
 
-using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::LoadChironTable,
-      nv::engine::ResetEphemerisTables, nv::engine::TheEphemerisTables, nv::engine::kOn;
+using nv::engine::ChartSlot, nv::engine::LoadChironTable, nv::engine::ResetEphemerisTables,
+      nv::engine::TheEphemerisTables, nv::engine::kOn;
 
 using nv::gfx::LoadGlyphs, nv::gfx::ObjectGlyph, nv::gfx::SetNoticeHandler,
       nv::gfx::TryInitGraphics, nv::gfx::kGlyphSize;

@@ -20,7 +20,6 @@
 #include "settings/settings.h"
 #include "shell/config_file.h"
 #include "shell/program.h"
-#include "shell/program_bridge.h"
 #include "shell/settings_file.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/child_process.h"
@@ -118,8 +117,8 @@ TEST_F(LostUpdate, F8AsksBeforeItWritesOverAnotherProgramsF8) {
     shell::LoadSettingsFile(program_.settings, program_.configuration);
     // The other program changes its zone and presses F8.
     InChild([] {
-      TheSettings().ZoneHours = 5;
-      TheSettings().SearchCycles = 7;
+      nv::shell::CurrentProgram().settings.ZoneHours = 5;
+      nv::shell::CurrentProgram().settings.SearchCycles = 7;
       shell::SaveConfiguration(shell::CurrentProgram());
       return 0;
     });

@@ -12,7 +12,7 @@
 #include "platform/keys.h"
 #include "settings/settings.h"
 #include "shell/database/database_commands.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/keys_with_actions.h"

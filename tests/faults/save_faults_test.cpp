@@ -24,7 +24,6 @@
 #include "platform/keys.h"
 #include "shell/config_file.h"
 #include "shell/program.h"
-#include "shell/program_bridge.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/child_process.h"
 #include "tests/support/file_bytes.h"
@@ -45,11 +44,11 @@ std::vector<std::string> Names(const fs::path& dir) {
 
 // The bytes of Nuvestra.cfg for a zone of `hours`.
 std::string ConfigurationFor(double hours) {
-  const double before = TheSettings().ZoneHours;
-  TheSettings().ZoneHours = hours;
+  const double before = nv::shell::CurrentProgram().settings.ZoneHours;
+  nv::shell::CurrentProgram().settings.ZoneHours = hours;
   shell::ConfigRecord r;
   shell::EncodeConfiguration(shell::CurrentProgram(), r);
-  TheSettings().ZoneHours = before;
+  nv::shell::CurrentProgram().settings.ZoneHours = before;
   return std::string(r.begin(), r.end());
 }
 
@@ -71,7 +70,7 @@ std::vector<Saver> Savers() {
   return {
       {"F8", "Nuvestra.cfg",
        [](int v) {
-         TheSettings().ZoneHours = v;
+         nv::shell::CurrentProgram().settings.ZoneHours = v;
          // The other program's save since this one's is no surprise here: the answer to the
          // question is to write over it. A failed save leaves the file unwritten, which the
          // checks after it see.

@@ -13,7 +13,7 @@
 
 #include "platform/files/cp866.h"
 #include "settings/settings.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "shell/settings_file.h"
 #include "tests/scenario/run_script.h"
 #include "tests/shell/shell_fixture.h"

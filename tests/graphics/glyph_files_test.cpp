@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "tests/graphics/wheel_fixture.h"
 #include "settings/settings.h"
 

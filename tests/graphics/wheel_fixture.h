@@ -13,7 +13,6 @@
 #include "platform/graph/graph.h"
 #include "settings/settings.h"
 #include "shell/program.h"
-#include "shell/program_bridge.h"
 
 namespace nv {
 

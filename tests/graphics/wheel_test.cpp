@@ -6,14 +6,14 @@
 #include "graphics/user_notice.h"
 #include "platform/files/cp866.h"
 #include "settings/settings.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "tests/graphics/wheel_fixture.h"
 
-using nv::engine::Ascendant, nv::engine::ChartSlots, nv::engine::Fortune, nv::engine::House12,
-      nv::engine::House2, nv::engine::Jupiter, nv::engine::Mars, nv::engine::Mercury,
-      nv::engine::Moon, nv::engine::Nadir, nv::engine::NorthNode, nv::engine::NotComputed,
-      nv::engine::PlanetNode, nv::engine::Pluto, nv::engine::SaturnPoint, nv::engine::Sun,
-      nv::engine::Venus, nv::engine::WhiteMoon, nv::engine::Zenith;
+using nv::engine::Ascendant, nv::engine::Fortune, nv::engine::House12, nv::engine::House2,
+      nv::engine::Jupiter, nv::engine::Mars, nv::engine::Mercury, nv::engine::Moon,
+      nv::engine::Nadir, nv::engine::NorthNode, nv::engine::NotComputed, nv::engine::PlanetNode,
+      nv::engine::Pluto, nv::engine::SaturnPoint, nv::engine::Sun, nv::engine::Venus,
+      nv::engine::WhiteMoon, nv::engine::Zenith;
 
 using nv::gfx::AspectColour, nv::gfx::DrawChartObjects, nv::gfx::DrawMatrixAspectLines,
       nv::gfx::DrawPlanetNodes, nv::gfx::DrawSignGlyphs, nv::gfx::DrawZodiacRing,

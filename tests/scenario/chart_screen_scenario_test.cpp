@@ -8,7 +8,6 @@
 #include "settings/settings.h"
 #include "shell/config_file.h"
 #include "shell/program.h"
-#include "shell/program_bridge.h"
 
 namespace nv::test {
 namespace {

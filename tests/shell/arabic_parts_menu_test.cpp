@@ -16,10 +16,10 @@
 #include "platform/keys.h"
 #include "screen_recorder.h"
 #include "shell/analysis_menu.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "shell_fixture.h"
 
-using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::kObjectCount, nv::engine::kOn;
+using nv::engine::ChartSlot, nv::engine::kObjectCount, nv::engine::kOn;
 
 using nv::chart::LoadedPart, nv::chart::LoadedParts;
 
@@ -33,7 +33,7 @@ class PartsRecorder : public test::ScreenRecorder {
   std::vector<std::vector<std::string>> partsAtKey;
   std::optional<std::uint16_t> PollKey() override {
     std::vector<std::string> names;
-    for (const LoadedPart& p : LoadedParts(ArabicParts())) names.push_back(p.Name);
+    for (const LoadedPart& p : LoadedParts(nv::shell::CurrentProgram().parts)) names.push_back(p.Name);
     partsAtKey.push_back(names);
     return ScreenRecorder::PollKey();
   }

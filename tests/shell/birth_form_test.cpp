@@ -12,7 +12,6 @@
 #include "platform/text_screen.h"
 #include "shell/program.h"
 #include "shell/birth_form.h"
-#include "shell/program_bridge.h"
 #include "tests/shell/scripted_front_end.h"
 
 using namespace nv;

@@ -9,19 +9,18 @@
 #include "engine/chart_slot.h"
 #include "settings/settings.h"
 #include "shell/ephemeris_choice.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "shell_fixture.h"
 
 using nv::engine::ChartDetail, nv::engine::ChartOptions, nv::engine::ChartSlot,
-      nv::engine::ChartSlots, nv::engine::ClearPositions, nv::engine::ComputeChartObjects,
-      nv::engine::EphemerisSource, nv::engine::HouseStatus, nv::engine::JulianCenturies,
-      nv::engine::Pluto, nv::engine::kOn;
+      nv::engine::ClearPositions, nv::engine::ComputeChartObjects, nv::engine::EphemerisSource,
+      nv::engine::HouseStatus, nv::engine::JulianCenturies, nv::engine::Pluto, nv::engine::kOn;
 
 namespace nv::shell {
 namespace {
 
 void PutSlot(int slot, int year, double latitude) {
-  ChartSlot& s = ChartSlots()[slot];
+  ChartSlot& s = nv::shell::CurrentProgram().slots[slot];
   s.EpochT = JulianCenturies(year, 6, 1, 12);
   s.Latitude = latitude;
   s.Longitude = 20;
@@ -40,7 +39,7 @@ TEST_F(ChartComputeTest, MissingPlutoTableSwitchesTheSettingOffAndTellsOnce) {
   program_.settings.PlutoFromFile = true;
   PutSlot(1, 1960, 50);
   const double theory = [] {
-    ChartSlot s = ChartSlots()[1];
+    ChartSlot s = nv::shell::CurrentProgram().slots[1];
     ComputeChartObjects(s, ChartOptions{});
     return s.Position[Pluto];
   }();

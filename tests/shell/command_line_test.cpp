@@ -8,7 +8,7 @@
 #include "platform/files/cp866.h"
 #include "settings/settings.h"
 #include "shell/command_line.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 
 using namespace nv;
 using namespace nv::shell;
@@ -34,9 +34,8 @@ TEST(CommandLine, OptionsAndTheirValues) {
       {{"/X", "value", "plain", "/Bogus"}, "", "", 5, false},  // other words are ignored
   };
   for (const Case& c : cases) {
-    ResetSettings();
-    ReadCommandLine(TheSettings(), c.args);
-    const Settings& s = TheSettings();
+    Settings s;
+    ReadCommandLine(s, c.args);
     std::string line;
     for (auto& a : c.args) line += a + " ";
     EXPECT_EQ(s.BufferDir, c.bufferDir) << line;
@@ -47,11 +46,10 @@ TEST(CommandLine, OptionsAndTheirValues) {
 }
 
 TEST(CommandLine, DirectoriesAreHeldInCp866AndCutTo79) {
-  ResetSettings();
-  ReadCommandLine(TheSettings(), {"/B", "/home/анна/отчёты", "/O", std::string(100, 'a')});
-  EXPECT_EQ(TheSettings().BufferDir, "/home/анна/отчёты/"_cp);
-  EXPECT_EQ(TheSettings().TableDir, std::string(79, 'a'));
-  ResetSettings();
+  Settings s;
+  ReadCommandLine(s, {"/B", "/home/анна/отчёты", "/O", std::string(100, 'a')});
+  EXPECT_EQ(s.BufferDir, "/home/анна/отчёты/"_cp);
+  EXPECT_EQ(s.TableDir, std::string(79, 'a'));
 }
 
 TEST(CommandLine, HelpNamesBothForms) {

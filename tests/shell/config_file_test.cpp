@@ -16,14 +16,13 @@
 #include "settings/settings.h"
 #include "shell/config_file.h"
 #include "shell/program.h"
-#include "shell/program_bridge.h"
 #include "shell/settings_file.h"
 #include "tests/shell/scripted_front_end.h"
 #include "tests/support/child_process.h"
 
-using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::Descendant,
-      nv::engine::EphemerisSource, nv::engine::Mercury, nv::engine::Moon, nv::engine::PlanetNode,
-      nv::engine::ResetChartSlots, nv::engine::SaturnPoint, nv::engine::kObjectCount;
+using nv::engine::ChartSlot, nv::engine::Descendant, nv::engine::EphemerisSource,
+      nv::engine::Mercury, nv::engine::Moon, nv::engine::PlanetNode, nv::engine::SaturnPoint,
+      nv::engine::kObjectCount;
 
 using namespace nv;
 using namespace nv::shell;
@@ -261,8 +260,9 @@ TEST_F(ConfigFileTest, F8AndARestartBringBackWhatTheFileHolds) {
   s.TableDir = "/opt/t/";  // not in the file
   Shown(SaveConfiguration);
 
-  ResetSettings();  // a new run
-  ResetChartSlots();
+  program_.settings = Settings{};  // a new run
+  program_.slots = engine::ChartSlotTable{};
+  program_.objectNames = engine::InitialObjectNames();
   Shown(LoadConfiguration);
   for (int slot : {1, 2}) {
     EXPECT_NEAR(program_.slots[slot].Latitude, 59.95, 1e-10);
@@ -313,7 +313,7 @@ TEST_F(ConfigFileTest, F8WritesTheEphemerisSourceBesideTheRecordOfItsOwnSize) {
   EXPECT_EQ(Shown(SaveConfiguration), "");
   EXPECT_EQ(fs::file_size("Nuvestra.cfg"), 227u);
   ASSERT_TRUE(fs::exists("Nuvestra.ini"));
-  ResetSettings();  // a new run
+  program_.settings = Settings{};  // a new run
   EXPECT_TRUE(LoadSettingsFile(program_.settings, program_.configuration).empty());
   EXPECT_EQ(program_.settings.Ephemeris, EphemerisSource::Precise);
   // A damaged line is named and keeps the setting.

@@ -20,12 +20,12 @@
 #include "shell/analysis_menu.h"
 #include "shell/loop_state.h"
 #include "shell/object_presets.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "shell/program_state.h"
 #include "shell/status_lines.h"
 #include "shell_fixture.h"
 
-using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::Chiron, nv::engine::ComputeSun,
+using nv::engine::ChartSlot, nv::engine::Chiron, nv::engine::ComputeSun,
       nv::engine::NormalizeAngle, nv::engine::NotComputed, nv::engine::OneDay, nv::engine::Sun,
       nv::engine::kConjunctionOnly, nv::engine::kObjectCount;
 
@@ -46,12 +46,12 @@ class MainLoopTest : public test::ShellTest {
   }
   // Slot n moved to another moment, its positions left from before (stale).
   static void MakeStale(int n) {
-    ChartSlot& s = ChartSlots()[n];
+    ChartSlot& s = nv::shell::CurrentProgram().slots[n];
     SetCalendar(s, {1973, 3, 12, 18.72});
     s.Position.fill(123.0);
   }
   static bool Fresh(int n) {
-    const ChartSlot& s = ChartSlots()[n];
+    const ChartSlot& s = nv::shell::CurrentProgram().slots[n];
     // Every object switched on is computed again for the new moment (no stale 123.0 left).
     for (int i = 0; i < kObjectCount; ++i)
       if (s.ObjectOn[i] != 0 && (s.Position[i] == NotComputed || s.Position[i] == 123.0)) return false;

@@ -7,11 +7,10 @@
 
 #include "platform/files/cp866.h"
 #include "settings/settings.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 
-using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::CuspObject, nv::engine::Mercury,
-      nv::engine::Moon, nv::engine::NorthNode, nv::engine::ResetChartSlots, nv::engine::Sun,
-      nv::engine::Venus;
+using nv::engine::ChartSlot, nv::engine::CuspObject, nv::engine::Mercury, nv::engine::Moon,
+      nv::engine::NorthNode, nv::engine::Sun, nv::engine::Venus;
 
 namespace nv::shell {
 namespace {
@@ -23,7 +22,7 @@ struct TextCase {
 };
 
 TEST(PositionText, AnglesSignsHousesAndArcs) {
-  ResetChartSlots();
+  const engine::ObjectNameTable names = engine::InitialObjectNames();
   ChartSlot slot;
   slot.Position[Sun] = 15.5;
   slot.Position[Moon] = 70.0;
@@ -49,11 +48,11 @@ TEST(PositionText, AnglesSignsHousesAndArcs) {
       {"eight letters fill the field", [] { return SignDegText(215); }, "Скорпион 5gr.0min."},
       {"short sign", [] { return ShortSignDegText(245.25); }, "Стрел  5.15"},
       {"sign with seconds", [] { return SignDegSecText(100.25); }, "Рак 10g15m0s"},
-      {"object in its sign", [&] { return ObjectSignText(ObjectNames(), slot, Sun); },
+      {"object in its sign", [&] { return ObjectSignText(names, slot, Sun); },
        "Солнце Овен          15gr.30min."},
-      {"object in a house", [&] { return ObjectHouseText(ObjectNames(), slot, Moon, 7); },
+      {"object in a house", [&] { return ObjectHouseText(names, slot, Moon, 7); },
        "Луна  в VII-Доме (Близнецы 10gr.0min.)"},
-      {"arc across 0 Aries", [&] { return ObjectArcText(ObjectNames(), slot, Mercury, Venus); },
+      {"arc across 0 Aries", [&] { return ObjectArcText(names, slot, Mercury, Venus); },
        "Меркурий - Венера 20gr.0min."},
       {"bar text of an object", [] { return ObjectBarText(Mercury); }, "МЕРК. "},
       {"bar text of the node", [] { return ObjectBarText(NorthNode); }, "ВОСХ-У"},
@@ -64,16 +63,15 @@ TEST(PositionText, AnglesSignsHousesAndArcs) {
 }
 
 TEST(PositionText, HouseTextFindsTheHouseOfThePosition) {
-  ResetChartSlots();
-  ResetSettings();
-  ChartSlot& s = ChartSlots()[1];
+  const ProgramOwner program = MakeProgram();
+  ChartSlot& s = program->slots[1];
   for (int h = 1; h <= 12; ++h) s.Position[static_cast<std::size_t>(CuspObject(h))] = 30.0 * (h - 1);
   s.Position[Moon] = 70.0;   // house 3
   s.Position[Sun] = 57.0;    // 3 degrees before the cusp of house 3: counts to it
   s.Position[Venus] = 50.0;  // house 2
-  EXPECT_EQ(cp866::ToUtf8(ObjectHouseText(CurrentProgram(), 1, Moon)), "Луна  в III-Доме (Близнецы 10gr.0min.)");
-  EXPECT_EQ(cp866::ToUtf8(ObjectHouseText(CurrentProgram(), 1, Sun)), "Солнце  в III-Доме (Телец    27gr.0min.)");
-  EXPECT_EQ(cp866::ToUtf8(ObjectHouseText(CurrentProgram(), 1, Venus)), "Венера  в II-Доме (Телец    20gr.0min.)");
+  EXPECT_EQ(cp866::ToUtf8(ObjectHouseText(*program, 1, Moon)), "Луна  в III-Доме (Близнецы 10gr.0min.)");
+  EXPECT_EQ(cp866::ToUtf8(ObjectHouseText(*program, 1, Sun)), "Солнце  в III-Доме (Телец    27gr.0min.)");
+  EXPECT_EQ(cp866::ToUtf8(ObjectHouseText(*program, 1, Venus)), "Венера  в II-Доме (Телец    20gr.0min.)");
 }
 
 TEST(PositionText, NameTables) {

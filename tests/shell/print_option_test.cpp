@@ -7,7 +7,6 @@
 #include "settings/settings.h"
 #include "shell/program.h"
 #include "shell/command_line.h"
-#include "shell/program_bridge.h"
 
 namespace nv {
 namespace {

@@ -1,5 +1,5 @@
 // The start-up state: the object sets, InitialiseState, HousesAvailable, the reset for tests.
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "shell/program_state.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@
 #include "shell/object_presets.h"
 #include "shell_fixture.h"
 
-using nv::engine::Ascendant, nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::Fortune,
+using nv::engine::Ascendant, nv::engine::ChartSlot, nv::engine::Fortune,
       nv::engine::JulianCenturies, nv::engine::NorthNode, nv::engine::NotComputed,
       nv::engine::OneDay, nv::engine::SaturnPoint, nv::engine::SouthNode, nv::engine::Sun,
       nv::engine::kConjunctionOnly, nv::engine::kNotAspected, nv::engine::kObjectCount,

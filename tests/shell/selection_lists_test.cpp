@@ -16,12 +16,10 @@
 #include "shell/aspect_set_list.h"
 #include "shell/object_list.h"
 #include "shell/object_presets.h"
-#include "shell/program_bridge.h"
 #include "shell/program_state.h"
 #include "shell/techniques/step_menus.h"
 
-using nv::engine::Moon, nv::engine::ObjectNames, nv::engine::OneDay, nv::engine::PlanetNode,
-      nv::engine::Sun, nv::engine::kObjectCount;
+using nv::engine::Moon, nv::engine::OneDay, nv::engine::PlanetNode, nv::engine::Sun, nv::engine::kObjectCount;
 
 using nv::plat::ToggleBar;
 

@@ -9,7 +9,6 @@
 #include "precise/precise_module.h"
 #include "settings/settings.h"
 #include "shell/program.h"
-#include "shell/program_bridge.h"
 #include "shell/settings_dialog.h"
 #include "tests/shell/scripted_front_end.h"
 
@@ -74,7 +73,7 @@ TEST_F(SettingsDialogTest, TheOtherChoicesStepAndEscOnAChoiceChangesNothing) {
   EXPECT_NE(Row(log.screens.size() - 1, 12).find(" 0 ГР. ОВНА"), std::string::npos);
   EXPECT_NE(Row(log.screens.size() - 1, 6).find("ТОЛЬКО КРУГ"), std::string::npos);
 
-  ResetSettings();
+  program_.settings = Settings{};
   log = {};
   Run(Down(9)(key::Esc));  // standing on " ЦВЕТ АСПЕКТОВ" and leaving
   EXPECT_EQ(program_.settings.AspectColourScheme, 1);
@@ -99,7 +98,7 @@ TEST_F(SettingsDialogTest, TheEphemerisSourceIsTheLastChoice) {
   // Chosen in the form, the module is loaded for the charts that follow (null where it is missing).
   EXPECT_EQ(program_.settings.PreciseModule, plat::PreciseEphemerisOnce().ephemeris);
 
-  ResetSettings();
+  program_.settings = Settings{};
   log = {};
   Run(Keys()(key::PgDn)(key::Esc));  // standing on it and leaving changes nothing
   EXPECT_EQ(program_.settings.Ephemeris, EphemerisSource::Theory);

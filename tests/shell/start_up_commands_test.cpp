@@ -15,14 +15,14 @@
 #include "platform/keys.h"
 #include "screen_recorder.h"
 #include "settings/settings.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "shell/program_start.h"
 #include "shell/start_up_commands.h"
 #include "shell_fixture.h"
 
 using nv::engine::EphemerisSource, nv::engine::Moon, nv::engine::Sun;
 
-using nv::chart::FillOrbTable, nv::chart::TheOrbTable, nv::chart::kOrbFileSize;
+using nv::chart::FillOrbTable, nv::chart::kOrbFileSize;
 
 namespace nv::shell {
 namespace {

@@ -12,7 +12,7 @@
 #include "shell/aspecting_window.h"
 #include "shell/help_screen.h"
 #include "shell/key_clock.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "shell/startup_notice.h"
 #include "shell_fixture.h"
 

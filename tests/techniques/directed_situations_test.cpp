@@ -1,7 +1,7 @@
 // The houses and rulers of the radix, the filters of the directed aspects, the list of the
 // directed angles' aspects with its limits, and the birth-time search: the moment it finds
 // makes the chosen directed aspect exact on the event's date.
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "techniques/directed_situations.h"
 
 #include <gtest/gtest.h>
@@ -21,9 +21,9 @@
 #include "techniques/house_rulership.h"
 #include "radix_fixture.h"
 
-using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::Chiron,
-      nv::engine::ClearPositions, nv::engine::ComputeChartObjects, nv::engine::CuspObject,
-      nv::engine::Fold, nv::engine::GeoPlace, nv::engine::HouseCuspAt, nv::engine::HouseOptions,
+using nv::engine::ChartSlot, nv::engine::Chiron, nv::engine::ClearPositions,
+      nv::engine::ComputeChartObjects, nv::engine::CuspObject, nv::engine::Fold,
+      nv::engine::GeoPlace, nv::engine::HouseCuspAt, nv::engine::HouseOptions,
       nv::engine::JulianCenturies, nv::engine::Jupiter, nv::engine::Mars, nv::engine::Mercury,
       nv::engine::Moon, nv::engine::Neptune, nv::engine::NormalizeAngle, nv::engine::OneMinute,
       nv::engine::PlanetNode, nv::engine::Pluto, nv::engine::Saturn, nv::engine::Sun,

@@ -11,7 +11,6 @@
 #include "engine/chart_slot.h"
 #include "settings/settings.h"
 #include "shell/program.h"
-#include "shell/program_bridge.h"
 
 namespace nv::techniques {
 

@@ -2,7 +2,7 @@
 // of the birth Moon, the angle conjunction and its order, Bonati's first planet with and
 // without an afflicted Sun, Gerich's point (with the 0°/360° seam left as it is), the Moon's
 // passage and the Trutina of Hermes with their bounds and Esc.
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "techniques/rectification_criteria.h"
 
 #include <gtest/gtest.h>
@@ -23,15 +23,15 @@
 #include "techniques/trutina.h"
 #include "techniques/unfolding_angles.h"
 
-using nv::engine::Ascendant, nv::engine::ChartSlots, nv::engine::ComputeMoon,
-      nv::engine::Descendant, nv::engine::Fold, nv::engine::JulianCenturies, nv::engine::Jupiter,
-      nv::engine::Mars, nv::engine::Mercury, nv::engine::Moon, nv::engine::Nadir,
-      nv::engine::Neptune, nv::engine::OneDay, nv::engine::OneMinute,
-      nv::engine::ResetSolverProgress, nv::engine::Saturn, nv::engine::SolveOutcome,
-      nv::engine::SolverProgress, nv::engine::SolverWindow, nv::engine::Sun,
-      nv::engine::TheSolverProgress, nv::engine::Venus, nv::engine::Zenith, nv::engine::kOff;
+using nv::engine::Ascendant, nv::engine::ComputeMoon, nv::engine::Descendant, nv::engine::Fold,
+      nv::engine::JulianCenturies, nv::engine::Jupiter, nv::engine::Mars, nv::engine::Mercury,
+      nv::engine::Moon, nv::engine::Nadir, nv::engine::Neptune, nv::engine::OneDay,
+      nv::engine::OneMinute, nv::engine::ResetSolverProgress, nv::engine::Saturn,
+      nv::engine::SolveOutcome, nv::engine::SolverProgress, nv::engine::SolverWindow,
+      nv::engine::Sun, nv::engine::TheSolverProgress, nv::engine::Venus, nv::engine::Zenith,
+      nv::engine::kOff;
 
-using nv::chart::TheOrbTable, nv::chart::kConjunction, nv::chart::kOpposition, nv::chart::kSquare;
+using nv::chart::kConjunction, nv::chart::kOpposition, nv::chart::kSquare;
 
 namespace nv::techniques {
 namespace {

@@ -17,9 +17,8 @@
 #include "shell/database/database_file.h"
 #include "shell/database/record_list.h"
 #include "shell/program.h"
-#include "shell/program_bridge.h"
 
-using nv::engine::CalendarMoment, nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ResetChartSlots;
+using nv::engine::CalendarMoment, nv::engine::ChartSlot;
 
 namespace nv::shell {
 namespace {

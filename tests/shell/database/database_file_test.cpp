@@ -18,9 +18,8 @@
 #include "shell/database/record_line.h"
 #include "shell/database/record_list.h"
 #include "shell/program.h"
-#include "shell/program_bridge.h"
 
-using nv::engine::ChartSlots, nv::engine::ResetChartSlots;
+
 
 namespace nv::shell {
 namespace {

@@ -10,10 +10,8 @@
 #include "platform/text_screen.h"
 #include "shell/database/record_line.h"
 #include "shell/program.h"
-#include "shell/program_bridge.h"
 
-using nv::engine::ChartSlots, nv::engine::NotComputed, nv::engine::ResetChartSlots,
-      nv::engine::Sun;
+using nv::engine::NotComputed, nv::engine::Sun;
 
 namespace nv::shell {
 namespace {

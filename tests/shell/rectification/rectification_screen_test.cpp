@@ -13,13 +13,13 @@
 #include "platform/text_screen.h"
 #include "settings/settings.h"
 #include "shell/chart_compute.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "shell/rectification/rectification_screen.h"
 #include "shell/rectification/rectification_state.h"
 #include "tests/shell/screen_recorder.h"
 #include "tests/shell/shell_fixture.h"
 
-using nv::engine::ChartSlot, nv::engine::ChartSlots, nv::engine::ClearPositions, nv::engine::House2,
+using nv::engine::ChartSlot, nv::engine::ClearPositions, nv::engine::House2,
       nv::engine::HousesEqualAsc, nv::engine::HousesPlacidus, nv::engine::HousesSolar,
       nv::engine::HousesTopocentric, nv::engine::ObjectClass, nv::engine::OneMinute,
       nv::engine::PlanetNode, nv::engine::kObjectCount, nv::engine::kOff, nv::engine::kOn;

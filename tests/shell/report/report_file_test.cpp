@@ -15,7 +15,7 @@
 #include "platform/files/cp866.h"
 #include "platform/keys.h"
 #include "settings/settings.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "shell/program_state.h"
 #include "shell/report/report_file.h"
 #include "shell/report/report_text.h"

@@ -1,5 +1,5 @@
 // F4 → " Композит": the mean moment of the marked records as a new entry, and the refusals.
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "shell/techniques/composite_command.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/chart_slot.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "shell/program_state.h"
 #include "shell/techniques/hoff_command.h"
 #include "tests/batch/petrov_radix.h"

@@ -1,5 +1,5 @@
 // The kind list of "Тип Разворота" and the time difference of key P.
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "shell/techniques/unfold_commands.h"
 
 #include <gtest/gtest.h>

@@ -22,7 +22,7 @@
 #include "settings/settings.h"
 #include "shell/loop_state.h"
 #include "shell/object_presets.h"
-#include "shell/program_bridge.h"
+#include "shell/program.h"
 #include "shell/program_state.h"
 #include "shell/techniques/unfold_commands.h"
 #include "techniques/unfolding.h"
