@@ -82,7 +82,9 @@ std::optional<std::string> ReadJobs(EphemerisOptions& o, const std::string& v) {
 // when a chart wanted Pl.dat, which is missing.
 std::string Rows(long first, long end, const EphemerisRun& run, std::atomic<bool>& plutoTableMissing) {
   std::string block;
-  block.reserve(static_cast<std::size_t>(end - first) * (24 + 11 * run.objects.size()));
+  // Room for the longest rows, so that the block is not moved as it grows: a JSON row's moment
+  // and brackets (61 characters) and 11 a column.
+  block.reserve(static_cast<std::size_t>(end - first) * (64 + 11 * run.objects.size()));
   std::optional<engine::TheoryFits> fits;
   ChartOptions fitted = run.options;
   if (run.fits) fitted.fits = &fits.emplace(*run.fits);
