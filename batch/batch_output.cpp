@@ -128,6 +128,23 @@ void AppendIsoMoment(std::string& out, double T) {
   // Rounded to the second through the calendar, so that 59.6 s carries into the minute.
   const CalendarMoment m = CalendarFromCenturies(T + OneDay / 86400.0 / 2);
   const long seconds = static_cast<long>(m.hours * 3600.0);
+  if (m.year >= 1000 && m.year <= 9999 && seconds >= 0 && seconds < 100 * 3600) {
+    // The usual years: the 19 characters put in place at once (an ephemeris writes one a row).
+    const auto two = [](char* p, long n) {
+      p[0] = static_cast<char>('0' + n / 10);
+      p[1] = static_cast<char>('0' + n % 10);
+    };
+    char text[19] = {0, 0, 0, 0, '-', 0, 0, '-', 0, 0, ' ', 0, 0, ':', 0, 0, ':', 0, 0};
+    two(text, m.year / 100);
+    two(text + 2, m.year % 100);
+    two(text + 5, m.month);
+    two(text + 8, m.day);
+    two(text + 11, seconds / 3600);
+    two(text + 14, seconds / 60 % 60);
+    two(text + 17, seconds % 60);
+    out.append(text, sizeof text);
+    return;
+  }
   AppendInteger(out, m.year);
   out += '-';
   AppendInteger(out, m.month, 2);

@@ -423,7 +423,8 @@ TheorySample TheoryObjectAt(int object, double T, bool geocentric) {
   // before them only Venus's is perturbed (Mercury's perturbations leave its anomaly alone).
   if (body == kBodyMars)
     moment.elements[kBodyVenus] = ComputePlanet(kBodyVenus, moment).elements;
-  const PlanetPosition p = ComputePlanet(body, moment);
+  // The geocentric point only where it is asked for: a fit samples the heliocentric one.
+  const PlanetPosition p = geocentric ? ComputePlanet(body, moment) : ComputeHeliocentricPlanet(body, moment);
   if (geocentric) s.body = {p.longitude, p.latitude, p.distance, 0};
   s.sunSteps = moment.sun.keplerSteps;
   s.heliocentric = p.heliocentric;

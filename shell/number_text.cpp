@@ -69,6 +69,32 @@ char* DigitsBefore(char* end, std::uint64_t v, int least) {
   return q;
 }
 
+// v · 10^-precision split at the point. Each count of places divides by a constant, which the
+// compiler turns into a multiplication: a division by a variable costs some forty cycles, and
+// the batch ephemeris writes millions of numbers.
+struct AtThePoint {
+  std::uint64_t whole = 0, fraction = 0;
+};
+template <int P>
+AtThePoint SplitAt(std::uint64_t v) {
+  return {v / kPowersOfTen[P], v % kPowersOfTen[P]};
+}
+AtThePoint SplitAt(std::uint64_t v, int precision) {
+  switch (precision) {
+    case 1: return SplitAt<1>(v);
+    case 2: return SplitAt<2>(v);
+    case 3: return SplitAt<3>(v);
+    case 4: return SplitAt<4>(v);
+    case 5: return SplitAt<5>(v);
+    case 6: return SplitAt<6>(v);
+    case 7: return SplitAt<7>(v);
+    case 8: return SplitAt<8>(v);
+    case 9: return SplitAt<9>(v);
+    case 10: return SplitAt<10>(v);
+    default: return {v, 0};
+  }
+}
+
 // The text of `precision`-place fixed notation of x, somewhere in buf.
 std::string_view FixedDigits(std::array<char, kLongest>& buf, double x, int precision) {
   char* const first = buf.data();
@@ -78,14 +104,13 @@ std::string_view FixedDigits(std::array<char, kLongest>& buf, double x, int prec
   const bool negative = std::signbit(x);  // as printf: −0.0 and small negatives keep their sign
   Wide n = ScaledAndRounded(x, precision);
   if (n <= UINT64_MAX) {  // the usual case: written from the last digit back, the point among them
-    const auto v = static_cast<std::uint64_t>(n);
-    const std::uint64_t scale = kPowersOfTen[precision];
+    const AtThePoint v = SplitAt(static_cast<std::uint64_t>(n), precision);
     char* q = last;
     if (precision > 0) {
-      q = DigitsBefore(q, v % scale, precision);
+      q = DigitsBefore(q, v.fraction, precision);
       *--q = '.';
     }
-    q = DigitsBefore(q, v / scale, 1);
+    q = DigitsBefore(q, v.whole, 1);
     if (negative) *--q = '-';
     return {q, last};
   }
