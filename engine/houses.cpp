@@ -2,6 +2,7 @@
 // ascensional difference, equal and solar houses; and the house of a longitude.
 #include "engine/houses.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -184,11 +185,21 @@ std::optional<double> PlacidusSemiArc(double x0, double R, double f, double K) {
   // P changes by less than this over a degree: far from a root its sign holds for |P| / lipschitz
   // degrees, and the steps over them (whose values all have that sign) are taken at once.
   const double lipschitz = (1 + std::fabs(K * f)) * kRadPerDeg * 1.001;
+  // Nearer a root the slope at x tells more: |P(x + d) − P(x)| ≤ |P'(x)|·d + curve·d², so P
+  // keeps its sign while that stays below |P|.
+  const double curve = (1 + std::fabs(K) * f * f) * kRadPerDeg * kRadPerDeg / 2 * 1.001;
+  // Whole steps from a whole-degree start add up exactly, so a stretch is taken in one addition.
+  const bool wholeSteps = x0 == std::floor(x0) && std::fabs(x0) < 1e15;
   for (;;) {
     if (x > x0 + kSemiArcRange) return std::nullopt;  // no root within a whole turn
-    const double room = (std::fabs(a) - 2 * slack) / lipschitz;  // degrees without a root
+    const double margin = std::fabs(a) - 2 * slack;
+    const double slope = std::fabs(K * f * v.c - u.s) * kRadPerDeg * 1.001 + 1e-12;
+    const double room = std::max(margin / lipschitz,  // degrees without a root
+                                 2 * margin / (slope + std::sqrt(slope * slope + 4 * curve * std::max(margin, 0.0))));
     if (room >= 4) {
-      for (long k = static_cast<long>(room) - 1; k > 0; --k) x += 1;
+      const long stretch = static_cast<long>(room) - 1;
+      if (wholeSteps) x += static_cast<double>(stretch);
+      else for (long k = stretch; k > 0; --k) x += 1;
       u = TurnOf(x), v = TurnOf(R + f * x);
       a = u.c + K * v.s;  // P(x)
       continue;
