@@ -1,5 +1,7 @@
 // Captured images of the graphics driver: their size, capture and display.
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "platform/graph/graph_state.h"
@@ -28,30 +30,102 @@ Image GetImage(int x1, int y1, int x2, int y2) {
   return img;
 }
 
+namespace {
+// Eight pixels at a time as one word (each byte a pixel), the colour bits of each kept.
+constexpr std::uint64_t kColourBits = 0x0F0F0F0F0F0F0F0Full;
+std::uint64_t Word(const std::uint8_t* at) {
+  std::uint64_t w;
+  std::memcpy(&w, at, sizeof w);
+  return w;
+}
+void SetWord(std::uint8_t* at, std::uint64_t w) { std::memcpy(at, &w, sizeof w); }
+
+// One pixel combined with the screen's by the write mode.
+std::uint8_t Combine(std::uint8_t screen, std::uint8_t image, int op) {
+  const auto c = static_cast<std::uint8_t>(image & 15);
+  switch (op) {
+    case XorPut: return static_cast<std::uint8_t>(screen ^ c);
+    case OrPut: return static_cast<std::uint8_t>(screen | c);
+    case AndPut: return static_cast<std::uint8_t>(screen & c);
+    case NotPut: return static_cast<std::uint8_t>(~c & 15);
+    default: return c;
+  }
+}
+
+// A row of `n` image pixels combined with a row of the screen by the write mode, a word of
+// eight pixels at a time.
+void PutRow(std::uint8_t* to, const std::uint8_t* from, int n, int op) {
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const std::uint64_t c = Word(from + i) & kColourBits, p = Word(to + i);
+    switch (op) {
+      case XorPut: SetWord(to + i, p ^ c); break;
+      case OrPut: SetWord(to + i, p | c); break;
+      case AndPut: SetWord(to + i, p & c); break;
+      case NotPut: SetWord(to + i, ~c & kColourBits); break;
+      default: SetWord(to + i, c); break;
+    }
+  }
+  for (; i < n; ++i) to[i] = Combine(to[i], from[i], op);
+}
+
+// The screen offsets of a glyph's inked pixels and their colours before it was put; kept
+// between calls so that a glyph costs no allocation but its mark's own.
+struct InkScratch {
+  std::vector<std::uint32_t> at;
+  std::vector<std::uint8_t> before;
+};
+InkScratch& Scratch() {
+  thread_local InkScratch scratch;
+  return scratch;
+}
+
+// Adds the non-zero pixels of a row (words of none are passed over).
+void CollectInk(const std::uint8_t* from, const std::uint8_t* to, std::size_t row, int left, int right,
+                InkScratch& ink) {
+  for (int ix = left; ix < right;) {
+    if (ix + 8 <= right && Word(from + ix) == 0) {
+      ix += 8;
+      continue;
+    }
+    if (from[ix] != 0) {
+      ink.at.push_back(static_cast<std::uint32_t>(row + static_cast<std::size_t>(ix)));
+      ink.before.push_back(to[ix]);
+    }
+    ++ix;
+  }
+}
+}  // namespace
+
 void PutImage(int x, int y, const Image& image, int op) {
   if (!NeedGraphics()) return;
   Framebuffer& fb = Graphics();
   RecordImage(x, y, image, op);
+  // The rows and columns of the image that fall on the screen.
+  const int left = std::max(0, -x), right = std::min(image.width, fb.width - x);
+  const int top = std::max(0, -y), bottom = std::min(image.height, fb.height - y);
+  const bool symbol = !image.symbol.empty();
+  InkScratch& ink = Scratch();
+  ink.at.clear();
+  ink.before.clear();
+  for (int iy = top; iy < bottom && left < right; ++iy) {
+    const std::uint8_t* from = image.pixels.data() + static_cast<std::size_t>(iy * image.width);
+    const auto row = static_cast<std::size_t>((y + iy) * fb.width + x);
+    std::uint8_t* to = fb.pixels.data() + row;
+    if (symbol) CollectInk(from, to, row, left, right, ink);
+    PutRow(to + left, from + left, right - left, op);
+  }
+  if (!symbol) return;
   GraphMark mark;
   mark.x = x;
   mark.y = y;
   mark.width = image.width;
   mark.height = image.height;
   mark.symbol = true;
-  std::vector<std::uint8_t> before;
-  for (int iy = 0; iy < image.height; ++iy)
-    for (int ix = 0; ix < image.width; ++ix) {
-      const std::uint8_t c = image.pixels[static_cast<std::size_t>(iy * image.width + ix)];
-      if (!image.symbol.empty() && c != 0 && fb.Inside(x + ix, y + iy)) {
-        mark.inkAt.push_back(static_cast<std::uint32_t>((y + iy) * fb.width + x + ix));
-        before.push_back(fb.Get(x + ix, y + iy));
-      }
-      Plot(fb, x + ix, y + iy, c, op);
-    }
-  if (image.symbol.empty()) return;
   mark.text = image.symbol;
   mark.note = image.note;
-  RecordMark(std::move(mark), before, op);
+  mark.inkAt = ink.at;
+  RecordMark(std::move(mark), ink.before, op);
 }
 
 void RecordMark(GraphMark mark, const std::vector<std::uint8_t>& before, int mode) {

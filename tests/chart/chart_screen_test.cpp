@@ -29,10 +29,10 @@ using nv::gfx::AspectGlyph, nv::gfx::DrawSignGlyphs, nv::gfx::DrawZodiacRing, nv
       nv::gfx::SpreadCount, nv::gfx::TheWheelParams, nv::gfx::TryInitGraphics, nv::gfx::WheelPoint;
 
 using nv::chart::AspectCount, nv::chart::AspectMatrix, nv::chart::AspectRecord,
-      nv::chart::BuildAspectList, nv::chart::ChartScreen, nv::chart::DrawChartScreenPicture, nv::chart::ChartScreenSettings,
-      nv::chart::ChartScreenSettingsOf, nv::chart::ChartScreenState, nv::chart::ComputeRotation,
-      nv::chart::GetAspectRecord, nv::chart::HandleWindowKey, nv::chart::OrbTable,
-      nv::chart::ScanScreen, nv::chart::ScanScreenFirst, nv::chart::ShowHarmonicChart,
+      nv::chart::BuildAspectList, nv::shell::ChartScreen, nv::shell::DrawChartScreenPicture, nv::chart::ChartScreenSettings,
+      nv::chart::ChartScreenSettingsOf, nv::shell::ChartScreenState, nv::shell::ComputeRotation,
+      nv::chart::GetAspectRecord, nv::shell::HandleWindowKey, nv::chart::OrbTable,
+      nv::shell::ScanScreen, nv::shell::ScanScreenFirst, nv::shell::ShowHarmonicChart,
       nv::chart::SimulateAspectListFailure, nv::chart::kOrbColumns;
 
 namespace nv {
@@ -390,6 +390,42 @@ TEST_F(ChartScreenTest, ScanFramesEraseEachOtherAndEndOnTheirKeys) {
   program_.settings.OrientOnAsc = false;
   plat::PushKeys({key::Right});
   EXPECT_EQ(ScanScreen(program_, 2, 1, Screen()), key::Right);
+}
+
+// The pixels and the record of glyphs and text of a scripted scan, frame by frame, as one
+// FNV-1a hash: drawing may get faster, never different. The value was taken from the frames
+// of the drawing code before its spans and record were made faster.
+TEST_F(ChartScreenTest, ScanFramesKeepTheirPixelsAndMarks) {
+  std::uint64_t hash = 14695981039346656037ull;
+  const auto mix = [&hash](std::uint64_t v) {
+    for (int i = 0; i < 8; ++i, v >>= 8) hash = (hash ^ (v & 0xFF)) * 1099511628211ull;
+  };
+  const auto mixFrame = [&] {
+    for (std::uint8_t p : plat::Graphics().pixels) mix(p);
+    for (const plat::GraphMark& m : plat::Graphics().record.Marks()) {
+      mix(static_cast<std::uint64_t>(m.x) << 32 | static_cast<std::uint32_t>(m.y));
+      mix(static_cast<std::uint64_t>(m.width) << 32 | static_cast<std::uint32_t>(m.height));
+      for (char32_t c : m.text) mix(c);
+      for (char32_t c : m.note) mix(c);
+      for (std::uint32_t at : m.inkAt) mix(at);
+      for (std::uint8_t c : m.inkColour) mix(c);
+    }
+  };
+  FillSlot(1, 1, 3);
+  FillSlot(2, 2, 50);
+  ScanScreenFirst(program_, Screen());
+  mixFrame();
+  for (int step = 0; step < 6; ++step) {
+    const int kind = 1 + step % 2;
+    program_.slots[3] = program_.slots[2];
+    for (double& lon : program_.slots[2].Position) lon = std::fmod(lon + 7.9 + step, 360.0);
+    ScanScreen(program_, 3, kind, Screen());  // erases the last frame
+    mixFrame();
+    plat::PushKeys({key::Up});
+    ScanScreen(program_, 2, kind, Screen());
+    mixFrame();
+  }
+  EXPECT_EQ(hash, 17954455749055612437ull);
 }
 
 TEST_F(ChartScreenTest, HarmonicChartMultipliesPositionsAndPutsEverythingBack) {

@@ -180,6 +180,42 @@ TEST_F(GraphTest, ImagesCaptureAndPutBackWithEveryOperation) {
   EXPECT_EQ(GetPixel(635, 345), 14);
 }
 
+// An image of odd width (words of eight pixels and a remainder), with colour bits above 15 and
+// a glyph symbol, put with every mode at places inside and across each edge, against the same
+// pixels combined one at a time; its mark holds the inked pixels that fell on the screen.
+TEST_F(GraphTest, ImagesPutEveryPixelByTheModeAndClipAtEachEdge) {
+  Image img;
+  img.width = 21;
+  img.height = 5;
+  for (int i = 0; i < img.width * img.height; ++i) img.pixels.push_back(static_cast<std::uint8_t>(i % 7 == 0 ? 0 : (i * 5) % 32));
+  img.symbol.assign(1, U'S');
+  const struct {
+    int x, y;
+  } places[] = {{100, 100}, {-3, 50}, {-20, 50}, {630, 60}, {639, 70}, {50, -2}, {50, 347}, {-4, -4}, {628, 346}};
+  for (int op : {CopyPut, XorPut, OrPut, AndPut, NotPut})
+    for (const auto& at : places) {
+      Framebuffer& fb = Graphics();
+      for (std::size_t i = 0; i < fb.pixels.size(); ++i) fb.pixels[i] = static_cast<std::uint8_t>((i * 13 + i / 640) % 16);
+      fb.record.Clear();
+      std::vector<std::uint8_t> want = fb.pixels;
+      std::vector<std::uint32_t> ink;
+      for (int iy = 0; iy < img.height; ++iy)
+        for (int ix = 0; ix < img.width; ++ix) {
+          const int px = at.x + ix, py = at.y + iy;
+          if (px < 0 || py < 0 || px >= fb.width || py >= fb.height) continue;
+          const auto c = static_cast<std::uint8_t>(img.pixels[static_cast<std::size_t>(iy * img.width + ix)] & 15);
+          std::uint8_t& p = want[static_cast<std::size_t>(py * fb.width + px)];
+          if (img.pixels[static_cast<std::size_t>(iy * img.width + ix)] != 0) ink.push_back(static_cast<std::uint32_t>(py * fb.width + px));
+          p = op == XorPut ? p ^ c : op == OrPut ? p | c : op == AndPut ? p & c : op == NotPut ? ~c & 15 : c;
+        }
+      PutImage(at.x, at.y, img, op);
+      ASSERT_EQ(fb.pixels, want) << "mode " << op << " at " << at.x << "," << at.y;
+      if (ink.empty()) continue;
+      ASSERT_EQ(fb.record.Marks().size(), 1u);
+      EXPECT_EQ(fb.record.Marks()[0].inkAt, ink) << "mode " << op << " at " << at.x << "," << at.y;
+    }
+}
+
 TEST_F(GraphTest, TextSizesOneAndThree) {
   SetColor(15);
   OutTextXY(0, 0, "I");
