@@ -20,7 +20,7 @@ using nv::engine::ChartSlot;
 
 using nv::gfx::LoadGlyphs, nv::gfx::SetUpWheelGeometry;
 
-using nv::chart::ChartScreenSettingsOf, nv::chart::RecordChartPicture;
+using nv::chart::ChartScreenSettingsOf, nv::shell::RecordChartPicture;
 
 namespace nv::shell {
 

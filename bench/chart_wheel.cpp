@@ -20,7 +20,7 @@ using nv::gfx::DrawChartObjects, nv::gfx::DrawMatrixAspectLines, nv::gfx::DrawSi
       nv::gfx::DrawZodiacRing, nv::gfx::LoadGlyphs, nv::gfx::TheWheelParams,
       nv::gfx::TryInitGraphics, nv::gfx::WheelParams;
 
-using nv::chart::BuildAspectMatrix, nv::chart::ComputeRotation;
+using nv::chart::BuildAspectMatrix, nv::shell::ComputeRotation;
 
 namespace {
 

@@ -18,7 +18,7 @@ using nv::engine::ChartSlot, nv::engine::kObjectCount;
 
 using nv::gfx::LoadGlyphs, nv::gfx::TryInitGraphics;
 
-using nv::chart::ChartScreenSettingsOf, nv::chart::RecordChartPicture;
+using nv::chart::ChartScreenSettingsOf, nv::shell::RecordChartPicture;
 
 namespace {
 

@@ -23,7 +23,7 @@ using nv::engine::ChartSlot, nv::engine::ClearPositions,
 
 using nv::gfx::LoadGlyphs, nv::gfx::TryInitGraphics;
 
-using nv::chart::ChartScreenSettingsOf, nv::chart::ScanScreen, nv::chart::ScanScreenFirst;
+using nv::chart::ChartScreenSettingsOf, nv::shell::ScanScreen, nv::shell::ScanScreenFirst;
 
 namespace {
 

@@ -168,6 +168,22 @@ const std::array<Turn, kHalvings>& HalfDegreeSteps() {
   return steps;
 }
 
+constexpr int kWholeDegrees = 720;  // whole degrees 0..719 whose turns are kept
+// cos and sin of the whole degrees that the scan's stretches have ended on, each worked out on
+// its first use (per thread, so that a single chart pays only for the degrees it meets).
+struct WholeDegreeTurns {
+  std::array<Turn, kWholeDegrees> turn;
+  std::array<bool, kWholeDegrees> known{};
+};
+// TurnOf(x), kept where x is a whole degree within the table.
+Turn TurnOfScanPoint(double x, bool whole) {
+  if (!whole || x < 0 || x >= kWholeDegrees) return TurnOf(x);
+  thread_local WholeDegreeTurns kept;
+  const auto k = static_cast<std::size_t>(x);
+  if (!kept.known[k]) kept.turn[k] = TurnOf(x), kept.known[k] = true;
+  return kept.turn[k];
+}
+
 }  // namespace
 
 std::optional<double> PlacidusSemiArc(double x0, double R, double f, double K) {
@@ -180,7 +196,9 @@ std::optional<double> PlacidusSemiArc(double x0, double R, double f, double K) {
   const double slack = 1e-10 * (1 + std::fabs(K));
   static const Turn oneDegree = TurnOf(1);
   const Turn fDegrees = TurnOf(f);
-  Turn u = TurnOf(x0), v = TurnOf(R + f * x0);  // at x: the angles x and R + f·x
+  // Whole steps from a whole-degree start add up exactly, so a stretch is taken in one addition.
+  const bool wholeSteps = x0 == std::floor(x0) && std::fabs(x0) < 1e15;
+  Turn u = TurnOfScanPoint(x0, wholeSteps), v = TurnOf(R + f * x0);  // at x: the angles x and R + f·x
   double x = x0, a = u.c + K * v.s;  // P at the left end of the bracket, carried from step to step
   // P changes by less than this over a degree: far from a root its sign holds for |P| / lipschitz
   // degrees, and the steps over them (whose values all have that sign) are taken at once.
@@ -188,8 +206,6 @@ std::optional<double> PlacidusSemiArc(double x0, double R, double f, double K) {
   // Nearer a root the slope at x tells more: |P(x + d) − P(x)| ≤ |P'(x)|·d + curve·d², so P
   // keeps its sign while that stays below |P|.
   const double curve = (1 + std::fabs(K) * f * f) * kRadPerDeg * kRadPerDeg / 2 * 1.001;
-  // Whole steps from a whole-degree start add up exactly, so a stretch is taken in one addition.
-  const bool wholeSteps = x0 == std::floor(x0) && std::fabs(x0) < 1e15;
   for (;;) {
     if (x > x0 + kSemiArcRange) return std::nullopt;  // no root within a whole turn
     const double margin = std::fabs(a) - 2 * slack;
@@ -200,7 +216,7 @@ std::optional<double> PlacidusSemiArc(double x0, double R, double f, double K) {
       const long stretch = static_cast<long>(room) - 1;
       if (wholeSteps) x += static_cast<double>(stretch);
       else for (long k = stretch; k > 0; --k) x += 1;
-      u = TurnOf(x), v = TurnOf(R + f * x);
+      u = TurnOfScanPoint(x, wholeSteps), v = TurnOf(R + f * x);
       a = u.c + K * v.s;  // P(x)
       continue;
     }

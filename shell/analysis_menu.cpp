@@ -39,8 +39,8 @@
 using nv::engine::ChartOptions, nv::engine::ChartSlot,
       nv::engine::ClearPositions, nv::engine::Moon, nv::engine::kOff;
 
-using nv::chart::ChartScreen, nv::chart::ChartScreenSettingsOf, nv::chart::LoadParsFile,
-      nv::chart::ParsGraphic, nv::chart::ReleaseParsEntries, nv::chart::ShowHarmonicChart;
+using nv::chart::ChartScreenSettingsOf, nv::chart::LoadParsFile, nv::chart::ParsGraphic,
+      nv::chart::ReleaseParsEntries;
 
 using nv::plat::MenuBox, nv::plat::MessageBox;
 

@@ -43,7 +43,7 @@
 
 using nv::engine::ChartSlot, nv::engine::ClearPositions, nv::engine::OneDay;
 
-using nv::chart::ChartScreen, nv::chart::ChartScreenSettingsOf;
+using nv::chart::ChartScreenSettingsOf;
 
 using nv::plat::MenuBox, nv::plat::MessageBox;
 

@@ -44,7 +44,7 @@ struct Program {
   chart::AspectMatrix aspectMatrix{};
   chart::AspectList aspectList;
   // The screens.
-  chart::ChartScreenState chartScreen;
+  ChartScreenState chartScreen;
   RecordListState records;
   LoopState loop;
   UnfoldRows unfold = InitialUnfoldRows();

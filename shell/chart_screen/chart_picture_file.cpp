@@ -11,16 +11,18 @@
 
 using nv::gfx::AddNoticeText, nv::gfx::ShowNoticeOverGraphics;
 
-namespace nv::chart {
+using nv::chart::ChartFileStem, nv::chart::ChartScreenSettings;
 
-plat::VectorPicture RecordChartPicture(plat::gr::PictureCapture& capture, shell::Program& program, int slot,
+namespace nv::shell {
+
+plat::VectorPicture RecordChartPicture(plat::gr::PictureCapture& capture, Program& program, int slot,
                                        bool elementHighlight, const ChartScreenSettings& settings) {
   capture.Record();
   DrawChartScreenPicture(program, slot, elementHighlight, settings);
   return capture.TakePicture();
 }
 
-ChartPicturesOutcome SaveChartPictures(shell::Program& program, int slot, bool elementHighlight,
+ChartPicturesOutcome SaveChartPictures(Program& program, int slot, bool elementHighlight,
                                        const ChartScreenSettings& settings) {
   ChartPicturesOutcome o;
   plat::VectorPicture picture;
@@ -54,4 +56,4 @@ ChartPicturesOutcome SaveChartPictures(shell::Program& program, int slot, bool e
   return o;
 }
 
-}  // namespace nv::chart
+}  // namespace nv::shell

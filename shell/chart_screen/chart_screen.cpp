@@ -24,13 +24,16 @@
 using nv::engine::Ascendant, nv::engine::ChartSlot, nv::engine::ChartSlotTable,
       nv::engine::NotComputed, nv::engine::SiderealTime;
 
-using nv::shell::Program;
-
 using nv::gfx::AspectColour, nv::gfx::DrawAspectLine, nv::gfx::DrawChartObjects,
       nv::gfx::DrawMatrixAspectLines, nv::gfx::DrawPlanetOverlay, nv::gfx::DrawSignGlyphs,
       nv::gfx::DrawZodiacRing, nv::gfx::ShowNotice, nv::gfx::TheWheelParams, nv::gfx::WheelParams;
 
-namespace nv::chart {
+using nv::chart::AspectList, nv::chart::AspectMatrix, nv::chart::AspectRecord, nv::chart::BuildAspectList,
+      nv::chart::BuildAspectMatrix, nv::chart::BuildSphericAspectMatrix, nv::chart::ChartMomentText,
+      nv::chart::ChartScreenSettings, nv::chart::GetAspectRecord, nv::chart::HouseSystemShortName,
+      nv::chart::PackedField, nv::chart::ReleaseAspectList;
+
+namespace nv::shell {
 
 namespace gr = plat::gr;
 
@@ -235,4 +238,4 @@ std::uint16_t ScanScreen(Program& p, int frameKind, int chartType, const ChartSc
   return k;
 }
 
-}  // namespace nv::chart
+}  // namespace nv::shell

@@ -14,10 +14,8 @@
 #include "graphics/wheel_drawing.h"
 
 namespace nv::shell {
-struct Program;
-}  // namespace nv::shell
 
-namespace nv::chart {
+struct Program;
 
 struct ChartScreenState {
   double Rotation = 180;  // subtracted from every longitude before drawing
@@ -41,25 +39,25 @@ double ComputeRotation(const engine::ChartSlot& radix, bool orientOnAsc);
 
 // The whole screen for slot 1, 2 or 4; returns after Esc. The sign sectors are filled with the
 // patterns of their elements when elementHighlight is on and the slot is the radix.
-void ChartScreen(shell::Program& program, int slot, bool elementHighlight, const ChartScreenSettings& settings);
+void ChartScreen(Program& program, int slot, bool elementHighlight, const chart::ChartScreenSettings& settings);
 // What ChartScreen draws before its key loop (header, wheel, objects, aspect lines), on the
 // started graphics page; the aspect matrix or list of the slot is made afresh.
-void DrawChartScreenPicture(shell::Program& program, int slot, bool elementHighlight, const ChartScreenSettings& settings);
+void DrawChartScreenPicture(Program& program, int slot, bool elementHighlight, const chart::ChartScreenSettings& settings);
 // The background of a scan: header and the ring with the signs (no element fills).
-void ScanScreenFirst(shell::Program& program, const ChartScreenSettings& settings);
+void ScanScreenFirst(Program& program, const chart::ChartScreenSettings& settings);
 // One frame of the scan: kind 2 draws slot 1 and slot 2 and waits for a key (returned); kind 3
 // draws slot 1 and slot 3 (the previous state of slot 2) and returns 0 at once. Every frame is
 // drawn exclusive-or, so drawing the previous state again erases it.
-std::uint16_t ScanScreen(shell::Program& program, int frameKind, int chartType, const ChartScreenSettings& settings);
+std::uint16_t ScanScreen(Program& program, int frameKind, int chartType, const chart::ChartScreenSettings& settings);
 // The harmonic chart n (4, 5, 7 or 9) of slot 1 with the harmonic orbs; slot 1 is as before
 // when it returns.
-void ShowHarmonicChart(shell::Program& program, int n, const ChartScreenSettings& settings);
+void ShowHarmonicChart(Program& program, int n, const chart::ChartScreenSettings& settings);
 // The F1..F4 / Ctrl-F1..Ctrl-F4 logic of the chart screen and the scan.
-void HandleWindowKey(shell::Program& program, int shownSlot, int chartType, const gfx::AspectMatrix& matrix,
-                     std::uint16_t key, const ChartScreenSettings& settings);
+void HandleWindowKey(Program& program, int shownSlot, int chartType, const gfx::AspectMatrix& matrix,
+                     std::uint16_t key, const chart::ChartScreenSettings& settings);
 
 // The deviation of two longitudes from the exact aspect of a kind (the reflections measured
 // from the mirrored first longitude), 0..180.
 double AspectDeviation(int kind, double lonA, double lonB);
 
-}  // namespace nv::chart
+}  // namespace nv::shell

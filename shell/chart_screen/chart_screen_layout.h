@@ -4,7 +4,7 @@
 
 #include "graphics/wheel_geometry.h"
 
-namespace nv::chart {
+namespace nv::shell {
 
 struct ChartScreenLayout {
   // The header of the single and two-chart screens.
@@ -34,4 +34,4 @@ struct ChartScreenLayout {
 
 inline constexpr ChartScreenLayout kChartScreenLayout{};
 
-}  // namespace nv::chart
+}  // namespace nv::shell

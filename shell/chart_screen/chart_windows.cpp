@@ -20,9 +20,13 @@ using nv::gfx::AspectGlyph, nv::gfx::ClearGraphWindow, nv::gfx::CloseGraphWindow
       nv::gfx::GraphWindow, nv::gfx::ObjectGlyph, nv::gfx::OpenGraphWindow, nv::gfx::SignGlyph,
       nv::gfx::WindowGlyph, nv::gfx::WindowText;
 
-using nv::shell::Program;
+using nv::chart::ArcBetween, nv::chart::AspectKindOf, nv::chart::AspectList, nv::chart::AspectMatrix,
+      nv::chart::AspectRecord, nv::chart::ChartScreenSettings, nv::chart::ChartTypeNames,
+      nv::chart::ChartTypeShortNames, nv::chart::DeviationText, nv::chart::GetAspectRecord,
+      nv::chart::SignPositionText, nv::chart::SphericDistance, nv::chart::StarConjunction,
+      nv::chart::kAntiscionAngle, nv::chart::kContraAntiscionAngle;
 
-namespace nv::chart {
+namespace nv::shell {
 
 namespace {
 constexpr int kPageLines = 16;  // lines of a window page
@@ -206,4 +210,4 @@ void HandleWindowKey(Program& p, int a, int t, const AspectMatrix& matrix, std::
   }
 }
 
-}  // namespace nv::chart
+}  // namespace nv::shell

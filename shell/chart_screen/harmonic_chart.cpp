@@ -10,14 +10,16 @@
 using nv::engine::ChartSlot, nv::engine::NormalizeAngle,
       nv::engine::NotComputed, nv::engine::kObjectCount;
 
-namespace nv::chart {
+using nv::chart::ChartScreenSettings, nv::chart::OrbTable, nv::chart::kOrbColumns, nv::chart::kOrbFileSize;
+
+namespace nv::shell {
 
 namespace {
 // The orb of each orb column 1..7 in a harmonic chart, degrees.
 constexpr double kHarmonicOrbs[kOrbColumns] = {12.0, 2.0, 3.0, 4.0, 6.0, 1.0, 0.7};
 }  // namespace
 
-void ShowHarmonicChart(shell::Program& program, int n, const ChartScreenSettings& settings) {
+void ShowHarmonicChart(Program& program, int n, const ChartScreenSettings& settings) {
   if (plat::FreeMemory() < static_cast<long long>(kOrbFileSize)) return;  // no room for the harmonic orbs
   ChartSlot& radix = program.slots[1];
   const ChartSlot savedRadix = radix;
@@ -40,4 +42,4 @@ void ShowHarmonicChart(shell::Program& program, int n, const ChartScreenSettings
   radix = savedRadix;
 }
 
-}  // namespace nv::chart
+}  // namespace nv::shell

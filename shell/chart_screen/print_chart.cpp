@@ -16,9 +16,11 @@
 
 using nv::gfx::AddNoticeText, nv::gfx::ShowNoticeOverGraphics;
 
-using nv::chart::AspectMatrix;
+using nv::chart::AspectMatrix, nv::chart::BuildAspectMatrix, nv::chart::BuildPrintJob,
+      nv::chart::BuildSphericAspectMatrix, nv::chart::ChartScreenSettings, nv::chart::PrintJob,
+      nv::chart::PrintSettings, nv::chart::kPrintPauseMs;
 
-namespace nv::chart {
+namespace nv::shell {
 
 namespace {
 
@@ -47,7 +49,7 @@ void Tell(const PrintOutcome& o, plat::PrinterKind kind) {
 
 }  // namespace
 
-PrintOutcome PrintChartScreen(shell::Program& program, int shownSlot, const ChartScreenSettings& settings) {
+PrintOutcome PrintChartScreen(Program& program, int shownSlot, const ChartScreenSettings& settings) {
   const PrintSettings& print = settings.Print;
   const std::filesystem::path reportDir = plat::DirectoryPath(print.ReportDir);
   const plat::PrinterDestination dest = plat::ResolvePrinterDestination(plat::ChosenPrinterDestination(), reportDir);
@@ -85,4 +87,4 @@ PrintOutcome PrintChartScreen(shell::Program& program, int shownSlot, const Char
   return o;
 }
 
-}  // namespace nv::chart
+}  // namespace nv::shell

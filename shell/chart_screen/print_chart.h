@@ -7,10 +7,8 @@
 #include "chart/chart_screen_settings.h"
 
 namespace nv::shell {
-struct Program;
-}  // namespace nv::shell
 
-namespace nv::chart {
+struct Program;
 
 struct PrintOutcome {
   bool printed = false;      // the stream reached the destination
@@ -26,6 +24,6 @@ struct PrintOutcome {
 // printed). The listing is of the shown single chart with the screen's aspect matrix; for the
 // two-chart screen it is of the radix with the radix's own matrix. Then the user is told where
 // the print and the page went, and keys typed meanwhile are discarded.
-PrintOutcome PrintChartScreen(shell::Program& program, int shownSlot, const ChartScreenSettings& settings);
+PrintOutcome PrintChartScreen(Program& program, int shownSlot, const chart::ChartScreenSettings& settings);
 
-}  // namespace nv::chart
+}  // namespace nv::shell

@@ -243,7 +243,7 @@ struct Screen {
     // The chart shows the radix in the user's houses; the screen's come back after.
     engine::ClearPositions(program.slots[1]);
     ComputeSlot(program, 1);
-    nv::chart::ChartScreen(program, 1, false, ChartScreenSettingsOf(program.settings, program.orbs));  // without the element fills
+    ChartScreen(program, 1, false, ChartScreenSettingsOf(program.settings, program.orbs));  // without the element fills
     RadixRefresh();
   }
   void EditDate(std::string_view title, std::string* name, std::int32_t& y, std::int32_t& m, std::int32_t& d) {

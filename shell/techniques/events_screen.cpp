@@ -40,8 +40,7 @@ using nv::engine::CalendarFields, nv::engine::CalendarMoment, nv::engine::ChartO
       nv::engine::NotComputed, nv::engine::ObjectShortNames, nv::engine::OneDay, nv::engine::Sun,
       nv::engine::YearDays;
 
-using nv::chart::AspectKindOf, nv::chart::ChartFileStem, nv::chart::ChartScreen,
-      nv::chart::ChartScreenSettingsOf;
+using nv::chart::AspectKindOf, nv::chart::ChartFileStem, nv::chart::ChartScreenSettingsOf;
 
 using nv::plat::MenuBox, nv::plat::MessageBox;
 

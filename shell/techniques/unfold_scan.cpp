@@ -30,8 +30,7 @@
 
 using nv::engine::ChartSlot;
 
-using nv::chart::ChartMomentText, nv::chart::ChartScreenSettings, nv::chart::ChartScreenSettingsOf,
-      nv::chart::ScanScreen, nv::chart::ScanScreenFirst;
+using nv::chart::ChartMomentText, nv::chart::ChartScreenSettings, nv::chart::ChartScreenSettingsOf;
 
 using nv::plat::MessageBox;
 

@@ -30,7 +30,7 @@ using nv::engine::ChartSlot, nv::engine::NotComputed, nv::engine::kObjectCount;
 
 using nv::gfx::LoadGlyphs, nv::gfx::ObjectSymbol, nv::gfx::TryInitGraphics;
 
-using nv::chart::ChartScreenSettingsOf, nv::chart::DrawChartScreenPicture;
+using nv::chart::ChartScreenSettingsOf, nv::shell::DrawChartScreenPicture;
 
 namespace nv::shell {
 namespace {

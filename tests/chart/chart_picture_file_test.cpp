@@ -38,8 +38,8 @@ using nv::gfx::LoadGlyphs, nv::gfx::PlotPoint, nv::gfx::ScreenPoint, nv::gfx::Se
       nv::gfx::TheWheelGeometry, nv::gfx::TheWheelParams, nv::gfx::TryInitGraphics,
       nv::gfx::WheelGeometry;
 
-using nv::chart::ChartScreen, nv::chart::ChartScreenSettings, nv::chart::ChartScreenSettingsOf,
-      nv::chart::DrawChartScreenPicture, nv::chart::RecordChartPicture, nv::chart::kScreenPictureWidth;
+using nv::shell::ChartScreen, nv::chart::ChartScreenSettings, nv::chart::ChartScreenSettingsOf,
+      nv::shell::DrawChartScreenPicture, nv::shell::RecordChartPicture, nv::shell::kScreenPictureWidth;
 
 namespace nv {
 namespace {

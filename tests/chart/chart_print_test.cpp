@@ -27,7 +27,7 @@ using nv::gfx::SetNoticeHandler;
 
 using nv::chart::AppendPositionListing, nv::chart::AppendScreenPicture, nv::chart::AspectExactness,
       nv::chart::AspectKindOf, nv::chart::AspectMatrix, nv::chart::AspectPrinterGlyph,
-      nv::chart::ChartScreenSettingsOf, nv::chart::CollectListing, nv::chart::PrintChartScreen,
+      nv::chart::ChartScreenSettingsOf, nv::chart::CollectListing, nv::shell::PrintChartScreen,
       nv::chart::PrintJob, nv::chart::PrinterGlyph, nv::chart::PrinterGlyphColumns;
 
 namespace nv {

@@ -29,10 +29,10 @@ using nv::gfx::AspectGlyph, nv::gfx::DrawSignGlyphs, nv::gfx::DrawZodiacRing, nv
       nv::gfx::SpreadCount, nv::gfx::TheWheelParams, nv::gfx::TryInitGraphics, nv::gfx::WheelPoint;
 
 using nv::chart::AspectCount, nv::chart::AspectMatrix, nv::chart::AspectRecord,
-      nv::chart::BuildAspectList, nv::chart::ChartScreen, nv::chart::DrawChartScreenPicture, nv::chart::ChartScreenSettings,
-      nv::chart::ChartScreenSettingsOf, nv::chart::ChartScreenState, nv::chart::ComputeRotation,
-      nv::chart::GetAspectRecord, nv::chart::HandleWindowKey, nv::chart::OrbTable,
-      nv::chart::ScanScreen, nv::chart::ScanScreenFirst, nv::chart::ShowHarmonicChart,
+      nv::chart::BuildAspectList, nv::shell::ChartScreen, nv::shell::DrawChartScreenPicture, nv::chart::ChartScreenSettings,
+      nv::chart::ChartScreenSettingsOf, nv::shell::ChartScreenState, nv::shell::ComputeRotation,
+      nv::chart::GetAspectRecord, nv::shell::HandleWindowKey, nv::chart::OrbTable,
+      nv::shell::ScanScreen, nv::shell::ScanScreenFirst, nv::shell::ShowHarmonicChart,
       nv::chart::SimulateAspectListFailure, nv::chart::kOrbColumns;
 
 namespace nv {

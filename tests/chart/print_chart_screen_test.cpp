@@ -32,7 +32,7 @@ using nv::engine::ChartSlot, nv::engine::ClearPositions, nv::engine::ComputeChar
 
 using nv::gfx::LoadGlyphs, nv::gfx::SetNoticeHandler, nv::gfx::TryInitGraphics;
 
-using nv::chart::ChartScreen, nv::chart::ChartScreenSettingsOf;
+using nv::shell::ChartScreen, nv::chart::ChartScreenSettingsOf;
 
 namespace nv {
 namespace {

@@ -28,7 +28,7 @@ using nv::gfx::SetNoticeHandler;
 
 using nv::chart::AspectMatrix, nv::chart::AspectPrinterGlyph, nv::chart::BuildPrintJob,
       nv::chart::ChartScreenSettings, nv::chart::ChartScreenSettingsOf,
-      nv::chart::PrintChartScreen, nv::chart::PrintOutcome, nv::chart::PrinterGlyphColumns,
+      nv::shell::PrintChartScreen, nv::shell::PrintOutcome, nv::chart::PrinterGlyphColumns,
       nv::chart::kOpposition,
       nv::chart::kSquare, nv::chart::kTrine;
 

@@ -55,7 +55,7 @@ using nv::gfx::CloseGraphWindow, nv::gfx::Glyphs, nv::gfx::GraphWindow, nv::gfx:
       nv::gfx::WheelGeometry;
 
 using nv::chart::ArabicPart, nv::chart::BuildAspectList,
-      nv::chart::ChartMomentText, nv::chart::ChartScreenState, nv::chart::FillOrbTable,
+      nv::chart::ChartMomentText, nv::shell::ChartScreenState, nv::chart::FillOrbTable,
       nv::chart::ReleaseAspectList, nv::chart::SetChartMomentText,
       nv::chart::SimulateAspectListFailure, nv::chart::SpecialDegreeState, nv::chart::kDefaultOrbTenths;
 
