@@ -1,5 +1,6 @@
 // Fill patterns, bars and the flood fill of the graphics driver.
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -32,8 +33,20 @@ void Bar(int x1, int y1, int x2, int y2) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   Framebuffer& fb = Graphics();
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x) Plot(fb, x, y, PatternColour(x, y), CopyPut);
+  // Row by row over the part on the screen, each row's eight pattern colours worked out once.
+  const GraphState& s = State();
+  const int left = std::max(x1, 0), right = std::min(x2, fb.width - 1);
+  for (int y = std::max(y1, 0); y <= std::min(y2, fb.height - 1) && left <= right; ++y) {
+    std::uint8_t* row = fb.pixels.data() + static_cast<std::size_t>(y * fb.width);
+    const std::uint8_t bits = s.fillPattern[static_cast<std::size_t>(y & 7)];
+    if (bits == 0x00 || bits == 0xFF) {
+      std::fill(row + left, row + right + 1, static_cast<std::uint8_t>(bits == 0 ? 0 : s.fillColour & 15));
+      continue;
+    }
+    std::array<std::uint8_t, 8> colours{};
+    for (int i = 0; i < 8; ++i) colours[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(PatternColour(i, y) & 15);
+    for (int x = left; x <= right; ++x) row[x] = colours[static_cast<std::size_t>(x & 7)];
+  }
   if (Recording()) {
     std::vector<PixelRun> runs;
     for (int y = std::max(y1, 0); y <= std::min(y2, fb.height - 1); ++y)

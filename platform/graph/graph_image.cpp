@@ -1,5 +1,6 @@
 // Captured images of the graphics driver: their size, capture and display.
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -80,20 +81,28 @@ InkScratch& Scratch() {
   return scratch;
 }
 
-// Adds the non-zero pixels of a row (words of none are passed over).
+// Adds the non-zero pixels of a row: a word at a time, the bytes of ink found by their top bits.
 void CollectInk(const std::uint8_t* from, const std::uint8_t* to, std::size_t row, int left, int right,
                 InkScratch& ink) {
-  for (int ix = left; ix < right;) {
-    if (ix + 8 <= right && Word(from + ix) == 0) {
-      ix += 8;
-      continue;
+  int ix = left;
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full, kTop = 0x8080808080808080ull;
+    for (; ix + 8 <= right; ix += 8) {
+      const std::uint64_t w = Word(from + ix);
+      std::uint64_t inked = (((w & kLow7) + kLow7) | w) & kTop;  // the top bit of each non-zero byte
+      while (inked != 0) {
+        const int at = ix + std::countr_zero(inked) / 8;
+        ink.at.push_back(static_cast<std::uint32_t>(row + static_cast<std::size_t>(at)));
+        ink.before.push_back(to[at]);
+        inked &= inked - 1;
+      }
     }
+  }
+  for (; ix < right; ++ix)
     if (from[ix] != 0) {
       ink.at.push_back(static_cast<std::uint32_t>(row + static_cast<std::size_t>(ix)));
       ink.before.push_back(to[ix]);
     }
-    ++ix;
-  }
 }
 }  // namespace
 

@@ -8,15 +8,15 @@ namespace nv::plat::gr {
 
 namespace {
 // A line by Bresenham's steps; the style pattern advances one bit per pixel, starting with
-// bit 15 at the first end, and a pixel is drawn when its bit is set.
-void PatternLine(int x1, int y1, int x2, int y2, std::uint16_t pattern, int& bit) {
-  Framebuffer& fb = Graphics();
-  const GraphState& s = State();
+// bit 15 at the first end, and a pixel is drawn when its bit is set. The write mode is a
+// parameter of the loop, so that a pixel costs no choice of mode.
+template <int Mode>
+void PatternLineIn(Framebuffer& fb, int colour, int x1, int y1, int x2, int y2, std::uint16_t pattern, int& bit) {
   const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
   const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
   int err = dx + dy;
   for (;;) {
-    if (pattern & (1u << (15 - bit))) Plot(fb, x1, y1, s.colour, s.writeMode);
+    if (pattern & (1u << (15 - bit))) Plot(fb, x1, y1, colour, Mode);
     bit = (bit + 1) & 15;
     if (x1 == x2 && y1 == y2) break;
     const int e2 = 2 * err;
@@ -28,6 +28,18 @@ void PatternLine(int x1, int y1, int x2, int y2, std::uint16_t pattern, int& bit
       err += dx;
       y1 += sy;
     }
+  }
+}
+
+void PatternLine(int x1, int y1, int x2, int y2, std::uint16_t pattern, int& bit) {
+  Framebuffer& fb = Graphics();
+  const GraphState& s = State();
+  switch (s.writeMode) {
+    case XorPut: return PatternLineIn<XorPut>(fb, s.colour, x1, y1, x2, y2, pattern, bit);
+    case OrPut: return PatternLineIn<OrPut>(fb, s.colour, x1, y1, x2, y2, pattern, bit);
+    case AndPut: return PatternLineIn<AndPut>(fb, s.colour, x1, y1, x2, y2, pattern, bit);
+    case NotPut: return PatternLineIn<NotPut>(fb, s.colour, x1, y1, x2, y2, pattern, bit);
+    default: return PatternLineIn<CopyPut>(fb, s.colour, x1, y1, x2, y2, pattern, bit);
   }
 }
 }  // namespace

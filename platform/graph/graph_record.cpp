@@ -10,6 +10,16 @@ namespace {
 bool Overlap(const GraphMark& a, const GraphMark& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
+
+// The mark of the same rectangle as `like`: there is at most one, since Add replaces it. The
+// search runs from the newest, where a glyph erased by drawing it again is found soonest.
+std::vector<GraphMark>::iterator FindSameRectangle(std::vector<GraphMark>& marks, const GraphMark& like) {
+  for (auto m = marks.end(); m != marks.begin();) {
+    --m;
+    if (m->x == like.x && m->y == like.y && m->width == like.width && m->height == like.height) return m;
+  }
+  return marks.end();
+}
 }  // namespace
 
 bool MarkShown(const GraphMark& mark, const std::vector<std::uint8_t>& pixels) {
@@ -36,9 +46,7 @@ std::uint8_t MarkColour(const GraphMark& mark) {
 }
 
 void GraphRecord::Add(GraphMark mark, const std::vector<std::uint8_t>& pixels) {
-  std::erase_if(marks_, [&](const GraphMark& m) {
-    return m.x == mark.x && m.y == mark.y && m.width == mark.width && m.height == mark.height;
-  });
+  if (auto same = FindSameRectangle(marks_, mark); same != marks_.end()) marks_.erase(same);
   if (marks_.size() >= kMaxMarks) {
     std::erase_if(marks_, [&](const GraphMark& m) { return !MarkShown(m, pixels); });
     // Then the marks a later one was drawn over (a counter written again and again a little
@@ -56,11 +64,11 @@ void GraphRecord::Add(GraphMark mark, const std::vector<std::uint8_t>& pixels) {
 }
 
 bool GraphRecord::RemoveCovered(const GraphMark& like, const std::vector<std::uint8_t>& before) {
-  const auto n = std::erase_if(marks_, [&](const GraphMark& m) {
-    return m.x == like.x && m.y == like.y && m.width == like.width && m.height == like.height &&
-           m.text == like.text && m.inkAt == like.inkAt && m.inkColour == before;
-  });
-  return n > 0;
+  const auto same = FindSameRectangle(marks_, like);
+  if (same == marks_.end() || same->text != like.text || same->inkAt != like.inkAt || same->inkColour != before)
+    return false;
+  marks_.erase(same);
+  return true;
 }
 
 }  // namespace nv::plat
