@@ -41,7 +41,7 @@ BENCHMARK(BM_MeanElements);
 
 void BM_Planet(benchmark::State& state) {
   const int body = static_cast<int>(state.range(0));
-  nv::engine::PlanetMoment moment{kT0, {}, nv::engine::ComputeSun(kT0)};  // the Sun is not part of the figure
+  nv::engine::PlanetMoment moment{kT0, {}, nv::engine::ComputeSun(kT0), {}};  // the Sun is not part of the figure
   long n = 0;
   for (auto _ : state) {
     moment.T = kT0 + static_cast<double>(n++ % 1000) * nv::engine::OneDay;

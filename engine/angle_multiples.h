@@ -3,7 +3,40 @@
 // costs one sine and cosine per angle instead of one per term.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <limits>
+
+#include "engine/angles.h"
+
 namespace nv::engine {
+
+// The sines and cosines of a moment's angles kept by place and value, so that the planets of one
+// moment that share an angle (a mean anomaly, a long-period argument) take its sine and cosine
+// once. A value not met before in its place is worked out and kept there instead; the result is
+// always that of SinDeg and CosDeg of the value itself.
+class AngleTrigMemo {
+ public:
+  static constexpr std::size_t kPlaces = 12;
+  // sin and cos of `degrees`, kept in place `place` (< kPlaces).
+  void Of(std::size_t place, double degrees, double& sin, double& cos) {
+    if (!(angle_[place] == degrees)) {
+      angle_[place] = degrees;
+      sin_[place] = SinDeg(degrees);
+      cos_[place] = CosDeg(degrees);
+    }
+    sin = sin_[place];
+    cos = cos_[place];
+  }
+
+ private:
+  std::array<double, kPlaces> angle_ = Unset(), sin_{}, cos_{};
+  static constexpr std::array<double, kPlaces> Unset() {
+    std::array<double, kPlaces> a{};
+    a.fill(std::numeric_limits<double>::quiet_NaN());
+    return a;
+  }
+};
 
 // sin(k·x) and cos(k·x) for k = −top..top into sin[k] and cos[k] (pointers at k = 0, valid
 // from −top to top), x in degrees given by sinX = sin x and cosX = cos x:

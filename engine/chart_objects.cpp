@@ -158,7 +158,7 @@ bool ComputeTheoryBodies(ChartSlot& s, const ChartOptions& options, bool helioce
   SunPosition sun;
   std::optional<PlanetMoment> prepared;
   const auto moment = [&]() -> PlanetMoment& {
-    if (!prepared) prepared = fits ? PlanetMoment{T, ComputeMeanElements(T), sun} : PrepareMoment(T);
+    if (!prepared) prepared = fits ? PlanetMoment{T, ComputeMeanElements(T), sun, {}} : PrepareMoment(T);
     return *prepared;
   };
   // Nothing needs the planets' latitudes and distances where the longitudes alone are shown.

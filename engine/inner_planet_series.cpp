@@ -126,22 +126,22 @@ const auto kMarsRPhases = PhasesOf(kMarsR);
 
 }  // namespace
 
-void MercuryPerturbations(const BaseValues& bases, Perturbations& p) {
-  const MultipleTrig trig(bases, kMercuryBases);
+void MercuryPerturbations(const BaseValues& bases, Perturbations& p, AngleTrigMemo* memo) {
+  const MultipleTrig trig(bases, kMercuryBases, memo);
   p.dL = Sum(kMercuryL, trig, 0, kMercuryLPhases);
   p.dr = Sum(kMercuryR, trig, 0, kMercuryRPhases);
 }
 
-void VenusPerturbations(double T, const BaseValues& bases, Perturbations& p) {
+void VenusPerturbations(double T, const BaseValues& bases, Perturbations& p, AngleTrigMemo* memo) {
   // The common term goes into L and M, and once more into the heliocentric longitude.
   p.dLM = 0.00077 * SinDeg(237.24 + 150.27 * T);
-  const MultipleTrig trig(bases, kVenusBases);
+  const MultipleTrig trig(bases, kVenusBases, memo);
   p.dLambda = p.dLM + Sum(kVenusLambda, trig, 0, kVenusLambdaPhases);
   p.dr = Sum(kVenusR, trig, 0, kVenusRPhases);
 }
 
-void MarsPerturbations(const BaseValues& bases, Perturbations& p) {
-  const MultipleTrig trig(bases, kMarsBases);
+void MarsPerturbations(const BaseValues& bases, Perturbations& p, AngleTrigMemo* memo) {
+  const MultipleTrig trig(bases, kMarsBases, memo);
   p.dLM = Sum(kMarsLM, trig);
   p.dLambda = Sum(kMarsLambda, trig, 0, kMarsLambdaPhases);
   p.dr = Sum(kMarsR, trig, 0, kMarsRPhases);

@@ -408,30 +408,30 @@ double MeanAnomalyCorrection(double dL, double B, double e) { return e != 0 ? dL
 
 }  // namespace
 
-void JupiterPerturbations(double T, double e, Perturbations& p) {
+void JupiterPerturbations(double T, double e, Perturbations& p, AngleTrigMemo* memo) {
   const OuterArguments a = ArgumentsAt(T);
   const BaseValues b = Bases(a, a.Q - a.P, 0, 0);
-  const MultipleTrig trig(b, kJupiterBases);
+  const MultipleTrig trig(b, kJupiterBases, memo);
   p.dL = Sum(kJupiterL, trig, a.nu);
   p.de = Sum(kJupiterE, trig, a.nu);
   p.da = Sum(kJupiterA, trig, a.nu);
   p.dM = MeanAnomalyCorrection(p.dL, Sum(kJupiterB, trig, a.nu), e);
 }
 
-void SaturnPerturbations(double T, double e, Perturbations& p) {
+void SaturnPerturbations(double T, double e, Perturbations& p, AngleTrigMemo* memo) {
   const OuterArguments a = ArgumentsAt(T);
   const BaseValues b = Bases(a, a.Q - a.P, 0, a.S - a.Q);
-  const MultipleTrig trig(b, kSaturnBases);
+  const MultipleTrig trig(b, kSaturnBases, memo);
   p.dL = Sum(kSaturnL, trig, a.nu);
   p.de = Sum(kSaturnE, trig, a.nu);
   p.da = Sum(kSaturnA, trig, a.nu);
   p.dM = MeanAnomalyCorrection(p.dL, Sum(kSaturnB, trig, a.nu), e);
 }
 
-void UranusPerturbations(double T, double e, Perturbations& p) {
+void UranusPerturbations(double T, double e, Perturbations& p, AngleTrigMemo* memo) {
   const OuterArguments a = ArgumentsAt(T);
   const BaseValues b = Bases(a, a.S - a.P, a.S - a.Q, a.G - a.S);
-  const MultipleTrig trig(b, kUranusBases);
+  const MultipleTrig trig(b, kUranusBases, memo);
   p.dL = Sum(kUranusL, trig, a.nu);
   p.de = Sum(kUranusE, trig, a.nu);
   p.da = Sum(kUranusA, trig, a.nu);
@@ -441,10 +441,10 @@ void UranusPerturbations(double T, double e, Perturbations& p) {
   p.dr = Sum(kUranusR, trig, a.nu);
 }
 
-void NeptunePerturbations(double T, double e, Perturbations& p) {
+void NeptunePerturbations(double T, double e, Perturbations& p, AngleTrigMemo* memo) {
   const OuterArguments a = ArgumentsAt(T);
   const BaseValues b = Bases(a, a.G - a.P, a.G - a.Q, a.G - a.S);
-  const MultipleTrig trig(b, kNeptuneBases);
+  const MultipleTrig trig(b, kNeptuneBases, memo);
   p.dL = Sum(kNeptuneL, trig, a.nu);
   p.de = Sum(kNeptuneE, trig, a.nu);
   p.da = Sum(kNeptuneA, trig, a.nu);

@@ -6,14 +6,23 @@
 
 namespace nv::engine::series {
 
-MultipleTrig::MultipleTrig(const BaseValues& bases, const BaseUse& use) {
+static_assert(kZeta == AngleTrigMemo::kPlaces, "the bases shared by a moment's planets come first");
+
+MultipleTrig::MultipleTrig(const BaseValues& bases, const BaseUse& use, AngleTrigMemo* memo) {
   value[TableIndex(Trig::One, 0, 0)] = 1;
   for (std::size_t b = 0; b < bases.size(); ++b) {
     const int top = use.maxTimes[b];
     if (top == 0) continue;
     double* sin = &value[TableIndex(Trig::Sin, static_cast<int>(b), 0)];  // sin[k]: k times the angle
     double* cos = &value[TableIndex(Trig::Cos, static_cast<int>(b), 0)];
-    FillAngleMultiples(SinDeg(bases[b]), CosDeg(bases[b]), top, sin, cos);
+    double sinX = 0, cosX = 1;
+    if (memo && b < AngleTrigMemo::kPlaces) {
+      memo->Of(b, bases[b], sinX, cosX);
+    } else {
+      sinX = SinDeg(bases[b]);
+      cosX = CosDeg(bases[b]);
+    }
+    FillAngleMultiples(sinX, cosX, top, sin, cos);
   }
 }
 

@@ -11,6 +11,8 @@
 #include <span>
 #include <stdexcept>
 
+#include "engine/angle_multiples.h"
+
 namespace nv::engine::series {
 
 // The base angles (degrees) an argument is made of.
@@ -140,7 +142,9 @@ constexpr BaseUse BasesUsed(const Series<N>& s) {
 // filled), and the factor 1, laid out as TableIndex says.
 struct MultipleTrig {
   std::array<double, 3 * kBaseAngleCount * kMultiples> value;
-  MultipleTrig(const BaseValues& bases, const BaseUse& use);
+  // memo, where given, keeps the sines and cosines of the bases shared by all planets of a
+  // moment (kMe..kH) from one table to the next.
+  MultipleTrig(const BaseValues& bases, const BaseUse& use, AngleTrigMemo* memo = nullptr);
   double Sin(int base, int times) const { return value[TableIndex(Trig::Sin, base, times)]; }
   double Cos(int base, int times) const { return value[TableIndex(Trig::Cos, base, times)]; }
 };

@@ -6,7 +6,7 @@
 
 namespace nv::engine {
 
-Perturbations PlanetPerturbations(double T, int body, const ElementSet& el) {
+Perturbations PlanetPerturbations(double T, int body, const ElementSet& el, AngleTrigMemo* memo) {
   Perturbations p;
   series::BaseValues bases{};
   bases[series::kMe] = el[kBodyMercury].M;
@@ -16,13 +16,13 @@ Perturbations PlanetPerturbations(double T, int body, const ElementSet& el) {
   bases[series::kJu] = el[kBodyJupiter].M;
   bases[series::kSa] = el[kBodySaturn].M;
   switch (body) {
-    case kBodyMercury: MercuryPerturbations(bases, p); break;
-    case kBodyVenus: VenusPerturbations(T, bases, p); break;
-    case kBodyMars: MarsPerturbations(bases, p); break;
-    case kBodyJupiter: JupiterPerturbations(T, el[kBodyJupiter].e, p); break;
-    case kBodySaturn: SaturnPerturbations(T, el[kBodySaturn].e, p); break;
-    case kBodyUranus: UranusPerturbations(T, el[kBodyUranus].e, p); break;
-    case kBodyNeptune: NeptunePerturbations(T, el[kBodyNeptune].e, p); break;
+    case kBodyMercury: MercuryPerturbations(bases, p, memo); break;
+    case kBodyVenus: VenusPerturbations(T, bases, p, memo); break;
+    case kBodyMars: MarsPerturbations(bases, p, memo); break;
+    case kBodyJupiter: JupiterPerturbations(T, el[kBodyJupiter].e, p, memo); break;
+    case kBodySaturn: SaturnPerturbations(T, el[kBodySaturn].e, p, memo); break;
+    case kBodyUranus: UranusPerturbations(T, el[kBodyUranus].e, p, memo); break;
+    case kBodyNeptune: NeptunePerturbations(T, el[kBodyNeptune].e, p, memo); break;
     default: break;  // Earth and Pluto: no perturbation
   }
   return p;

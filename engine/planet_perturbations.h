@@ -2,6 +2,7 @@
 // before Kepler's equation and to its heliocentric position after it.
 #pragma once
 
+#include "engine/angle_multiples.h"
 #include "engine/planet_elements.h"
 
 namespace nv::engine {
@@ -19,6 +20,8 @@ struct Perturbations {
 
 // The perturbations of body 0..8 at T (Earth and Pluto have none), their arguments taken from
 // the mean anomalies and eccentricities as they stand in el (see PlanetMoment).
-Perturbations PlanetPerturbations(double T, int body, const ElementSet& el);
+// memo, where given, keeps the sines and cosines of the base angles the planets of the moment
+// share; the results are the same with and without it.
+Perturbations PlanetPerturbations(double T, int body, const ElementSet& el, AngleTrigMemo* memo = nullptr);
 
 }  // namespace nv::engine

@@ -16,7 +16,7 @@ constexpr double kDegreesPerRadian = 57.2957795131;  // the factor of the latitu
 constexpr double kMaxEccentricity = 0.99;            // beyond it the orbit is no ellipse to solve
 }  // namespace
 
-PlanetMoment PrepareMoment(double T) { return PlanetMoment{T, ComputeMeanElements(T), ComputeSun(T)}; }
+PlanetMoment PrepareMoment(double T) { return PlanetMoment{T, ComputeMeanElements(T), ComputeSun(T), {}}; }
 
 PlanetPosition ComputeHeliocentricPlanet(int body, const PlanetMoment& moment) {
   PlanetPosition out;
@@ -29,7 +29,7 @@ PlanetPosition ComputeHeliocentricPlanet(int body, const PlanetMoment& moment) {
   OrbitalElements& el = out.elements;
 
   // The perturbed elements.
-  const Perturbations p = PlanetPerturbations(T, body, moment.elements);
+  const Perturbations p = PlanetPerturbations(T, body, moment.elements, &moment.baseTrig);
   el.L += p.dLM + p.dL;
   el.M += p.dLM + p.dM;
   el.a += p.da;

@@ -2,6 +2,7 @@
 // turned into geocentric ecliptic coordinates of date with the Sun of the same moment.
 #pragma once
 
+#include "engine/angle_multiples.h"
 #include "engine/planet_elements.h"
 #include "engine/sun.h"
 
@@ -16,6 +17,9 @@ struct PlanetMoment {
   double T = 0;           // Julian centuries from 1900 January 0.5, Greenwich time
   ElementSet elements{};  // ComputeMeanElements(T), perturbed as described above
   SunPosition sun;        // ComputeSun(T)
+  // The sines and cosines of the perturbation arguments the planets share, kept by value
+  // from one planet to the next (a cache: it never changes a result).
+  mutable AngleTrigMemo baseTrig;
 };
 PlanetMoment PrepareMoment(double T);
 

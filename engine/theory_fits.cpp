@@ -417,7 +417,7 @@ TheorySample TheoryObjectAt(int object, double T, bool geocentric) {
     return s;
   }
   // The Sun only for the geocentric position.
-  PlanetMoment moment{T, ComputeMeanElements(T), geocentric ? ComputeSun(T) : SunPosition{}};
+  PlanetMoment moment{T, ComputeMeanElements(T), geocentric ? ComputeSun(T) : SunPosition{}, {}};
   const int body = PlanetBodyOfObject(object);
   // The inner planets read the others' mean anomalies, the outer ones none; of the planets
   // before them only Venus's is perturbed (Mercury's perturbations leave its anomaly alone).

@@ -80,6 +80,30 @@ TEST(Planets, UranusAndNeptuneRadiiCarryTheirConstantShortening) {
   }
 }
 
+// One memo serves every planet of a moment and then the next moments: what it keeps must never
+// leak into another angle (a moment moved, or Venus's mean anomaly perturbed between planets).
+TEST(Planets, SharedArgumentSinesChangeNoPerturbation) {
+  nv::engine::AngleTrigMemo memo;
+  for (double T : {-20.0, -0.5, 0.0, 0.0 + 1e-9, 0.731, 3.2}) {
+    nv::engine::ElementSet el = ComputeMeanElements(T);
+    for (int pass = 0; pass < 2; ++pass) {
+      for (int body = 0; body <= kBodyPluto; ++body) {
+        const Perturbations want = PlanetPerturbations(T, body, el);
+        const Perturbations got = PlanetPerturbations(T, body, el, &memo);
+        EXPECT_EQ(got.dLM, want.dLM) << body << " " << T;
+        EXPECT_EQ(got.dL, want.dL) << body << " " << T;
+        EXPECT_EQ(got.dM, want.dM) << body << " " << T;
+        EXPECT_EQ(got.da, want.da) << body << " " << T;
+        EXPECT_EQ(got.de, want.de) << body << " " << T;
+        EXPECT_EQ(got.dr, want.dr) << body << " " << T;
+        EXPECT_EQ(got.dLambda, want.dLambda) << body << " " << T;
+        EXPECT_EQ(got.dBeta, want.dBeta) << body << " " << T;
+      }
+      el[kBodyVenus].M += 0.37;  // the second pass: one shared angle moved
+    }
+  }
+}
+
 TEST(Planets, PlutoFarFromItsEpochGivesDefinedResults) {
   struct Case {
     double T;
