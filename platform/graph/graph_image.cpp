@@ -41,18 +41,6 @@ std::uint64_t Word(const std::uint8_t* at) {
 }
 void SetWord(std::uint8_t* at, std::uint64_t w) { std::memcpy(at, &w, sizeof w); }
 
-// One pixel combined with the screen's by the write mode.
-std::uint8_t Combine(std::uint8_t screen, std::uint8_t image, int op) {
-  const auto c = static_cast<std::uint8_t>(image & 15);
-  switch (op) {
-    case XorPut: return static_cast<std::uint8_t>(screen ^ c);
-    case OrPut: return static_cast<std::uint8_t>(screen | c);
-    case AndPut: return static_cast<std::uint8_t>(screen & c);
-    case NotPut: return static_cast<std::uint8_t>(~c & 15);
-    default: return c;
-  }
-}
-
 // A row of `n` image pixels combined with a row of the screen by the write mode, a word of
 // eight pixels at a time.
 void PutRow(std::uint8_t* to, const std::uint8_t* from, int n, int op) {
@@ -67,7 +55,7 @@ void PutRow(std::uint8_t* to, const std::uint8_t* from, int n, int op) {
       default: SetWord(to + i, c); break;
     }
   }
-  for (; i < n; ++i) to[i] = Combine(to[i], from[i], op);
+  for (; i < n; ++i) Combine(to[i], from[i], op);
 }
 
 // The screen offsets of a glyph's inked pixels and their colours before it was put; kept

@@ -24,10 +24,8 @@ struct GraphState {
 };
 GraphState& State();
 
-// One pixel combined with the screen by the write mode (off-screen pixels are left out).
-inline void Plot(Framebuffer& fb, int x, int y, int colour, int mode) {
-  if (!fb.Inside(x, y)) return;
-  std::uint8_t& p = fb.pixels[static_cast<std::size_t>(y * fb.width + x)];
+// A screen pixel combined with a colour by the write mode.
+inline void Combine(std::uint8_t& p, int colour, int mode) {
   const auto c = static_cast<std::uint8_t>(colour & 15);
   switch (mode) {
     case XorPut: p = static_cast<std::uint8_t>(p ^ c); break;
@@ -36,6 +34,12 @@ inline void Plot(Framebuffer& fb, int x, int y, int colour, int mode) {
     case NotPut: p = static_cast<std::uint8_t>(~c & 15); break;
     default: p = c; break;
   }
+}
+
+// One pixel combined with the screen by the write mode (off-screen pixels are left out).
+inline void Plot(Framebuffer& fb, int x, int y, int colour, int mode) {
+  if (!fb.Inside(x, y)) return;
+  Combine(fb.pixels[static_cast<std::size_t>(y * fb.width + x)], colour, mode);
 }
 
 // Puts a mark of text or a symbol whose pixels `inkAt` were just drawn into the record; an

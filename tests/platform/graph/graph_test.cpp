@@ -2,6 +2,7 @@
 // images and the start-up result.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/console.h"
@@ -213,6 +214,45 @@ TEST_F(GraphTest, ImagesPutEveryPixelByTheModeAndClipAtEachEdge) {
       if (ink.empty()) continue;
       ASSERT_EQ(fb.record.Marks().size(), 1u);
       EXPECT_EQ(fb.record.Marks()[0].inkAt, ink) << "mode " << op << " at " << at.x << "," << at.y;
+    }
+}
+
+// Text wholly on the screen and text running off an edge set the same pixels where both are
+// seen, in three write modes, and their marks hold exactly those pixels.
+TEST_F(GraphTest, TextAcrossAnEdgeSetsTheSamePixelsAsTextInside) {
+  const std::string_view text = "Sun 12\xF8";
+  const struct {
+    int x, y;
+  } edges[] = {{640 - 20, 100}, {-13, 100}, {200, -3}, {200, 350 - 5}};
+  for (int mode : {CopyPut, XorPut, OrPut})
+    for (const auto& at : edges) {
+      Framebuffer& fb = Graphics();
+      const auto paint = [&] {
+        std::fill(fb.pixels.begin(), fb.pixels.end(), std::uint8_t{6});
+        fb.record.Clear();
+      };
+      SetColor(13);
+      SetWriteMode(mode);
+      paint();
+      OutTextXY(300, 200, text);  // inside
+      const std::vector<std::uint8_t> inside = fb.pixels;
+      const std::vector<std::uint32_t> insideInk = fb.record.Marks().at(0).inkAt;
+      paint();
+      OutTextXY(at.x, at.y, text);
+      std::vector<std::uint32_t> wantInk;
+      for (std::uint32_t i : insideInk) {
+        const int px = static_cast<int>(i % 640) - 300 + at.x, py = static_cast<int>(i / 640) - 200 + at.y;
+        if (px >= 0 && py >= 0 && px < 640 && py < 350) wantInk.push_back(static_cast<std::uint32_t>(py * 640 + px));
+      }
+      ASSERT_EQ(fb.record.Marks().size(), 1u);
+      EXPECT_EQ(fb.record.Marks()[0].inkAt, wantInk) << mode << " at " << at.x << "," << at.y;
+      for (int dy = 0; dy < 8; ++dy)
+        for (int dx = 0; dx < TextWidth(text); ++dx) {
+          const int px = at.x + dx, py = at.y + dy;
+          if (px < 0 || py < 0 || px >= 640 || py >= 350) continue;
+          ASSERT_EQ(fb.pixels[static_cast<std::size_t>(py * 640 + px)], inside[static_cast<std::size_t>((200 + dy) * 640 + 300 + dx)])
+              << mode << " at " << px << "," << py;
+        }
     }
 }
 
