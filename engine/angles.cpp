@@ -3,6 +3,7 @@
 #include "engine/angles.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "engine/calendar.h"
@@ -81,10 +82,22 @@ double FracPart(double x) {
   return x >= 0 ? f : f + 1;
 }
 
+namespace {
+// fmod of a whole number, which is exact: the integer remainder is the same value where the
+// number fits 64 bits, and a whole number below n is its own remainder (a zero keeps its sign).
+double WholeRemainder(double whole, int n) {
+  if (n > 0 && std::fabs(whole) < 4.0e18) {
+    if (std::fabs(whole) < n) return whole;
+    return static_cast<double>(static_cast<std::int64_t>(whole) % n);
+  }
+  return std::fmod(whole, static_cast<double>(n));
+}
+}  // namespace
+
 double ReduceModulo(double x, int n) {
   const double whole = FloorPart(x);
   const double frac = FracPart(x);
-  double k = std::fmod(whole, static_cast<double>(n));  // remainder with the sign of the dividend
+  double k = WholeRemainder(whole, n);  // remainder with the sign of the dividend
   double result;
   if (x >= 0) {
     result = k + frac;

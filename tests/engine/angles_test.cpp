@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
 
 #include "engine/calendar.h"
 
@@ -30,6 +34,27 @@ TEST(ReduceModulo, TableOfCases) {
     EXPECT_NEAR(got, c.want, 1e-12) << c.x << " mod " << c.n;
     EXPECT_GE(got, 0);
     EXPECT_LT(got, c.n);
+  }
+}
+
+// The reduction takes the remainder of the whole part without fmod where it can: the result
+// must be the same bits as the fmod form at every size, sign and zero.
+TEST(ReduceModulo, SameBitsAsTheRemainderByFmod) {
+  auto byFmod = [](double x, int n) {
+    const double k = std::fmod(FloorPart(x), static_cast<double>(n));
+    double r = x >= 0 ? k + FracPart(x) : (k == 0 ? FracPart(x) : k + FracPart(x) + n);
+    return r >= n ? 0.0 : r;
+  };
+  std::vector<double> xs = {0.0, -0.0, 1e-300, -1e-300, 359.999999999, 360, -360, 720, -720, -720.5,
+                            1e15 + 0.5, -1e15 - 0.25, 3.9e18, -3.9e18, 4.1e18, -5e18, 1e300, -1e300};
+  std::mt19937_64 random(25);
+  std::uniform_real_distribution<double> spread(-1e6, 1e6);
+  for (int k = 0; k < 2000; ++k) xs.push_back(spread(random) / (k % 7 == 0 ? 1 : 1000));
+  for (int n : {360, 24, 4, 7}) {
+    for (double x : xs) {
+      const double want = byFmod(x, n), got = ReduceModulo(x, n);
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(want)) << x << " mod " << n;
+    }
   }
 }
 
