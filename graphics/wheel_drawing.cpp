@@ -25,7 +25,7 @@ namespace {
 // searches: orb > the distance, strictly).
 bool CloserThan(double orb, double lonA, double lonB) {
   const double d = lonA - lonB - 360.0 * std::floor((lonA - lonB) / 360.0);
-  return orb > std::fmin(std::fabs(d), std::fabs(d - 360.0));
+  return orb > std::min(std::fabs(d), std::fabs(d - 360.0));  // no NaN: both are taken from a longitude
 }
 
 bool IsCusp(int object) { return CuspHouse(object) != 0; }

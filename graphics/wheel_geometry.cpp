@@ -62,7 +62,10 @@ ScreenPoint GlyphCorner(double r, double theta) {
 }
 
 void WheelLine(double r1, double r2, double theta, int colour) {
-  const ScreenPoint a = WheelPoint(r1, theta), b = WheelPoint(r2, theta);
+  // Both ends on one ray: its sine and cosine once.
+  const WheelGeometry& g = TheWheelGeometry();
+  const double c = CosDeg(theta), s = SinDeg(theta);
+  const ScreenPoint a = PlotPoint(g.CX + r1 * c, g.CY - r1 * s), b = PlotPoint(g.CX + r2 * c, g.CY - r2 * s);
   gr::SetColor(colour);
   gr::Line(a.x, a.y, b.x, b.y);
 }

@@ -10,13 +10,18 @@ namespace {
 // A line by Bresenham's steps; the style pattern advances one bit per pixel, starting with
 // bit 15 at the first end, and a pixel is drawn when its bit is set. The write mode is a
 // parameter of the loop, so that a pixel costs no choice of mode.
-template <int Mode>
+template <int Mode, bool OnScreen>
 void PatternLineIn(Framebuffer& fb, int colour, int x1, int y1, int x2, int y2, std::uint16_t pattern, int& bit) {
   const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
   const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
   int err = dx + dy;
   for (;;) {
-    if (pattern & (1u << (15 - bit))) Plot(fb, x1, y1, colour, Mode);
+    if (pattern & (1u << (15 - bit))) {
+      if constexpr (OnScreen)
+        Combine(fb.pixels[static_cast<std::size_t>(y1 * fb.width + x1)], colour, Mode);
+      else
+        Plot(fb, x1, y1, colour, Mode);
+    }
     bit = (bit + 1) & 15;
     if (x1 == x2 && y1 == y2) break;
     const int e2 = 2 * err;
@@ -31,15 +36,25 @@ void PatternLineIn(Framebuffer& fb, int colour, int x1, int y1, int x2, int y2, 
   }
 }
 
+// Each mode's loop; a line with both ends on the screen has every pixel on it, and its loop
+// tests none of them.
+template <int Mode>
+void PatternLineMode(Framebuffer& fb, int colour, int x1, int y1, int x2, int y2, std::uint16_t pattern, int& bit) {
+  if (fb.Inside(x1, y1) && fb.Inside(x2, y2))
+    PatternLineIn<Mode, true>(fb, colour, x1, y1, x2, y2, pattern, bit);
+  else
+    PatternLineIn<Mode, false>(fb, colour, x1, y1, x2, y2, pattern, bit);
+}
+
 void PatternLine(int x1, int y1, int x2, int y2, std::uint16_t pattern, int& bit) {
   Framebuffer& fb = Graphics();
   const GraphState& s = State();
   switch (s.writeMode) {
-    case XorPut: return PatternLineIn<XorPut>(fb, s.colour, x1, y1, x2, y2, pattern, bit);
-    case OrPut: return PatternLineIn<OrPut>(fb, s.colour, x1, y1, x2, y2, pattern, bit);
-    case AndPut: return PatternLineIn<AndPut>(fb, s.colour, x1, y1, x2, y2, pattern, bit);
-    case NotPut: return PatternLineIn<NotPut>(fb, s.colour, x1, y1, x2, y2, pattern, bit);
-    default: return PatternLineIn<CopyPut>(fb, s.colour, x1, y1, x2, y2, pattern, bit);
+    case XorPut: return PatternLineMode<XorPut>(fb, s.colour, x1, y1, x2, y2, pattern, bit);
+    case OrPut: return PatternLineMode<OrPut>(fb, s.colour, x1, y1, x2, y2, pattern, bit);
+    case AndPut: return PatternLineMode<AndPut>(fb, s.colour, x1, y1, x2, y2, pattern, bit);
+    case NotPut: return PatternLineMode<NotPut>(fb, s.colour, x1, y1, x2, y2, pattern, bit);
+    default: return PatternLineMode<CopyPut>(fb, s.colour, x1, y1, x2, y2, pattern, bit);
   }
 }
 }  // namespace

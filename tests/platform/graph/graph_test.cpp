@@ -55,13 +55,19 @@ TEST_F(GraphTest, LinesTouchBothEndsAndNothingBeyond) {
       {0, 0, 9, 9, 10},       // diagonal
       {100, 50, 103, 80, 31}, // steep: one pixel per row
       {7, 7, 7, 7, 1},        // a point
+      {-10, 5, 10, 5, 11},    // from off the left edge: its part on the screen
+      {630, 340, 650, 360, 10},  // off the bottom right corner
   };
   for (const Case& c : cases) {
     ClearDevice();
     SetColor(14);
     Line(c.x1, c.y1, c.x2, c.y2);
-    EXPECT_EQ(GetPixel(c.x1, c.y1), 14) << c.x1 << "," << c.y1;
-    EXPECT_EQ(GetPixel(c.x2, c.y2), 14) << c.x2 << "," << c.y2;
+    if (c.x1 >= 0 && c.y1 >= 0 && c.x1 < 640 && c.y1 < 350) {
+      EXPECT_EQ(GetPixel(c.x1, c.y1), 14) << c.x1 << "," << c.y1;
+    }
+    if (c.x2 >= 0 && c.y2 >= 0 && c.x2 < 640 && c.y2 < 350) {
+      EXPECT_EQ(GetPixel(c.x2, c.y2), 14) << c.x2 << "," << c.y2;
+    }
     EXPECT_EQ(Count(14), c.pixels) << c.x1 << "," << c.y1 << "-" << c.x2 << "," << c.y2;
   }
 }
