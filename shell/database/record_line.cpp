@@ -1,9 +1,13 @@
 // The record line of a birth database: writing a slot's moment and place, reading them back.
 #include "shell/database/record_line.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/packed.h"
@@ -83,8 +87,15 @@ bool ReadReal(std::string_view s, double& out) {
     if (expDigits == 0) return false;
   }
   if (i != s.size()) return false;
-  std::string copy(s);
-  double value = std::strtod(copy.c_str(), nullptr);
+  // from_chars rounds as strtod does and needs no copy; a sign '+' it does not read, and a value
+  // beyond its range (an overflow, an underflow) is left to strtod.
+  const std::string_view number = s[0] == '+' ? s.substr(1) : s;
+  double value = 0;
+  const auto read = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (read.ec != std::errc{} || read.ptr != number.data() + number.size()) {
+    const std::string copy(s);
+    value = std::strtod(copy.c_str(), nullptr);
+  }
   if (!std::isfinite(value)) return false;
   out = value;
   return true;

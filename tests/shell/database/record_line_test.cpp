@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
 
+#include "engine/packed.h"
 #include "platform/files/cp866.h"
 
 using nv::engine::ChartSlot, nv::engine::SetCalendar;
@@ -111,6 +116,24 @@ TEST(RecordLine, ParseReadsGoodLinesAndRefusesBadOnes) {
     EXPECT_NEAR(h, c.hours, 1e-9) << c.text;
     EXPECT_NEAR(lat, c.lat, 1e-9) << c.text;
     EXPECT_NEAR(lon, c.lon, 1e-9) << c.text;
+  }
+}
+
+// The numbers of a place are read to the same bits as strtod reads them, in every written form
+// (a sign, no digits on one side of the point, an exponent, an underflow to 0).
+TEST(RecordLine, PlaceNumbersReadAsStrtodReadsThem) {
+  struct Case { const char* lat; const char* lon; };
+  const Case cases[] = {{"55.45", "37.35"},     {"+55.45", "-37.351234567890123"}, {"5.", ".5"},
+                        {"-0", "+0.0"},         {"1e1", "2.5E-1"},                  {"1e-400", "0.000000000000000000001"},
+                        {"65.5999999999999999", "-179.5999999999999999"}};
+  for (const Case& c : cases) {
+    const std::string line = std::string("12.3.1973.12:0000(") + c.lat + "," + c.lon + ")";
+    const RecordLineRead read = ParseRecordLine(line);
+    ASSERT_TRUE(read.ok()) << line;
+    const double lat = nv::engine::PackedToDecimal(std::strtod(c.lat, nullptr));
+    const double lon = nv::engine::PackedToDecimal(std::strtod(c.lon, nullptr));
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(read.latitude), std::bit_cast<std::uint64_t>(lat)) << line;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(read.longitude), std::bit_cast<std::uint64_t>(lon)) << line;
   }
 }
 
