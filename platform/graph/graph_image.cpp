@@ -58,11 +58,22 @@ void PutRow(std::uint8_t* to, const std::uint8_t* from, int n, int op) {
   for (; i < n; ++i) Combine(to[i], from[i], op);
 }
 
-// The screen offsets of a glyph's inked pixels and their colours before it was put; kept
-// between calls so that a glyph costs no allocation but its mark's own.
+// The screen offsets of a glyph's inked pixels and their colours before it was put, the
+// first `count` of each; kept between calls so that a glyph costs no allocation but its mark's.
 struct InkScratch {
   std::vector<std::uint32_t> at;
   std::vector<std::uint8_t> before;
+  std::size_t count = 0;
+  // Room for `pixels` more.
+  void Start(std::size_t pixels) {
+    count = 0;
+    if (at.size() < pixels) at.resize(pixels);
+    if (before.size() < pixels) before.resize(pixels);
+  }
+  void Add(std::size_t offset, std::uint8_t colour) {
+    at[count] = static_cast<std::uint32_t>(offset);
+    before[count++] = colour;
+  }
 };
 InkScratch& Scratch() {
   thread_local InkScratch scratch;
@@ -80,17 +91,13 @@ void CollectInk(const std::uint8_t* from, const std::uint8_t* to, std::size_t ro
       std::uint64_t inked = (((w & kLow7) + kLow7) | w) & kTop;  // the top bit of each non-zero byte
       while (inked != 0) {
         const int at = ix + std::countr_zero(inked) / 8;
-        ink.at.push_back(static_cast<std::uint32_t>(row + static_cast<std::size_t>(at)));
-        ink.before.push_back(to[at]);
+        ink.Add(row + static_cast<std::size_t>(at), to[at]);
         inked &= inked - 1;
       }
     }
   }
   for (; ix < right; ++ix)
-    if (from[ix] != 0) {
-      ink.at.push_back(static_cast<std::uint32_t>(row + static_cast<std::size_t>(ix)));
-      ink.before.push_back(to[ix]);
-    }
+    if (from[ix] != 0) ink.Add(row + static_cast<std::size_t>(ix), to[ix]);
 }
 }  // namespace
 
@@ -103,8 +110,8 @@ void PutImage(int x, int y, const Image& image, int op) {
   const int top = std::max(0, -y), bottom = std::min(image.height, fb.height - y);
   const bool symbol = !image.symbol.empty();
   InkScratch& ink = Scratch();
-  ink.at.clear();
-  ink.before.clear();
+  ink.count = 0;
+  if (symbol && left < right && top < bottom) ink.Start(static_cast<std::size_t>((right - left) * (bottom - top)));
   for (int iy = top; iy < bottom && left < right; ++iy) {
     const std::uint8_t* from = image.pixels.data() + static_cast<std::size_t>(iy * image.width);
     const auto row = static_cast<std::size_t>((y + iy) * fb.width + x);
@@ -121,7 +128,8 @@ void PutImage(int x, int y, const Image& image, int op) {
   mark.symbol = true;
   mark.text = image.symbol;
   mark.note = image.note;
-  mark.inkAt = ink.at;
+  mark.inkAt.assign(ink.at.begin(), ink.at.begin() + static_cast<std::ptrdiff_t>(ink.count));
+  ink.before.resize(ink.count);  // the colours compared with a mark's are exactly those of its pixels
   RecordMark(std::move(mark), ink.before, op);
 }
 
