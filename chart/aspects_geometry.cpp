@@ -33,12 +33,15 @@ double ArcBetween(double lonA, double lonB) {
 }
 
 bool TestAspect(double angle, double orb, double lonA, double lonB) {
+  return TestAspectOnArc(angle, orb, ReduceDegrees(lonA - lonB), lonA, lonB);
+}
+
+bool TestAspectOnArc(double angle, double orb, double arc, double lonA, double lonB) {
   // Antiscion: the mirror image of A across the solstice axis (0° Cancer – 0° Capricorn).
   if (angle == kAntiscionAngle) return TestAspect(0, kReflectionOrb, ReduceDegrees(180.0 - lonA), lonB);
   // Contra-antiscion: the mirror image across the equinox axis (0° Aries – 0° Libra).
   if (angle == kContraAntiscionAngle) return TestAspect(0, kReflectionOrb, ReduceDegrees(-lonA), lonB);
-  double d = ReduceDegrees(lonA - lonB);
-  return orb > Deviation(d, angle);
+  return orb > Deviation(arc, angle);
 }
 
 double SphericDistance(double lonA, double latA, double lonB, double latB) {

@@ -38,8 +38,9 @@ void Record(AspectList& l, const ChartSlotTable& slots, int x, int y, int p, int
 // The first searched kind, in catalogue order, that holds with the given orb rule.
 template <typename OrbOf>
 int FirstPassingKind(double lonA, double lonB, std::uint32_t aspectSet, OrbOf orbOf) {
+  const double arc = ReduceDegrees(lonA - lonB);
   for (int s = 1; s <= kAspectKinds; ++s)
-    if (InAspectSet(aspectSet, s) && TestAspect(AspectKindOf(s).Angle, orbOf(s), lonA, lonB)) return s;
+    if (InAspectSet(aspectSet, s) && TestAspectOnArc(AspectKindOf(s).Angle, orbOf(s), arc, lonA, lonB)) return s;
   return 0;
 }
 
