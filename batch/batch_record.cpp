@@ -86,12 +86,16 @@ std::optional<std::string> MissingDay(int year, int month, int day) {
   return "its date " + date + " does not exist: the calendar reform left it out";
 }
 
+namespace {
+constexpr int kMinutesPerHour = 60, kSecondsPerMinute = 60;
+bool TimeExists(int minutes, int seconds) { return minutes < kMinutesPerHour && seconds < kSecondsPerMinute; }
+}  // namespace
+
 std::optional<std::string> MissingTime(int minutes, int seconds, std::string_view shown) {
-  constexpr int kMinutesPerHour = 60, kSecondsPerMinute = 60;
+  if (TimeExists(minutes, seconds)) return std::nullopt;
   const std::string head = "its time " + std::string(shown) + " does not exist: ";
   if (minutes >= kMinutesPerHour) return head + std::to_string(minutes) + " minutes, and an hour has 60";
-  if (seconds >= kSecondsPerMinute) return head + std::to_string(seconds) + " seconds, and a minute has 60";
-  return std::nullopt;
+  return head + std::to_string(seconds) + " seconds, and a minute has 60";
 }
 
 BatchMomentReading ReadBatchMoment(std::string_view momentCp866) {
@@ -103,7 +107,8 @@ BatchMomentReading ReadBatchMoment(std::string_view momentCp866) {
   }
   BatchMoment m{.year = read.year, .month = read.month, .day = read.day, .hours = read.hours,
                 .latitude = read.latitude, .longitude = read.longitude, .hasPlace = false};
-  if (auto digits = TimeDigits(momentCp866))
+  // The shown time is turned into UTF-8 only for the message of a time that does not exist.
+  if (auto digits = TimeDigits(momentCp866); digits && !TimeExists(digits->minutes, digits->seconds))
     if (auto missing = MissingTime(digits->minutes, digits->seconds, cp866::TextToUtf8(digits->shown))) {
       out.problem = *missing;
       return out;

@@ -39,6 +39,14 @@ std::string FromUtf8(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
+    // A stretch of printable ASCII is the same bytes in CP866: copied in one piece.
+    std::size_t end = i;
+    while (end < utf8.size() && utf8[end] >= 0x20 && utf8[end] < 0x7F) ++end;
+    if (end > i) {
+      out.append(utf8.substr(i, end - i));
+      i = end;
+      continue;
+    }
     auto b = FromUnicode(DecodeUtf8(utf8, i));
     out += static_cast<char>(b ? *b : '?');
   }

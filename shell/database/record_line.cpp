@@ -1,6 +1,7 @@
 // The record line of a birth database: writing a slot's moment and place, reading them back.
 #include "shell/database/record_line.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -30,6 +31,7 @@ std::vector<std::string_view> Words(std::string_view text, std::string_view deli
     return false;
   };
   std::vector<std::string_view> words;
+  words.reserve(std::min<std::size_t>(most, 8));  // a record's parts in one allocation
   std::size_t i = 0;
   while (i < text.size() && words.size() < most) {
     while (i < text.size() && delimiter(text[i])) ++i;

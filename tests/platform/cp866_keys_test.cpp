@@ -18,6 +18,22 @@ TEST(Cp866, EveryByteRoundTripsThroughUnicode) {
   }
 }
 
+// Text mixing printable ASCII with letters, controls, unknown characters and broken sequences:
+// each character as the one-character conversion gives it, wherever it stands.
+TEST(Cp866, MixedTextConvertsCharacterByCharacter) {
+  const char* cases[] = {"Петров N1 12.3.1973.21:4324(55.45,37.35)", "abc", "", "Я", "a\tb\x7F~ \x1F!",
+                         "€ x ‰", "z\xC3", "\xFF\xFEok", "12:00 Ёж ═"};
+  for (const char* text : cases) {
+    const std::string_view utf8(text);
+    std::string want;
+    for (std::size_t i = 0; i < utf8.size();) {
+      const auto b = cp866::FromUnicode(cp866::DecodeUtf8(utf8, i));
+      want += static_cast<char>(b ? *b : '?');
+    }
+    EXPECT_EQ(cp866::FromUtf8(utf8), want) << text;
+  }
+}
+
 TEST(Cp866, ControlRangeShowsThePcGlyphs) {
   EXPECT_EQ(cp866::ToUtf8("\x18\x19\x1A\x1B\x10"), "↑↓→←►");
   EXPECT_EQ(cp866::ToUtf8("\xB0\xB1\xB2\xDB"), "░▒▓█");
