@@ -20,7 +20,7 @@ std::string OffsetText(double hours) {
   constexpr int kSecondsPerHour = 3600, kSecondsPerMinute = 60;
   const long total = std::lround(std::abs(hours) * kSecondsPerHour);
   const long h = total / kSecondsPerHour, m = total / kSecondsPerMinute % 60, s = total % kSecondsPerMinute;
-  char buf[24];
+  char buf[48];  // room for any long the compiler allows, not only a zone's hours
   if (s) std::snprintf(buf, sizeof buf, "%c%02ld:%02ld:%02ld", hours < 0 ? '-' : '+', h, m, s);
   else std::snprintf(buf, sizeof buf, "%c%02ld:%02ld", hours < 0 ? '-' : '+', h, m);
   return buf;
