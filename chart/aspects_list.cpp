@@ -7,6 +7,7 @@
 
 #include "chart/aspects_catalogue.h"
 #include "chart/aspects_geometry.h"
+#include "chart/aspects_queries.h"
 #include "chart/orb_table.h"
 #include "engine/chart_slot.h"
 
@@ -35,14 +36,6 @@ void Record(AspectList& l, const ChartSlotTable& slots, int x, int y, int p, int
   r.Arc = ArcBetween(slots[x].Position[p], slots[y].Position[q]);
 }
 
-// The first searched kind, in catalogue order, that holds with the given orb rule.
-template <typename OrbOf>
-int FirstPassingKind(double lonA, double lonB, std::uint32_t aspectSet, OrbOf orbOf) {
-  const double arc = ReduceDegrees(lonA - lonB);
-  for (int s = 1; s <= kAspectKinds; ++s)
-    if (InAspectSet(aspectSet, s) && TestAspectOnArc(AspectKindOf(s).Angle, orbOf(s), arc, lonA, lonB)) return s;
-  return 0;
-}
 
 // Every object of chart x against every object of chart y, with 1°.
 void SearchTwoCharts(AspectList& l, const ChartSlotTable& slots, int x, int y, std::uint32_t aspectSet) {

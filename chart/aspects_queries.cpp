@@ -1,8 +1,6 @@
 // Single-pair aspect queries: the first searched kind that holds between two objects.
 #include "chart/aspects_queries.h"
 
-#include "chart/aspects_catalogue.h"
-#include "chart/aspects_geometry.h"
 #include "chart/orb_table.h"
 #include "engine/chart_slot.h"
 
@@ -18,16 +16,12 @@ int FirstKind(const ChartSlot& a, int objA, const ChartSlot& b, int objB, std::u
   if (!ValidObject(objA) || !ValidObject(objB)) return 0;
   const double lonA = a.Position[static_cast<std::size_t>(objA)];
   const double lonB = b.Position[static_cast<std::size_t>(objB)];
-  for (int s = 1; s <= kAspectKinds; ++s)
-    if (InAspectSet(aspectSet, s) && TestAspect(AspectKindOf(s).Angle, orbOf(s), lonA, lonB)) return s;
-  return 0;
+  return FirstPassingKind(lonA, lonB, aspectSet, orbOf);
 }
 }  // namespace
 
 int FindAspectBetween(double lonA, double lonB, double orb, std::uint32_t aspectSet) {
-  for (int s = 1; s <= kAspectKinds; ++s)
-    if (InAspectSet(aspectSet, s) && TestAspect(AspectKindOf(s).Angle, orb, lonA, lonB)) return s;
-  return 0;
+  return FirstPassingKind(lonA, lonB, aspectSet, [orb](int) { return orb; });
 }
 
 int FindAspect(const ChartSlot& a, int objA, const ChartSlot& b, int objB, double orb, std::uint32_t aspectSet) {

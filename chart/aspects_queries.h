@@ -3,10 +3,23 @@
 
 #include <cstdint>
 
+#include "chart/aspects_catalogue.h"
+#include "chart/aspects_geometry.h"
 #include "chart/orb_table.h"
 #include "engine/chart_slot.h"
 
 namespace nv::chart {
+
+// The first kind, in catalogue order, that is in aspectSet and holds between two longitudes
+// (lonA first) within orbOf(kind); 0 when none. The arc between them is reduced once for all
+// the kinds tried.
+template <typename OrbOf>
+int FirstPassingKind(double lonA, double lonB, std::uint32_t aspectSet, OrbOf orbOf) {
+  const double arc = ReduceDegrees(lonA - lonB);
+  for (int s = 1; s <= kAspectKinds; ++s)
+    if (InAspectSet(aspectSet, s) && TestAspectOnArc(AspectKindOf(s).Angle, orbOf(s), arc, lonA, lonB)) return s;
+  return 0;
+}
 
 // The first kind, in catalogue order, that is in aspectSet and holds within `orb` between two
 // longitudes (lonA first); 0 when none.
