@@ -170,12 +170,12 @@ std::string ChartText(const Program& program, const ChartSlot& s, HouseStatus st
   std::string out = cp866::TextToUtf8(s.Name) + "  " + IsoMomentText(s.EpochT) + " UT" +
                     "  latitude " + FixedText(s.Latitude, 0, 4) + "  longitude " + FixedText(s.Longitude, 0, 4) +
                     "  T " + FixedText(s.EpochT, 0, 10) + "\n";
+  const HouseLocator locator(s);
   out += "houses: " + HouseSystemName(settings.HouseSystem);
-  if (houses) out += std::string("   ") + (IsDayChart(s, settings.NextHouseDegrees) ? "day chart" : "night chart");
+  if (houses) out += std::string("   ") + (IsDayChart(s, locator, settings.NextHouseDegrees) ? "day chart" : "night chart");
   out += "\nephemeris: " + EphemerisMarkText(settings) + "\n";
   out += HouseStatusNote(status);
   out += " #  object          longitude  in sign           latitude  right asc.  declination    distance  house\n";
-  const HouseLocator locator(s);
   for (int i = 0; i < kObjectCount; ++i) {
     if (!Computed(s, i)) continue;
     const double lon = s.Position[i];
@@ -242,7 +242,7 @@ std::string ChartJson(const Program& program, const ChartSlot& s, HouseStatus st
       out += "null";
   });
   out += ",\"day\":";
-  out += houses ? (IsDayChart(s, settings.NextHouseDegrees) ? "true" : "false") : "null";
+  out += houses ? (IsDayChart(s, locator, settings.NextHouseDegrees) ? "true" : "false") : "null";
   out += ",\"ephemeris\":" + JsonString(EphemerisMarkText(settings));
   out += ",\"name\":" + JsonString(cp866::TextToUtf8(s.Name));
   out += ",\"utc\":\"";

@@ -332,8 +332,10 @@ int CuspObjectOfHouse(const ChartSlot& s, int object, double nextHouseDegrees) {
 
 int HouseOfCuspObject(int object) { return CuspHouse(object); }
 
-bool IsDayChart(const ChartSlot& s, double nextHouseDegrees) {
-  const int house = HouseOfPosition(s, s.Position[Sun], nextHouseDegrees);
+bool IsDayChart(const ChartSlot& s, double nextHouseDegrees) { return IsDayChart(s, HouseLocator(s), nextHouseDegrees); }
+
+bool IsDayChart(const ChartSlot& s, const HouseLocator& houses, double nextHouseDegrees) {
+  const int house = houses.HouseOf(s.Position[Sun], nextHouseDegrees);
   if (house == 0 && s.Position[Ascendant] != NotComputed && s.Position[Descendant] != NotComputed) {
     // Intermediate cusps missing (Koch or Placidus beyond the polar circles): houses 1..6 are
     // still the arc from the Ascendant to the Descendant below the horizon.

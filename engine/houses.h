@@ -82,5 +82,7 @@ int HouseOfCuspObject(int object);
 // A day chart: the Sun is not in houses 1..6 (where the intermediate cusps are missing, not
 // on the arc from the Ascendant down to the Descendant).
 bool IsDayChart(const ChartSlot& s, double nextHouseDegrees);
+// The same with the chart's cusps already read into `houses` (made from the same chart).
+bool IsDayChart(const ChartSlot& s, const HouseLocator& houses, double nextHouseDegrees);
 
 }  // namespace nv::engine
