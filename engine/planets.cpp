@@ -24,12 +24,16 @@ PlanetPosition ComputeHeliocentricPlanet(int body, const PlanetMoment& moment) {
     out.valid = false;
     return out;
   }
-  const double T = moment.T;
-  out.elements = moment.elements[static_cast<std::size_t>(body)];
+  return HeliocentricFromPerturbations(moment.elements[static_cast<std::size_t>(body)],
+                                       PlanetPerturbations(moment.T, body, moment.elements, &moment.baseTrig));
+}
+
+PlanetPosition HeliocentricFromPerturbations(const OrbitalElements& mean, const Perturbations& p) {
+  PlanetPosition out;
+  out.elements = mean;
   OrbitalElements& el = out.elements;
 
   // The perturbed elements.
-  const Perturbations p = PlanetPerturbations(T, body, moment.elements, &moment.baseTrig);
   el.L += p.dLM + p.dL;
   el.M += p.dLM + p.dM;
   el.a += p.da;
@@ -47,6 +51,7 @@ PlanetPosition ComputeHeliocentricPlanet(int body, const PlanetMoment& moment) {
   KeplerTrace trace;
   const double E = SolveKepler(el.M, e, &converged, &trace);
   out.keplerSteps = trace.steps;
+  out.keplerMargin = trace.closest;
   if (!converged) out.valid = false;
   out.eccentricAnomaly = E;
   const double v = 2 * ArcTan2Deg(std::sqrt((1 + e) / (1 - e)) * SinDeg(E / 2), CosDeg(E / 2));
