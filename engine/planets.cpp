@@ -47,17 +47,15 @@ PlanetPosition HeliocentricFromPerturbations(const OrbitalElements& mean, const 
     out.valid = false;
     e = std::isfinite(e) ? std::fmin(std::fmax(e, 0.0), kMaxEccentricity) : 0.0;
   }
-  bool converged = true;
-  KeplerTrace trace;
-  const double E = SolveKepler(el.M, e, &converged, &trace);
-  out.keplerSteps = trace.steps;
-  out.keplerMargin = trace.closest;
-  if (!converged) out.valid = false;
-  out.eccentricAnomaly = E;
-  const double v = 2 * ArcTan2Deg(std::sqrt((1 + e) / (1 - e)) * SinDeg(E / 2), CosDeg(E / 2));
+  const KeplerSolution kepler = SolveKeplerWithTrig(el.M, e);
+  out.keplerSteps = kepler.trace.steps;
+  out.keplerMargin = kepler.trace.closest;
+  if (!kepler.converged) out.valid = false;
+  out.eccentricAnomaly = kepler.E;
+  const double v = TrueAnomaly(kepler, e);
 
   // Radius vector, argument of latitude, heliocentric longitude and latitude.
-  const double r = el.a * (1 - e * CosDeg(E)) + p.dr;
+  const double r = el.a * (1 - e * kepler.cosE) + p.dr;
   const double u = el.L + v - el.M - el.Node;
   const double sinU = SinDeg(u), cosU = CosDeg(u);
   const double l = ArcTan2Deg(CosDeg(el.i) * sinU, cosU) + el.Node + p.dLambda;
