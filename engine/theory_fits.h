@@ -1,9 +1,11 @@
 // The theory's Sun, Moon and planets from fitted Chebyshev series, for callers that compute
 // many moments close to one another (ephemeris rows, scans, searches). A span of time is
-// fitted on first use from the direct theory and kept; within a span the fit is cut wherever
-// a Kepler step count the body depends on changes, since the direct result jumps there by up
-// to a few millionths of a degree. Never meant for a single chart: building a span costs more
-// than many direct evaluations.
+// fitted on first use from the direct theory and kept. The Sun's, the Moon's and the outer
+// planets' positions are fitted, cut wherever a Kepler step count the body depends on changes,
+// since the direct result jumps there by up to a few millionths of a degree; Mercury, Venus and
+// Mars, whose counts change every few days, have their perturbations fitted instead and their
+// Kepler's equation solved at each moment. Never meant for a single chart: building a span
+// costs more than many direct evaluations.
 #pragma once
 
 #include <array>
@@ -21,8 +23,9 @@ namespace nv::engine {
 
 // What a fit gives of one body: the geocentric ecliptic longitude (degrees, not reduced), the
 // latitude (degrees), the distance (AU) and for the Moon its node (degrees, not reduced). A
-// planet's fit holds its heliocentric point; its geocentric position is made from it with the
-// moment's Sun each time (GeocentricFromHeliocentric), as the direct theory does.
+// planet's fit gives its heliocentric point (an inner planet's through its fitted
+// perturbations); its geocentric position is made from it with the moment's Sun each time
+// (GeocentricFromHeliocentric), as the direct theory does.
 struct FittedBody {
   double longitude = 0, latitude = 0, distance = 0, node = 0;
 };
@@ -65,6 +68,7 @@ struct FitSpan {
   std::vector<FitPiece> pieces;            // in order, covering lo..hi
   std::vector<double> coefficients;
   std::vector<std::pair<double, double>> changes;  // where a Kepler step count changes (brackets)
+  std::vector<int> fields;  // an inner planet's: the Perturbations its coordinates are, in their order
 };
 
 // The fitted spans of a run, shared by its threads: a span is built on first use (outside the
@@ -72,9 +76,9 @@ struct FitSpan {
 class TheoryFitCache {
  public:
   // `momentsPerDay`: how closely the caller's moments lie. An object whose fit would cost more
-  // to build than its direct evaluations at that density is not fitted (the Sun, Venus and
-  // Mars below three moments a day, the Moon below four, Mercury below five; the outer planets
-  // from one moment in two days on): TheoryFits::ObjectAt then answers false for it.
+  // to build than its direct evaluations at that density is not fitted (the Sun below three
+  // moments a day, the Moon below four; the planets from one moment in two days on):
+  // TheoryFits::ObjectAt then answers false for it.
   explicit TheoryFitCache(double momentsPerDay = 24);
   bool Fits(int object) const;
   // The largest FitTolerance at T of the objects fitted here (0 where none is).
@@ -110,6 +114,9 @@ class TheoryFits {
   // The first `wanted` coordinates (all: -1) of the object's fit at T into c; false where the
   // span has no fit at T.
   bool Evaluate(int object, double T, double* c, int wanted = -1);
+  // A planet's heliocentric point at T from its fit (its r·sin b left 0 with `longitudeOnly`);
+  // false where the fit does not serve T.
+  bool Heliocentric(int object, double T, bool longitudeOnly, HeliocentricPoint& out);
   // The Sun a planet is seen from: fitted where the fit serves T, else computed.
   const SunPosition& SunAt(double T);
 
