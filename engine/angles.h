@@ -39,6 +39,23 @@ struct KeplerTrace {
 // met the tolerance. The last value is returned in every case; `trace`, when given, tells how.
 double SolveKepler(double M, double e, bool* converged = nullptr, KeplerTrace* trace = nullptr);
 
+// SolveKepler's result with the sine and cosine of E, which the orbit needs next: the same
+// E, steps and trace. The sine and cosine are carried along the fixed point from one step to
+// the next (a small turn for a small step) and differ from SinDeg(E), CosDeg(E) by a few units
+// in the last place.
+struct KeplerSolution {
+  double E = 0;               // eccentric anomaly, degrees, not reduced
+  double sinE = 0, cosE = 1;  // of E
+  bool converged = false;
+  KeplerTrace trace;
+};
+KeplerSolution SolveKeplerWithTrig(double M, double e);
+
+// The true anomaly (degrees, −360 < v ≤ 360) of a solution for eccentricity e (0 ≤ e < 1):
+// 2·ArcTan2Deg(√((1+e)/(1−e))·sin(E/2), cos(E/2)), the half angle's sine and cosine taken
+// from those of E, in the quadrant of E/2.
+double TrueAnomaly(const KeplerSolution& k, double e);
+
 // The integer part rounded toward −∞, and x minus it (0 < FracPart ≤ 1 for negative x).
 double FloorPart(double x);
 double FracPart(double x);
