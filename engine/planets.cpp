@@ -24,12 +24,16 @@ PlanetPosition ComputeHeliocentricPlanet(int body, const PlanetMoment& moment) {
     out.valid = false;
     return out;
   }
-  const double T = moment.T;
-  out.elements = moment.elements[static_cast<std::size_t>(body)];
+  return HeliocentricFromPerturbations(moment.elements[static_cast<std::size_t>(body)],
+                                       PlanetPerturbations(moment.T, body, moment.elements, &moment.baseTrig));
+}
+
+PlanetPosition HeliocentricFromPerturbations(const OrbitalElements& mean, const Perturbations& p) {
+  PlanetPosition out;
+  out.elements = mean;
   OrbitalElements& el = out.elements;
 
   // The perturbed elements.
-  const Perturbations p = PlanetPerturbations(T, body, moment.elements, &moment.baseTrig);
   el.L += p.dLM + p.dL;
   el.M += p.dLM + p.dM;
   el.a += p.da;
@@ -45,6 +49,7 @@ PlanetPosition ComputeHeliocentricPlanet(int body, const PlanetMoment& moment) {
   }
   const KeplerSolution kepler = SolveKeplerWithTrig(el.M, e);
   out.keplerSteps = kepler.trace.steps;
+  out.keplerMargin = kepler.trace.closest;
   if (!kepler.converged) out.valid = false;
   out.eccentricAnomaly = kepler.E;
   const double v = TrueAnomaly(kepler, e);
