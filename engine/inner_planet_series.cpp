@@ -114,37 +114,38 @@ constexpr Series<13> kMarsR = {{{
     {{4.409}, Cos(3 * Ju - Ma, -115.828)},
 }}, kMicroAu};
 
-constexpr BaseUse kMercuryBases = BasesUsed(kMercuryL) | BasesUsed(kMercuryR);
-constexpr BaseUse kVenusBases = BasesUsed(kVenusLambda) | BasesUsed(kVenusR);
-constexpr BaseUse kMarsBases = BasesUsed(kMarsLM) | BasesUsed(kMarsLambda) | BasesUsed(kMarsR);
-const auto kMercuryLPhases = PhasesOf(kMercuryL);
-const auto kMercuryRPhases = PhasesOf(kMercuryR);
-const auto kVenusLambdaPhases = PhasesOf(kVenusLambda);
-const auto kVenusRPhases = PhasesOf(kVenusR);
-const auto kMarsLambdaPhases = PhasesOf(kMarsLambda);
-const auto kMarsRPhases = PhasesOf(kMarsR);
+constexpr Layout kMercuryLayout = LayoutOf({kMercuryL.terms, kMercuryR.terms});
+constexpr Layout kVenusLayout = LayoutOf({kVenusLambda.terms, kVenusR.terms});
+constexpr Layout kMarsLayout = LayoutOf({kMarsLM.terms, kMarsLambda.terms, kMarsR.terms});
+const auto kMercuryLProducts = Compiled<kMercuryL>(kMercuryLayout);
+const auto kMercuryRProducts = Compiled<kMercuryR>(kMercuryLayout);
+const auto kVenusLambdaProducts = Compiled<kVenusLambda>(kVenusLayout);
+const auto kVenusRProducts = Compiled<kVenusR>(kVenusLayout);
+const auto kMarsLMProducts = Compiled<kMarsLM>(kMarsLayout);
+const auto kMarsLambdaProducts = Compiled<kMarsLambda>(kMarsLayout);
+const auto kMarsRProducts = Compiled<kMarsR>(kMarsLayout);
 
 }  // namespace
 
 void MercuryPerturbations(const BaseValues& bases, Perturbations& p, AngleTrigMemo* memo) {
-  const MultipleTrig trig(bases, kMercuryBases, memo);
-  p.dL = Sum(kMercuryL, trig, 0, kMercuryLPhases);
-  p.dr = Sum(kMercuryR, trig, 0, kMercuryRPhases);
+  const TrigValues v(kMercuryLayout, TrigOfBases(bases, kMercuryLayout, memo));
+  p.dL = Sum(kMercuryLProducts, v);
+  p.dr = Sum(kMercuryRProducts, v);
 }
 
 void VenusPerturbations(double T, const BaseValues& bases, Perturbations& p, AngleTrigMemo* memo) {
   // The common term goes into L and M, and once more into the heliocentric longitude.
   p.dLM = 0.00077 * SinDeg(237.24 + 150.27 * T);
-  const MultipleTrig trig(bases, kVenusBases, memo);
-  p.dLambda = p.dLM + Sum(kVenusLambda, trig, 0, kVenusLambdaPhases);
-  p.dr = Sum(kVenusR, trig, 0, kVenusRPhases);
+  const TrigValues v(kVenusLayout, TrigOfBases(bases, kVenusLayout, memo));
+  p.dLambda = p.dLM + Sum(kVenusLambdaProducts, v);
+  p.dr = Sum(kVenusRProducts, v);
 }
 
 void MarsPerturbations(const BaseValues& bases, Perturbations& p, AngleTrigMemo* memo) {
-  const MultipleTrig trig(bases, kMarsBases, memo);
-  p.dLM = Sum(kMarsLM, trig);
-  p.dLambda = Sum(kMarsLambda, trig, 0, kMarsLambdaPhases);
-  p.dr = Sum(kMarsR, trig, 0, kMarsRPhases);
+  const TrigValues v(kMarsLayout, TrigOfBases(bases, kMarsLayout, memo));
+  p.dLM = Sum(kMarsLMProducts, v);
+  p.dLambda = Sum(kMarsLambdaProducts, v);
+  p.dr = Sum(kMarsRProducts, v);
 }
 
 }  // namespace nv::engine
