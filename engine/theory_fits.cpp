@@ -34,9 +34,9 @@ FitPlan PlanOf(int object) {
     case Sun: return {64, 8, 0.2, 8, 40, 0.05, 0.3};
     case Moon: return {32, 32, 1.0, 10, 64, 0, 32};
     // The inner planets' perturbations: no grid, no scan (see FitsPerturbations).
-    case Mercury: return {256, 0, 0.2, 10, 64, 0, 0};
-    case Venus: return {256, 0, 0.08, 10, 64, 0, 0};
-    case Mars: return {256, 0, 0.08, 10, 64, 0, 0};
+    case Mercury: return {256, 0, 0.15, 10, 64, 0, 0};
+    case Venus: return {256, 0, 0.05, 10, 64, 0, 0};
+    case Mars: return {256, 0, 0.05, 10, 64, 0, 0};
     case Jupiter: return {512, 16, 0.02, 10, 40, 0.5, 4};
     case Saturn: return {512, 16, 0.02, 10, 40, 0.5, 8};
     default: return {1024, 32, 0.01, 10, 40, 0.5, 16};
