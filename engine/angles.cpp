@@ -37,28 +37,50 @@ double ArcSin(double s) {
   return std::atan(s / std::sqrt(1 - s * s));
 }
 
-double SolveKepler(double M, double e, bool* converged, KeplerTrace* trace) {
+namespace {
+// Turns of the fixed point computed on from one another before the sine and cosine are
+// computed anew, so that the rounding of the turns cannot add up over a long solution.
+constexpr int kTurnsBeforeFresh = 16;
+
+SinCos SinCosDeg(double degrees) { return {SinDeg(degrees), CosDeg(degrees)}; }
+}  // namespace
+
+KeplerSolution SolveKeplerWithTrig(double M, double e) {
   const double eDeg = e * kDegPerRad;  // the eccentricity as an angle
-  double closest = std::numeric_limits<double>::infinity();
-  const auto finish = [&](double E, bool settled, int steps) {
-    if (converged) *converged = settled;
-    if (trace) *trace = {steps, closest};
-    return E;
-  };
-  // How near a step came to the tolerance, kept only for a trace (a NaN step leaves it).
+  KeplerSolution out;
+  out.trace.closest = std::numeric_limits<double>::infinity();
+  // How near a step came to the tolerance (a NaN step leaves it).
   const auto note = [&](double difference) {
-    if (!trace) return;
     const double nearness = std::fabs(difference - kKeplerTolerance);
-    if (nearness < closest) closest = nearness;
+    if (nearness < out.trace.closest) out.trace.closest = nearness;
   };
+  const auto finish = [&](double E, SinCos trig, bool settled, int steps) {
+    out.E = E;
+    out.sinE = trig.sin;
+    out.cosE = trig.cos;
+    out.converged = settled;
+    out.trace.steps = steps;
+    return out;
+  };
+  // The fixed point E ← M + e°·sin E, with the sine and cosine of E carried from step to step.
   double E = M;
+  SinCos trig = SinCosDeg(E);
+  int turns = 0;
   for (int step = 0; step < kKeplerFixedPointSteps; ++step) {
-    double next = M + eDeg * SinDeg(E);
+    const double next = M + eDeg * trig.sin;
     const double difference = std::fabs(E - next);
     note(difference);
-    bool settled = difference <= kKeplerTolerance;
+    const bool settled = difference <= kKeplerTolerance;
+    const double turn = (next - E) * kRadPerDeg;
+    if (std::fabs(turn) <= kSmallTurn && turns < kTurnsBeforeFresh) {
+      trig = TurnBy(trig, turn);
+      ++turns;
+    } else {
+      trig = SinCosDeg(next);
+      turns = 0;
+    }
     E = next;
-    if (settled) return finish(E, true, step + 1);
+    if (settled) return finish(E, trig, true, step + 1);
   }
   // Newton's method on E − e°·sin E − M, started from M + e° (always on the root's side for e < 1).
   E = M + (SinDeg(M) >= 0 ? eDeg : -eDeg);
@@ -70,9 +92,36 @@ double SolveKepler(double M, double e, bool* converged, KeplerTrace* trace) {
     note(difference);
     bool settled = difference <= kKeplerTolerance;
     E = next;
-    if (settled) return finish(E, true, kKeplerFixedPointSteps + step + 1);
+    if (settled) return finish(E, SinCosDeg(E), true, kKeplerFixedPointSteps + step + 1);
   }
-  return finish(E, false, kKeplerFixedPointSteps + kKeplerNewtonSteps + 1);
+  return finish(E, SinCosDeg(E), false, kKeplerFixedPointSteps + kKeplerNewtonSteps + 1);
+}
+
+double SolveKepler(double M, double e, bool* converged, KeplerTrace* trace) {
+  const KeplerSolution k = SolveKeplerWithTrig(M, e);
+  if (converged) *converged = k.converged;
+  if (trace) *trace = k.trace;
+  return k.E;
+}
+
+double TrueAnomaly(const KeplerSolution& k, double e) {
+  // The pair (√((1+e)/(1−e))·sin h, cos h) of the half angle h = E/2 times a positive factor:
+  // 2·cos h·sign(cos h) where cos E ≥ 0, giving (sin E, 1 + cos E), and 2·sin h·sign(sin h)
+  // where cos E < 0, giving (1 − cos E, sin E); neither loses digits to a difference. The signs
+  // of cos h and sin h come from E reduced into 0..720, 90° away from where they change.
+  const double factor = std::sqrt((1 + e) / (1 - e));
+  const double twice = k.E - 720.0 * std::floor(k.E / 720.0);  // 2h reduced into 0..720
+  double y, x;
+  if (k.cosE >= 0) {
+    const double sign = twice < 180 || twice > 540 ? 1.0 : -1.0;  // of cos h
+    y = sign * factor * k.sinE;
+    x = sign * (1 + k.cosE);
+  } else {
+    const double sign = twice < 360 ? 1.0 : -1.0;  // of sin h
+    y = sign * factor * (1 - k.cosE);
+    x = sign * k.sinE;
+  }
+  return 2 * ArcTan2Deg(y, x);
 }
 
 double FloorPart(double x) { return x >= 0 ? std::trunc(x) : std::trunc(x) - 1; }
@@ -95,6 +144,7 @@ double WholeRemainder(double whole, int n) {
 }  // namespace
 
 double ReduceModulo(double x, int n) {
+  if (x > 0 && x < n) return x;  // already in range: the whole part and the fraction add up to x
   const double whole = FloorPart(x);
   const double frac = FracPart(x);
   double k = WholeRemainder(whole, n);  // remainder with the sign of the dividend
@@ -156,7 +206,9 @@ ObliquityTrig TrueObliquityTrig(double T) {
 
 Equatorial EclipticToEquatorial(double lambda, double beta, const ObliquityTrig& eps) {
   const double sl = SinDeg(lambda), cl = CosDeg(lambda);
-  const double sb = SinDeg(beta), cb = CosDeg(beta);
+  // A body on the ecliptic (the Sun) needs no sine and cosine of its latitude; ±0 keeps its sign.
+  const bool onEcliptic = beta == 0;
+  const double sb = onEcliptic ? beta : SinDeg(beta), cb = onEcliptic ? 1.0 : CosDeg(beta);
   const double se = eps.sin, ce = eps.cos;
   Equatorial out;
   out.declination = ArcSin(sb * ce + cb * se * sl) * kDegPerRad;

@@ -15,6 +15,7 @@
 #include "engine/ephemeris_tables.h"
 #include "engine/moon.h"
 #include "engine/planet_elements.h"
+#include "engine/planet_perturbations.h"
 #include "engine/planets.h"
 #include "engine/sun.h"
 #include "engine/theory_fits.h"
@@ -185,8 +186,8 @@ bool ComputeTheoryBodies(ChartSlot& s, const ChartOptions& options, bool helioce
   }
 
   // The planets still missing. A planet computed here puts its perturbed elements into the
-  // moment for the planets after it; one taken from the fits does so only when a later one is
-  // computed directly. Mars's fit holds for a moment where Venus is computed too.
+  // moment for the planets after it; one taken from the fits does so only when a later one whose
+  // perturbations read them is computed directly. Mars's fit holds for a moment where Venus is computed too.
   std::array<bool, kPlanetBodyCount> computedHere{}, elementsStored{};
   for (int i = Mercury; i <= Pluto; ++i) {
     if (!Requested(s, i) || s.Position[i] != NotComputed) continue;
@@ -196,7 +197,7 @@ bool ComputeTheoryBodies(ChartSlot& s, const ChartOptions& options, bool helioce
       fresh[static_cast<std::size_t>(i)] = true;
       continue;
     }
-    for (int earlier = 0; earlier < body; ++earlier) {
+    for (int earlier = 0; earlier < body && PerturbationsReadOtherPlanets(body); ++earlier) {
       const auto k = static_cast<std::size_t>(earlier);
       if (!computedHere[k] || elementsStored[k]) continue;
       moment().elements[k] = ComputePlanet(earlier, moment()).elements;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 #include "engine/angles.h"
 #include "engine/calendar.h"
@@ -60,20 +61,25 @@ void Topocentric(const Sky& s, HouseCusps& out) {
   }
 }
 
+// PlacidusSemiArc(0, R, f, K) with the sine and cosine of R given.
+std::optional<double> SemiArcFromZero(double R, double sinR, double cosR, double f, double K);
+
 void Placidus(const Sky& s, HouseCusps& out) {
   const double K = s.tanPhi * std::tan(s.eps * kRadPerDeg);
+  const double sinR = SinDeg(s.ramc), cosR = CosDeg(s.ramc);
   for (int k = 7; k <= 12; ++k) {
-    const double f = (k - 10) / 3.0;
-    double ra = s.ramc;  // the Midheaven's point does not depend on the semi-arc
-    if (k != 10) {
-      std::optional<double> x = PlacidusSemiArc(0, s.ramc, f, K);
-      if (!x) {
-        out.status = HouseStatus::PlacidusNoSemiArc;
-        out.cusp[k] = NotComputed;
-        continue;
-      }
-      ra = s.ramc + f * *x;
+    if (k == 10) {  // the Midheaven's point does not depend on the semi-arc
+      out.cusp[k] = ArcTan2Deg(sinR, cosR * s.cosEps);
+      continue;
     }
+    const double f = (k - 10) / 3.0;
+    const std::optional<double> x = SemiArcFromZero(s.ramc, sinR, cosR, f, K);
+    if (!x) {
+      out.status = HouseStatus::PlacidusNoSemiArc;
+      out.cusp[k] = NotComputed;
+      continue;
+    }
+    const double ra = s.ramc + f * *x;
     out.cusp[k] = ArcTan2Deg(SinDeg(ra), CosDeg(ra) * s.cosEps);
   }
   // The Descendant always exists, even where the semi-arc search found no root.
@@ -186,7 +192,127 @@ Turn TurnOfScanPoint(double x, bool whole) {
 
 }  // namespace
 
-std::optional<double> PlacidusSemiArc(double x0, double R, double f, double K) {
+namespace {
+
+// The semi-arc function P(x) = cos x + K·sin(R + f·x) and its first two derivatives (per
+// degree), with sin x.
+struct SemiArcValue {
+  double p, slope, curve, sinX;
+};
+
+// sin and cos of an angle of 0..60° (radians) from their series about 30°: values within a few
+// units of 10⁻¹⁶ for the root finder alone, which decides nothing by them near a step's end.
+void SinCosUpTo60(double angle, double& sin, double& cos) {
+  constexpr double kSin30 = 0.5, kCos30 = 0.86602540378443864676;
+  const double u = angle - kPi / 6, u2 = u * u;
+  const double su = u * (1 + u2 * (-1.0 / 6 + u2 * (1.0 / 120 + u2 * (-1.0 / 5040 + u2 * (1.0 / 362880 +
+                    u2 * (-1.0 / 39916800 + u2 * (1.0 / 6227020800 + u2 * (-1.0 / 1307674368000))))))));
+  const double cu = 1 + u2 * (-0.5 + u2 * (1.0 / 24 + u2 * (-1.0 / 720 + u2 * (1.0 / 40320 + u2 * (-1.0 / 3628800 +
+                    u2 * (1.0 / 479001600 + u2 * (-1.0 / 87178291200)))))));
+  sin = su * kCos30 + cu * kSin30;
+  cos = cu * kCos30 - su * kSin30;
+}
+
+// P from the sines and cosines of x and of f·x turned on by R, for the root finder; its values
+// differ from the direct ones by rounding alone. Where 3f is a whole number up to 3 (the
+// Placidus cusps) both come from the one angle x/3 by the multiple-angle formulas.
+class SemiArcFunction {
+ public:
+  SemiArcFunction(double sinR, double cosR, double f, double K) : f_(f), K_(K), sinR_(sinR), cosR_(cosR) {
+    const double thirds = std::round(3 * f);
+    if (std::fabs(3 * f - thirds) < 1e-12 && std::fabs(thirds) <= 3) thirds_ = static_cast<int>(thirds);
+  }
+  // x within 0..180.
+  SemiArcValue At(double x) const {
+    double sinX, cosX, sinFx, cosFx;
+    if (thirds_ != 0) {
+      double c1, s1;
+      SinCosUpTo60(x / 3 * kRadPerDeg, s1, c1);
+      const double c2 = c1 * c1 - s1 * s1, s2 = 2 * s1 * c1;
+      const double c3 = c2 * c1 - s2 * s1, s3 = s2 * c1 + c2 * s1;
+      const double c[4] = {1, c1, c2, c3}, s[4] = {0, s1, s2, s3};
+      const auto m = static_cast<std::size_t>(std::abs(thirds_));
+      cosX = c3, sinX = s3;
+      cosFx = c[m], sinFx = thirds_ < 0 ? -s[m] : s[m];
+    } else {
+      cosX = CosDeg(x), sinX = SinDeg(x);
+      cosFx = CosDeg(f_ * x), sinFx = SinDeg(f_ * x);
+    }
+    const double sinA = sinR_ * cosFx + cosR_ * sinFx, cosA = cosR_ * cosFx - sinR_ * sinFx;  // of R + f·x
+    return {cosX + K_ * sinA, (K_ * f_ * cosA - sinX) * kRadPerDeg,
+            -(cosX + K_ * f_ * f_ * sinA) * kRadPerDeg * kRadPerDeg, sinX};
+  }
+
+ private:
+  double f_, K_, sinR_, cosR_;
+  int thirds_ = 0;
+};
+
+// The semi-arc of the scan below found from the root itself, where the function is known to
+// have a single root in 0..180° away from any other: P then falls steadily through the band
+// where |cos x| is near |K| or below and keeps its sign outside it, so the first whole degree
+// over which the sign changes is the one holding the root, and the halving ends on the 1/1024°
+// step that holds it. Direct values decide the steps where rounding could (a step's end near
+// the root). Nothing where the function is not of that shape: the scan decides there.
+// sinR and cosR are those of R.
+std::optional<double> SemiArcFromRoot(double R, double sinR, double cosR, double f, double K) {
+  const double k = std::fabs(K), kf = std::fabs(K * f);
+  if (!(k < 1) || !(std::fabs(R) < 1e7)) return std::nullopt;
+  // The direct values are within this of the exact function (the rounding of R + f·x in its
+  // degrees), and so are the values the root is found from.
+  const double rounding = 1e-10 * (1 + k);
+  // P′ ≤ −fall wherever sin x ≥ band; outside that band |cos x| exceeds |K| by at least `gap`.
+  const double fall = (std::sqrt(1 - k * k) - kf) / 2;
+  if (!(fall > 1e-6)) return std::nullopt;
+  const double band = kf + fall;
+  const double gap = std::sqrt(1 - band * band) - k;
+  if (!(gap > 10 * rounding)) return std::nullopt;
+
+  // Halley's iteration from 90°, kept within the bracket of the signs met. Within the band its
+  // error after a step is below cubic·step³ (from the bounds of P′, P″ and P‴ there).
+  constexpr double kRad2 = kRadPerDeg * kRadPerDeg;
+  const double cubic = 2 * kRad2 * ((1 + std::fabs(K * f * f * f)) / (6 * fall) +
+                                    (1 + k * f * f) * (1 + k * f * f) / (4 * fall * fall));
+  const SemiArcFunction P(sinR, cosR, f, K);
+  double lo = 0, hi = 180, x = 90;
+  constexpr double kRootTolerance = 1e-9;  // degrees
+  constexpr int kMostSteps = 12;
+  int steps = 0;
+  for (; steps < kMostSteps; ++steps) {
+    const SemiArcValue v = P.At(x);
+    if (v.p > 0) lo = x; else hi = x;
+    double step = -2 * v.p * v.slope / (2 * v.slope * v.slope - v.p * v.curve);
+    const double next = x + step;
+    if (!(next > lo && next < hi)) {
+      x = (lo + hi) / 2;
+      continue;
+    }
+    x = next;
+    step = std::fabs(step);
+    if (step < kRootTolerance || (v.sinX >= band && cubic * step * step * step < kRootTolerance)) break;
+  }
+  if (steps == kMostSteps || !(x > 1 && x < 178)) return std::nullopt;
+
+  // The direct values' signs are sure beyond `near` from the root.
+  const double near = 4 * rounding / (fall * kRadPerDeg) + 4 * kRootTolerance;
+  constexpr double kStep = 1.0 / 1024;
+  auto direct = [&](double v) { return CosDeg(v) + K * SinDeg(R + f * v); };
+  const double left = std::floor(x * 1024) / 1024;  // the step holding the root
+  if (x - left < near) {
+    const double v = direct(left);
+    if (v == 0) return std::nullopt;
+    return v > 0 ? left : left - kStep;
+  }
+  if (left + kStep - x < near) {
+    const double v = direct(left + kStep);
+    if (v == 0) return std::nullopt;
+    return v > 0 ? left + kStep : left;
+  }
+  return left;
+}
+
+// The first-root search of PlacidusSemiArc by its definition, for any function and start.
+std::optional<double> ScanSemiArc(double x0, double R, double f, double K) {
   auto P = [&](double x) { return CosDeg(x) + K * SinDeg(R + f * x); };
   // cos x and sin(R + f·x) are turned on by each step (1° and f° while scanning, then the
   // halved steps) by the addition theorem instead of being computed anew, and computed anew
@@ -263,6 +389,18 @@ std::optional<double> PlacidusSemiArc(double x0, double R, double f, double K) {
     }
   }
   return x;
+}
+
+std::optional<double> SemiArcFromZero(double R, double sinR, double cosR, double f, double K) {
+  if (const std::optional<double> x = SemiArcFromRoot(R, sinR, cosR, f, K)) return x;
+  return ScanSemiArc(0, R, f, K);
+}
+
+}  // namespace
+
+std::optional<double> PlacidusSemiArc(double x0, double R, double f, double K) {
+  if (x0 == 0) return SemiArcFromZero(R, SinDeg(R), CosDeg(R), f, K);
+  return ScanSemiArc(x0, R, f, K);
 }
 
 HouseCusps ComputeHouseCusps(double T, double hours, GeoPlace place, double sunLongitude,

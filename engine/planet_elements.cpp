@@ -41,12 +41,14 @@ const std::array<MeanElementRow, kPlanetBodyCount> MeanElements = {{
      {229.68743028, 145.91383889, 0.393361103, 0}},
 }};
 
+OrbitalElements MeanElementsOf(int body, double T) {
+  const MeanElementRow& row = MeanElements[static_cast<std::size_t>(body)];
+  return {row.L.At(T), row.a, row.e.At(T), row.i.At(T), row.Node.At(T), row.M.At(T)};
+}
+
 ElementSet ComputeMeanElements(double T) {
   ElementSet elements{};
-  for (std::size_t k = 0; k < MeanElements.size(); ++k) {
-    const MeanElementRow& row = MeanElements[k];
-    elements[k] = {row.L.At(T), row.a, row.e.At(T), row.i.At(T), row.Node.At(T), row.M.At(T)};
-  }
+  for (int k = 0; k < kPlanetBodyCount; ++k) elements[static_cast<std::size_t>(k)] = MeanElementsOf(k, T);
   return elements;
 }
 

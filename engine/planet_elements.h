@@ -36,6 +36,8 @@ using ElementSet = std::array<OrbitalElements, kPlanetBodyCount>;
 
 // The nine rows evaluated at T (Julian centuries from 1900 January 0.5): degrees, AU.
 ElementSet ComputeMeanElements(double T);
+// One body's row of them (body 0..8).
+OrbitalElements MeanElementsOf(int body, double T);
 // The Node polynomial of body 0..7 at T (the orbital nodes the chart shows).
 double PlanetNodeLongitude(int body, double T);
 

@@ -24,4 +24,9 @@ struct Perturbations {
 // share; the results are the same with and without it.
 Perturbations PlanetPerturbations(double T, int body, const ElementSet& el, AngleTrigMemo* memo = nullptr);
 
+// Whether body 0..8's perturbations read the other planets' elements (Mercury's, Venus's and
+// Mars's arguments are made of their mean anomalies; the outer planets' run on T and their
+// own eccentricity alone).
+constexpr bool PerturbationsReadOtherPlanets(int body) { return body == kBodyMercury || body == kBodyVenus || body == kBodyMars; }
+
 }  // namespace nv::engine

@@ -24,12 +24,16 @@ PlanetPosition ComputeHeliocentricPlanet(int body, const PlanetMoment& moment) {
     out.valid = false;
     return out;
   }
-  const double T = moment.T;
-  out.elements = moment.elements[static_cast<std::size_t>(body)];
+  return HeliocentricFromPerturbations(moment.elements[static_cast<std::size_t>(body)],
+                                       PlanetPerturbations(moment.T, body, moment.elements, &moment.baseTrig));
+}
+
+PlanetPosition HeliocentricFromPerturbations(const OrbitalElements& mean, const Perturbations& p) {
+  PlanetPosition out;
+  out.elements = mean;
   OrbitalElements& el = out.elements;
 
   // The perturbed elements.
-  const Perturbations p = PlanetPerturbations(T, body, moment.elements, &moment.baseTrig);
   el.L += p.dLM + p.dL;
   el.M += p.dLM + p.dM;
   el.a += p.da;
@@ -43,22 +47,30 @@ PlanetPosition ComputeHeliocentricPlanet(int body, const PlanetMoment& moment) {
     out.valid = false;
     e = std::isfinite(e) ? std::fmin(std::fmax(e, 0.0), kMaxEccentricity) : 0.0;
   }
-  bool converged = true;
-  KeplerTrace trace;
-  const double E = SolveKepler(el.M, e, &converged, &trace);
-  out.keplerSteps = trace.steps;
-  if (!converged) out.valid = false;
-  out.eccentricAnomaly = E;
-  const double v = 2 * ArcTan2Deg(std::sqrt((1 + e) / (1 - e)) * SinDeg(E / 2), CosDeg(E / 2));
+  const KeplerSolution kepler = SolveKeplerWithTrig(el.M, e);
+  out.keplerSteps = kepler.trace.steps;
+  out.keplerMargin = kepler.trace.closest;
+  if (!kepler.converged) out.valid = false;
+  out.eccentricAnomaly = kepler.E;
+  const double v = TrueAnomaly(kepler, e);
 
   // Radius vector, argument of latitude, heliocentric longitude and latitude.
-  const double r = el.a * (1 - e * CosDeg(E)) + p.dr;
+  const double r = el.a * (1 - e * kepler.cosE) + p.dr;
   const double u = el.L + v - el.M - el.Node;
   const double sinU = SinDeg(u), cosU = CosDeg(u);
   const double l = ArcTan2Deg(CosDeg(el.i) * sinU, cosU) + el.Node + p.dLambda;
-  const double b = ArcSin(sinU * SinDeg(el.i)) * 180 / kPi + p.dBeta;
+  // The latitude's sine and cosine: those of the orbit's point, turned by the perturbation.
+  const double sinOrbitLatitude = sinU * SinDeg(el.i);
+  SinCos b{sinOrbitLatitude, std::sqrt(1 - sinOrbitLatitude * sinOrbitLatitude)};
+  const double turn = p.dBeta * kRadPerDeg;
+  if (std::fabs(turn) <= kSmallTurn) {
+    if (turn != 0) b = TurnBy(b, turn);
+  } else {
+    const double degrees = ArcSin(sinOrbitLatitude) * kDegPerRad + p.dBeta;
+    b = {SinDeg(degrees), CosDeg(degrees)};
+  }
 
-  out.heliocentric = {l, r * CosDeg(b), r * SinDeg(b)};
+  out.heliocentric = {l, r * b.cos, r * b.sin};
 
   // The node of the orbit as the mean elements give it.
   out.node = el.Node;

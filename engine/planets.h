@@ -4,6 +4,7 @@
 
 #include "engine/angle_multiples.h"
 #include "engine/planet_elements.h"
+#include "engine/planet_perturbations.h"
 #include "engine/sun.h"
 
 namespace nv::engine {
@@ -42,6 +43,7 @@ struct PlanetPosition {
   bool valid = true;
   HeliocentricPoint heliocentric;  // what (2), (4) and (5) are made of with the moment's Sun
   int keplerSteps = 0;  // the steps Kepler's equation took (SolveKepler)
+  double keplerMargin = 0;  // how near a step came to its stopping tolerance (KeplerTrace::closest)
   double eccentricAnomaly = 0;  // its solution, degrees
 };
 
@@ -55,6 +57,10 @@ PlanetPosition ComputePlanet(int body, const PlanetMoment& moment);
 // The same up to the heliocentric point: longitude, latitude and distance stay 0, everything
 // else is what ComputePlanet gives. For a caller that wants less than the geocentric point.
 PlanetPosition ComputeHeliocentricPlanet(int body, const PlanetMoment& moment);
+// The same from the planet's mean elements at the moment and its perturbations there: what
+// ComputeHeliocentricPlanet does after PlanetPerturbations, for a caller that has the
+// perturbations from elsewhere (fitted over a span of time).
+PlanetPosition HeliocentricFromPerturbations(const OrbitalElements& mean, const Perturbations& p);
 
 // The geocentric longitude (degrees, not reduced), latitude (degrees) and distance (AU) of a
 // heliocentric point seen from the Earth of `sun` (no light-time): what ComputePlanet does

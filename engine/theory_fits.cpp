@@ -12,6 +12,7 @@
 #include "engine/chebyshev.h"
 #include "engine/moon.h"
 #include "engine/planet_elements.h"
+#include "engine/planet_perturbations.h"
 #include "engine/planets.h"
 #include "engine/sun.h"
 
@@ -32,16 +33,56 @@ FitPlan PlanOf(int object) {
   switch (object) {
     case Sun: return {64, 8, 0.2, 8, 40, 0.05, 0.3};
     case Moon: return {32, 32, 1.0, 10, 64, 0, 32};
-    case Mercury: return {128, 2, 0.5, 8, 40, 0.25, 0.075};
-    case Venus: return {128, 8, 0.08, 8, 40, 0.05, 0.2};
-    case Mars: return {128, 8, 0.1, 8, 40, 0.2, 0.6};
+    // The inner planets' perturbations: no grid, no scan (see FitsPerturbations).
+    case Mercury: return {256, 0, 0.15, 10, 64, 0, 0};
+    case Venus: return {256, 0, 0.05, 10, 64, 0, 0};
+    case Mars: return {256, 0, 0.05, 10, 64, 0, 0};
     case Jupiter: return {512, 16, 0.02, 10, 40, 0.5, 4};
     case Saturn: return {512, 16, 0.02, 10, 40, 0.5, 8};
     default: return {1024, 32, 0.01, 10, 40, 0.5, 16};
   }
 }
 
-constexpr int kCoordinates[kFittedObjectCount] = {2, 4, 3, 3, 3, 3, 3, 3, 3, 3};  // see CoordinatesOf
+// Mercury, Venus and Mars are fitted by their perturbations, the slow part of their theory:
+// the periodic terms by the other planets, which run over weeks where the heliocentric point
+// changes in days and breaks at every change of a Kepler step count. Their Kepler's equation
+// is solved at each moment as the direct theory solves it, so their fits have no breaks, and
+// the perturbations cost the most of their direct theory.
+bool FitsPerturbations(int object) { return object >= Mercury && object <= Mars; }
+
+// The perturbations a fit may hold (those a planet's series leave at 0 are not fitted:
+// PerturbationFields), and what each is: degrees, AU or the eccentricity's pure number.
+constexpr int kPerturbationFields = 8;
+static_assert(kPerturbationFields <= kMostFitCoordinates);
+constexpr double Perturbations::*kFields[kPerturbationFields] = {&Perturbations::dLM, &Perturbations::dL, &Perturbations::dM,
+                                                                 &Perturbations::da,  &Perturbations::de, &Perturbations::dr,
+                                                                 &Perturbations::dLambda, &Perturbations::dBeta};
+enum class FieldKind { Angle, Length, Eccentricity };
+constexpr FieldKind kFieldKinds[kPerturbationFields] = {FieldKind::Angle,  FieldKind::Angle,        FieldKind::Angle,
+                                                        FieldKind::Length, FieldKind::Eccentricity, FieldKind::Length,
+                                                        FieldKind::Angle,  FieldKind::Angle};
+
+// The perturbations of an inner planet at T as a chart computes them: Mars's arguments read
+// Venus's perturbed mean anomaly.
+Perturbations PerturbationsAt(int object, double T) {
+  ElementSet el = ComputeMeanElements(T);
+  const int body = PlanetBodyOfObject(object);
+  if (body == kBodyMars)
+    el[kBodyVenus] = HeliocentricFromPerturbations(el[kBodyVenus], PlanetPerturbations(T, kBodyVenus, el)).elements;
+  return PlanetPerturbations(T, body, el);
+}
+
+// The fields of an inner planet's perturbations that its series fill (read off two moments:
+// a field that is not structurally 0 is not 0 at both).
+std::vector<int> PerturbationFields(int object, double T1, double T2) {
+  const Perturbations a = PerturbationsAt(object, T1), b = PerturbationsAt(object, T2);
+  std::vector<int> fields;
+  for (int k = 0; k < kPerturbationFields; ++k)
+    if (a.*kFields[k] != 0 || b.*kFields[k] != 0) fields.push_back(k);
+  return fields;
+}
+
+constexpr int kCoordinates[kFittedObjectCount] = {2, 4, 0, 0, 0, 3, 3, 3, 3, 3};  // see CoordinatesOf; 0: PerturbationFields
 // A change of a step count is bracketed to this width (centuries, about a third of a second);
 // inside the bracket the body is computed directly.
 constexpr double kChangeBracket = 1e-8;
@@ -79,7 +120,6 @@ int OwnSteps(int object, const TheorySample& s) { return object == Sun ? s.sunSt
 // What a fit is built from: a planet's heliocentric point needs no Sun.
 TheorySample Sample(int object, double T) { return TheoryObjectAt(object, T, false); }
 
-bool SameSteps(int object, const TheorySample& a, const TheorySample& b) { return OwnSteps(object, a) == OwnSteps(object, b); }
 
 struct GridSample {
   double T;
@@ -251,12 +291,68 @@ void MergeChanges(std::vector<std::pair<double, double>>& changes) {
 // Whether a fitted coordinate is close enough to the direct one: angles on the circle
 // within `tolerance` degrees, lengths within as much of the radius they belong to (the
 // planets' r·cos b and r·sin b of r).
+bool IsAngle(int object, int coordinate) { return coordinate == 0 || (object == Moon && (coordinate == 1 || coordinate == 3)); }
+double Allowed(int object, int coordinate, const double* direct, double tolerance) {
+  if (IsAngle(object, coordinate)) return tolerance;
+  const double radius = object >= Mercury ? std::hypot(direct[1], direct[2]) : std::fabs(direct[coordinate]);
+  return tolerance * kRadPerDeg * radius;
+}
 bool Close(int object, int coordinate, double fitted, const double* direct, double tolerance) {
   const double d = direct[coordinate];
-  const bool angle = coordinate == 0 || (object == Moon && (coordinate == 1 || coordinate == 3));
-  if (angle) return std::fabs(std::remainder(fitted - d, 360.0)) <= tolerance;
-  const double radius = object >= Mercury ? std::hypot(direct[1], direct[2]) : std::fabs(d);
-  return std::fabs(fitted - d) <= tolerance * kRadPerDeg * radius;
+  const double difference = IsAngle(object, coordinate) ? std::remainder(fitted - d, 360.0) : fitted - d;
+  return std::fabs(difference) <= Allowed(object, coordinate, direct, tolerance);
+}
+
+// What share of an object's tolerance a fitted perturbation may use: the geocentric position
+// made from it moves by up to some four times as much (Mars near opposition, Venus near
+// inferior conjunction see a heliocentric error that much larger).
+constexpr double kPerturbationShare = 1.0 / 16;
+// The nearest an inner planet comes to the Earth, AU: what an error of its radius vector
+// turns into an angle by.
+constexpr double kNearestInnerPlanet = 0.25;
+
+// How far a fitted perturbation may lie from the direct one.
+double AllowedPerturbation(int field, double tolerance) {
+  const double allowed = tolerance * kPerturbationShare;
+  switch (kFieldKinds[field]) {
+    case FieldKind::Angle: return allowed;
+    case FieldKind::Length: return allowed * kRadPerDeg * kNearestInnerPlanet;
+    case FieldKind::Eccentricity: break;
+  }
+  return allowed * kRadPerDeg / 4;  // E moves by up to twice e's change, radians
+}
+
+// A series' last coefficients, as long as together they stay below `negligible`: a
+// coordinate that changes slowly needs fewer terms than the fastest of its piece.
+void DropNegligibleTail(std::vector<double>& c, double negligible) {
+  double tail = 0;
+  while (c.size() > 1 && tail + std::fabs(c.back()) <= negligible) {
+    tail += std::fabs(c.back());
+    c.pop_back();
+  }
+}
+constexpr double kTailShare = 1.0 / 8;  // of what a coordinate may differ by
+
+// One sample of what a span fits: its coordinates, whether the theory gives them and the
+// Kepler step count they hold for (0 for the perturbations, which have none).
+struct FitSample {
+  double c[kPerturbationFields] = {};
+  int steps = 0;
+  bool valid = true;
+};
+
+FitSample SampleOf(int object, const FitSpan& span, double T, const TheorySample* known = nullptr) {
+  FitSample out;
+  if (FitsPerturbations(object)) {
+    const Perturbations p = PerturbationsAt(object, T);
+    for (std::size_t q = 0; q < span.fields.size(); ++q) out.c[q] = p.*kFields[span.fields[q]];
+    return out;
+  }
+  const TheorySample s = known ? *known : Sample(object, T);
+  CoordinatesOf(object, s, out.c);
+  out.steps = OwnSteps(object, s);
+  out.valid = s.valid;
+  return out;
 }
 
 class SpanBuilder {
@@ -269,34 +365,45 @@ class SpanBuilder {
   // Fits lo..hi, on which no step count is known to change.
   void Fit(double lo, double hi, int splits) {
     const int k = span_.coordinates;
+    const bool unwrap = !FitsPerturbations(object_);  // longitudes are unwrapped, perturbations need not
     int n = std::clamp(plan_.minNodes + static_cast<int>(plan_.nodesPerDay * (hi - lo) / OneDay), plan_.minNodes, plan_.maxNodes);
     while (true) {
       const std::vector<double> nodes = ChebyshevNodes(lo, hi, n);
       std::vector<std::vector<double>> values(static_cast<std::size_t>(k), std::vector<double>(static_cast<std::size_t>(n)));
-      TheorySample first;
+      int steps = 0;
       bool uniform = true;
       double previousLongitude = 0;
       for (int j = 0; j < n && uniform; ++j) {
-        const TheorySample s = Sample(object_, nodes[static_cast<std::size_t>(j)]);
-        if (j == 0) first = s;
-        uniform = s.valid && SameSteps(object_, s, first);
-        double c[4];
-        CoordinatesOf(object_, s, c);
+        FitSample s = SampleOf(object_, span_, nodes[static_cast<std::size_t>(j)]);
+        if (j == 0) steps = s.steps;
+        uniform = s.valid && s.steps == steps;
         // The longitudes (and the Moon's node) unwrapped from node to node.
-        if (j > 0) c[0] += 360 * std::round((previousLongitude - c[0]) / 360);
-        previousLongitude = c[0];
-        for (int q = 0; q < k; ++q) values[static_cast<std::size_t>(q)][static_cast<std::size_t>(j)] = c[q];
+        if (unwrap && j > 0) s.c[0] += 360 * std::round((previousLongitude - s.c[0]) / 360);
+        previousLongitude = s.c[0];
+        for (int q = 0; q < k; ++q) values[static_cast<std::size_t>(q)][static_cast<std::size_t>(j)] = s.c[q];
       }
       if (object_ == Moon && uniform) Unwrap(values[3]);
       bool good = uniform;
       std::vector<std::vector<double>> coefficients;
       if (good) {
-        for (int q = 0; q < k; ++q) coefficients.push_back(ChebyshevCoefficients(values[static_cast<std::size_t>(q)]));
-        good = Checks(lo, hi, nodes, coefficients, first);
+        double first[kPerturbationFields];
+        for (int q = 0; q < k; ++q) first[q] = values[static_cast<std::size_t>(q)][0];
+        const double tolerance = std::min(Tolerance(object_, lo), Tolerance(object_, hi));
+        for (int q = 0; q < k; ++q) {
+          coefficients.push_back(ChebyshevCoefficients(values[static_cast<std::size_t>(q)]));
+          const double allowed = FitsPerturbations(object_) ? AllowedPerturbation(span_.fields[static_cast<std::size_t>(q)], tolerance)
+                                                            : Allowed(object_, q, first, tolerance);
+          DropNegligibleTail(coefficients.back(), kTailShare * allowed);
+        }
+        good = Checks(lo, hi, nodes, coefficients, steps);
       }
       if (good) {
-        FitPiece piece{lo, hi, static_cast<int>(span_.coefficients.size()), n};
-        for (const auto& c : coefficients) span_.coefficients.insert(span_.coefficients.end(), c.begin(), c.end());
+        FitPiece piece{lo, hi, static_cast<int>(span_.coefficients.size()), n, {}};
+        for (int q = 0; q < k; ++q) {
+          const auto& c = coefficients[static_cast<std::size_t>(q)];
+          piece.lengths[static_cast<std::size_t>(q)] = static_cast<std::uint8_t>(c.size());
+          span_.coefficients.insert(span_.coefficients.end(), c.begin(), c.end());
+        }
         span_.pieces.push_back(piece);
         return;
       }
@@ -320,23 +427,27 @@ class SpanBuilder {
   // The fit against the direct theory at the grid samples inside the piece and at points
   // halfway between nodes near both ends and in the middle.
   bool Checks(double lo, double hi, const std::vector<double>& nodes, const std::vector<std::vector<double>>& coefficients,
-              const TheorySample& steps) const {
-    const auto agrees = [&](double T, const TheorySample& s) {
-      if (!s.valid || !SameSteps(object_, s, steps)) return false;
-      double direct[4], fitted[4];
-      CoordinatesOf(object_, s, direct);
+              int steps) const {
+    const auto agrees = [&](double T, const FitSample& s) {
+      if (!s.valid || s.steps != steps) return false;
       const double x = (2 * T - (lo + hi)) / (hi - lo);
+      double fitted[kPerturbationFields];
       for (std::size_t q = 0; q < coefficients.size(); ++q) fitted[q] = ChebyshevSum(coefficients[q], x);
-      for (std::size_t q = 0; q < coefficients.size(); ++q)
-        if (!Close(object_, static_cast<int>(q), fitted[q], direct, Tolerance(object_, T))) return false;
+      const double tolerance = Tolerance(object_, T);
+      for (std::size_t q = 0; q < coefficients.size(); ++q) {
+        const bool close = FitsPerturbations(object_)
+                               ? std::fabs(fitted[q] - s.c[q]) <= AllowedPerturbation(span_.fields[q], tolerance)
+                               : Close(object_, static_cast<int>(q), fitted[q], s.c, tolerance);
+        if (!close) return false;
+      }
       return true;
     };
     for (const GridSample& g : grid_)
-      if (g.T > lo && g.T < hi && !agrees(g.T, g.sample)) return false;
+      if (g.T > lo && g.T < hi && !agrees(g.T, SampleOf(object_, span_, g.T, &g.sample))) return false;
     const std::size_t n = nodes.size();
     for (std::size_t j : {std::size_t{0}, n / 2 - 1, n - 2}) {
       const double T = (nodes[j] + nodes[j + 1]) / 2;
-      if (!agrees(T, Sample(object_, T))) return false;
+      if (!agrees(T, SampleOf(object_, span_, T))) return false;
     }
     return true;
   }
@@ -358,6 +469,15 @@ std::shared_ptr<const FitSpan> BuildSpan(int object, long index) {
   // what a fit may differ by: such a span is left to the direct theory.
   if (std::max(Tolerance(object, span->lo), Tolerance(object, span->hi)) > kLargestTolerance) {
     span->pieces.push_back({span->lo, span->hi, 0, 0});
+    return span;
+  }
+
+  // An inner planet's perturbations: one smooth function over the span, without a grid.
+  if (FitsPerturbations(object)) {
+    span->fields = PerturbationFields(object, span->lo, (span->lo + span->hi) / 2);
+    span->coordinates = static_cast<int>(span->fields.size());
+    const std::vector<GridSample> none;
+    SpanBuilder(object, *span, none).Fit(span->lo, span->hi, 0);
     return span;
   }
 
@@ -455,7 +575,7 @@ TheoryFitCache::TheoryFitCache(double momentsPerDay) : momentsPerDay_(momentsPer
 bool TheoryFitCache::Fits(int object) const {
   // What building an object's fit costs, in its direct evaluations per day of moments
   // (measured near 2000, bench/theory_fits.cpp): the fit pays from that many moments a day on.
-  constexpr double kPaysFrom[kFittedObjectCount] = {3, 4, 5, 3, 3, 0.5, 0.5, 0.5, 0.5, 0.5};
+  constexpr double kPaysFrom[kFittedObjectCount] = {3, 4, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5};
   return object >= 0 && object < kFittedObjectCount && momentsPerDay_ >= kPaysFrom[object];
 }
 
@@ -480,8 +600,12 @@ bool TheoryFits::Evaluate(int object, double T, double* c, int wanted) {
   const double x = std::clamp((2 * T - (piece.lo + piece.hi)) / (piece.hi - piece.lo), -1.0, 1.0);
   const std::span<const double> all(span->coefficients);
   const int coordinates = wanted < 0 ? span->coordinates : std::min(wanted, span->coordinates);
-  for (int q = 0; q < coordinates; ++q)
-    c[q] = ChebyshevSum(all.subspan(static_cast<std::size_t>(piece.first + q * piece.terms), static_cast<std::size_t>(piece.terms)), x);
+  std::size_t at = static_cast<std::size_t>(piece.first);
+  for (int q = 0; q < coordinates; ++q) {
+    const std::size_t length = piece.lengths[static_cast<std::size_t>(q)];
+    c[q] = ChebyshevSum(all.subspan(at, length), x);
+    at += length;
+  }
   return true;
 }
 
@@ -499,26 +623,49 @@ bool TheoryFits::ObjectAt(int object, double T, FittedBody& out) {
   return ObjectAt(object, T, SunPosition{}, out);
 }
 
+bool TheoryFits::Heliocentric(int object, double T, bool longitudeOnly, HeliocentricPoint& out) {
+  double c[kPerturbationFields];
+  if (!FitsPerturbations(object)) {
+    // The heliocentric longitude and r·cos b are what the geocentric longitude needs.
+    if (!Evaluate(object, T, c, longitudeOnly ? 2 : -1)) return false;
+    out = {c[0], c[1], longitudeOnly ? 0 : c[2]};
+    return true;
+  }
+  if (!Evaluate(object, T, c)) return false;
+  const std::vector<int>& fields = last_[static_cast<std::size_t>(object)]->fields;
+  Perturbations p;
+  for (std::size_t q = 0; q < fields.size(); ++q) p.*kFields[fields[q]] = c[q];
+  const PlanetPosition h = HeliocentricFromPerturbations(MeanElementsOf(PlanetBodyOfObject(object), T), p);
+  // Where a step of Kepler's equation comes within what the mean anomaly may differ by of the
+  // stopping tolerance, the direct theory may take another count of steps: its rounding, and
+  // where the fit holds perturbations of it, twice what they are checked to.
+  const bool anomalyFitted = std::any_of(fields.begin(), fields.end(), [](int k) { return kFields[k] == &Perturbations::dLM || kFields[k] == &Perturbations::dM; });
+  const double doubt = UncertainStep(h.elements.M) + (anomalyFitted ? 4 * kPerturbationShare * FitTolerance(object, T) : 0);
+  if (!h.valid || h.keplerMargin < doubt) return false;
+  out = h.heliocentric;
+  return true;
+}
+
 bool TheoryFits::ObjectAt(int object, double T, const SunPosition& sun, FittedBody& out) {
   if (!cache_->Fits(object)) return false;
+  if (object >= Mercury) {
+    HeliocentricPoint h;
+    if (!Heliocentric(object, T, false, h)) return false;
+    const GeocentricPoint g = GeocentricFromHeliocentric(h, sun);
+    out = {g.longitude, g.latitude, g.distance, 0};
+    return true;
+  }
   double c[4];
   if (!Evaluate(object, T, c)) return false;
-  if (object >= Mercury) {
-    const GeocentricPoint g = GeocentricFromHeliocentric({c[0], c[1], c[2]}, sun);
-    out = {g.longitude, g.latitude, g.distance, 0};
-  } else if (object == Sun) {
-    out = {c[0], 0, c[1], 0};
-  } else {
-    out = {c[0], c[1], c[2], c[3]};
-  }
+  out = object == Sun ? FittedBody{c[0], 0, c[1], 0} : FittedBody{c[0], c[1], c[2], c[3]};
   return true;
 }
 
 bool TheoryFits::LongitudeAt(int object, double T, const SunPosition& sun, double& longitude) {
   if (object < Mercury || !cache_->Fits(object)) return false;
-  double c[2];  // the heliocentric longitude and r·cos b: what the geocentric longitude needs
-  if (!Evaluate(object, T, c, 2)) return false;
-  longitude = GeocentricLongitude({c[0], c[1], 0}, sun);
+  HeliocentricPoint h;
+  if (!Heliocentric(object, T, true, h)) return false;
+  longitude = GeocentricLongitude(h, sun);
   return true;
 }
 

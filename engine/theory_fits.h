@@ -1,12 +1,15 @@
 // The theory's Sun, Moon and planets from fitted Chebyshev series, for callers that compute
 // many moments close to one another (ephemeris rows, scans, searches). A span of time is
-// fitted on first use from the direct theory and kept; within a span the fit is cut wherever
-// a Kepler step count the body depends on changes, since the direct result jumps there by up
-// to a few millionths of a degree. Never meant for a single chart: building a span costs more
-// than many direct evaluations.
+// fitted on first use from the direct theory and kept. The Sun's, the Moon's and the outer
+// planets' positions are fitted, cut wherever a Kepler step count the body depends on changes,
+// since the direct result jumps there by up to a few millionths of a degree; Mercury, Venus and
+// Mars, whose counts change every few days, have their perturbations fitted instead and their
+// Kepler's equation solved at each moment. Never meant for a single chart: building a span
+// costs more than many direct evaluations.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <memory>
@@ -21,8 +24,9 @@ namespace nv::engine {
 
 // What a fit gives of one body: the geocentric ecliptic longitude (degrees, not reduced), the
 // latitude (degrees), the distance (AU) and for the Moon its node (degrees, not reduced). A
-// planet's fit holds its heliocentric point; its geocentric position is made from it with the
-// moment's Sun each time (GeocentricFromHeliocentric), as the direct theory does.
+// planet's fit gives its heliocentric point (an inner planet's through its fitted
+// perturbations); its geocentric position is made from it with the moment's Sun each time
+// (GeocentricFromHeliocentric), as the direct theory does.
 struct FittedBody {
   double longitude = 0, latitude = 0, distance = 0, node = 0;
 };
@@ -54,10 +58,12 @@ TheorySample TheoryObjectAt(int object, double T, bool geocentric = true);
 double FitTolerance(int object, double T);
 
 // One fitted span of one object (built by TheoryFitCache).
+inline constexpr int kMostFitCoordinates = 8;
 struct FitPiece {
   double lo = 0, hi = 0;  // T, centuries
   int first = 0;          // its coefficients in FitSpan::coefficients, coordinate after coordinate
-  int terms = 0;          // coefficients per coordinate; 0: no fit here, compute directly
+  int terms = 0;          // the nodes it was fitted through; 0: no fit here, compute directly
+  std::array<std::uint8_t, kMostFitCoordinates> lengths{};  // each coordinate's coefficients (at most `terms`)
 };
 struct FitSpan {
   double lo = 0, hi = 0;
@@ -65,6 +71,7 @@ struct FitSpan {
   std::vector<FitPiece> pieces;            // in order, covering lo..hi
   std::vector<double> coefficients;
   std::vector<std::pair<double, double>> changes;  // where a Kepler step count changes (brackets)
+  std::vector<int> fields;  // an inner planet's: the Perturbations its coordinates are, in their order
 };
 
 // The fitted spans of a run, shared by its threads: a span is built on first use (outside the
@@ -72,9 +79,9 @@ struct FitSpan {
 class TheoryFitCache {
  public:
   // `momentsPerDay`: how closely the caller's moments lie. An object whose fit would cost more
-  // to build than its direct evaluations at that density is not fitted (the Sun, Venus and
-  // Mars below three moments a day, the Moon below four, Mercury below five; the outer planets
-  // from one moment in two days on): TheoryFits::ObjectAt then answers false for it.
+  // to build than its direct evaluations at that density is not fitted (the Sun below three
+  // moments a day, the Moon below four; the planets from one moment in two days on):
+  // TheoryFits::ObjectAt then answers false for it.
   explicit TheoryFitCache(double momentsPerDay = 24);
   bool Fits(int object) const;
   // The largest FitTolerance at T of the objects fitted here (0 where none is).
@@ -110,6 +117,9 @@ class TheoryFits {
   // The first `wanted` coordinates (all: -1) of the object's fit at T into c; false where the
   // span has no fit at T.
   bool Evaluate(int object, double T, double* c, int wanted = -1);
+  // A planet's heliocentric point at T from its fit (its r·sin b left 0 with `longitudeOnly`);
+  // false where the fit does not serve T.
+  bool Heliocentric(int object, double T, bool longitudeOnly, HeliocentricPoint& out);
   // The Sun a planet is seen from: fitted where the fit serves T, else computed.
   const SunPosition& SunAt(double T);
 

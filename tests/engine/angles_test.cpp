@@ -17,7 +17,8 @@ using nv::engine::ArcSin, nv::engine::ArcTan2, nv::engine::ArcTan2Deg,
       nv::engine::MeanObliquity, nv::engine::NormalizeAndSplit, nv::engine::NormalizeAngle,
       nv::engine::OneDay, nv::engine::ReduceModulo, nv::engine::SiderealTime, nv::engine::SinDeg,
       nv::engine::SolveKepler, nv::engine::TrueObliquity, nv::engine::kDegPerRad, nv::engine::kPi,
-      nv::engine::kRadPerDeg;
+      nv::engine::kRadPerDeg, nv::engine::CosDeg, nv::engine::KeplerSolution,
+      nv::engine::SolveKeplerWithTrig, nv::engine::TrueAnomaly;
 
 namespace nv {
 namespace {
@@ -146,6 +147,87 @@ TEST(SolveKepler, EndsForEveryEccentricityAndFlagsWhatItCouldNotSolve) {
         ++unsolved;
     }
   EXPECT_GT(unsolved, 0);  // beyond e = 1 some starts find no root
+}
+
+// The fixed point as the program defines it, each sine computed anew: what the solver with
+// carried sines must reproduce, with the same number of steps.
+struct PlainFixedPoint {
+  double E;
+  int steps;
+  double closest;
+};
+PlainFixedPoint SolvePlainly(double M, double e) {
+  double E = M, closest = INFINITY;
+  for (int step = 1; step <= 1000; ++step) {
+    const double next = M + e * kDegPerRad * SinDeg(E);
+    const double difference = std::fabs(E - next);
+    closest = std::fmin(closest, std::fabs(difference - 0.00001));
+    E = next;
+    if (difference <= 0.00001) return {E, step, closest};
+  }
+  return {E, 0, closest};
+}
+
+// One unit in the last place of x.
+double Ulp(double x) { return std::nextafter(std::fabs(x), INFINITY) - std::fabs(x); }
+
+// The planets' eccentricities (Venus, the Earth, Jupiter, Mars, Mercury, Pluto) and a few
+// larger ones, at mean anomalies near 0 and 180°, unreduced ones as the planets give them
+// (Mercury's passes 10⁵ degrees within a century of 1900) and random ones; and where a step
+// lands near the tolerance, so that a sine a little off would change the count.
+TEST(SolveKeplerWithTrig, GivesThePlainFixedPointWithItsStepsAndTheSineAndCosineOfIt) {
+  const double eccentricities[] = {0, 0.0068, 0.0167, 0.0484, 0.0933, 0.2056, 0.2482, 0.6, 0.9};
+  std::vector<double> anomalies = {0, 1e-9, -1e-9, 0.5, -0.5, 90, 179.9, 179.9999, 180, 180.0001, 180.1,
+                                   -180, 270, 359.99, 360, -720.25, 109012.3456, -731234.75, 4.5e6 + 179.5};
+  std::mt19937_64 rng(25);
+  std::uniform_real_distribution<double> anyM(-1e5, 1e5);
+  for (int k = 0; k < 300; ++k) anomalies.push_back(anyM(rng));
+  int nearTolerance = 0;
+  for (double e : eccentricities)
+    for (double M : anomalies) {
+      const PlainFixedPoint want = SolvePlainly(M, e);
+      ASSERT_GT(want.steps, 0) << M << " " << e;
+      const KeplerSolution got = SolveKeplerWithTrig(M, e);
+      EXPECT_TRUE(got.converged);
+      // A count may change only where a step lies within rounding of the tolerance.
+      if (want.closest > 1e-9) {
+        EXPECT_EQ(got.trace.steps, want.steps) << M << " " << e;
+      }
+      if (want.closest < 1e-6) ++nearTolerance;
+      EXPECT_NEAR(got.E, want.E, 4 * Ulp(std::fabs(M) + 360)) << M << " " << e;
+      // The carried sine and cosine: rounding of the turns and of the radians of a large angle.
+      const double tolerance = 1e-14 + 2 * Ulp(got.E * kRadPerDeg);
+      EXPECT_NEAR(got.sinE, SinDeg(got.E), tolerance) << M << " " << e;
+      EXPECT_NEAR(got.cosE, CosDeg(got.E), tolerance) << M << " " << e;
+      EXPECT_EQ(SolveKepler(M, e), got.E);
+    }
+  EXPECT_GT(nearTolerance, 0);  // the table reaches the count's edges
+}
+
+// The half angle's quadrant decides the branch of the arc tangent: the true anomaly must be the
+// one of the half angle's sine and cosine, on both sides of the quadrants' edges and for E
+// beyond one turn either way.
+TEST(TrueAnomaly, IsTheHalfAngleFormulaInTheHalfAnglesQuadrant) {
+  const double eccentricities[] = {0, 0.0167, 0.2056, 0.2482, 0.9};
+  const double anomalies[] = {-725,      -540.0001, -539.9999, -360.0001, -359.9999, -180.0001, -179.9999, -90,
+                              -1e-7,     0,         1e-7,      45,        90,        179.9999,  180,       180.0001,
+                              270,       359.9999,  360.0001,  539.9999,  540,       540.0001,  719.9999,  720.0001,
+                              1000.5,    109012.3456};
+  for (double e : eccentricities)
+    for (double E : anomalies) {
+      KeplerSolution k;
+      k.E = E;
+      k.sinE = SinDeg(E);
+      k.cosE = CosDeg(E);
+      const double want = 2 * ArcTan2Deg(std::sqrt((1 + e) / (1 - e)) * SinDeg(E / 2), CosDeg(E / 2));
+      EXPECT_NEAR(TrueAnomaly(k, e), want, 1e-11 + 4 * Ulp(E)) << E << " " << e;
+    }
+  // E = 90° with e = 0.2: tan(v/2) = √1.5.
+  KeplerSolution quarter;
+  quarter.E = 90;
+  quarter.sinE = 1;
+  quarter.cosE = 0;
+  EXPECT_NEAR(TrueAnomaly(quarter, 0.2), 2 * std::atan(std::sqrt(1.5)) * kDegPerRad, 1e-9);
 }
 
 TEST(SiderealTime, GreenwichAt2000January1Noon) {

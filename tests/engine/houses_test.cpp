@@ -259,6 +259,31 @@ TEST(PlacidusSemiArc, LandsOnTheBracketOfDirectValues) {
   EXPECT_GT(found, 200);  // most of them have a semi-arc
 }
 
+// Where the root lies on a step's end (a whole degree or a 1/1024° step) within rounding, the
+// sign of the direct value there decides the bracket; the search must decide as it does.
+TEST(PlacidusSemiArc, DecidesARootOnAStepsEndAsTheDirectValues) {
+  int before = 0, after = 0;
+  for (double K : {0.3, -0.45, 0.62})
+    for (double f : {-1.0, -2.0 / 3, -1.0 / 3, 1.0 / 3, 2.0 / 3})
+      for (double end : {80.0, 90.0 + 7.0 / 1024, 95.5, 100.0}) {
+        // R putting the root of cos x + K·sin(R + f·x) on `end`, then moved by units of its
+        // last digit.
+        const double R0 = std::asin(-std::cos(end * kRadPerDeg) / K) / kRadPerDeg - f * end;
+        double R = R0;
+        for (int i = 0; i < 24; ++i) R = std::nextafter(R, -1e9);
+        for (int ulps = -24; ulps <= 24; ++ulps, R = std::nextafter(R, 1e9)) {
+          const std::optional<double> want = DirectSemiArc(R, f, K), got = PlacidusSemiArc(0, R, f, K);
+          ASSERT_TRUE(want && got) << K << " " << f << " " << end << " " << ulps;
+          EXPECT_EQ(*got, *want) << K << " " << f << " " << end << " " << ulps;
+          if (*want == end) ++after;
+          if (*want == end - 1.0 / 1024) ++before;
+        }
+      }
+  // Both sides of the step's end are met.
+  EXPECT_GT(before, 50);
+  EXPECT_GT(after, 50);
+}
+
 class HouseOfPositionTest : public ::testing::Test {
  protected:
   static constexpr double kNext = 5.0;  // the usual nearness to the next cusp

@@ -154,11 +154,11 @@ TEST(TheoryFits, LongitudeAloneIsTheFullPositionsLongitude) {
 }
 
 // Every change of a Kepler step count inside a span lies inside one of its direct stretches:
-// a fitted piece never holds two counts. Checked densely over a year of the Sun and of Mercury,
-// the Sun with the small e and Mercury with the largest.
+// a fitted piece never holds two counts. Checked densely over a year of the Sun and of
+// Jupiter (the planets' positions fitted whole; the inner planets fit their perturbations).
 TEST(TheoryFits, FittedPiecesHoldOneStepCount) {
   TheoryFitCache cache;
-  for (int object : {0, 2}) {
+  for (int object : {0, 5}) {
     const double days = TheoryFitCache::SpanDays(object);
     const long firstSpan = static_cast<long>(std::floor(JulianCenturies(2020, 1, 1, 0) / (days * OneDay)));
     int changesSeen = 0;
@@ -180,6 +180,43 @@ TEST(TheoryFits, FittedPiecesHoldOneStepCount) {
       changesSeen += static_cast<int>(span->changes.size());
     }
     EXPECT_GT(changesSeen, 0) << "object " << object;  // the counts do change within a year
+  }
+}
+
+// An inner planet's fit holds its perturbations and solves its Kepler's equation at each
+// moment, so it follows the direct theory's jump where the step count changes: minutes before
+// and after each change over a year of Mercury, Venus and Mars, the fit answers and agrees
+// within its tolerance. (Closer to the change a step may lie within the rounding of the mean
+// anomaly of the tolerance, and the fit leaves the moment to the direct theory.)
+TEST(TheoryFits, InnerPlanetsFollowTheJumpsOfTheirStepCounts) {
+  const double T0 = JulianCenturies(2010, 1, 1, 0);
+  for (int object : {2, 3, 4}) {
+    TheoryFitCache cache(1);
+    TheoryFits fits(cache);
+    int changes = 0, answered = 0;
+    int previous = TheoryObjectAt(object, T0).ownSteps;
+    for (int k = 1; k <= 365 * 8; ++k) {  // every three hours
+      const double T = T0 + k * OneDay / 8;
+      const int steps = TheoryObjectAt(object, T).ownSteps;
+      if (steps == previous) continue;
+      previous = steps;
+      // The change bracketed to a second, then the moments ten minutes on each side of it.
+      double lo = T - OneDay / 8, hi = T;
+      while (hi - lo > OneDay / 86400) {
+        const double mid = (lo + hi) / 2;
+        (TheoryObjectAt(object, mid).ownSteps == steps ? hi : lo) = mid;
+      }
+      ++changes;
+      for (const double t : {lo - OneDay / 144, hi + OneDay / 144}) {
+        FittedBody f;
+        if (!fits.ObjectAt(object, t, f)) continue;
+        ++answered;
+        EXPECT_LE(AngleError(f.longitude, TheoryObjectAt(object, t).body.longitude), 2 * nv::engine::FitTolerance(object, t))
+            << "object " << object << " T " << t;
+      }
+    }
+    EXPECT_GT(changes, 10) << "object " << object;
+    EXPECT_GE(answered, 2 * changes - 2) << "object " << object;
   }
 }
 
@@ -220,8 +257,8 @@ TEST(TheoryFits, ChartsWithFitsEqualChartsWithout) {
   for (double w : worst) EXPECT_LE(w, 1e-9);
 }
 
-// At one moment a day only the outer planets' fits pay, at four the Moon's too but not yet
-// Mercury's, hourly every object's.
+// At one moment a day the planets' fits pay but not the Sun's or the Moon's, at four the
+// Moon's too, hourly every object's; at one moment in four days none.
 TEST(TheoryFits, ObjectsAreFittedWhereTheirFitPays) {
   const double T = JulianCenturies(2000, 1, 1, 0);
   struct Case {
@@ -229,8 +266,9 @@ TEST(TheoryFits, ObjectsAreFittedWhereTheirFitPays) {
     int object;
     bool fitted;
   };
-  for (const Case c : {Case{1, 0, false}, Case{1, 1, false}, Case{1, 6, true}, Case{1, 8, true}, Case{4, 1, true},
-                       Case{4, 2, false}, Case{24, 0, true}, Case{24, 1, true}, Case{24, 2, true}}) {
+  for (const Case c : {Case{1, 0, false}, Case{1, 1, false}, Case{1, 2, true}, Case{1, 4, true}, Case{1, 6, true},
+                       Case{1, 8, true}, Case{4, 1, true}, Case{24, 0, true}, Case{24, 1, true}, Case{24, 2, true},
+                       Case{0.25, 2, false}, Case{0.25, 6, false}}) {
     TheoryFitCache cache(c.perDay);
     TheoryFits fits(cache);
     FittedBody f;
