@@ -17,7 +17,7 @@ namespace nv::engine {
 // always that of SinDeg and CosDeg of the value itself.
 class AngleTrigMemo {
  public:
-  static constexpr std::size_t kPlaces = 12;
+  static constexpr std::size_t kPlaces = 16;
   // sin and cos of `degrees`, kept in place `place` (< kPlaces).
   void Of(std::size_t place, double degrees, double& sin, double& cos) {
     if (!(angle_[place] == degrees)) {

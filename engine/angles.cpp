@@ -38,28 +38,11 @@ double ArcSin(double s) {
 }
 
 namespace {
-// The largest step (radians) the fixed point's sine and cosine are turned by instead of being
-// computed anew; for such a step the series below are exact to rounding.
-constexpr double kSmallTurn = 0.05;
-// Turns computed on from one another before the sine and cosine are computed anew, so that
-// the rounding of the turns cannot add up over a long solution.
+// Turns of the fixed point computed on from one another before the sine and cosine are
+// computed anew, so that the rounding of the turns cannot add up over a long solution.
 constexpr int kTurnsBeforeFresh = 16;
 
-struct SinCos {
-  double sin = 0, cos = 1;
-};
 SinCos SinCosDeg(double degrees) { return {SinDeg(degrees), CosDeg(degrees)}; }
-
-// The sine and cosine of a + d from those of a, for a small d (radians, |d| ≤ kSmallTurn): sin d
-// and cos d − 1 by their Taylor series, whose first omitted terms (d¹¹/11!, d¹²/12!) lie below
-// 1e-21 there.
-SinCos TurnBy(const SinCos& a, double d) {
-  const double d2 = d * d;
-  const double sinD = d * (1 - d2 * (1.0 / 6) * (1 - d2 * (1.0 / 20) * (1 - d2 * (1.0 / 42) * (1 - d2 * (1.0 / 72)))));
-  const double cosDMinus1 =
-      -d2 * 0.5 * (1 - d2 * (1.0 / 12) * (1 - d2 * (1.0 / 30) * (1 - d2 * (1.0 / 56) * (1 - d2 * (1.0 / 90)))));
-  return {a.sin + (a.sin * cosDMinus1 + a.cos * sinD), a.cos + (a.cos * cosDMinus1 - a.sin * sinD)};
-}
 }  // namespace
 
 KeplerSolution SolveKeplerWithTrig(double M, double e) {
@@ -161,6 +144,7 @@ double WholeRemainder(double whole, int n) {
 }  // namespace
 
 double ReduceModulo(double x, int n) {
+  if (x > 0 && x < n) return x;  // already in range: the whole part and the fraction add up to x
   const double whole = FloorPart(x);
   const double frac = FracPart(x);
   double k = WholeRemainder(whole, n);  // remainder with the sign of the dividend
@@ -222,7 +206,9 @@ ObliquityTrig TrueObliquityTrig(double T) {
 
 Equatorial EclipticToEquatorial(double lambda, double beta, const ObliquityTrig& eps) {
   const double sl = SinDeg(lambda), cl = CosDeg(lambda);
-  const double sb = SinDeg(beta), cb = CosDeg(beta);
+  // A body on the ecliptic (the Sun) needs no sine and cosine of its latitude; ±0 keeps its sign.
+  const bool onEcliptic = beta == 0;
+  const double sb = onEcliptic ? beta : SinDeg(beta), cb = onEcliptic ? 1.0 : CosDeg(beta);
   const double se = eps.sin, ce = eps.cos;
   Equatorial out;
   out.declination = ArcSin(sb * ce + cb * se * sl) * kDegPerRad;

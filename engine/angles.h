@@ -23,6 +23,30 @@ double ArcTan2Deg(double y, double x);
 // Arc sine in radians; arguments beyond ±1 give ±π/2 (never NaN).
 double ArcSin(double s);
 
+// The sine and cosine of one angle.
+struct SinCos {
+  double sin = 0, cos = 1;
+};
+// The largest turn (radians) TurnBy takes.
+inline constexpr double kSmallTurn = 0.05;
+// The sine and cosine of a + d from those of a, for a small turn d (radians, |d| ≤ kSmallTurn):
+// sin d and cos d − 1 by their Taylor series, whose first omitted terms lie below 1e-20 there,
+// so that the result differs from computing the sine and cosine anew by rounding alone.
+// Inline: Kepler's equation turns at every step.
+inline SinCos TurnBy(const SinCos& a, double d) {
+  const double d2 = d * d;
+  double sinD, cosDMinus1;
+  if (std::fabs(d) < 1e-3) {  // omitted from d⁷/7! and d⁸/8! on: below 1e-24
+    sinD = d - d * d2 * (1.0 / 6 - d2 * (1.0 / 120));
+    cosDMinus1 = -d2 * (0.5 - d2 * (1.0 / 24 - d2 * (1.0 / 720)));
+  } else {  // omitted from d¹¹/11! and d¹²/12! on
+    const double d4 = d2 * d2;
+    sinD = d - d * d2 * ((1.0 / 6 - d2 * (1.0 / 120)) + d4 * (1.0 / 5040 - d2 * (1.0 / 362880)));
+    cosDMinus1 = -d2 * ((0.5 - d2 * (1.0 / 24)) + d4 * ((1.0 / 720 - d2 * (1.0 / 40320)) + d4 * (1.0 / 3628800)));
+  }
+  return {a.sin + (a.sin * cosDMinus1 + a.cos * sinD), a.cos + (a.cos * cosDMinus1 - a.sin * sinD)};
+}
+
 // How a solution of Kepler's equation went: the steps it took (fixed-point and Newton
 // together), and how close the difference of any two steps came to the tolerance that stops
 // it (degrees). Between two moments where the count changes, E is a smooth function of M and

@@ -114,37 +114,38 @@ constexpr Series<13> kMarsR = {{{
     {{4.409}, Cos(3 * Ju - Ma, -115.828)},
 }}, kMicroAu};
 
-constexpr BaseUse kMercuryBases = BasesUsed(kMercuryL) | BasesUsed(kMercuryR);
-constexpr BaseUse kVenusBases = BasesUsed(kVenusLambda) | BasesUsed(kVenusR);
-constexpr BaseUse kMarsBases = BasesUsed(kMarsLM) | BasesUsed(kMarsLambda) | BasesUsed(kMarsR);
-const auto kMercuryLPhases = PhasesOf(kMercuryL);
-const auto kMercuryRPhases = PhasesOf(kMercuryR);
-const auto kVenusLambdaPhases = PhasesOf(kVenusLambda);
-const auto kVenusRPhases = PhasesOf(kVenusR);
-const auto kMarsLambdaPhases = PhasesOf(kMarsLambda);
-const auto kMarsRPhases = PhasesOf(kMarsR);
+constexpr Layout kMercuryLayout = LayoutOf({kMercuryL.terms, kMercuryR.terms});
+constexpr Layout kVenusLayout = LayoutOf({kVenusLambda.terms, kVenusR.terms});
+constexpr Layout kMarsLayout = LayoutOf({kMarsLM.terms, kMarsLambda.terms, kMarsR.terms});
+const Products<kMercuryL, kMercuryLayout> kMercuryLProducts;
+const Products<kMercuryR, kMercuryLayout> kMercuryRProducts;
+const Products<kVenusLambda, kVenusLayout> kVenusLambdaProducts;
+const Products<kVenusR, kVenusLayout> kVenusRProducts;
+const Products<kMarsLM, kMarsLayout> kMarsLMProducts;
+const Products<kMarsLambda, kMarsLayout> kMarsLambdaProducts;
+const Products<kMarsR, kMarsLayout> kMarsRProducts;
 
 }  // namespace
 
 void MercuryPerturbations(const BaseValues& bases, Perturbations& p, AngleTrigMemo* memo) {
-  const MultipleTrig trig(bases, kMercuryBases, memo);
-  p.dL = Sum(kMercuryL, trig, 0, kMercuryLPhases);
-  p.dr = Sum(kMercuryR, trig, 0, kMercuryRPhases);
+  const TrigValues<kMercuryLayout> v(TrigOfBases(bases, kMercuryLayout, memo));
+  p.dL = Sum(kMercuryLProducts, v);
+  p.dr = Sum(kMercuryRProducts, v);
 }
 
 void VenusPerturbations(double T, const BaseValues& bases, Perturbations& p, AngleTrigMemo* memo) {
   // The common term goes into L and M, and once more into the heliocentric longitude.
   p.dLM = 0.00077 * SinDeg(237.24 + 150.27 * T);
-  const MultipleTrig trig(bases, kVenusBases, memo);
-  p.dLambda = p.dLM + Sum(kVenusLambda, trig, 0, kVenusLambdaPhases);
-  p.dr = Sum(kVenusR, trig, 0, kVenusRPhases);
+  const TrigValues<kVenusLayout> v(TrigOfBases(bases, kVenusLayout, memo));
+  p.dLambda = p.dLM + Sum(kVenusLambdaProducts, v);
+  p.dr = Sum(kVenusRProducts, v);
 }
 
 void MarsPerturbations(const BaseValues& bases, Perturbations& p, AngleTrigMemo* memo) {
-  const MultipleTrig trig(bases, kMarsBases, memo);
-  p.dLM = Sum(kMarsLM, trig);
-  p.dLambda = Sum(kMarsLambda, trig, 0, kMarsLambdaPhases);
-  p.dr = Sum(kMarsR, trig, 0, kMarsRPhases);
+  const TrigValues<kMarsLayout> v(TrigOfBases(bases, kMarsLayout, memo));
+  p.dLM = Sum(kMarsLMProducts, v);
+  p.dLambda = Sum(kMarsLambdaProducts, v);
+  p.dr = Sum(kMarsRProducts, v);
 }
 
 }  // namespace nv::engine

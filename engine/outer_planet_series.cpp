@@ -4,6 +4,9 @@
 // it. The mean anomaly gets ΔM = ΔL − B/e, B being the perturbation of the longitude of
 // perihelion and e the eccentricity before perturbation.
 #include <array>
+#include <utility>
+
+#include "engine/angles.h"
 
 #include "engine/planet_series.h"
 
@@ -361,16 +364,34 @@ constexpr Series<5> kNeptuneR = {{{
     {{2044.0}, Cos(Theta)},
     {{1051.0}, Cos(2 * Theta)},
 }}, kMicroAu};
-constexpr BaseUse kJupiterBases =
-    BasesUsed(kJupiterL) | BasesUsed(kJupiterE) | BasesUsed(kJupiterB) | BasesUsed(kJupiterA);
-constexpr BaseUse kSaturnBases =
-    BasesUsed(kSaturnL) | BasesUsed(kSaturnE) | BasesUsed(kSaturnB) | BasesUsed(kSaturnA);
-constexpr BaseUse kUranusBases = BasesUsed(kUranusL) | BasesUsed(kUranusB) | BasesUsed(kUranusE) |
-                                       BasesUsed(kUranusA) | BasesUsed(kUranusLambda) |
-                                       BasesUsed(kUranusBeta) | BasesUsed(kUranusR);
-constexpr BaseUse kNeptuneBases = BasesUsed(kNeptuneL) | BasesUsed(kNeptuneB) | BasesUsed(kNeptuneE) |
-                                        BasesUsed(kNeptuneA) | BasesUsed(kNeptuneLambda) |
-                                        BasesUsed(kNeptuneBeta) | BasesUsed(kNeptuneR);
+constexpr Layout kJupiterLayout = LayoutOf({kJupiterL.terms, kJupiterE.terms, kJupiterB.terms, kJupiterA.terms});
+constexpr Layout kSaturnLayout = LayoutOf({kSaturnL.terms, kSaturnE.terms, kSaturnB.terms, kSaturnA.terms});
+constexpr Layout kUranusLayout = LayoutOf({kUranusL.terms, kUranusB.terms, kUranusE.terms, kUranusA.terms,
+                                           kUranusLambda.terms, kUranusBeta.terms, kUranusR.terms});
+constexpr Layout kNeptuneLayout = LayoutOf({kNeptuneL.terms, kNeptuneB.terms, kNeptuneE.terms, kNeptuneA.terms,
+                                            kNeptuneLambda.terms, kNeptuneBeta.terms, kNeptuneR.terms});
+const Products<kJupiterL, kJupiterLayout> kJupiterLProducts;
+const Products<kJupiterE, kJupiterLayout> kJupiterEProducts;
+const Products<kJupiterB, kJupiterLayout> kJupiterBProducts;
+const Products<kJupiterA, kJupiterLayout> kJupiterAProducts;
+const Products<kSaturnL, kSaturnLayout> kSaturnLProducts;
+const Products<kSaturnE, kSaturnLayout> kSaturnEProducts;
+const Products<kSaturnB, kSaturnLayout> kSaturnBProducts;
+const Products<kSaturnA, kSaturnLayout> kSaturnAProducts;
+const Products<kUranusL, kUranusLayout> kUranusLProducts;
+const Products<kUranusB, kUranusLayout> kUranusBProducts;
+const Products<kUranusE, kUranusLayout> kUranusEProducts;
+const Products<kUranusA, kUranusLayout> kUranusAProducts;
+const Products<kUranusLambda, kUranusLayout> kUranusLambdaProducts;
+const Products<kUranusBeta, kUranusLayout> kUranusBetaProducts;
+const Products<kUranusR, kUranusLayout> kUranusRProducts;
+const Products<kNeptuneL, kNeptuneLayout> kNeptuneLProducts;
+const Products<kNeptuneB, kNeptuneLayout> kNeptuneBProducts;
+const Products<kNeptuneE, kNeptuneLayout> kNeptuneEProducts;
+const Products<kNeptuneA, kNeptuneLayout> kNeptuneAProducts;
+const Products<kNeptuneLambda, kNeptuneLayout> kNeptuneLambdaProducts;
+const Products<kNeptuneBeta, kNeptuneLayout> kNeptuneBetaProducts;
+const Products<kNeptuneR, kNeptuneLayout> kNeptuneRProducts;
 
 // The arguments shared by the four planets at T.
 struct OuterArguments {
@@ -389,18 +410,43 @@ OuterArguments ArgumentsAt(double T) {
   return a;
 }
 
-BaseValues Bases(const OuterArguments& a, double zeta, double eta, double theta) {
-  BaseValues b{};
-  b[kV] = a.V;
-  b[kW] = a.W;
-  b[kQ] = a.Q;
-  b[kS] = a.S;
-  b[kG] = a.G;
-  b[kH] = a.H;
-  b[kZeta] = zeta;
-  b[kEta] = eta;
-  b[kTheta] = theta;
-  return b;
+// The memo keeps P beside the bases kMe..kH.
+constexpr std::size_t kPlaceOfP = kZeta;
+static_assert(kPlaceOfP < AngleTrigMemo::kPlaces);
+
+// The sines and cosines of the arguments at T: V, W, Q, S, G, H as bases, and P for the
+// differences ζ, η, θ, which each planet takes by the addition theorem (sin(x − y) =
+// sin x cos y − cos x sin y) instead of a sine and cosine of its own.
+struct OuterTrig {
+  double nu = 0;
+  BaseTrig base;
+  double sinP = 0, cosP = 1;
+};
+OuterTrig TrigAt(double T, AngleTrigMemo* memo) {
+  const OuterArguments a = ArgumentsAt(T);
+  OuterTrig t;
+  t.nu = a.nu;
+  const auto of = [memo](std::size_t place, double degrees, double& sin, double& cos) {
+    if (memo) {
+      memo->Of(place, degrees, sin, cos);
+    } else {
+      sin = SinDeg(degrees);
+      cos = CosDeg(degrees);
+    }
+  };
+  for (const auto& [base, degrees] : {std::pair{kV, a.V}, {kW, a.W}, {kQ, a.Q}, {kS, a.S}, {kG, a.G}, {kH, a.H}})
+    of(base, degrees, t.base.sin[base], t.base.cos[base]);
+  of(kPlaceOfP, a.P, t.sinP, t.cosP);
+  return t;
+}
+
+// The base `into` (ζ, η or θ) as x − y, x and y given by their sines and cosines.
+void Difference(BaseTrig& t, BaseAngle into, double sinX, double cosX, double sinY, double cosY) {
+  t.sin[into] = sinX * cosY - cosX * sinY;
+  t.cos[into] = cosX * cosY + sinX * sinY;
+}
+void Difference(BaseTrig& t, BaseAngle into, BaseAngle x, BaseAngle y) {
+  Difference(t, into, t.sin[x], t.cos[x], t.sin[y], t.cos[y]);
 }
 
 // ΔM = ΔL − B/e; an eccentricity of 0 would leave the perihelion undefined: no B then.
@@ -409,49 +455,54 @@ double MeanAnomalyCorrection(double dL, double B, double e) { return e != 0 ? dL
 }  // namespace
 
 void JupiterPerturbations(double T, double e, Perturbations& p, AngleTrigMemo* memo) {
-  const OuterArguments a = ArgumentsAt(T);
-  const BaseValues b = Bases(a, a.Q - a.P, 0, 0);
-  const MultipleTrig trig(b, kJupiterBases, memo);
-  p.dL = Sum(kJupiterL, trig, a.nu);
-  p.de = Sum(kJupiterE, trig, a.nu);
-  p.da = Sum(kJupiterA, trig, a.nu);
-  p.dM = MeanAnomalyCorrection(p.dL, Sum(kJupiterB, trig, a.nu), e);
+  OuterTrig t = TrigAt(T, memo);
+  Difference(t.base, kZeta, t.base.sin[kQ], t.base.cos[kQ], t.sinP, t.cosP);  // ζ = Q − P
+  const TrigValues<kJupiterLayout> v(t.base);
+  p.dL = Sum(kJupiterLProducts, v, t.nu);
+  p.de = Sum(kJupiterEProducts, v, t.nu);
+  p.da = Sum(kJupiterAProducts, v, t.nu);
+  p.dM = MeanAnomalyCorrection(p.dL, Sum(kJupiterBProducts, v, t.nu), e);
 }
 
 void SaturnPerturbations(double T, double e, Perturbations& p, AngleTrigMemo* memo) {
-  const OuterArguments a = ArgumentsAt(T);
-  const BaseValues b = Bases(a, a.Q - a.P, 0, a.S - a.Q);
-  const MultipleTrig trig(b, kSaturnBases, memo);
-  p.dL = Sum(kSaturnL, trig, a.nu);
-  p.de = Sum(kSaturnE, trig, a.nu);
-  p.da = Sum(kSaturnA, trig, a.nu);
-  p.dM = MeanAnomalyCorrection(p.dL, Sum(kSaturnB, trig, a.nu), e);
+  OuterTrig t = TrigAt(T, memo);
+  Difference(t.base, kZeta, t.base.sin[kQ], t.base.cos[kQ], t.sinP, t.cosP);  // ζ = Q − P
+  Difference(t.base, kTheta, kS, kQ);                                         // θ = S − Q
+  const TrigValues<kSaturnLayout> v(t.base);
+  p.dL = Sum(kSaturnLProducts, v, t.nu);
+  p.de = Sum(kSaturnEProducts, v, t.nu);
+  p.da = Sum(kSaturnAProducts, v, t.nu);
+  p.dM = MeanAnomalyCorrection(p.dL, Sum(kSaturnBProducts, v, t.nu), e);
 }
 
 void UranusPerturbations(double T, double e, Perturbations& p, AngleTrigMemo* memo) {
-  const OuterArguments a = ArgumentsAt(T);
-  const BaseValues b = Bases(a, a.S - a.P, a.S - a.Q, a.G - a.S);
-  const MultipleTrig trig(b, kUranusBases, memo);
-  p.dL = Sum(kUranusL, trig, a.nu);
-  p.de = Sum(kUranusE, trig, a.nu);
-  p.da = Sum(kUranusA, trig, a.nu);
-  p.dM = MeanAnomalyCorrection(p.dL, Sum(kUranusB, trig, a.nu), e);
-  p.dLambda = Sum(kUranusLambda, trig, a.nu);
-  p.dBeta = Sum(kUranusBeta, trig, a.nu);
-  p.dr = Sum(kUranusR, trig, a.nu);
+  OuterTrig t = TrigAt(T, memo);
+  Difference(t.base, kZeta, t.base.sin[kS], t.base.cos[kS], t.sinP, t.cosP);  // ζ = S − P
+  Difference(t.base, kEta, kS, kQ);                                           // η = S − Q
+  Difference(t.base, kTheta, kG, kS);                                         // θ = G − S
+  const TrigValues<kUranusLayout> v(t.base);
+  p.dL = Sum(kUranusLProducts, v, t.nu);
+  p.de = Sum(kUranusEProducts, v, t.nu);
+  p.da = Sum(kUranusAProducts, v, t.nu);
+  p.dM = MeanAnomalyCorrection(p.dL, Sum(kUranusBProducts, v, t.nu), e);
+  p.dLambda = Sum(kUranusLambdaProducts, v, t.nu);
+  p.dBeta = Sum(kUranusBetaProducts, v, t.nu);
+  p.dr = Sum(kUranusRProducts, v, t.nu);
 }
 
 void NeptunePerturbations(double T, double e, Perturbations& p, AngleTrigMemo* memo) {
-  const OuterArguments a = ArgumentsAt(T);
-  const BaseValues b = Bases(a, a.G - a.P, a.G - a.Q, a.G - a.S);
-  const MultipleTrig trig(b, kNeptuneBases, memo);
-  p.dL = Sum(kNeptuneL, trig, a.nu);
-  p.de = Sum(kNeptuneE, trig, a.nu);
-  p.da = Sum(kNeptuneA, trig, a.nu);
-  p.dM = MeanAnomalyCorrection(p.dL, Sum(kNeptuneB, trig, a.nu), e);
-  p.dLambda = Sum(kNeptuneLambda, trig, a.nu);
-  p.dBeta = Sum(kNeptuneBeta, trig, a.nu);
-  p.dr = Sum(kNeptuneR, trig, a.nu);
+  OuterTrig t = TrigAt(T, memo);
+  Difference(t.base, kZeta, t.base.sin[kG], t.base.cos[kG], t.sinP, t.cosP);  // ζ = G − P
+  Difference(t.base, kEta, kG, kQ);                                           // η = G − Q
+  Difference(t.base, kTheta, kG, kS);                                         // θ = G − S
+  const TrigValues<kNeptuneLayout> v(t.base);
+  p.dL = Sum(kNeptuneLProducts, v, t.nu);
+  p.de = Sum(kNeptuneEProducts, v, t.nu);
+  p.da = Sum(kNeptuneAProducts, v, t.nu);
+  p.dM = MeanAnomalyCorrection(p.dL, Sum(kNeptuneBProducts, v, t.nu), e);
+  p.dLambda = Sum(kNeptuneLambdaProducts, v, t.nu);
+  p.dBeta = Sum(kNeptuneBetaProducts, v, t.nu);
+  p.dr = Sum(kNeptuneRProducts, v, t.nu);
 }
 
 }  // namespace nv::engine

@@ -59,9 +59,18 @@ PlanetPosition HeliocentricFromPerturbations(const OrbitalElements& mean, const 
   const double u = el.L + v - el.M - el.Node;
   const double sinU = SinDeg(u), cosU = CosDeg(u);
   const double l = ArcTan2Deg(CosDeg(el.i) * sinU, cosU) + el.Node + p.dLambda;
-  const double b = ArcSin(sinU * SinDeg(el.i)) * 180 / kPi + p.dBeta;
+  // The latitude's sine and cosine: those of the orbit's point, turned by the perturbation.
+  const double sinOrbitLatitude = sinU * SinDeg(el.i);
+  SinCos b{sinOrbitLatitude, std::sqrt(1 - sinOrbitLatitude * sinOrbitLatitude)};
+  const double turn = p.dBeta * kRadPerDeg;
+  if (std::fabs(turn) <= kSmallTurn) {
+    if (turn != 0) b = TurnBy(b, turn);
+  } else {
+    const double degrees = ArcSin(sinOrbitLatitude) * kDegPerRad + p.dBeta;
+    b = {SinDeg(degrees), CosDeg(degrees)};
+  }
 
-  out.heliocentric = {l, r * CosDeg(b), r * SinDeg(b)};
+  out.heliocentric = {l, r * b.cos, r * b.sin};
 
   // The node of the orbit as the mean elements give it.
   out.node = el.Node;

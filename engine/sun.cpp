@@ -14,11 +14,10 @@ SunPosition ComputeSun(double T) {
   const double L = 279.69668 + 36000.76892 * T + 0.0003025 * T2;              // geometric mean longitude
   const double M = 358.47583 + 35999.04975 * T - 0.00015 * T2 - 0.0000033 * T3;  // mean anomaly
   const double e = 0.01675104 - 0.0000418 * T - 0.000000126 * T2;             // eccentricity of the orbit
-  KeplerTrace trace;
-  const double E = SolveKepler(M, e, nullptr, &trace);
-  const double v = 2 * ArcTan2Deg(std::sqrt((1 + e) / (1 - e)) * SinDeg(E / 2), CosDeg(E / 2));  // true anomaly
+  const KeplerSolution kepler = SolveKeplerWithTrig(M, e);
+  const double v = TrueAnomaly(kepler, e);
   double lon = L + v - M;
-  double R = 1.00000023 * (1 - e * CosDeg(E));
+  double R = 1.00000023 * (1 - e * kepler.cosE);
 
   // Apparent longitude: aberration (−0.00569°) and nutation in longitude.
   const double omega = 259.18 - 1934.142 * T;  // the Moon's node
@@ -36,7 +35,7 @@ SunPosition ComputeSun(double T) {
   R += (5.43 * SinDeg(A) + 15.75 * SinDeg(B)) * 1e-6 +
        (16.27 * SinDeg(C) + 30.76 * CosDeg(D) + 9.27 * SinDeg(H)) * 1e-6;
 
-  return SunPosition{lon, R, trace.steps, M, e, E};
+  return SunPosition{lon, R, kepler.trace.steps, M, e, kepler.E};
 }
 
 }  // namespace nv::engine

@@ -34,9 +34,9 @@ FitPlan PlanOf(int object) {
     case Sun: return {64, 8, 0.2, 8, 40, 0.05, 0.3};
     case Moon: return {32, 32, 1.0, 10, 64, 0, 32};
     // The inner planets' perturbations: no grid, no scan (see FitsPerturbations).
-    case Mercury: return {256, 0, 0.2, 10, 64, 0, 0};
-    case Venus: return {256, 0, 0.08, 10, 64, 0, 0};
-    case Mars: return {256, 0, 0.08, 10, 64, 0, 0};
+    case Mercury: return {256, 0, 0.15, 10, 64, 0, 0};
+    case Venus: return {256, 0, 0.05, 10, 64, 0, 0};
+    case Mars: return {256, 0, 0.05, 10, 64, 0, 0};
     case Jupiter: return {512, 16, 0.02, 10, 40, 0.5, 4};
     case Saturn: return {512, 16, 0.02, 10, 40, 0.5, 8};
     default: return {1024, 32, 0.01, 10, 40, 0.5, 16};
@@ -53,6 +53,7 @@ bool FitsPerturbations(int object) { return object >= Mercury && object <= Mars;
 // The perturbations a fit may hold (those a planet's series leave at 0 are not fitted:
 // PerturbationFields), and what each is: degrees, AU or the eccentricity's pure number.
 constexpr int kPerturbationFields = 8;
+static_assert(kPerturbationFields <= kMostFitCoordinates);
 constexpr double Perturbations::*kFields[kPerturbationFields] = {&Perturbations::dLM, &Perturbations::dL, &Perturbations::dM,
                                                                  &Perturbations::da,  &Perturbations::de, &Perturbations::dr,
                                                                  &Perturbations::dLambda, &Perturbations::dBeta};
@@ -290,12 +291,16 @@ void MergeChanges(std::vector<std::pair<double, double>>& changes) {
 // Whether a fitted coordinate is close enough to the direct one: angles on the circle
 // within `tolerance` degrees, lengths within as much of the radius they belong to (the
 // planets' r·cos b and r·sin b of r).
+bool IsAngle(int object, int coordinate) { return coordinate == 0 || (object == Moon && (coordinate == 1 || coordinate == 3)); }
+double Allowed(int object, int coordinate, const double* direct, double tolerance) {
+  if (IsAngle(object, coordinate)) return tolerance;
+  const double radius = object >= Mercury ? std::hypot(direct[1], direct[2]) : std::fabs(direct[coordinate]);
+  return tolerance * kRadPerDeg * radius;
+}
 bool Close(int object, int coordinate, double fitted, const double* direct, double tolerance) {
   const double d = direct[coordinate];
-  const bool angle = coordinate == 0 || (object == Moon && (coordinate == 1 || coordinate == 3));
-  if (angle) return std::fabs(std::remainder(fitted - d, 360.0)) <= tolerance;
-  const double radius = object >= Mercury ? std::hypot(direct[1], direct[2]) : std::fabs(d);
-  return std::fabs(fitted - d) <= tolerance * kRadPerDeg * radius;
+  const double difference = IsAngle(object, coordinate) ? std::remainder(fitted - d, 360.0) : fitted - d;
+  return std::fabs(difference) <= Allowed(object, coordinate, direct, tolerance);
 }
 
 // What share of an object's tolerance a fitted perturbation may use: the geocentric position
@@ -306,16 +311,27 @@ constexpr double kPerturbationShare = 1.0 / 16;
 // turns into an angle by.
 constexpr double kNearestInnerPlanet = 0.25;
 
-// Whether a fitted perturbation is close enough to the direct one.
-bool ClosePerturbation(int field, double fitted, double direct, double tolerance) {
+// How far a fitted perturbation may lie from the direct one.
+double AllowedPerturbation(int field, double tolerance) {
   const double allowed = tolerance * kPerturbationShare;
   switch (kFieldKinds[field]) {
-    case FieldKind::Angle: return std::fabs(fitted - direct) <= allowed;
-    case FieldKind::Length: return std::fabs(fitted - direct) <= allowed * kRadPerDeg * kNearestInnerPlanet;
+    case FieldKind::Angle: return allowed;
+    case FieldKind::Length: return allowed * kRadPerDeg * kNearestInnerPlanet;
     case FieldKind::Eccentricity: break;
   }
-  return std::fabs(fitted - direct) <= allowed * kRadPerDeg / 4;  // E moves by up to twice e's change, radians
+  return allowed * kRadPerDeg / 4;  // E moves by up to twice e's change, radians
 }
+
+// A series' last coefficients, as long as together they stay below `negligible`: a
+// coordinate that changes slowly needs fewer terms than the fastest of its piece.
+void DropNegligibleTail(std::vector<double>& c, double negligible) {
+  double tail = 0;
+  while (c.size() > 1 && tail + std::fabs(c.back()) <= negligible) {
+    tail += std::fabs(c.back());
+    c.pop_back();
+  }
+}
+constexpr double kTailShare = 1.0 / 8;  // of what a coordinate may differ by
 
 // One sample of what a span fits: its coordinates, whether the theory gives them and the
 // Kepler step count they hold for (0 for the perturbations, which have none).
@@ -370,12 +386,24 @@ class SpanBuilder {
       bool good = uniform;
       std::vector<std::vector<double>> coefficients;
       if (good) {
-        for (int q = 0; q < k; ++q) coefficients.push_back(ChebyshevCoefficients(values[static_cast<std::size_t>(q)]));
+        double first[kPerturbationFields];
+        for (int q = 0; q < k; ++q) first[q] = values[static_cast<std::size_t>(q)][0];
+        const double tolerance = std::min(Tolerance(object_, lo), Tolerance(object_, hi));
+        for (int q = 0; q < k; ++q) {
+          coefficients.push_back(ChebyshevCoefficients(values[static_cast<std::size_t>(q)]));
+          const double allowed = FitsPerturbations(object_) ? AllowedPerturbation(span_.fields[static_cast<std::size_t>(q)], tolerance)
+                                                            : Allowed(object_, q, first, tolerance);
+          DropNegligibleTail(coefficients.back(), kTailShare * allowed);
+        }
         good = Checks(lo, hi, nodes, coefficients, steps);
       }
       if (good) {
-        FitPiece piece{lo, hi, static_cast<int>(span_.coefficients.size()), n};
-        for (const auto& c : coefficients) span_.coefficients.insert(span_.coefficients.end(), c.begin(), c.end());
+        FitPiece piece{lo, hi, static_cast<int>(span_.coefficients.size()), n, {}};
+        for (int q = 0; q < k; ++q) {
+          const auto& c = coefficients[static_cast<std::size_t>(q)];
+          piece.lengths[static_cast<std::size_t>(q)] = static_cast<std::uint8_t>(c.size());
+          span_.coefficients.insert(span_.coefficients.end(), c.begin(), c.end());
+        }
         span_.pieces.push_back(piece);
         return;
       }
@@ -408,7 +436,7 @@ class SpanBuilder {
       const double tolerance = Tolerance(object_, T);
       for (std::size_t q = 0; q < coefficients.size(); ++q) {
         const bool close = FitsPerturbations(object_)
-                               ? ClosePerturbation(span_.fields[q], fitted[q], s.c[q], tolerance)
+                               ? std::fabs(fitted[q] - s.c[q]) <= AllowedPerturbation(span_.fields[q], tolerance)
                                : Close(object_, static_cast<int>(q), fitted[q], s.c, tolerance);
         if (!close) return false;
       }
@@ -572,8 +600,12 @@ bool TheoryFits::Evaluate(int object, double T, double* c, int wanted) {
   const double x = std::clamp((2 * T - (piece.lo + piece.hi)) / (piece.hi - piece.lo), -1.0, 1.0);
   const std::span<const double> all(span->coefficients);
   const int coordinates = wanted < 0 ? span->coordinates : std::min(wanted, span->coordinates);
-  for (int q = 0; q < coordinates; ++q)
-    c[q] = ChebyshevSum(all.subspan(static_cast<std::size_t>(piece.first + q * piece.terms), static_cast<std::size_t>(piece.terms)), x);
+  std::size_t at = static_cast<std::size_t>(piece.first);
+  for (int q = 0; q < coordinates; ++q) {
+    const std::size_t length = piece.lengths[static_cast<std::size_t>(q)];
+    c[q] = ChebyshevSum(all.subspan(at, length), x);
+    at += length;
+  }
   return true;
 }
 

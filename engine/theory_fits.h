@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <memory>
@@ -57,10 +58,12 @@ TheorySample TheoryObjectAt(int object, double T, bool geocentric = true);
 double FitTolerance(int object, double T);
 
 // One fitted span of one object (built by TheoryFitCache).
+inline constexpr int kMostFitCoordinates = 8;
 struct FitPiece {
   double lo = 0, hi = 0;  // T, centuries
   int first = 0;          // its coefficients in FitSpan::coefficients, coordinate after coordinate
-  int terms = 0;          // coefficients per coordinate; 0: no fit here, compute directly
+  int terms = 0;          // the nodes it was fitted through; 0: no fit here, compute directly
+  std::array<std::uint8_t, kMostFitCoordinates> lengths{};  // each coordinate's coefficients (at most `terms`)
 };
 struct FitSpan {
   double lo = 0, hi = 0;
