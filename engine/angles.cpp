@@ -206,7 +206,9 @@ ObliquityTrig TrueObliquityTrig(double T) {
 
 Equatorial EclipticToEquatorial(double lambda, double beta, const ObliquityTrig& eps) {
   const double sl = SinDeg(lambda), cl = CosDeg(lambda);
-  const double sb = SinDeg(beta), cb = CosDeg(beta);
+  // A body on the ecliptic (the Sun) needs no sine and cosine of its latitude; ±0 keeps its sign.
+  const bool onEcliptic = beta == 0;
+  const double sb = onEcliptic ? beta : SinDeg(beta), cb = onEcliptic ? 1.0 : CosDeg(beta);
   const double se = eps.sin, ce = eps.cos;
   Equatorial out;
   out.declination = ArcSin(sb * ce + cb * se * sl) * kDegPerRad;

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace nv::shell {
@@ -37,6 +38,22 @@ Wide ScaledAndRounded(double x, int precision) {
   const Wide rest = product - (whole << shift);
   const Wide half = static_cast<Wide>(1) << (shift - 1);
   return rest > half || (rest == half && (whole & 1) != 0) ? whole + 1 : whole;
+}
+
+// |x| · 10^precision rounded to the nearest integer from the product in doubles. Rounding
+// keeps order and the halves below the limit are doubles, so the rounded product lies on the
+// same side of a half as the exact one or on the half itself: only then, and for large
+// products, is the answer left to ScaledAndRounded. Most numbers take this way: a
+// multiplication instead of integers of 128 bits.
+constexpr double kFastProductLimit = 0x1p50;  // below it a half and the sum with 0.5 are exact
+constexpr double kPowersOfTenReal[kExactPrecision + 1] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+std::optional<std::uint64_t> RoundedFromProduct(double x, int precision) {
+  const double scaled = std::fabs(x) * kPowersOfTenReal[precision];
+  if (!(scaled < kFastProductLimit)) return std::nullopt;
+  const double lifted = scaled + 0.5;
+  const auto n = static_cast<std::uint64_t>(lifted);
+  if (lifted == static_cast<double>(n)) return std::nullopt;  // the product is a half
+  return n;
 }
 
 // "00", "01", … "99": two digits at a time.
@@ -102,7 +119,11 @@ std::string_view FixedDigits(std::array<char, kLongest>& buf, double x, int prec
   if (precision > kExactPrecision || !(std::fabs(x) < 9007199254740992.0))  // 2^53, NaN, infinity
     return {first, std::to_chars(first, last, x, std::chars_format::fixed, precision).ptr};
   const bool negative = std::signbit(x);  // as printf: −0.0 and small negatives keep their sign
-  Wide n = ScaledAndRounded(x, precision);
+  Wide n = 0;
+  if (const std::optional<std::uint64_t> near = RoundedFromProduct(x, precision))
+    n = *near;
+  else
+    n = ScaledAndRounded(x, precision);
   if (n <= UINT64_MAX) {  // the usual case: written from the last digit back, the point among them
     const AtThePoint v = SplitAt(static_cast<std::uint64_t>(n), precision);
     char* q = last;

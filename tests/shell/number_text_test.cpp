@@ -50,6 +50,20 @@ TEST(BatchNumbers, FixedDigitsAreThoseOfPrintf) {
     AppendFixed(out, x, precision);
     ASSERT_EQ(out, Printf(x, 0, precision)) << "value " << x << " precision " << precision;
   }
+  // Values a few units of their last place beside a half of the last digit, where the product
+  // by the power of ten, rounded in doubles, can fall on the other side of the half.
+  for (int i = 0; i < 200000; ++i) {
+    const int precision = static_cast<int>(g() % 11);
+    const double magnitude = std::pow(10.0, static_cast<double>(g() % 13));
+    const double half = (std::floor(std::uniform_real_distribution<double>(0, 1)(g) * magnitude) + 0.5) /
+                        std::pow(10.0, precision);
+    double x = i % 2 ? half : -half;
+    for (int step = static_cast<int>(g() % 7) - 3; step != 0; step += step > 0 ? -1 : 1)
+      x = std::nextafter(x, step > 0 ? INFINITY : -INFINITY);
+    std::string out;
+    AppendFixed(out, x, precision);
+    ASSERT_EQ(out, Printf(x, 0, precision)) << "value " << x << " precision " << precision;
+  }
 }
 
 TEST(BatchNumbers, IntegersGetTheirLeadingZeros) {
