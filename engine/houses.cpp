@@ -40,15 +40,15 @@ double Asc(const Sky& s, double X, double q) {
 double MidheavenOf(const Sky& s) { return Asc(s, s.ramc, 0); }
 double AscendantOf(const Sky& s) { return Asc(s, s.ramc + 90, 1); }
 
-Sky Prepare(double T, double hours, GeoPlace place, bool ellipsoid) {
+Sky Prepare(const HouseMoment& m, GeoPlace place, bool ellipsoid) {
   Sky s{};
-  s.ramc = GreenwichSiderealHours(T, hours) * 15.0 + place.longitude;
-  s.eps = TrueObliquity(T);
+  s.ramc = GreenwichSiderealHours(m.T, m.hours) * 15.0 + place.longitude;
+  s.eps = m.obliquity;
   const double g = ellipsoid ? kEllipsoidFactor : 1.0;
   s.phi = ArcTan2Deg(g * SinDeg(place.latitude), CosDeg(place.latitude));
   s.tanPhi = std::tan(s.phi * kRadPerDeg);
-  s.sinEps = SinDeg(s.eps);
-  s.cosEps = CosDeg(s.eps);
+  s.sinEps = m.obliquityTrig.sin;
+  s.cosEps = m.obliquityTrig.cos;
   return s;
 }
 
@@ -403,9 +403,19 @@ std::optional<double> PlacidusSemiArc(double x0, double R, double f, double K) {
   return ScanSemiArc(x0, R, f, K);
 }
 
+HouseMoment HouseMomentAt(double T, double hours) {
+  const double eps = TrueObliquity(T);
+  return HouseMoment{T, hours, eps, ObliquityTrig{SinDeg(eps), CosDeg(eps)}};
+}
+
 HouseCusps ComputeHouseCusps(double T, double hours, GeoPlace place, double sunLongitude,
                              const HouseOptions& options) {
-  const Sky s = Prepare(T, hours, place, options.ellipsoid);
+  return ComputeHouseCusps(HouseMomentAt(T, hours), place, sunLongitude, options);
+}
+
+HouseCusps ComputeHouseCusps(const HouseMoment& moment, GeoPlace place, double sunLongitude, const HouseOptions& options) {
+  const double T = moment.T;
+  const Sky s = Prepare(moment, place, options.ellipsoid);
   HouseCusps out;
   switch (options.system) {
     case HousesPlacidus: Placidus(s, out); break;
