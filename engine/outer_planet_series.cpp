@@ -4,6 +4,7 @@
 // it. The mean anomaly gets ΔM = ΔL − B/e, B being the perturbation of the longitude of
 // perihelion and e the eccentricity before perturbation.
 #include <array>
+#include <initializer_list>
 
 #include "engine/angles.h"
 
@@ -421,7 +422,20 @@ struct OuterTrig {
   BaseTrig base;
   double sinP = 0, cosP = 1;
 };
-OuterTrig TrigAt(double T, AngleTrigMemo* memo) {
+// The bases of V..H a planet reads: those of its layout and those its differences are made of.
+using BaseSet = std::array<bool, kBaseAngleCount>;
+constexpr BaseSet Reads(const Layout& layout, std::initializer_list<BaseAngle> operands) {
+  BaseSet reads{};
+  for (std::size_t b = 0; b < kBaseAngleCount; ++b) reads[b] = layout.top[b] > 0;
+  for (BaseAngle b : operands) reads[b] = true;
+  return reads;
+}
+constexpr BaseSet kJupiterReads = Reads(kJupiterLayout, {kQ});
+constexpr BaseSet kSaturnReads = Reads(kSaturnLayout, {kQ, kS});
+constexpr BaseSet kUranusReads = Reads(kUranusLayout, {kS, kQ, kG});
+constexpr BaseSet kNeptuneReads = Reads(kNeptuneLayout, {kG, kQ, kS});
+
+OuterTrig TrigAt(double T, AngleTrigMemo* memo, const BaseSet& reads) {
   const OuterArguments a = ArgumentsAt(T);
   OuterTrig t;
   t.nu = a.nu;
@@ -433,14 +447,16 @@ OuterTrig TrigAt(double T, AngleTrigMemo* memo) {
       cos = CosDeg(degrees);
     }
   };
-  const auto base = [&](BaseAngle b, double degrees) { of(b, degrees, t.base.sin[b], t.base.cos[b]); };
+  const auto base = [&](BaseAngle b, double degrees) {
+    if (reads[b]) of(b, degrees, t.base.sin[b], t.base.cos[b]);
+  };
   base(kV, a.V);
   base(kW, a.W);
   base(kQ, a.Q);
   base(kS, a.S);
   base(kG, a.G);
   base(kH, a.H);
-  of(kPlaceOfP, a.P, t.sinP, t.cosP);
+  of(kPlaceOfP, a.P, t.sinP, t.cosP);  // every planet's ζ
   return t;
 }
 
@@ -459,7 +475,7 @@ double MeanAnomalyCorrection(double dL, double B, double e) { return e != 0 ? dL
 }  // namespace
 
 void JupiterPerturbations(double T, double e, Perturbations& p, AngleTrigMemo* memo) {
-  OuterTrig t = TrigAt(T, memo);
+  OuterTrig t = TrigAt(T, memo, kJupiterReads);
   Difference(t.base, kZeta, t.base.sin[kQ], t.base.cos[kQ], t.sinP, t.cosP);  // ζ = Q − P
   const TrigValues<kJupiterLayout> v(t.base);
   p.dL = Sum(kJupiterLProducts, v, t.nu);
@@ -469,7 +485,7 @@ void JupiterPerturbations(double T, double e, Perturbations& p, AngleTrigMemo* m
 }
 
 void SaturnPerturbations(double T, double e, Perturbations& p, AngleTrigMemo* memo) {
-  OuterTrig t = TrigAt(T, memo);
+  OuterTrig t = TrigAt(T, memo, kSaturnReads);
   Difference(t.base, kZeta, t.base.sin[kQ], t.base.cos[kQ], t.sinP, t.cosP);  // ζ = Q − P
   Difference(t.base, kTheta, kS, kQ);                                         // θ = S − Q
   const TrigValues<kSaturnLayout> v(t.base);
@@ -480,7 +496,7 @@ void SaturnPerturbations(double T, double e, Perturbations& p, AngleTrigMemo* me
 }
 
 void UranusPerturbations(double T, double e, Perturbations& p, AngleTrigMemo* memo) {
-  OuterTrig t = TrigAt(T, memo);
+  OuterTrig t = TrigAt(T, memo, kUranusReads);
   Difference(t.base, kZeta, t.base.sin[kS], t.base.cos[kS], t.sinP, t.cosP);  // ζ = S − P
   Difference(t.base, kEta, kS, kQ);                                           // η = S − Q
   Difference(t.base, kTheta, kG, kS);                                         // θ = G − S
@@ -495,7 +511,7 @@ void UranusPerturbations(double T, double e, Perturbations& p, AngleTrigMemo* me
 }
 
 void NeptunePerturbations(double T, double e, Perturbations& p, AngleTrigMemo* memo) {
-  OuterTrig t = TrigAt(T, memo);
+  OuterTrig t = TrigAt(T, memo, kNeptuneReads);
   Difference(t.base, kZeta, t.base.sin[kG], t.base.cos[kG], t.sinP, t.cosP);  // ζ = G − P
   Difference(t.base, kEta, kG, kQ);                                           // η = G − Q
   Difference(t.base, kTheta, kG, kS);                                         // θ = G − S
