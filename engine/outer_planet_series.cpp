@@ -4,7 +4,6 @@
 // it. The mean anomaly gets ΔM = ΔL − B/e, B being the perturbation of the longitude of
 // perihelion and e the eccentricity before perturbation.
 #include <array>
-#include <utility>
 
 #include "engine/angles.h"
 
@@ -434,8 +433,13 @@ OuterTrig TrigAt(double T, AngleTrigMemo* memo) {
       cos = CosDeg(degrees);
     }
   };
-  for (const auto& [base, degrees] : {std::pair{kV, a.V}, {kW, a.W}, {kQ, a.Q}, {kS, a.S}, {kG, a.G}, {kH, a.H}})
-    of(base, degrees, t.base.sin[base], t.base.cos[base]);
+  const auto base = [&](BaseAngle b, double degrees) { of(b, degrees, t.base.sin[b], t.base.cos[b]); };
+  base(kV, a.V);
+  base(kW, a.W);
+  base(kQ, a.Q);
+  base(kS, a.S);
+  base(kG, a.G);
+  base(kH, a.H);
   of(kPlaceOfP, a.P, t.sinP, t.cosP);
   return t;
 }
