@@ -102,7 +102,8 @@ int RunBatch(Program& program, const std::vector<std::string>& args, std::ostrea
   // The same files as the screens read, the batch's options over them.
   const StartUpProblems problems =
       StartProgramState(program, {.commandLine = [&line](Settings& s) { ApplyTableDir(line.common, s); },
-                         .beforeConfiguration = {}});
+                         .beforeConfiguration = {},
+                         .stampSettingsFiles = false});
   TellStartUpProblems(problems, err);
   ApplySettings(line.common, program.settings);
   if (const auto missing = ResolveEphemerisSource(program.settings)) {

@@ -161,6 +161,7 @@ double ReduceModulo(double x, int n) {
 }
 
 double NormalizeAngle(double x) {
+  if (x > 0 && x < 360.0) return x;  // already in range, as the reduction below would leave it
   double r = x - 360.0 * std::floor(x / 360.0);
   if (r >= 360.0 || r < 0) r = 0;  // a tiny negative x would give 360 itself
   return r;
@@ -206,7 +207,9 @@ ObliquityTrig TrueObliquityTrig(double T) {
 
 Equatorial EclipticToEquatorial(double lambda, double beta, const ObliquityTrig& eps) {
   const double sl = SinDeg(lambda), cl = CosDeg(lambda);
-  const double sb = SinDeg(beta), cb = CosDeg(beta);
+  // A body on the ecliptic (the Sun) needs no sine and cosine of its latitude; ±0 keeps its sign.
+  const bool onEcliptic = beta == 0;
+  const double sb = onEcliptic ? beta : SinDeg(beta), cb = onEcliptic ? 1.0 : CosDeg(beta);
   const double se = eps.sin, ce = eps.cos;
   Equatorial out;
   out.declination = ArcSin(sb * ce + cb * se * sl) * kDegPerRad;

@@ -117,18 +117,18 @@ constexpr Series<13> kMarsR = {{{
 constexpr Layout kMercuryLayout = LayoutOf({kMercuryL.terms, kMercuryR.terms});
 constexpr Layout kVenusLayout = LayoutOf({kVenusLambda.terms, kVenusR.terms});
 constexpr Layout kMarsLayout = LayoutOf({kMarsLM.terms, kMarsLambda.terms, kMarsR.terms});
-const auto kMercuryLProducts = Compiled<kMercuryL>(kMercuryLayout);
-const auto kMercuryRProducts = Compiled<kMercuryR>(kMercuryLayout);
-const auto kVenusLambdaProducts = Compiled<kVenusLambda>(kVenusLayout);
-const auto kVenusRProducts = Compiled<kVenusR>(kVenusLayout);
-const auto kMarsLMProducts = Compiled<kMarsLM>(kMarsLayout);
-const auto kMarsLambdaProducts = Compiled<kMarsLambda>(kMarsLayout);
-const auto kMarsRProducts = Compiled<kMarsR>(kMarsLayout);
+const Products<kMercuryL, kMercuryLayout> kMercuryLProducts;
+const Products<kMercuryR, kMercuryLayout> kMercuryRProducts;
+const Products<kVenusLambda, kVenusLayout> kVenusLambdaProducts;
+const Products<kVenusR, kVenusLayout> kVenusRProducts;
+const Products<kMarsLM, kMarsLayout> kMarsLMProducts;
+const Products<kMarsLambda, kMarsLayout> kMarsLambdaProducts;
+const Products<kMarsR, kMarsLayout> kMarsRProducts;
 
 }  // namespace
 
 void MercuryPerturbations(const BaseValues& bases, Perturbations& p, AngleTrigMemo* memo) {
-  const TrigValues v(kMercuryLayout, TrigOfBases(bases, kMercuryLayout, memo));
+  const TrigValues<kMercuryLayout> v(TrigOfBases(bases, kMercuryLayout, memo));
   p.dL = Sum(kMercuryLProducts, v);
   p.dr = Sum(kMercuryRProducts, v);
 }
@@ -136,13 +136,13 @@ void MercuryPerturbations(const BaseValues& bases, Perturbations& p, AngleTrigMe
 void VenusPerturbations(double T, const BaseValues& bases, Perturbations& p, AngleTrigMemo* memo) {
   // The common term goes into L and M, and once more into the heliocentric longitude.
   p.dLM = 0.00077 * SinDeg(237.24 + 150.27 * T);
-  const TrigValues v(kVenusLayout, TrigOfBases(bases, kVenusLayout, memo));
+  const TrigValues<kVenusLayout> v(TrigOfBases(bases, kVenusLayout, memo));
   p.dLambda = p.dLM + Sum(kVenusLambdaProducts, v);
   p.dr = Sum(kVenusRProducts, v);
 }
 
 void MarsPerturbations(const BaseValues& bases, Perturbations& p, AngleTrigMemo* memo) {
-  const TrigValues v(kMarsLayout, TrigOfBases(bases, kMarsLayout, memo));
+  const TrigValues<kMarsLayout> v(TrigOfBases(bases, kMarsLayout, memo));
   p.dLM = Sum(kMarsLMProducts, v);
   p.dLambda = Sum(kMarsLambdaProducts, v);
   p.dr = Sum(kMarsRProducts, v);

@@ -4,7 +4,6 @@
 // it. The mean anomaly gets ΔM = ΔL − B/e, B being the perturbation of the longitude of
 // perihelion and e the eccentricity before perturbation.
 #include <array>
-#include <utility>
 
 #include "engine/angles.h"
 
@@ -370,28 +369,28 @@ constexpr Layout kUranusLayout = LayoutOf({kUranusL.terms, kUranusB.terms, kUran
                                            kUranusLambda.terms, kUranusBeta.terms, kUranusR.terms});
 constexpr Layout kNeptuneLayout = LayoutOf({kNeptuneL.terms, kNeptuneB.terms, kNeptuneE.terms, kNeptuneA.terms,
                                             kNeptuneLambda.terms, kNeptuneBeta.terms, kNeptuneR.terms});
-const auto kJupiterLProducts = Compiled<kJupiterL>(kJupiterLayout);
-const auto kJupiterEProducts = Compiled<kJupiterE>(kJupiterLayout);
-const auto kJupiterBProducts = Compiled<kJupiterB>(kJupiterLayout);
-const auto kJupiterAProducts = Compiled<kJupiterA>(kJupiterLayout);
-const auto kSaturnLProducts = Compiled<kSaturnL>(kSaturnLayout);
-const auto kSaturnEProducts = Compiled<kSaturnE>(kSaturnLayout);
-const auto kSaturnBProducts = Compiled<kSaturnB>(kSaturnLayout);
-const auto kSaturnAProducts = Compiled<kSaturnA>(kSaturnLayout);
-const auto kUranusLProducts = Compiled<kUranusL>(kUranusLayout);
-const auto kUranusBProducts = Compiled<kUranusB>(kUranusLayout);
-const auto kUranusEProducts = Compiled<kUranusE>(kUranusLayout);
-const auto kUranusAProducts = Compiled<kUranusA>(kUranusLayout);
-const auto kUranusLambdaProducts = Compiled<kUranusLambda>(kUranusLayout);
-const auto kUranusBetaProducts = Compiled<kUranusBeta>(kUranusLayout);
-const auto kUranusRProducts = Compiled<kUranusR>(kUranusLayout);
-const auto kNeptuneLProducts = Compiled<kNeptuneL>(kNeptuneLayout);
-const auto kNeptuneBProducts = Compiled<kNeptuneB>(kNeptuneLayout);
-const auto kNeptuneEProducts = Compiled<kNeptuneE>(kNeptuneLayout);
-const auto kNeptuneAProducts = Compiled<kNeptuneA>(kNeptuneLayout);
-const auto kNeptuneLambdaProducts = Compiled<kNeptuneLambda>(kNeptuneLayout);
-const auto kNeptuneBetaProducts = Compiled<kNeptuneBeta>(kNeptuneLayout);
-const auto kNeptuneRProducts = Compiled<kNeptuneR>(kNeptuneLayout);
+const Products<kJupiterL, kJupiterLayout> kJupiterLProducts;
+const Products<kJupiterE, kJupiterLayout> kJupiterEProducts;
+const Products<kJupiterB, kJupiterLayout> kJupiterBProducts;
+const Products<kJupiterA, kJupiterLayout> kJupiterAProducts;
+const Products<kSaturnL, kSaturnLayout> kSaturnLProducts;
+const Products<kSaturnE, kSaturnLayout> kSaturnEProducts;
+const Products<kSaturnB, kSaturnLayout> kSaturnBProducts;
+const Products<kSaturnA, kSaturnLayout> kSaturnAProducts;
+const Products<kUranusL, kUranusLayout> kUranusLProducts;
+const Products<kUranusB, kUranusLayout> kUranusBProducts;
+const Products<kUranusE, kUranusLayout> kUranusEProducts;
+const Products<kUranusA, kUranusLayout> kUranusAProducts;
+const Products<kUranusLambda, kUranusLayout> kUranusLambdaProducts;
+const Products<kUranusBeta, kUranusLayout> kUranusBetaProducts;
+const Products<kUranusR, kUranusLayout> kUranusRProducts;
+const Products<kNeptuneL, kNeptuneLayout> kNeptuneLProducts;
+const Products<kNeptuneB, kNeptuneLayout> kNeptuneBProducts;
+const Products<kNeptuneE, kNeptuneLayout> kNeptuneEProducts;
+const Products<kNeptuneA, kNeptuneLayout> kNeptuneAProducts;
+const Products<kNeptuneLambda, kNeptuneLayout> kNeptuneLambdaProducts;
+const Products<kNeptuneBeta, kNeptuneLayout> kNeptuneBetaProducts;
+const Products<kNeptuneR, kNeptuneLayout> kNeptuneRProducts;
 
 // The arguments shared by the four planets at T.
 struct OuterArguments {
@@ -434,8 +433,13 @@ OuterTrig TrigAt(double T, AngleTrigMemo* memo) {
       cos = CosDeg(degrees);
     }
   };
-  for (const auto& [base, degrees] : {std::pair{kV, a.V}, {kW, a.W}, {kQ, a.Q}, {kS, a.S}, {kG, a.G}, {kH, a.H}})
-    of(base, degrees, t.base.sin[base], t.base.cos[base]);
+  const auto base = [&](BaseAngle b, double degrees) { of(b, degrees, t.base.sin[b], t.base.cos[b]); };
+  base(kV, a.V);
+  base(kW, a.W);
+  base(kQ, a.Q);
+  base(kS, a.S);
+  base(kG, a.G);
+  base(kH, a.H);
   of(kPlaceOfP, a.P, t.sinP, t.cosP);
   return t;
 }
@@ -457,7 +461,7 @@ double MeanAnomalyCorrection(double dL, double B, double e) { return e != 0 ? dL
 void JupiterPerturbations(double T, double e, Perturbations& p, AngleTrigMemo* memo) {
   OuterTrig t = TrigAt(T, memo);
   Difference(t.base, kZeta, t.base.sin[kQ], t.base.cos[kQ], t.sinP, t.cosP);  // ζ = Q − P
-  const TrigValues v(kJupiterLayout, t.base);
+  const TrigValues<kJupiterLayout> v(t.base);
   p.dL = Sum(kJupiterLProducts, v, t.nu);
   p.de = Sum(kJupiterEProducts, v, t.nu);
   p.da = Sum(kJupiterAProducts, v, t.nu);
@@ -468,7 +472,7 @@ void SaturnPerturbations(double T, double e, Perturbations& p, AngleTrigMemo* me
   OuterTrig t = TrigAt(T, memo);
   Difference(t.base, kZeta, t.base.sin[kQ], t.base.cos[kQ], t.sinP, t.cosP);  // ζ = Q − P
   Difference(t.base, kTheta, kS, kQ);                                         // θ = S − Q
-  const TrigValues v(kSaturnLayout, t.base);
+  const TrigValues<kSaturnLayout> v(t.base);
   p.dL = Sum(kSaturnLProducts, v, t.nu);
   p.de = Sum(kSaturnEProducts, v, t.nu);
   p.da = Sum(kSaturnAProducts, v, t.nu);
@@ -480,7 +484,7 @@ void UranusPerturbations(double T, double e, Perturbations& p, AngleTrigMemo* me
   Difference(t.base, kZeta, t.base.sin[kS], t.base.cos[kS], t.sinP, t.cosP);  // ζ = S − P
   Difference(t.base, kEta, kS, kQ);                                           // η = S − Q
   Difference(t.base, kTheta, kG, kS);                                         // θ = G − S
-  const TrigValues v(kUranusLayout, t.base);
+  const TrigValues<kUranusLayout> v(t.base);
   p.dL = Sum(kUranusLProducts, v, t.nu);
   p.de = Sum(kUranusEProducts, v, t.nu);
   p.da = Sum(kUranusAProducts, v, t.nu);
@@ -495,7 +499,7 @@ void NeptunePerturbations(double T, double e, Perturbations& p, AngleTrigMemo* m
   Difference(t.base, kZeta, t.base.sin[kG], t.base.cos[kG], t.sinP, t.cosP);  // ζ = G − P
   Difference(t.base, kEta, kG, kQ);                                           // η = G − Q
   Difference(t.base, kTheta, kG, kS);                                         // θ = G − S
-  const TrigValues v(kNeptuneLayout, t.base);
+  const TrigValues<kNeptuneLayout> v(t.base);
   p.dL = Sum(kNeptuneLProducts, v, t.nu);
   p.de = Sum(kNeptuneEProducts, v, t.nu);
   p.da = Sum(kNeptuneAProducts, v, t.nu);

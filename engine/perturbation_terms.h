@@ -16,6 +16,7 @@
 #include <initializer_list>
 #include <span>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/angle_multiples.h"
 
@@ -212,10 +213,46 @@ constexpr Layout LayoutOf(std::initializer_list<std::span<const Term>> tables) {
 // bases kMe..kH of a moment shared by its planets).
 BaseTrig TrigOfBases(const BaseValues& bases, const Layout& layout, AngleTrigMemo* memo);
 
-// The values of a layout at one moment.
+// The values of layout L at one moment. The layout is known when the program is compiled, so
+// that every place below is a constant.
+template <const Layout& L>
 struct TrigValues {
-  std::array<double, kMaxValues> value;  // only the first layout.size are set
-  TrigValues(const Layout& layout, const BaseTrig& bases);
+  std::array<double, L.size> value;
+  explicit TrigValues(const BaseTrig& bases) {
+    value[0] = 1;
+    FillMultiples(bases, std::make_index_sequence<L.usedCount>{});
+    Rotate(std::make_index_sequence<L.rotationCount>{});
+  }
+
+ private:
+  // The multiples by the addition theorem: (k)x = (k − 1)x + x.
+  template <std::size_t... U>
+  void FillMultiples(const BaseTrig& bases, std::index_sequence<U...>) {
+    (FillMultiplesOf<L.used[U]>(bases.sin[L.used[U]], bases.cos[L.used[U]]), ...);
+  }
+  template <std::size_t B>
+  void FillMultiplesOf(double sinX, double cosX) {
+    double* v = &value[L.at[B]];
+    v[0] = sinX;
+    v[1] = cosX;
+    for (std::size_t k = 1; k < L.top[B]; ++k, v += 2) {
+      v[2] = v[0] * cosX + v[1] * sinX;
+      v[3] = v[1] * cosX - v[0] * sinX;
+    }
+  }
+  template <std::size_t... R>
+  void Rotate(std::index_sequence<R...>) {
+    (RotateOne<L.rotations[R].into, L.rotations[R].from, L.rotations[R].by, L.rotations[R].fromSign,
+               L.rotations[R].bySign>(),
+     ...);
+  }
+  template <std::size_t Into, std::size_t From, std::size_t By, double FromSign, double BySign>
+  void RotateOne() {
+    const double s = FromSign * value[From], c = value[From + 1];
+    const double sk = BySign * value[By], ck = value[By + 1];
+    value[Into] = s * ck + c * sk;
+    value[Into + 1] = c * ck - s * sk;
+  }
 };
 
 // How many products a term becomes, and a table: a factor with a phase gives two.
@@ -230,70 +267,98 @@ constexpr std::size_t ProductCount(const Series<N>& s) {
 }
 constexpr bool IsPolynomial(const Coefficient& c) { return c.c1 != 0 || c.c2 != 0; }
 
-// A table turned into products coefficient · value[first] · value[second]: the ones whose
-// coefficient is a polynomial first (c0, c1, c2), then those of a constant c0 alone.
-template <std::size_t N>
-struct Products {
-  std::array<double, N> c0{}, c1{}, c2{};
-  std::array<std::uint8_t, N> first{}, second{};
-  std::size_t polynomials = 0;
-  double scale = 1;
-};
-
 // One factor as one or two weighted values of a layout: sin(A + φ) = cos φ·sin A + sin φ·cos A,
-// cos(A + φ) = cos φ·cos A − sin φ·sin A, sin(−kb) = −sin(kb).
-struct WeightedValues {
-  std::size_t count = 0;
-  std::array<double, 2> weight{};
+// cos(A + φ) = cos φ·cos A − sin φ·sin A, sin(−kb) = −sin(kb). The places are known when the
+// program is compiled, the weights (sines of phases) before the first moment.
+struct FactorPlaces {
+  std::size_t count = 1;
   std::array<std::uint8_t, 2> where{};
 };
-WeightedValues Expand(const Factor& f, const Layout& layout);
+constexpr FactorPlaces PlacesOf(const Factor& f, const Layout& layout) {
+  if (f.trig == Trig::One) return {1, {0, 0}};
+  const std::uint8_t sinAt = layout.Where(f, true), cosAt = layout.Where(f, false);
+  const bool sine = f.trig == Trig::Sin;
+  if (f.phase == 0) return {1, {sine ? sinAt : cosAt, 0}};
+  return sine ? FactorPlaces{2, {sinAt, cosAt}} : FactorPlaces{2, {cosAt, sinAt}};
+}
+std::array<double, 2> WeightsOf(const Factor& f);
 
-// Turns table s into its products over `layout` (done once, before the first moment).
+// Each product of table s over `layout` in order, the ones whose coefficient is a polynomial
+// first: visit(at, term, i, j) for product `at` of the i-th value of the term's first factor
+// and the j-th of its second.
+template <std::size_t N, class Visit>
+constexpr void ForEachProduct(const Series<N>& s, const Layout& layout, Visit&& visit) {
+  std::size_t polynomial = 0, constant = 0;
+  for (const Term& t : s.terms)
+    if (IsPolynomial(t.coefficient)) constant += ProductCount(t);
+  for (const Term& t : s.terms) {
+    const FactorPlaces a = PlacesOf(t.first, layout), b = PlacesOf(t.second, layout);
+    for (std::size_t i = 0; i < a.count; ++i)
+      for (std::size_t j = 0; j < b.count; ++j) visit(IsPolynomial(t.coefficient) ? polynomial++ : constant++, t, i, j);
+  }
+}
+
+template <std::size_t N>
+struct ProductPlaces {
+  std::array<std::uint8_t, N> first{}, second{};
+  std::size_t polynomials = 0;
+};
 template <std::size_t M, std::size_t N>
-Products<M> Compile(const Series<N>& s, const Layout& layout) {
-  static_assert(M > 0);
-  Products<M> out;
-  out.scale = s.scale;
+constexpr ProductPlaces<M> ProductPlacesOf(const Series<N>& s, const Layout& layout) {
+  ProductPlaces<M> out;
   for (const Term& t : s.terms)
     if (IsPolynomial(t.coefficient)) out.polynomials += ProductCount(t);
-  std::size_t polynomial = 0, constant = out.polynomials;
-  for (const Term& t : s.terms) {
-    const WeightedValues a = Expand(t.first, layout), b = Expand(t.second, layout);
-    for (std::size_t i = 0; i < a.count; ++i)
-      for (std::size_t j = 0; j < b.count; ++j) {
-        const double w = a.weight[i] * b.weight[j];
-        const std::size_t at = IsPolynomial(t.coefficient) ? polynomial++ : constant++;
-        out.c0[at] = t.coefficient.c0 * w;
-        out.c1[at] = t.coefficient.c1 * w;
-        out.c2[at] = t.coefficient.c2 * w;
-        out.first[at] = a.where[i];
-        out.second[at] = b.where[j];
-      }
-  }
+  ForEachProduct(s, layout, [&](std::size_t at, const Term& t, std::size_t i, std::size_t j) {
+    out.first[at] = PlacesOf(t.first, layout).where[i];
+    out.second[at] = PlacesOf(t.second, layout).where[j];
+  });
   return out;
 }
-// The same for a table named at compile time: Compiled<kTable>(layout).
-template <const auto& S>
-Products<ProductCount(S)> Compiled(const Layout& layout) {
-  return Compile<ProductCount(S)>(S, layout);
+
+// Table S turned into products coefficient · value[first] · value[second] over layout L: the
+// places are constants of the program, the coefficients (c0, c1, c2 of the polynomial in ν,
+// times the weights of the factors) are worked out when the object is made, before the first
+// moment.
+template <const auto& S, const Layout& L>
+struct Products {
+  static constexpr std::size_t kCount = ProductCount(S);
+  static constexpr ProductPlaces<kCount> kPlaces = ProductPlacesOf<kCount>(S, L);
+  std::array<double, kCount> c0{}, c1{}, c2{};
+  double scale = S.scale;
+  Products() {
+    ForEachProduct(S, L, [this](std::size_t at, const Term& t, std::size_t i, std::size_t j) {
+      const double w = WeightsOf(t.first)[i] * WeightsOf(t.second)[j];
+      c0[at] = t.coefficient.c0 * w;
+      c1[at] = t.coefficient.c1 * w;
+      c2[at] = t.coefficient.c2 * w;
+    });
+  }
+};
+
+namespace detail {
+template <const auto& S, const Layout& L, std::size_t... I>
+double SumProducts(const Products<S, L>& p, const TrigValues<L>& v, double nu, std::index_sequence<I...>) {
+  constexpr const ProductPlaces<Products<S, L>::kCount>& places = Products<S, L>::kPlaces;
+  const auto product = [&](std::size_t i) {
+    const double coefficient = i < places.polynomials ? p.c0[i] + (p.c1[i] + p.c2[i] * nu) * nu : p.c0[i];
+    return coefficient * v.value[places.first[i]] * v.value[places.second[i]];
+  };
+  // Four partial sums, so that the additions do not wait on one another.
+  std::array<double, 4> sum{};
+  ((I < 4 ? sum[I % 4] = product(I) : sum[I % 4] += product(I)), ...);
+  return (sum[0] + sum[1]) + (sum[2] + sum[3]);
 }
+}  // namespace detail
 
 // Σ coefficient(ν) · value[first] · value[second] over the products of a table, before its scale.
-template <std::size_t M>
-double SumProducts(const Products<M>& p, const TrigValues& v, double nu) {
-  double sum = 0;
-  for (std::size_t i = 0; i < p.polynomials; ++i) {
-    const double coefficient = p.c0[i] + (p.c1[i] + p.c2[i] * nu) * nu;
-    sum += coefficient * v.value[p.first[i]] * v.value[p.second[i]];
-  }
-  for (std::size_t i = p.polynomials; i < M; ++i) sum += p.c0[i] * v.value[p.first[i]] * v.value[p.second[i]];
-  return sum;
+template <const auto& S, const Layout& L>
+double SumProducts(const Products<S, L>& p, const TrigValues<L>& v, double nu) {
+  return detail::SumProducts(p, v, nu, std::make_index_sequence<Products<S, L>::kCount>{});
 }
 
 // The series in whole units: its sum times its scale.
-template <std::size_t M>
-double Sum(const Products<M>& p, const TrigValues& v, double nu = 0) {
+template <const auto& S, const Layout& L>
+double Sum(const Products<S, L>& p, const TrigValues<L>& v, double nu = 0) {
   return SumProducts(p, v, nu) * p.scale;
 }
 

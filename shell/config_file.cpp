@@ -205,9 +205,19 @@ std::filesystem::path ConfigurationPath() {
   return kConfigName;
 }
 
+SettingsFilePaths FindSettingsFiles() {
+  const std::string_view names[] = {kSettingsFileName, kConfigName};
+  auto found = plat::FindEachInDirectory(".", names);
+  return {.settings = found[0] ? std::move(*found[0]) : std::filesystem::path(kSettingsFileName),
+          .configuration = found[1] ? std::move(*found[1]) : std::filesystem::path(kConfigName)};
+}
+
 ConfigurationRead ReadConfigurationFile(Program& program) {
-  std::filesystem::path path = ConfigurationPath();
-  program.configuration.ConfigStamp = plat::StampFile(path);  // before the read: a change in between is noticed
+  return ReadConfigurationFile(program, ConfigurationPath(), &program.configuration.ConfigStamp);
+}
+
+ConfigurationRead ReadConfigurationFile(Program& program, const std::filesystem::path& path, plat::FileStamp* stamp) {
+  if (stamp) *stamp = plat::StampFile(path);  // before the read: a change in between is noticed
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return {};  // a missing file is no error
   auto record = ReadRecord(path);

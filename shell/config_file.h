@@ -35,6 +35,14 @@ std::vector<std::string> ApplyConfiguration(Program& program, const ConfigRecord
 // The configuration file of the current directory (its name matched without regard to case).
 std::filesystem::path ConfigurationPath();
 
+// Both settings files of the current directory (Nuvestra.ini and Nuvestra.cfg), their names
+// matched without regard to case, found with one look at the directory; a file not there is
+// given by its name, where F8 would write it.
+struct SettingsFilePaths {
+  std::filesystem::path settings, configuration;
+};
+SettingsFilePaths FindSettingsFiles();
+
 // What reading Nuvestra.cfg gave: a damaged file changes nothing; the values of a sound file
 // that the program could not take are described (CP866).
 struct ConfigurationRead {
@@ -43,8 +51,10 @@ struct ConfigurationRead {
   std::vector<std::string> problems;
 };
 // Reads Nuvestra.cfg into the program's slots 1 and 2 and settings when it exists (a missing
-// file is no error); tells nobody.
+// file is no error), its stamp into the program's ConfigState; tells nobody.
 ConfigurationRead ReadConfigurationFile(Program& program);
+// The same for the file at `path`, its stamp into `stamp` unless that is null.
+ConfigurationRead ReadConfigurationFile(Program& program, const std::filesystem::path& path, plat::FileStamp* stamp);
 // The messages of a ConfigurationRead, on the screen.
 void ReportConfigurationProblems(const ConfigurationRead& read);
 // Both: the file read and what went wrong shown. True when a record was read and applied.

@@ -59,14 +59,18 @@ void SetUpStartingSlots(Program& program) {
 StartUpProblems StartProgramState(Program& program, const FrontEndStart& frontEnd) {
   Settings& set = program.settings;
   StartUpProblems problems;
-  problems.settingsFile = LoadSettingsFile(set, program.configuration);
+  const SettingsFilePaths files = FindSettingsFiles();
+  ConfigState& stamps = program.configuration;
+  problems.settingsFile =
+      LoadSettingsFile(set, files.settings, frontEnd.stampSettingsFiles ? &stamps.SettingsStamp : nullptr);
   if (frontEnd.commandLine) frontEnd.commandLine(set);
   SetUpStartingSlots(program);
   problems.orbFileUnreadable = !nv::chart::LoadOrbTable(program.orbs, set.OrbFileSwitch, set.TableDir);
   if (frontEnd.beforeConfiguration) frontEnd.beforeConfiguration(problems);
   // No positions computed yet in the slots.
   for (int slot = 1; slot <= 5; ++slot) ClearPositions(program.slots[slot]);
-  problems.configuration = ReadConfigurationFile(program);
+  problems.configuration =
+      ReadConfigurationFile(program, files.configuration, frontEnd.stampSettingsFiles ? &stamps.ConfigStamp : nullptr);
   // Without a saved configuration the zone correction is the system zone's at this moment.
   if (!problems.configuration.applied) set.ZoneHours = plat::SystemZoneHours();
   return problems;

@@ -28,11 +28,16 @@ struct FrontEndStart {
   // Its own start-up before Nuvestra.cfg is read: on the screens the notices, the graphics and
   // the glyphs, and the message about Orb.dat.
   std::function<void(const StartUpProblems& sofar)> beforeConfiguration;
+  // Whether F8 may write the settings files in this run: then their stamps are taken as they are
+  // read, so that it can tell a later change by another program. Taking one reads the whole
+  // file and loads the checksum's module; the batch, which never writes them, goes without.
+  bool stampSettingsFiles = true;
 };
 
 struct Program;
 
-// Into the program, in order: Nuvestra.ini, the command line, the ephemeris tables forgotten, no aspect list, the
+// Into the program, in order (both settings files found with one look at the directory):
+// Nuvestra.ini, the command line, the ephemeris tables forgotten, no aspect list, the
 // aspecting switches, slots 1 and 2 at the clock's moment at the default place with their
 // object sets, the orb table (Orb.dat when OrbFileSwitch is on), the front end's own step, slots
 // 1..5 without positions, Nuvestra.cfg (without one, the zone correction of the system's zone).

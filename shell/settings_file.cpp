@@ -9,7 +9,6 @@
 #include "platform/widgets/message_box.h"
 #include "platform/files/file_stamp.h"
 #include "shell/config_file.h"
-#include "shell/config_file.h"
 #include "shell/ephemeris_choice.h"
 
 using nv::plat::MessageBox;
@@ -86,8 +85,12 @@ std::filesystem::path SettingsFilePath() {
 }
 
 std::vector<std::string> LoadSettingsFile(Settings& s, ConfigState& files) {
-  files.SettingsStamp = plat::StampFile(SettingsFilePath());  // F8 asks when it changes
-  const plat::FileHead head = plat::ReadFileHead(SettingsFilePath(), kFileLimit);
+  return LoadSettingsFile(s, SettingsFilePath(), &files.SettingsStamp);
+}
+
+std::vector<std::string> LoadSettingsFile(Settings& s, const std::filesystem::path& path, plat::FileStamp* stamp) {
+  if (stamp) *stamp = plat::StampFile(path);  // F8 asks when it changes
+  const plat::FileHead head = plat::ReadFileHead(path, kFileLimit);
   if (!head.refused.empty()) return {plat::RefusedFileText(kSettingsFileName, head.refused)};
   if (!head.read) return {};  // a missing file is no error
   // Of a file cut at the limit only its whole lines are taken: the cut line is no fault of its own.

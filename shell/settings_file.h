@@ -11,6 +11,10 @@
 
 #include "settings/settings.h"
 
+namespace nv::plat {
+struct FileStamp;
+}
+
 namespace nv::shell {
 
 struct ConfigState;
@@ -25,9 +29,11 @@ std::vector<std::string> ApplySettingsFileText(std::string_view text, Settings& 
 
 // The file of the current directory (its name matched without regard to case).
 std::filesystem::path SettingsFilePath();
-// Reads the file into the settings when it exists, its stamp into `files` (F8 asks before it
-// writes over a later version); what it could not take (CP866), for
-// ReportSettingsFileProblems once the screen is up.
+// Reads the file at `path` into the settings when it exists, and its stamp into `stamp` unless
+// that is null (F8 asks before it writes over a later version); what it could not take
+// (CP866), for ReportSettingsFileProblems once the screen is up.
+std::vector<std::string> LoadSettingsFile(Settings& s, const std::filesystem::path& path, plat::FileStamp* stamp);
+// The same for the file of the current directory, its stamp into `files`.
 std::vector<std::string> LoadSettingsFile(Settings& s, ConfigState& files);
 void ReportSettingsFileProblems(const std::vector<std::string>& problems);
 // F8: writes the file through the save helper; a failure is reported with a message.

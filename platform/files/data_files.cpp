@@ -42,15 +42,32 @@ std::string FullPathName(const fs::path& p) {
   return (ec ? p : full.lexically_normal()).string();
 }
 
-std::optional<fs::path> FindInDirectory(const fs::path& dir, std::string_view name) {
+std::vector<std::optional<fs::path>> FindEachInDirectory(const fs::path& dir, std::span<const std::string_view> names) {
+  std::vector<std::optional<fs::path>> found(names.size());
   std::error_code ec;
-  fs::path exact = dir / fs::path(std::string(name));
-  if (fs::is_regular_file(exact, ec)) return exact;
-  for (fs::directory_iterator it(dir.empty() ? fs::path(".") : dir, ec), end; !ec && it != end; it.increment(ec)) {
-    std::string entry = it->path().filename().string();
-    if (SameNameNoCase(entry, name) && it->is_regular_file(ec)) return it->path();
+  std::size_t missing = 0;
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    fs::path exact = dir / fs::path(std::string(names[k]));
+    if (fs::is_regular_file(exact, ec))
+      found[k] = std::move(exact);
+    else
+      ++missing;
   }
-  return std::nullopt;
+  if (missing == 0) return found;
+  for (fs::directory_iterator it(dir.empty() ? fs::path(".") : dir, ec), end; missing > 0 && !ec && it != end;
+       it.increment(ec)) {
+    const std::string entry = it->path().filename().string();
+    for (std::size_t k = 0; k < names.size(); ++k) {
+      if (found[k] || !SameNameNoCase(entry, names[k]) || !it->is_regular_file(ec)) continue;
+      found[k] = it->path();
+      --missing;
+    }
+  }
+  return found;
+}
+
+std::optional<fs::path> FindInDirectory(const fs::path& dir, std::string_view name) {
+  return std::move(FindEachInDirectory(dir, std::span<const std::string_view>(&name, 1)).front());
 }
 
 fs::path ShippedDataDir() {

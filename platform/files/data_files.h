@@ -6,8 +6,10 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace nv::plat {
 
@@ -17,6 +19,10 @@ std::filesystem::path DirectoryPath(std::string_view dir);
 std::string FullPathName(const std::filesystem::path& p);
 // The entry of dir whose name equals name without regard to letter case (exact match first).
 std::optional<std::filesystem::path> FindInDirectory(const std::filesystem::path& dir, std::string_view name);
+// FindInDirectory for each of names, in their order, with at most one pass over the directory
+// (only when a name is not there as written).
+std::vector<std::optional<std::filesystem::path>> FindEachInDirectory(const std::filesystem::path& dir,
+                                                                      std::span<const std::string_view> names);
 // The data file `name`: current directory, then tableDir (when not empty), then the shipped data
 // directory (NV_DATA_DIR, or $NUVESTRA_DATA when set). A name with a directory part is taken
 // as it stands (its last component still matched without regard to case).

@@ -72,8 +72,26 @@ void WriteRow(int row, std::string text, bool cursor, bool marked) {
 }  // namespace
 
 
+RecordEntries::RecordEntries(const RecordEntries& other)
+    : table_(other.table_ ? std::make_unique<Table>(*other.table_) : nullptr) {}
+
+RecordEntries& RecordEntries::operator=(const RecordEntries& other) {
+  if (this != &other) table_ = other.table_ ? std::make_unique<Table>(*other.table_) : nullptr;
+  return *this;
+}
+
+RecordEntry& RecordEntries::operator[](std::size_t i) {
+  if (!table_) table_ = std::make_unique<Table>();
+  return (*table_)[i];
+}
+
+const RecordEntry& RecordEntries::operator[](std::size_t i) const {
+  static const RecordEntry kEmptyEntry;
+  return table_ ? (*table_)[i] : kEmptyEntry;
+}
+
 void ClearRecordList(RecordListState& list) {
-  for (auto& e : list.entries) Empty(e);
+  list.entries.Clear();
   list.Cursor = 1;
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,8 +28,30 @@ struct RecordEntry {
   int originLine = 0;         // 0: not from a file
 };
 
+// The entries 0..1000 ([0] unused). Their 120 KB are allocated at the first access that may
+// change one: until then every entry reads as empty, so a run that never fills the list (a
+// batch command, --version) does not write those pages at its start.
+class RecordEntries {
+ public:
+  RecordEntries() = default;
+  RecordEntries(const RecordEntries& other);
+  RecordEntries& operator=(const RecordEntries& other);
+  RecordEntries(RecordEntries&&) noexcept = default;
+  RecordEntries& operator=(RecordEntries&&) noexcept = default;
+  ~RecordEntries() = default;
+
+  RecordEntry& operator[](std::size_t i);
+  const RecordEntry& operator[](std::size_t i) const;
+  // Every entry empty again (the memory is given back).
+  void Clear() { table_.reset(); }
+
+ private:
+  using Table = std::array<RecordEntry, kRecordEntries + 1>;
+  std::unique_ptr<Table> table_;
+};
+
 struct RecordListState {
-  std::array<RecordEntry, kRecordEntries + 1> entries{};  // 1..1000; [0] unused
+  RecordEntries entries;      // 1..1000
   int Cursor = 1;                                          // ListCursor
   int FilePickPosition = 1;   // the remembered item of the database file's pick list
   // The database file was picked with Ctrl-F7: it is added to only as the file picked, never

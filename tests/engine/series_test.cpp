@@ -45,14 +45,14 @@ constexpr Series<8> kTable = {{{
 constexpr Layout kLayout = LayoutOf({kTable.terms});
 
 TEST(Series, SumsTermsWithTheirPhasesAndPolynomialsInTheUnitOfTheTable) {
-  const auto products = Compiled<kTable>(kLayout);
+  const Products<kTable, kLayout> products;
   for (const auto& [ju, sa, ma, nu] : {std::array{40.0, 75.0, 12.0, 0.4}, std::array{-170.3, 301.9, 95.5, -1.3},
                                        std::array{0.0, 0.0, 0.0, 0.0}, std::array{1234.5, -987.6, 3333.3, 2.2}}) {
     BaseValues bases{};
     bases[kJu] = ju;
     bases[kSa] = sa;
     bases[kMa] = ma;
-    const TrigValues trig(kLayout, TrigOfBases(bases, kLayout, nullptr));
+    const TrigValues<kLayout> trig(TrigOfBases(bases, kLayout, nullptr));
     const double plain = 2 * SinDeg(ju) + (1 + 0.5 * nu) * CosDeg(2 * ju - sa + 30) + 3 * SinDeg(sa) * CosDeg(ju) -
                          0.25 * SinDeg(-3 * sa + 10) + 4 * SinDeg(-2 * ju) * CosDeg(ma + 2 * ju - sa) +
                          (0.5 - 0.75 * nu * nu) * CosDeg(ma - sa + 3 * ju + 45) * SinDeg(-ma) +
@@ -70,9 +70,9 @@ TEST(Series, LayoutHoldsTheMultiplesAndArgumentsTheTableNeedsAndNoOthers) {
   EXPECT_EQ(int{kLayout.compounds}, 3);  // 2 Ju − Sa, Ma + 2 Ju − Sa, Ma − Sa + 3 Ju
   EXPECT_EQ(int{kLayout.size}, 1 + 2 * (3 + 3 + 2) + 2 * 3 + 2 * 2);  // and the first two parts of each argument of three
   // A phase makes a term two products; the polynomial ones come first.
-  const auto products = Compiled<kTable>(kLayout);
-  EXPECT_EQ(products.c0.size(), 12u);
-  EXPECT_EQ(products.polynomials, 4u);
+  const Products<kTable, kLayout> products;
+  EXPECT_EQ(products.kCount, 12u);
+  EXPECT_EQ(products.kPlaces.polynomials, 4u);
 }
 
 }  // namespace

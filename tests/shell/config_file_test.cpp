@@ -16,6 +16,7 @@
 #include "settings/settings.h"
 #include "shell/config_file.h"
 #include "shell/program.h"
+#include "shell/program_start.h"
 #include "shell/settings_file.h"
 #include "tests/shell/scripted_front_end.h"
 #include "tests/support/child_process.h"
@@ -200,6 +201,27 @@ TEST_F(ConfigFileTest, TheNameIsFoundWithoutRegardToCase) {
   Shown(SaveConfiguration);  // the file found is the one rewritten
   EXPECT_FALSE(fs::exists("Nuvestra.cfg") && !fs::equivalent("Nuvestra.cfg", "NUVESTRA.CFG"));
   EXPECT_EQ(Read("NUVESTRA.CFG")[18], 0x82);
+}
+
+TEST_F(ConfigFileTest, TheStartReadsBothFilesWhateverTheirCaseAndStampsThemOnlyWhereF8MaySave) {
+  Write(HandMadeRecord(), "nuvestra.CFG");
+  std::ofstream("NUVESTRA.ini") << "report-encoding = utf-8\n";
+  for (const bool stamps : {true, false}) {
+    program_.settings = Settings{};
+    program_.configuration = {};
+    const StartUpProblems problems = StartProgramState(program_, {.commandLine = {}, .beforeConfiguration = {}, .stampSettingsFiles = stamps});
+    EXPECT_TRUE(problems.configuration.applied) << stamps;
+    EXPECT_TRUE(problems.settingsFile.empty()) << stamps;
+    EXPECT_EQ(program_.settings.ZoneHours, 5.0) << stamps;
+    EXPECT_TRUE(program_.settings.ReportUtf8) << stamps;
+    // A stamp taken is of the file read: F8 then asks only when another program changed it.
+    const plat::FileStamp& cfg = program_.configuration.ConfigStamp;
+    const plat::FileStamp& ini = program_.configuration.SettingsStamp;
+    EXPECT_EQ(cfg.taken, stamps);
+    EXPECT_EQ(ini.taken, stamps);
+    EXPECT_EQ(cfg.exists && cfg.size == 227, stamps);
+    EXPECT_EQ(ini.exists && ini.size == 24, stamps);
+  }
 }
 
 TEST_F(ConfigFileTest, ValuesAFieldCannotTakeAreNamedAndKeepTheirSetting) {

@@ -76,6 +76,30 @@ TEST_F(RecordListTest, SlotsGiveTheirLinesAndEntriesLoadBackIntoSlots) {
   EXPECT_EQ(program_.slots[4].Name, "Kept");  // a bad line changes nothing
 }
 
+TEST(RecordEntries, AFreshListReadsEmptyAndACopyIsAListOfItsOwn) {
+  RecordListState fresh;
+  const RecordListState& seen = fresh;
+  EXPECT_EQ(FilledEntries(seen), 0);
+  for (int i : {1, 2, 3, kRecordEntries}) {
+    EXPECT_FALSE(seen[i].filled) << i;
+    EXPECT_EQ(EntryText(seen, i), "") << i;
+  }
+  ASSERT_TRUE(AddEntryText(fresh, "A 1.1.2001.12:0000"));
+  RecordListState copy = fresh;
+  ASSERT_TRUE(AddEntryText(copy, "B 2.1.2001.12:0000"));
+  copy[3].Marked = 1;
+  EXPECT_EQ(FilledEntries(fresh), 1);
+  EXPECT_EQ(fresh[3].Marked, 0);
+  EXPECT_EQ(FilledEntries(copy), 2);
+  EXPECT_EQ(EntryText(copy, 3), "A 1.1.2001.12:0000");
+  copy = fresh;  // assigned back: the same one entry again, unmarked
+  EXPECT_EQ(FilledEntries(copy), 1);
+  EXPECT_EQ(copy[3].Marked, 0);
+  ClearRecordList(copy);
+  EXPECT_EQ(FilledEntries(copy), 0);
+  EXPECT_EQ(FilledEntries(fresh), 1);
+}
+
 TEST_F(RecordListTest, CursorStopsAtTheLastFilledEntry) {
   AddRecords(2);
   for (int i = 0; i < 10; ++i) MoveCursor(program_.records, +1);
