@@ -161,6 +161,7 @@ double ReduceModulo(double x, int n) {
 }
 
 double NormalizeAngle(double x) {
+  if (x > 0 && x < 360.0) return x;  // already in range, as the reduction below would leave it
   double r = x - 360.0 * std::floor(x / 360.0);
   if (r >= 360.0 || r < 0) r = 0;  // a tiny negative x would give 360 itself
   return r;

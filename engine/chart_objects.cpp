@@ -27,11 +27,42 @@ namespace {
 
 constexpr double kPlutoEarliestT = -34;  // before the year −1500 Pluto's elements are useless
 
-// The house-to-object order of the cusps: house 1 is object 10, house 2 object 16, …
-constexpr int kCuspOfHouse[13] = {-1, Ascendant, House2, House3, Nadir, House5, House6,
-                                  Descendant, House8, House9, Zenith, House11, House12};
+// ComputeProserpina on the date of T.
+double ProserpinaOnDate(const CalendarMoment& date);
 
-void Normalise(double& longitude) { longitude = NormalizeAngle(longitude); }
+// NormalizeAngle, which gives a longitude already within 0..360 back as it is (zero and −0
+// aside, which it makes +0).
+double Normalised(double longitude) { return longitude > 0 && longitude < 360 ? longitude : NormalizeAngle(longitude); }
+void Normalise(double& longitude) { longitude = Normalised(longitude); }
+
+// The moment's calendar date and true obliquity, each worked out on first use and shared by
+// the parts of a chart that take them.
+class ChartMoment {
+ public:
+  explicit ChartMoment(double T) : T_(T) {}
+  double T() const { return T_; }
+  const CalendarMoment& Date() {
+    if (!date_) date_ = CalendarFromCenturies(T_);
+    return *date_;
+  }
+  // TrueObliquity(T) and TrueObliquityTrig(T) in houses_.
+  const ObliquityTrig& Obliquity() {
+    if (!houses_) houses_ = HouseMomentAt(T_, 0);  // the hours are set with the houses
+    return houses_->obliquityTrig;
+  }
+  // The sidereal time of the houses takes the time of day as T gives it, unrounded, as every
+  // moment's houses do.
+  const HouseMoment& Houses() {
+    Obliquity();
+    houses_->hours = Date().hours;
+    return *houses_;
+  }
+
+ private:
+  double T_;
+  std::optional<CalendarMoment> date_;
+  std::optional<HouseMoment> houses_;
+};
 
 bool Requested(const ChartSlot& s, int object) { return s.ObjectOn[object] != 0; }
 
@@ -130,12 +161,10 @@ void StoreEquatorial(ChartSlot& s, int i, const ObliquityTrig& eps) {
   s.Declination[i] = q.declination;
 }
 
-HouseStatus ComputeHouseObjects(ChartSlot& s, double T, const HouseOptions& options) {
-  // The sidereal time takes the time of day as T gives it, unrounded, as every moment's houses do.
-  const double hours = CalendarFromCenturies(T).hours;
-  const HouseCusps c = ComputeHouseCusps(T, hours, GeoPlace{s.Latitude, s.Longitude}, s.Position[Sun], options);
+HouseStatus ComputeHouseObjects(ChartSlot& s, ChartMoment& moment, const HouseOptions& options) {
+  const HouseCusps c = ComputeHouseCusps(moment.Houses(), GeoPlace{s.Latitude, s.Longitude}, s.Position[Sun], options);
   for (int house = 1; house <= 12; ++house)
-    s.Position[kCuspOfHouse[house]] = c.cusp[house] == NotComputed ? NotComputed : NormalizeAngle(c.cusp[house]);
+    s.Position[CuspObject(house)] = c.cusp[house] == NotComputed ? NotComputed : Normalised(c.cusp[house]);
   return c.status;
 }
 
@@ -149,17 +178,18 @@ double Lot(const ChartSlot& s, int a, int b, bool day) {
 
 // The Sun, the Moon group, the planets, their parallax and equatorial coordinates, Chiron and
 // Pluto from their tables by the theory. Returns whether Pluto's table was asked for and missing.
-bool ComputeTheoryBodies(ChartSlot& s, const ChartOptions& options, bool heliocentric, ChartDetail detail) {
+bool ComputeTheoryBodies(ChartSlot& s, ChartMoment& chartMoment, const ChartOptions& options, bool heliocentric,
+                         ChartDetail detail) {
   bool plutoTableMissing = false;
   // The moment: the Sun and the elements of the planets.
-  const double T = s.EpochT;
-  // The fits serve the geocentric view; the moment is prepared only for what they leave, with
-  // the chart's own Sun (the fitted one where the fits gave it).
+  const double T = chartMoment.T();
+  // The fits serve the geocentric view; the moment is prepared only for the planets computed
+  // directly, with the chart's own Sun (the fitted one where the fits gave it).
   TheoryFits* fits = heliocentric ? nullptr : options.fits;
   SunPosition sun;
   std::optional<PlanetMoment> prepared;
   const auto moment = [&]() -> PlanetMoment& {
-    if (!prepared) prepared = fits ? PlanetMoment{T, ComputeMeanElements(T), sun, {}} : PrepareMoment(T);
+    if (!prepared) prepared = PlanetMoment{T, ComputeMeanElements(T), sun, {}};
     return *prepared;
   };
   // Nothing needs the planets' latitudes and distances where the longitudes alone are shown.
@@ -175,7 +205,7 @@ bool ComputeTheoryBodies(ChartSlot& s, const ChartOptions& options, bool helioce
   if (fits && fits->ObjectAt(Sun, T, fittedSun))
     sun = SunPosition{fittedSun.longitude, fittedSun.distance};
   else
-    sun = fits ? ComputeSun(T) : moment().sun;
+    sun = ComputeSun(T);
   ComputeSunObject(s, sun, heliocentric);
   fresh[Sun] = true;
 
@@ -222,7 +252,7 @@ bool ComputeTheoryBodies(ChartSlot& s, const ChartOptions& options, bool helioce
 
   // Equatorial coordinates (one obliquity for all the bodies of the moment).
   const bool equatorial = detail == ChartDetail::Full;
-  const ObliquityTrig eps = equatorial ? TrueObliquityTrig(T) : ObliquityTrig{};
+  const ObliquityTrig eps = equatorial ? chartMoment.Obliquity() : ObliquityTrig{};
   for (int i = Sun; i <= Pluto && equatorial; ++i) {
     if (!Requested(s, i) || s.Position[i] == NotComputed) continue;
     StoreEquatorial(s, i, eps);
@@ -230,7 +260,7 @@ bool ComputeTheoryBodies(ChartSlot& s, const ChartOptions& options, bool helioce
 
   // Chiron from its table; outside the table it is left out of this computation.
   if (Requested(s, Chiron)) {
-    const TableValue chiron = ChironFromTable("chiron.dat", T, options.tableDir);
+    const TableValue chiron = ChironFromTable("chiron.dat", T, chartMoment.Date(), options.tableDir);
     if (chiron.found()) {
       s.Position[Chiron] = chiron.longitude;
     } else {
@@ -291,25 +321,26 @@ ChartOutcome ComputeChart(ChartSlot& s, const ChartOptions& options, bool helioc
   const bool precise = SourceInUse(options) == EphemerisSource::Precise;
   outcome.preciseUnavailable = options.source == EphemerisSource::Precise && !precise;
   const double T = s.EpochT;
+  ChartMoment moment(T);
   if (precise) {
     ComputePreciseBodies(s, *options.precise, options.parallax, heliocentric, detail == ChartDetail::Full, s.ObjectOn);
     if (Requested(s, Chiron) && s.Position[Chiron] == NotComputed) s.ObjectOn[Chiron] = 0;
     if (Requested(s, PlanetNode) && options.nodePlanet >= Mercury && options.nodePlanet <= Pluto)
       s.Position[PlanetNode] = TheoryPlanetNode(T, options.nodePlanet);
   } else {
-    outcome.plutoTableMissing = ComputeTheoryBodies(s, options, heliocentric, detail);
+    outcome.plutoTableMissing = ComputeTheoryBodies(s, moment, options, heliocentric, detail);
   }
 
   // Proserpina.
   if (Requested(s, Proserpina)) {
-    s.Position[Proserpina] = ComputeProserpina(T);
+    s.Position[Proserpina] = ProserpinaOnDate(moment.Date());
     Normalise(s.Position[Proserpina]);
   }
 
   // The houses.
   if (AnyRequested(s, {Ascendant, Descendant, Nadir, Zenith, House2, House3, House5, House6, House8, House9,
                        House11, House12, Fortune, SaturnPoint}))
-    outcome.houses = ComputeHouseObjects(s, T, options.houses);
+    outcome.houses = ComputeHouseObjects(s, moment, options.houses);
 
   // Day or night from the Sun and the cusps, for both lots.
   const bool day = AnyRequested(s, {Fortune, SaturnPoint}) && IsDayChart(s, options.nextHouseDegrees);
@@ -335,13 +366,16 @@ EphemerisSource SourceInUse(const ChartOptions& options) {
 
 void ClearPositions(ChartSlot& s) { s.Position.fill(NotComputed); }
 
-double ComputeProserpina(double T) {
-  const CalendarMoment m = CalendarFromCenturies(T);  // the hours are not used
+double ComputeProserpina(double T) { return ProserpinaOnDate(CalendarFromCenturies(T)); }
+
+namespace {
+double ProserpinaOnDate(const CalendarMoment& m) {  // the hours are not used
   const double months = (m.year - 1900) * 12.0 + (m.month - 1);
   const double dayPart = m.day / 30.5;
   return 0.0384 * (months + dayPart) - 8.64 +
          0.35 * std::sin(0.523 * (m.month - 1 + dayPart + 3.23 - (m.year - 2009) / 65.0)) + 180;
 }
+}  // namespace
 
 ChartOutcome ComputeChartObjects(ChartSlot& s, const ChartOptions& options) {
   return ComputeChart(s, options, options.heliocentric, options.detail);

@@ -117,7 +117,9 @@ bool ChironLoaded(std::string_view name, std::string_view tableDir) {
 }
 }  // namespace
 
-TableValue ChironFromTable(std::string_view name, double T, std::string_view tableDir) {
+namespace {
+// Chiron at T, the date of T taken from `date` where given (only for a moment the table serves).
+TableValue ChironAt(std::string_view name, double T, const CalendarMoment* date, std::string_view tableDir) {
   TableValue out;
   if (!std::isfinite(T)) return out;
   if (!ChironLoaded(name, tableDir)) {
@@ -132,7 +134,7 @@ TableValue ChironFromTable(std::string_view name, double T, std::string_view tab
   if (years < 1) return out;
   if (T < tables.chironFirstT || T > tables.chironLastT) return out;
 
-  const TableMonth month = MonthOfMoment(T);
+  const TableMonth month = date ? MonthOfMoment(T, *date) : MonthOfMoment(T);
   const int i = MonthsBetween(TableMonth{firstYear, 1}, month);  // word i + 1 is the month of T
   if (i < 1 || static_cast<std::size_t>(i) + 2 >= words.size()) return out;
 
@@ -151,6 +153,15 @@ TableValue ChironFromTable(std::string_view name, double T, std::string_view tab
   double y = 0, dy = 0;
   if (!NevilleInterpolate(xa, ya, T, y, dy)) return out;
   return TableValue{TableLookup::Found, ReduceModulo(y, 360)};
+}
+}  // namespace
+
+TableValue ChironFromTable(std::string_view name, double T, std::string_view tableDir) {
+  return ChironAt(name, T, nullptr, tableDir);
+}
+
+TableValue ChironFromTable(std::string_view name, double T, const CalendarMoment& date, std::string_view tableDir) {
+  return ChironAt(name, T, &date, tableDir);
 }
 
 namespace {

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/calendar.h"
+
 namespace nv::engine {
 
 // The state of the two tables for the whole run.
@@ -60,5 +62,7 @@ bool LoadChironTable(std::string_view name, std::string_view tableDir);
 // use. OutOfRange within 80 days of either end of the table and where the three words needed
 // are missing or above 61199; FileMissing without the file.
 TableValue ChironFromTable(std::string_view name, double T, std::string_view tableDir);
+// The same with the date of T already at hand (CalendarFromCenturies(T)).
+TableValue ChironFromTable(std::string_view name, double T, const CalendarMoment& date, std::string_view tableDir);
 
 }  // namespace nv::engine

@@ -40,25 +40,26 @@ double Asc(const Sky& s, double X, double q) {
 double MidheavenOf(const Sky& s) { return Asc(s, s.ramc, 0); }
 double AscendantOf(const Sky& s) { return Asc(s, s.ramc + 90, 1); }
 
-Sky Prepare(double T, double hours, GeoPlace place, bool ellipsoid) {
+Sky Prepare(const HouseMoment& m, GeoPlace place, bool ellipsoid) {
   Sky s{};
-  s.ramc = GreenwichSiderealHours(T, hours) * 15.0 + place.longitude;
-  s.eps = TrueObliquity(T);
+  s.ramc = GreenwichSiderealHours(m.T, m.hours) * 15.0 + place.longitude;
+  s.eps = m.obliquity;
   const double g = ellipsoid ? kEllipsoidFactor : 1.0;
   s.phi = ArcTan2Deg(g * SinDeg(place.latitude), CosDeg(place.latitude));
   s.tanPhi = std::tan(s.phi * kRadPerDeg);
-  s.sinEps = SinDeg(s.eps);
-  s.cosEps = CosDeg(s.eps);
+  s.sinEps = m.obliquityTrig.sin;
+  s.cosEps = m.obliquityTrig.cos;
   return s;
 }
 
 void Topocentric(const Sky& s, HouseCusps& out) {
-  for (int k = 1; k <= 12; ++k) {
-    const double H = HouseOffset(k);
-    // A triangle wave: 1 at cusp 1, 0 at cusps 4 and 10, −1 at cusp 7.
-    const double q = std::fabs(std::fabs(ReduceModulo(H / 90.0 - 1, 4)) - 2) - 1;
-    out.cusp[k] = Asc(s, s.ramc + H, q);
-  }
+  // The poles of the cusps: a triangle wave, 1 at cusp 1, 0 at cusps 4 and 10, −1 at cusp 7.
+  static const std::array<double, 13> pole = [] {
+    std::array<double, 13> q{};
+    for (int k = 1; k <= 12; ++k) q[k] = std::fabs(std::fabs(ReduceModulo(HouseOffset(k) / 90.0 - 1, 4)) - 2) - 1;
+    return q;
+  }();
+  for (int k = 1; k <= 12; ++k) out.cusp[k] = Asc(s, s.ramc + HouseOffset(k), pole[k]);
 }
 
 // PlacidusSemiArc(0, R, f, K) with the sine and cosine of R given.
@@ -403,9 +404,19 @@ std::optional<double> PlacidusSemiArc(double x0, double R, double f, double K) {
   return ScanSemiArc(x0, R, f, K);
 }
 
+HouseMoment HouseMomentAt(double T, double hours) {
+  const double eps = TrueObliquity(T);
+  return HouseMoment{T, hours, eps, ObliquityTrig{SinDeg(eps), CosDeg(eps)}};
+}
+
 HouseCusps ComputeHouseCusps(double T, double hours, GeoPlace place, double sunLongitude,
                              const HouseOptions& options) {
-  const Sky s = Prepare(T, hours, place, options.ellipsoid);
+  return ComputeHouseCusps(HouseMomentAt(T, hours), place, sunLongitude, options);
+}
+
+HouseCusps ComputeHouseCusps(const HouseMoment& moment, GeoPlace place, double sunLongitude, const HouseOptions& options) {
+  const double T = moment.T;
+  const Sky s = Prepare(moment, place, options.ellipsoid);
   HouseCusps out;
   switch (options.system) {
     case HousesPlacidus: Placidus(s, out); break;

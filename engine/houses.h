@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "engine/angles.h"
 #include "engine/chart_slot.h"
 #include "engine/geo_place.h"
 
@@ -48,6 +49,18 @@ struct HouseOptions {
 // Koch's birthplace system. Cusps in degrees, not reduced.
 HouseCusps ComputeHouseCusps(double T, double hours, GeoPlace place, double sunLongitude,
                              const HouseOptions& options);
+// The moment as the houses take it: T and its Greenwich time of day in hours as above, the true
+// obliquity (TrueObliquity, degrees) with its sine and cosine. Made once where other parts of
+// a chart need the obliquity too.
+struct HouseMoment {
+  double T = 0;
+  double hours = 0;
+  double obliquity = 0;
+  ObliquityTrig obliquityTrig;
+};
+HouseMoment HouseMomentAt(double T, double hours);
+// ComputeHouseCusps(moment.T, moment.hours, …) with the moment's obliquity.
+HouseCusps ComputeHouseCusps(const HouseMoment& moment, GeoPlace place, double sunLongitude, const HouseOptions& options);
 // The cusps at moment T itself: the time of day from T, the Sun computed for T. What a search
 // over time needs.
 HouseCusps HouseCuspsForMoment(double T, GeoPlace place, const HouseOptions& options);

@@ -6,6 +6,9 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
+#include <utility>
 
 #include "engine/angle_multiples.h"
 #include "engine/angles.h"
@@ -81,35 +84,52 @@ struct Arguments {
 };
 
 // Turns `sum` on by k times the angle of `m` (addition theorem); k = 0 leaves it.
-[[gnu::always_inline]] inline void AddMultiple(SinCos& sum, const Multiples& m, int k) {
-  if (k == 0) return;
-  const SinCos part = m.At(k);
-  sum = {sum.sin * part.cos + sum.cos * part.sin, sum.cos * part.cos - sum.sin * part.sin};
+template <int k>
+[[gnu::always_inline]] inline void AddMultiple(SinCos& sum, const Multiples& m) {
+  if constexpr (k != 0) {
+    const SinCos part = m.At(k);
+    sum = {sum.sin * part.cos + sum.cos * part.sin, sum.cos * part.cos - sum.sin * part.sin};
+  }
 }
 
 // sin and cos of d·D + m·M + mp·M′ + f·F, the angles taken in that order.
-[[gnu::always_inline]] inline SinCos ArgumentTrig(const LunarTerm& t, const Arguments& a) {
+template <LunarTerm t>
+[[gnu::always_inline]] inline SinCos ArgumentTrig(const Arguments& a) {
   SinCos sum = a.D.At(t.d);  // 0 turned by d·D
-  AddMultiple(sum, a.M, t.m);
-  AddMultiple(sum, a.Mp, t.mp);
-  AddMultiple(sum, a.F, t.f);
+  AddMultiple<t.m>(sum, a.M);
+  AddMultiple<t.mp>(sum, a.Mp);
+  AddMultiple<t.f>(sum, a.F);
   return sum;
 }
 
-double EFactor(const LunarTerm& t, const Arguments& a) { return a.ePowers[static_cast<std::size_t>(t.ePower)]; }
-
-template <std::size_t N>
-double SineSeries(const LunarTerm (&terms)[N], const Arguments& a) {
-  double sum = 0;
-  for (const auto& t : terms) sum += t.coefficient * EFactor(t, a) * ArgumentTrig(t, a).sin;
-  return sum;
+template <LunarTerm t>
+[[gnu::always_inline]] inline double EFactor(const Arguments& a) {
+  return a.ePowers[static_cast<std::size_t>(t.ePower)];
 }
 
-template <std::size_t N>
-double CosineSeries(const LunarTerm (&terms)[N], const Arguments& a) {
+// The series are written out term by term at compile time, so that each term's multiples are
+// picked by constant indices and the terms that share a leading part of their argument share
+// its products; the terms are still added in the order of their table.
+template <const auto& terms, std::size_t... i>
+[[gnu::always_inline]] inline double SineSeries(const Arguments& a, std::index_sequence<i...>) {
   double sum = 0;
-  for (const auto& t : terms) sum += t.coefficient * EFactor(t, a) * ArgumentTrig(t, a).cos;
+  ((sum += terms[i].coefficient * EFactor<terms[i]>(a) * ArgumentTrig<terms[i]>(a).sin), ...);
   return sum;
+}
+template <const auto& terms>
+double SineSeries(const Arguments& a) {
+  return SineSeries<terms>(a, std::make_index_sequence<std::size(terms)>{});
+}
+
+template <const auto& terms, std::size_t... i>
+[[gnu::always_inline]] inline double CosineSeries(const Arguments& a, std::index_sequence<i...>) {
+  double sum = 0;
+  ((sum += terms[i].coefficient * EFactor<terms[i]>(a) * ArgumentTrig<terms[i]>(a).cos), ...);
+  return sum;
+}
+template <const auto& terms>
+double CosineSeries(const Arguments& a) {
+  return CosineSeries<terms>(a, std::make_index_sequence<std::size(terms)>{});
 }
 
 constexpr double kEarthRadiusAu = 4.26346e-5;  // the Earth's equatorial radius in AU
@@ -145,12 +165,12 @@ MoonPosition ComputeMoon(double T) {
   const Arguments args{Multiples(D), Multiples(M), Multiples(Mp), Multiples(F), {1.0, E, E * E}};
   MoonPosition out;
   // Longitude.
-  out.longitude = ReduceModulo(Lp + SineSeries(kLongitudeTerms, args), 360);
+  out.longitude = ReduceModulo(Lp + SineSeries<kLongitudeTerms>(args), 360);
   // Latitude.
-  out.latitude = SineSeries(kLatitudeTerms, args) *
+  out.latitude = SineSeries<kLatitudeTerms>(args) *
                  (1 - 0.0004664 * CosDeg(node) - 0.0000754 * CosDeg(nodeArg));
   // Distance from the horizontal parallax.
-  const double parallax = 0.950724 + CosineSeries(kParallaxTerms, args);
+  const double parallax = 0.950724 + CosineSeries<kParallaxTerms>(args);
   out.distance = kEarthRadiusAu / SinDeg(parallax);
   // Black Moon: the mean perigee turned by 180°.
   out.blackMoon = BlackMoonLongitude(T);

@@ -339,11 +339,13 @@ namespace detail {
 template <const auto& S, const Layout& L, std::size_t... I>
 double SumProducts(const Products<S, L>& p, const TrigValues<L>& v, double nu, std::index_sequence<I...>) {
   constexpr const ProductPlaces<Products<S, L>::kCount>& places = Products<S, L>::kPlaces;
+  const auto product = [&](std::size_t i) {
+    const double coefficient = i < places.polynomials ? p.c0[i] + (p.c1[i] + p.c2[i] * nu) * nu : p.c0[i];
+    return coefficient * v.value[places.first[i]] * v.value[places.second[i]];
+  };
   // Four partial sums, so that the additions do not wait on one another.
   std::array<double, 4> sum{};
-  ((sum[I % 4] += (I < places.polynomials ? p.c0[I] + (p.c1[I] + p.c2[I] * nu) * nu : p.c0[I]) *
-                  v.value[places.first[I]] * v.value[places.second[I]]),
-   ...);
+  ((I < 4 ? sum[I % 4] = product(I) : sum[I % 4] += product(I)), ...);
   return (sum[0] + sum[1]) + (sum[2] + sum[3]);
 }
 }  // namespace detail

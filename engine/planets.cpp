@@ -106,9 +106,9 @@ GeocentricPoint GeocentricFromHeliocentric(const HeliocentricPoint& h, const Sun
   const auto [N, D] = AcrossAndAlong(h, sun);
   GeocentricPoint g;
   g.longitude = ArcTan2Deg(N, D) + sun.longitude;
-  g.distance = std::sqrt(N * N + D * D + h.rSinB * h.rSinB);
-  const double s = h.rSinB / g.distance;
-  g.latitude = ArcTan2(s, std::sqrt(1 - s * s)) * kDegreesPerRadian;
+  const double inEcliptic = N * N + D * D;  // the square of the distance projected on the ecliptic
+  g.distance = std::sqrt(inEcliptic + h.rSinB * h.rSinB);
+  g.latitude = ArcTan2(h.rSinB, std::sqrt(inEcliptic)) * kDegreesPerRadian;
   return g;
 }
 

@@ -22,15 +22,23 @@ TableMonth NextMonth(TableMonth m) {
 
 double MonthStart(TableMonth m) { return JulianCenturies(m.year, m.month, 1, 0.0); }
 
-TableMonth MonthOfMoment(double T) {
-  CalendarMoment c = CalendarFromCenturies(T);
-  TableMonth m{c.year, c.month};
-  if (T >= MonthStart(NextMonth(m))) m = NextMonth(m);
+TableMonth MonthOfMoment(double T) { return MonthOfMoment(T, CalendarFromCenturies(T)); }
+
+TableMonth MonthOfMoment(double T, const CalendarMoment& date) {
+  TableMonth m{date.year, date.month};
+  if (T >= ThreeMonthStarts(m)[2]) m = NextMonth(m);
   return m;
 }
 
 std::array<double, 3> ThreeMonthStarts(TableMonth m) {
-  return {MonthStart(PreviousMonth(m)), MonthStart(m), MonthStart(NextMonth(m))};
+  struct Kept {
+    TableMonth month{0, 0};
+    std::array<double, 3> starts{};
+  };
+  thread_local Kept kept;
+  if (kept.month.year != m.year || kept.month.month != m.month)
+    kept = {m, {MonthStart(PreviousMonth(m)), MonthStart(m), MonthStart(NextMonth(m))}};
+  return kept.starts;
 }
 
 int MonthsBetween(TableMonth from, TableMonth to) {

@@ -29,26 +29,33 @@ struct FitPlan {
   double passingDays;  // left to the direct theory on each side of a pass (see ChangesInCell)
   double scanDays;     // the step of the scan for changes of the count (some 0.3° of mean anomaly)
 };
-FitPlan PlanOf(int object) {
+FitPlan PlanOf(int object, bool perturbations) {
+  // The inner planets' perturbations: no grid, no scan (see PerturbationsPay).
+  if (perturbations) return {256, 0, object == Mercury ? 0.15 : 0.05, 10, 64, 0, 0};
   switch (object) {
     case Sun: return {64, 8, 0.2, 8, 40, 0.05, 0.3};
     case Moon: return {32, 32, 1.0, 10, 64, 0, 32};
-    // The inner planets' perturbations: no grid, no scan (see FitsPerturbations).
-    case Mercury: return {256, 0, 0.15, 10, 64, 0, 0};
-    case Venus: return {256, 0, 0.05, 10, 64, 0, 0};
-    case Mars: return {256, 0, 0.05, 10, 64, 0, 0};
+    case Mercury: return {256, 2, 0.5, 8, 40, 0.25, 0.075};
+    case Venus: return {256, 8, 0.08, 8, 40, 0.05, 0.2};
+    case Mars: return {256, 8, 0.1, 8, 40, 0.2, 0.6};
     case Jupiter: return {512, 16, 0.02, 10, 40, 0.5, 4};
     case Saturn: return {512, 16, 0.02, 10, 40, 0.5, 8};
     default: return {1024, 32, 0.01, 10, 40, 0.5, 16};
   }
 }
 
-// Mercury, Venus and Mars are fitted by their perturbations, the slow part of their theory:
-// the periodic terms by the other planets, which run over weeks where the heliocentric point
-// changes in days and breaks at every change of a Kepler step count. Their Kepler's equation
-// is solved at each moment as the direct theory solves it, so their fits have no breaks, and
-// the perturbations cost the most of their direct theory.
-bool FitsPerturbations(int object) { return object >= Mercury && object <= Mars; }
+// Where moments lie far enough apart, Mercury, Venus and Mars are fitted by their
+// perturbations, the slow part of their theory: the periodic terms by the other planets, which
+// run over weeks where the heliocentric point changes in days and breaks at every change of a
+// Kepler step count. Their Kepler's equation is then solved at each moment as the direct theory
+// solves it, so their fits have no breaks and cost little to build, and the perturbations cost
+// the most of their direct theory. Closer moments pay for fitting the heliocentric point
+// itself, which costs less at each moment: Mercury's from 16 moments a day, Venus's and
+// Mars's from 3 (what its pieces cost to build over what solving Kepler's equation adds).
+bool PerturbationsPay(int object, double momentsPerDay) {
+  constexpr double kPointsPayFrom[] = {16, 3, 3};  // Mercury, Venus, Mars
+  return object >= Mercury && object <= Mars && momentsPerDay < kPointsPayFrom[object - Mercury];
+}
 
 // The perturbations a fit may hold (those a planet's series leave at 0 are not fitted:
 // PerturbationFields), and what each is: degrees, AU or the eccentricity's pure number.
@@ -82,7 +89,7 @@ std::vector<int> PerturbationFields(int object, double T1, double T2) {
   return fields;
 }
 
-constexpr int kCoordinates[kFittedObjectCount] = {2, 4, 0, 0, 0, 3, 3, 3, 3, 3};  // see CoordinatesOf; 0: PerturbationFields
+constexpr int kCoordinates[kFittedObjectCount] = {2, 4, 3, 3, 3, 3, 3, 3, 3, 3};  // see CoordinatesOf (or PerturbationFields)
 // A change of a step count is bracketed to this width (centuries, about a third of a second);
 // inside the bracket the body is computed directly.
 constexpr double kChangeBracket = 1e-8;
@@ -224,7 +231,7 @@ double AnomalyPassing(const KeplerModel& model, int which, GridSample a, GridSam
 void ChangesInCell(const KeplerModel& model, int object, const GridSample& a, const GridSample& b,
                    std::vector<std::pair<double, double>>& out) {
   std::vector<std::pair<double, double>> passes;
-  const double w = PlanOf(object).passingDays * OneDay;
+  const double w = PlanOf(object, false).passingDays * OneDay;
   std::vector<double> straddleEvents;
   for (int which : {0, 1, 2}) {
     const double ka = std::floor(Anomaly(a.sample, which) / 180), kb = std::floor(Anomaly(b.sample, which) / 180);
@@ -255,7 +262,7 @@ void ChangesInCell(const KeplerModel& model, int object, const GridSample& a, co
   if (from.T < b.T) stretches.emplace_back(from, b);
   // Each stretch scanned in short steps: a count may rise or fall in an island of a day or two
   // where a step of the fixed point grazes the tolerance.
-  const double scan = PlanOf(object).scanDays * OneDay;
+  const double scan = PlanOf(object, false).scanDays * OneDay;
   for (const auto& [p, q] : stretches) {
     const int steps = std::max(1, static_cast<int>(std::ceil((q.T - p.T) / scan)));
     GridSample previous = p;
@@ -343,7 +350,7 @@ struct FitSample {
 
 FitSample SampleOf(int object, const FitSpan& span, double T, const TheorySample* known = nullptr) {
   FitSample out;
-  if (FitsPerturbations(object)) {
+  if (span.perturbations) {
     const Perturbations p = PerturbationsAt(object, T);
     for (std::size_t q = 0; q < span.fields.size(); ++q) out.c[q] = p.*kFields[span.fields[q]];
     return out;
@@ -358,14 +365,14 @@ FitSample SampleOf(int object, const FitSpan& span, double T, const TheorySample
 class SpanBuilder {
  public:
   SpanBuilder(int object, FitSpan& span, const std::vector<GridSample>& grid)
-      : object_(object), span_(span), grid_(grid), plan_(PlanOf(object)) {}
+      : object_(object), span_(span), grid_(grid), plan_(PlanOf(object, span.perturbations)) {}
 
   void Direct(double lo, double hi) { span_.pieces.push_back({lo, hi, 0, 0}); }
 
   // Fits lo..hi, on which no step count is known to change.
   void Fit(double lo, double hi, int splits) {
     const int k = span_.coordinates;
-    const bool unwrap = !FitsPerturbations(object_);  // longitudes are unwrapped, perturbations need not
+    const bool unwrap = !span_.perturbations;  // longitudes are unwrapped, perturbations need not
     int n = std::clamp(plan_.minNodes + static_cast<int>(plan_.nodesPerDay * (hi - lo) / OneDay), plan_.minNodes, plan_.maxNodes);
     while (true) {
       const std::vector<double> nodes = ChebyshevNodes(lo, hi, n);
@@ -391,7 +398,7 @@ class SpanBuilder {
         const double tolerance = std::min(Tolerance(object_, lo), Tolerance(object_, hi));
         for (int q = 0; q < k; ++q) {
           coefficients.push_back(ChebyshevCoefficients(values[static_cast<std::size_t>(q)]));
-          const double allowed = FitsPerturbations(object_) ? AllowedPerturbation(span_.fields[static_cast<std::size_t>(q)], tolerance)
+          const double allowed = span_.perturbations ? AllowedPerturbation(span_.fields[static_cast<std::size_t>(q)], tolerance)
                                                             : Allowed(object_, q, first, tolerance);
           DropNegligibleTail(coefficients.back(), kTailShare * allowed);
         }
@@ -435,7 +442,7 @@ class SpanBuilder {
       for (std::size_t q = 0; q < coefficients.size(); ++q) fitted[q] = ChebyshevSum(coefficients[q], x);
       const double tolerance = Tolerance(object_, T);
       for (std::size_t q = 0; q < coefficients.size(); ++q) {
-        const bool close = FitsPerturbations(object_)
+        const bool close = span_.perturbations
                                ? std::fabs(fitted[q] - s.c[q]) <= AllowedPerturbation(span_.fields[q], tolerance)
                                : Close(object_, static_cast<int>(q), fitted[q], s.c, tolerance);
         if (!close) return false;
@@ -458,8 +465,8 @@ class SpanBuilder {
   FitPlan plan_;
 };
 
-std::shared_ptr<const FitSpan> BuildSpan(int object, long index) {
-  const FitPlan plan = PlanOf(object);
+std::shared_ptr<const FitSpan> BuildSpan(int object, long index, bool perturbations) {
+  const FitPlan plan = PlanOf(object, perturbations);
   auto span = std::make_shared<FitSpan>();
   span->lo = static_cast<double>(index) * plan.spanDays * OneDay;
   span->hi = static_cast<double>(index + 1) * plan.spanDays * OneDay;
@@ -473,7 +480,8 @@ std::shared_ptr<const FitSpan> BuildSpan(int object, long index) {
   }
 
   // An inner planet's perturbations: one smooth function over the span, without a grid.
-  if (FitsPerturbations(object)) {
+  if (perturbations) {
+    span->perturbations = true;
     span->fields = PerturbationFields(object, span->lo, (span->lo + span->hi) / 2);
     span->coordinates = static_cast<int>(span->fields.size());
     const std::vector<GridSample> none;
@@ -556,7 +564,7 @@ TheorySample TheoryObjectAt(int object, double T, bool geocentric) {
   return s;
 }
 
-double TheoryFitCache::SpanDays(int object) { return PlanOf(object).spanDays; }
+double TheoryFitCache::SpanDays(int object) { return PlanOf(object, false).spanDays; }
 
 std::shared_ptr<const FitSpan> TheoryFitCache::Span(int object, long index) const {
   const std::pair<int, long> key{object, index};
@@ -565,12 +573,14 @@ std::shared_ptr<const FitSpan> TheoryFitCache::Span(int object, long index) cons
     const auto it = spans_.find(key);
     if (it != spans_.end()) return it->second;
   }
-  std::shared_ptr<const FitSpan> built = BuildSpan(object, index);
+  std::shared_ptr<const FitSpan> built = BuildSpan(object, index, PerturbationsPay(object, momentsPerDay_));
   const std::lock_guard<std::mutex> lock(mutex_);
   return spans_.emplace(key, std::move(built)).first->second;
 }
 
 TheoryFitCache::TheoryFitCache(double momentsPerDay) : momentsPerDay_(momentsPerDay) {}
+
+bool TheoryFitCache::PerturbationsFitted(int object) const { return PerturbationsPay(object, momentsPerDay_); }
 
 bool TheoryFitCache::Fits(int object) const {
   // What building an object's fit costs, in its direct evaluations per day of moments
@@ -625,7 +635,7 @@ bool TheoryFits::ObjectAt(int object, double T, FittedBody& out) {
 
 bool TheoryFits::Heliocentric(int object, double T, bool longitudeOnly, HeliocentricPoint& out) {
   double c[kPerturbationFields];
-  if (!FitsPerturbations(object)) {
+  if (!cache_->PerturbationsFitted(object)) {
     // The heliocentric longitude and r·cos b are what the geocentric longitude needs.
     if (!Evaluate(object, T, c, longitudeOnly ? 2 : -1)) return false;
     out = {c[0], c[1], longitudeOnly ? 0 : c[2]};

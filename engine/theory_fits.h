@@ -3,8 +3,8 @@
 // fitted on first use from the direct theory and kept. The Sun's, the Moon's and the outer
 // planets' positions are fitted, cut wherever a Kepler step count the body depends on changes,
 // since the direct result jumps there by up to a few millionths of a degree; Mercury, Venus and
-// Mars, whose counts change every few days, have their perturbations fitted instead and their
-// Kepler's equation solved at each moment. Never meant for a single chart: building a span
+// Mars, whose counts change every few days, are fitted so too where the moments lie close,
+// else by their perturbations, with their Kepler's equation solved at each moment. Never meant for a single chart: building a span
 // costs more than many direct evaluations.
 #pragma once
 
@@ -71,7 +71,8 @@ struct FitSpan {
   std::vector<FitPiece> pieces;            // in order, covering lo..hi
   std::vector<double> coefficients;
   std::vector<std::pair<double, double>> changes;  // where a Kepler step count changes (brackets)
-  std::vector<int> fields;  // an inner planet's: the Perturbations its coordinates are, in their order
+  bool perturbations = false;  // an inner planet's perturbations (else its heliocentric point)
+  std::vector<int> fields;     // then the Perturbations its coordinates are, in their order
 };
 
 // The fitted spans of a run, shared by its threads: a span is built on first use (outside the
@@ -84,6 +85,9 @@ class TheoryFitCache {
   // TheoryFits::ObjectAt then answers false for it.
   explicit TheoryFitCache(double momentsPerDay = 24);
   bool Fits(int object) const;
+  // Whether the object's fit holds its perturbations, Kepler's equation solved at each moment
+  // (Mercury, Venus and Mars where moments lie far enough apart), or its position.
+  bool PerturbationsFitted(int object) const;
   // The largest FitTolerance at T of the objects fitted here (0 where none is).
   double LargestTolerance(double T) const;
   std::shared_ptr<const FitSpan> Span(int object, long index) const;

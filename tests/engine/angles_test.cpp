@@ -80,6 +80,21 @@ TEST(NormalizeAngle, AlwaysInsideTheCircle) {
   EXPECT_DOUBLE_EQ(NormalizeAngle(-0.5), 359.5);
 }
 
+// A value already inside the circle is returned as it is, with the same bits the reduction by
+// whole turns gives it; a zero of either sign becomes +0.
+TEST(NormalizeAngle, SameBitsAsTheReductionByWholeTurns) {
+  auto byTurns = [](double x) {
+    double r = x - 360.0 * std::floor(x / 360.0);
+    return r >= 360.0 || r < 0 ? 0.0 : r;
+  };
+  std::vector<double> xs = {0.0, -0.0, 1e-300, -1e-300, 359.99999999999994, 360, -360, 1e-17, -1e-17, 720.25};
+  std::mt19937_64 random(25);
+  std::uniform_real_distribution<double> spread(-1e6, 1e6);
+  for (int k = 0; k < 2000; ++k) xs.push_back(spread(random) / (k % 3 == 0 ? 1 : 2000));
+  for (double x : xs)
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(NormalizeAngle(x)), std::bit_cast<std::uint64_t>(byTurns(x))) << x;
+}
+
 TEST(Fold, DistanceFromZeroOnTheCircle) {
   struct Case { double x, want; };
   const Case cases[] = {{10, 10}, {190, 170}, {-10, 10}, {180, 180}, {540, 180}, {359, 1}, {-181, 179}};

@@ -20,7 +20,7 @@ using nv::engine::ChironFromTable, nv::engine::DoubleToReal6,
       nv::engine::MonthsBetween, nv::engine::NevilleInterpolate, nv::engine::NextMonth,
       nv::engine::OneDay, nv::engine::PlutoFromTable, nv::engine::PreviousMonth,
       nv::engine::ResetEphemerisTables, nv::engine::TableLookup, nv::engine::TableMonth,
-      nv::engine::TableValue, nv::engine::TheEphemerisTables, nv::engine::kNevilleMaxPoints;
+      nv::engine::TableValue, nv::engine::TheEphemerisTables, nv::engine::ThreeMonthStarts, nv::engine::kNevilleMaxPoints;
 
 using namespace nv;
 namespace fs = std::filesystem;
@@ -158,6 +158,24 @@ TEST(TableMonths, MonthBoundariesAndNeighbours) {
   EXPECT_EQ(PreviousMonth(TableMonth{1, 1}).year, -1);  // no year 0 in the historical numbering
   EXPECT_EQ(MonthsBetween(TableMonth{-1, 12}, TableMonth{1, 1}), 1);
   EXPECT_EQ(MonthsBetween(TableMonth{1901, 1}, TableMonth{1998, 11}), 1174);
+}
+
+// The first days around a month are kept from one call to the next: a month met again after
+// others, a month of the same number in another year and the year's turn each get their own.
+TEST(TableMonths, ThreeMonthStartsOfEachMonthInTurn) {
+  const TableMonth months[] = {{1950, 3}, {1950, 4}, {1950, 3}, {1951, 3}, {1950, 12}, {1951, 1}, {-1, 12}, {1, 1}, {1951, 3}};
+  for (const TableMonth& m : months) {
+    const std::array<double, 3> starts = ThreeMonthStarts(m);
+    EXPECT_EQ(starts[0], MonthStart(PreviousMonth(m))) << m.year << "-" << m.month;
+    EXPECT_EQ(starts[1], MonthStart(m)) << m.year << "-" << m.month;
+    EXPECT_EQ(starts[2], MonthStart(NextMonth(m))) << m.year << "-" << m.month;
+  }
+  // A moment of the month's last hour and of the next month's first, with the date given.
+  for (const TableMonth& m : months) {
+    const double end = MonthStart(NextMonth(m)), last = end - OneDay / 48, first = end + OneDay / 48;
+    EXPECT_EQ(MonthOfMoment(last, nv::engine::CalendarFromCenturies(last)).month, m.month);
+    EXPECT_EQ(MonthOfMoment(first, nv::engine::CalendarFromCenturies(first)).month, NextMonth(m).month);
+  }
 }
 
 TEST_F(TableFiles, PlutoReadsTheMonthBeforeAndAfter) {

@@ -155,10 +155,10 @@ TEST(TheoryFits, LongitudeAloneIsTheFullPositionsLongitude) {
 
 // Every change of a Kepler step count inside a span lies inside one of its direct stretches:
 // a fitted piece never holds two counts. Checked densely over a year of the Sun and of
-// Jupiter (the planets' positions fitted whole; the inner planets fit their perturbations).
+// Mercury and Jupiter, at the density where Mercury's heliocentric point is fitted too.
 TEST(TheoryFits, FittedPiecesHoldOneStepCount) {
   TheoryFitCache cache;
-  for (int object : {0, 5}) {
+  for (int object : {0, 2, 5}) {
     const double days = TheoryFitCache::SpanDays(object);
     const long firstSpan = static_cast<long>(std::floor(JulianCenturies(2020, 1, 1, 0) / (days * OneDay)));
     int changesSeen = 0;
@@ -274,6 +274,19 @@ TEST(TheoryFits, ObjectsAreFittedWhereTheirFitPays) {
     FittedBody f;
     EXPECT_EQ(fits.ObjectAt(c.object, T, f), c.fitted) << c.perDay << " a day, object " << c.object;
   }
+}
+
+// The inner planets' fits hold their perturbations where moments lie apart, their positions
+// where they lie close (Mercury from 16 a day, Venus and Mars from 3); the others never.
+TEST(TheoryFits, InnerPlanetsFitPerturbationsWhereMomentsLieApart) {
+  struct Case {
+    double perDay;
+    int object;
+    bool perturbations;
+  };
+  for (const Case c : {Case{1, 2, true}, Case{8, 2, true}, Case{24, 2, false}, Case{1, 3, true}, Case{4, 3, false},
+                       Case{2, 4, true}, Case{24, 4, false}, Case{1, 5, false}, Case{1, 0, false}})
+    EXPECT_EQ(TheoryFitCache(c.perDay).PerturbationsFitted(c.object), c.perturbations) << c.perDay << " a day, object " << c.object;
 }
 
 // Mars's fit assumes Venus in the same chart; without Venus Mars is computed directly, from
