@@ -30,11 +30,10 @@ constexpr double kPlutoEarliestT = -34;  // before the year −1500 Pluto's elem
 // ComputeProserpina on the date of T.
 double ProserpinaOnDate(const CalendarMoment& date);
 
-// The house-to-object order of the cusps: house 1 is object 10, house 2 object 16, …
-constexpr int kCuspOfHouse[13] = {-1, Ascendant, House2, House3, Nadir, House5, House6,
-                                  Descendant, House8, House9, Zenith, House11, House12};
-
-void Normalise(double& longitude) { longitude = NormalizeAngle(longitude); }
+// NormalizeAngle, which gives a longitude already within 0..360 back as it is (zero and −0
+// aside, which it makes +0).
+double Normalised(double longitude) { return longitude > 0 && longitude < 360 ? longitude : NormalizeAngle(longitude); }
+void Normalise(double& longitude) { longitude = Normalised(longitude); }
 
 // The moment's calendar date and true obliquity, each worked out on first use and shared by
 // the parts of a chart that take them.
@@ -171,7 +170,7 @@ void StoreEquatorial(ChartSlot& s, int i, const ObliquityTrig& eps) {
 HouseStatus ComputeHouseObjects(ChartSlot& s, ChartMoment& moment, const HouseOptions& options) {
   const HouseCusps c = ComputeHouseCusps(moment.Houses(), GeoPlace{s.Latitude, s.Longitude}, s.Position[Sun], options);
   for (int house = 1; house <= 12; ++house)
-    s.Position[kCuspOfHouse[house]] = c.cusp[house] == NotComputed ? NotComputed : NormalizeAngle(c.cusp[house]);
+    s.Position[CuspObject(house)] = c.cusp[house] == NotComputed ? NotComputed : Normalised(c.cusp[house]);
   return c.status;
 }
 

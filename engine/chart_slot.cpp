@@ -19,12 +19,6 @@ ObjectNameTable InitialObjectNames() {
           std::string("Узлы ПЛАНЕТ   "_cp)};
 }
 
-namespace {
-// Cusp objects of houses 1..12.
-constexpr int kCuspObjects[12] = {Ascendant, House2, House3, Nadir, House5, House6,
-                                  Descendant, House8, House9, Zenith, House11, House12};
-}  // namespace
-
 const std::array<std::string, kObjectCount>& ObjectShortNames() {
   static const std::array<std::string, kObjectCount> names = {
       std::string(" СОЛНЦЕ "_cp), std::string(" ЛУНА   "_cp), std::string(" МЕРК.  "_cp),
@@ -46,13 +40,5 @@ std::uint8_t ObjectClass(int object) {
   if ((object >= 10 && object <= 13) || (object >= 16 && object <= 23)) return 2;
   return 3;
 }
-
-int CuspHouse(int object) {
-  for (int h = 0; h < 12; ++h)
-    if (kCuspObjects[h] == object) return h + 1;
-  return 0;
-}
-
-int CuspObject(int house) { return kCuspObjects[(house - 1) % 12]; }
 
 }  // namespace nv::engine

@@ -56,9 +56,16 @@ ObjectNameTable InitialObjectNames();
 const std::array<std::string, kObjectCount>& ObjectShortNames();
 // 1 planets 0..9, 2 house cusps, 3 the other points.
 std::uint8_t ObjectClass(int object);
+// Cusp objects of houses 1..12.
+inline constexpr int kCuspObjects[12] = {Ascendant, House2, House3, Nadir, House5, House6,
+                                         Descendant, House8, House9, Zenith, House11, House12};
 // The house whose cusp an object is (1..12), 0 for the objects that are no cusp.
-int CuspHouse(int object);
+constexpr int CuspHouse(int object) {
+  for (int h = 0; h < 12; ++h)
+    if (kCuspObjects[h] == object) return h + 1;
+  return 0;
+}
 // The object of the cusp of house h (1..12).
-int CuspObject(int house);
+constexpr int CuspObject(int house) { return kCuspObjects[(house - 1) % 12]; }
 
 }  // namespace nv::engine

@@ -53,12 +53,13 @@ Sky Prepare(const HouseMoment& m, GeoPlace place, bool ellipsoid) {
 }
 
 void Topocentric(const Sky& s, HouseCusps& out) {
-  for (int k = 1; k <= 12; ++k) {
-    const double H = HouseOffset(k);
-    // A triangle wave: 1 at cusp 1, 0 at cusps 4 and 10, −1 at cusp 7.
-    const double q = std::fabs(std::fabs(ReduceModulo(H / 90.0 - 1, 4)) - 2) - 1;
-    out.cusp[k] = Asc(s, s.ramc + H, q);
-  }
+  // The poles of the cusps: a triangle wave, 1 at cusp 1, 0 at cusps 4 and 10, −1 at cusp 7.
+  static const std::array<double, 13> pole = [] {
+    std::array<double, 13> q{};
+    for (int k = 1; k <= 12; ++k) q[k] = std::fabs(std::fabs(ReduceModulo(HouseOffset(k) / 90.0 - 1, 4)) - 2) - 1;
+    return q;
+  }();
+  for (int k = 1; k <= 12; ++k) out.cusp[k] = Asc(s, s.ramc + HouseOffset(k), pole[k]);
 }
 
 // PlacidusSemiArc(0, R, f, K) with the sine and cosine of R given.
