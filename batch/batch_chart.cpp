@@ -39,7 +39,8 @@ int RunChart(Program& program, const BatchCommonOptions& common, const ChartOpti
 }
 
 // The chart of one record as RunChart writes it, computed as a chart of its own.
-int ChartOfRecord(const Program& program, const BatchCommonOptions& common, const ChartOptions&, std::string& out, std::ostream& err) {
+int ChartOfRecord(const Program& program, const BatchCommonOptions& common, const ChartOptions&, TextAppender& out,
+                  std::ostream& err) {
   std::optional<BatchRecord> record = ReadBatchRecord(common.record, err);
   if (!record) return plat::kExitUsage;
   WarnOfPolarHouses(program.settings, record->latitude, err);
@@ -47,8 +48,10 @@ int ChartOfRecord(const Program& program, const BatchCommonOptions& common, cons
   engine::ComputedChart computed = engine::ComputeChartAt(record->T, engine::GeoPlace{record->latitude, record->longitude},
                                                           BatchObjectRow(common), ChartOptionsOf(settings));
   computed.chart.Name = record->name;
-  out = common.format == BatchFormat::Json ? ChartJson(program, computed.chart, computed.outcome.houses)
-                                           : ChartText(program, computed.chart, computed.outcome.houses);
+  if (common.format == BatchFormat::Json)
+    AppendChartJson(out, program, computed.chart, computed.outcome.houses);
+  else
+    out.Put(ChartText(program, computed.chart, computed.outcome.houses));
   return 0;
 }
 

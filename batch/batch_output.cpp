@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <string_view>
 
 #include "engine/calendar.h"
 #include "engine/chart_objects.h"
@@ -15,6 +17,7 @@
 #include "shell/chart_compute.h"
 #include "shell/number_text.h"
 #include "shell/program.h"
+#include "shell/text_appender.h"
 
 using nv::engine::CalendarFromCenturies, nv::engine::CalendarMoment, nv::engine::ChartSlot,
       nv::engine::CuspObject, nv::engine::HouseLocator,
@@ -88,6 +91,12 @@ std::string SignText(double lon) {
   return buf;
 }
 
+bool PrintableAscii(std::string_view text) {
+  for (char c : text)
+    if (c < 0x20 || c >= 0x7F) return false;
+  return true;
+}
+
 bool Computed(const ChartSlot& s, int object) { return s.Position[object] != NotComputed; }
 // Latitude and distance come with every fresh body position; RA and declination only for
 // requested bodies. Object 10 (the Ascendant) has none of them.
@@ -107,24 +116,39 @@ std::string JsonNumber(double v, int precision) {
   return v == NotComputed || !std::isfinite(v) ? "null" : FixedText(v, 0, precision);
 }
 
-std::string JsonString(const std::string& utf8) {
-  std::string out = "\"";
-  for (char c : utf8) {
+void AppendJsonString(TextAppender& out, std::string_view utf8) {
+  out.Put('"');
+  for (std::size_t from = 0; from < utf8.size();) {
+    // The characters that need no escape in one piece.
+    std::size_t end = from;
+    while (end < utf8.size() && utf8[end] != '"' && utf8[end] != '\\' && static_cast<unsigned char>(utf8[end]) >= 0x20)
+      ++end;
+    out.Put(utf8.substr(from, end - from));
+    if (end == utf8.size()) break;
+    const auto c = static_cast<unsigned char>(utf8[end]);
     if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned char>(c));
-      out += buf;
+      out.Put('\\');
+      out.Put(static_cast<char>(c));
     } else {
-      out += c;
+      constexpr char kHex[] = "0123456789abcdef";
+      const char escaped[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 15]};
+      out.Put(std::string_view(escaped, sizeof escaped));
     }
+    from = end + 1;
   }
-  return out + "\"";
+  out.Put('"');
 }
 
-void AppendIsoMoment(std::string& out, double T) {
+std::string JsonString(const std::string& utf8) {
+  std::string text;
+  {
+    TextAppender out(text);
+    AppendJsonString(out, utf8);
+  }
+  return text;
+}
+
+char* PutIsoMoment(char* at, double T) {
   // Rounded to the second through the calendar, so that 59.6 s carries into the minute.
   const CalendarMoment m = CalendarFromCenturies(T + OneDay / 86400.0 / 2);
   const long seconds = static_cast<long>(m.hours * 3600.0);
@@ -142,20 +166,29 @@ void AppendIsoMoment(std::string& out, double T) {
     two(text + 11, seconds / 3600);
     two(text + 14, seconds / 60 % 60);
     two(text + 17, seconds % 60);
-    out.append(text, sizeof text);
-    return;
+    std::memcpy(at, text, sizeof text);
+    return at + sizeof text;
   }
-  AppendInteger(out, m.year);
-  out += '-';
-  AppendInteger(out, m.month, 2);
-  out += '-';
-  AppendInteger(out, m.day, 2);
-  out += ' ';
-  AppendInteger(out, seconds / 3600, 2);
-  out += ':';
-  AppendInteger(out, seconds / 60 % 60, 2);
-  out += ':';
-  AppendInteger(out, seconds % 60, 2);
+  // Other years as printf's "%d-%02d-%02d %02ld:%02ld:%02ld" writes them.
+  std::string text;
+  AppendInteger(text, m.year);
+  text += '-';
+  AppendInteger(text, m.month, 2);
+  text += '-';
+  AppendInteger(text, m.day, 2);
+  text += ' ';
+  AppendInteger(text, seconds / 3600, 2);
+  text += ':';
+  AppendInteger(text, seconds / 60 % 60, 2);
+  text += ':';
+  AppendInteger(text, seconds % 60, 2);
+  std::memcpy(at, text.data(), text.size());
+  return at + text.size();
+}
+
+void AppendIsoMoment(std::string& out, double T) {
+  char text[kIsoMomentRoom];
+  out.append(text, PutIsoMoment(text, T));
 }
 
 std::string IsoMomentText(double T) {
@@ -204,59 +237,90 @@ std::string ChartText(const Program& program, const ChartSlot& s, HouseStatus st
   return out + "\n";
 }
 
-std::string ChartJson(const Program& program, const ChartSlot& s, HouseStatus status) {
+void AppendChartJson(TextAppender& out, const Program& program, const ChartSlot& s, HouseStatus status) {
   const Settings& settings = program.settings;
   const bool houses = CuspsComputed(s);
-  // Written into one text as it goes: a database of records writes a million of these.
-  std::string out;
-  out.reserve(1600);
-  auto number = [&out](double v, int precision) {
+  // Written through the appender's cursor: a database of records writes a million of these.
+  const auto number = [&out](double v, int precision) {
     if (v == NotComputed || !std::isfinite(v))
-      out += "null";
+      out.Put("null");
     else
-      AppendFixed(out, v, precision);
+      out.Fixed(v, precision);
   };
-  auto list = [&out](const char* name, int n, auto value) {
-    out += name;
-    out += '[';
-    for (int i = 0; i < n; ++i) {
-      if (i) out += ',';
-      value(i);
+  // A body's value where the body has it, null elsewhere.
+  const auto bodies = [&](const auto& values, auto has, int precision) {
+    for (int i = 0; i < kBodyCount; ++i) {
+      if (i) out.Put(',');
+      if (has(s, i))
+        number(values[static_cast<std::size_t>(i)], precision);
+      else
+        out.Put("null");
     }
-    out += ']';
+    out.Put(']');
   };
-  out += "{\"T\":";
-  AppendFixed(out, s.EpochT, 12);
-  list(",\"positions\":", kObjectCount, [&](int i) { number(s.Position[i], 6); });
-  list(",\"latitudes\":", kBodyCount, [&](int i) { HasBodyData(s, i) ? number(s.EclLatitude[i], 6) : void(out += "null"); });
-  list(",\"ra\":", kBodyCount, [&](int i) { HasEquatorial(s, i) ? number(s.RightAscension[i], 6) : void(out += "null"); });
-  list(",\"dec\":", kBodyCount, [&](int i) { HasEquatorial(s, i) ? number(s.Declination[i], 6) : void(out += "null"); });
-  list(",\"distances\":", kBodyCount, [&](int i) { HasBodyData(s, i) ? number(s.Distance[i], 9) : void(out += "null"); });
-  list(",\"cusps\":", 12, [&](int h) { number(s.Position[CuspObject(h + 1)], 6); });
+  out.Put("{\"T\":");
+  out.Fixed(s.EpochT, 12);
+  out.Put(",\"positions\":[");
+  for (int i = 0; i < kObjectCount; ++i) {
+    if (i) out.Put(',');
+    number(s.Position[static_cast<std::size_t>(i)], 6);
+  }
+  out.Put("],\"latitudes\":[");
+  bodies(s.EclLatitude, HasBodyData, 6);
+  out.Put(",\"ra\":[");
+  bodies(s.RightAscension, HasEquatorial, 6);
+  out.Put(",\"dec\":[");
+  bodies(s.Declination, HasEquatorial, 6);
+  out.Put(",\"distances\":[");
+  bodies(s.Distance, HasBodyData, 9);
+  out.Put(",\"cusps\":[");
+  for (int h = 1; h <= 12; ++h) {
+    if (h > 1) out.Put(',');
+    number(s.Position[static_cast<std::size_t>(CuspObject(h))], 6);
+  }
+  out.Put("],\"houses\":[");
   const HouseLocator locator(s);
-  list(",\"houses\":", kObjectCount, [&](int i) {
-    const int house = houses && Computed(s, i) ? locator.HouseOf(s.Position[i], settings.NextHouseDegrees) : 0;
+  for (int i = 0; i < kObjectCount; ++i) {
+    if (i) out.Put(',');
+    const int house = houses && Computed(s, i) ? locator.HouseOf(s.Position[static_cast<std::size_t>(i)], settings.NextHouseDegrees) : 0;
     if (house)
-      AppendInteger(out, house);
+      out.Integer(house);
     else
-      out += "null";
-  });
-  out += ",\"day\":";
-  out += houses ? (IsDayChart(s, locator, settings.NextHouseDegrees) ? "true" : "false") : "null";
-  out += ",\"ephemeris\":" + JsonString(EphemerisMarkText(settings));
-  out += ",\"name\":" + JsonString(cp866::TextToUtf8(s.Name));
-  out += ",\"utc\":\"";
-  AppendIsoMoment(out, s.EpochT);
-  out += "\",\"latitude\":";
-  AppendFixed(out, s.Latitude, 6);
-  out += ",\"longitude\":";
-  AppendFixed(out, s.Longitude, 6);
-  out += ",\"house_system\":";
-  AppendInteger(out, settings.HouseSystem);
-  out += ",\"house_status\":\"";
-  out += HouseStatusKey(status);
-  out += "\"}\n";
-  return out;
+      out.Put("null");
+  }
+  out.Put("],\"day\":");
+  if (houses)
+    out.Put(IsDayChart(s, locator, settings.NextHouseDegrees) ? std::string_view("true") : std::string_view("false"));
+  else
+    out.Put("null");
+  out.Put(",\"ephemeris\":");
+  AppendJsonString(out, EphemerisMarkText(settings));
+  out.Put(",\"name\":");
+  if (PrintableAscii(s.Name))  // the same bytes in UTF-8
+    AppendJsonString(out, s.Name);
+  else
+    AppendJsonString(out, cp866::TextToUtf8(s.Name));
+  out.Put(",\"utc\":\"");
+  char* const moment = out.Room(kIsoMomentRoom);
+  out.MoveTo(PutIsoMoment(moment, s.EpochT));
+  out.Put("\",\"latitude\":");
+  out.Fixed(s.Latitude, 6);
+  out.Put(",\"longitude\":");
+  out.Fixed(s.Longitude, 6);
+  out.Put(",\"house_system\":");
+  out.Integer(settings.HouseSystem);
+  out.Put(",\"house_status\":\"");
+  out.Put(std::string_view(HouseStatusKey(status)));
+  out.Put("\"}\n");
+}
+
+std::string ChartJson(const Program& program, const ChartSlot& s, HouseStatus status) {
+  std::string text;
+  {
+    TextAppender out(text);
+    AppendChartJson(out, program, s, status);
+  }
+  return text;
 }
 
 std::string ChartText(const Program& program, int slot) {

@@ -2,7 +2,9 @@
 // ephemeris as text, CSV or JSON (all UTF-8).
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "batch/batch_options.h"
@@ -10,6 +12,7 @@
 #include "engine/houses.h"
 #include "settings/settings.h"
 #include "shell/program.h"
+#include "shell/text_appender.h"
 
 namespace nv::shell {
 
@@ -17,10 +20,14 @@ namespace nv::shell {
 std::string JsonNumber(double v, int precision = 6);
 // A UTF-8 text as a JSON string, quotes included.
 std::string JsonString(const std::string& utf8);
+void AppendJsonString(TextAppender& out, std::string_view utf8);
 
 // "1973-03-12 21:43:24": the Greenwich date and time of T to the nearest second.
 std::string IsoMomentText(double T);
 void AppendIsoMoment(std::string& out, double T);
+// The same put at `at`, which has room for kIsoMomentRoom characters; returns the end.
+inline constexpr std::size_t kIsoMomentRoom = 96;
+char* PutIsoMoment(char* at, double T);
 
 // The chart in the program's slot `slot` after ComputeChartObjects, under its settings and
 // with its object names.
@@ -30,6 +37,9 @@ std::string ChartJson(const Program& program, int slot);
 // once.
 std::string ChartText(const Program& program, const engine::ChartSlot& chart, engine::HouseStatus status);
 std::string ChartJson(const Program& program, const engine::ChartSlot& chart, engine::HouseStatus status);
+// The chart's JSON line (the object and a line break) appended through `out`.
+void AppendChartJson(TextAppender& out, const Program& program, const engine::ChartSlot& chart,
+                     engine::HouseStatus status);
 
 // An ephemeris: the header before the first row, one row per computed chart, the trailer after
 // the last row. `objects` are the object indices shown, in order.

@@ -43,6 +43,7 @@
 
 #include "batch/batch_options.h"
 #include "shell/program.h"
+#include "shell/text_appender.h"
 
 namespace nv::shell {
 
@@ -53,9 +54,9 @@ struct BatchReader {
   std::function<std::optional<std::string>(const std::string& word)> mode;  // the word before the record
   std::function<std::optional<std::string>(const BatchCommonOptions&)> check;
   std::function<int(Program&, const BatchCommonOptions&, std::ostream& out, std::ostream& err)> run;
-  // The run for one record into a text, safe to call from several threads at once (see
+  // The run for one record appended to a text, safe to call from several threads at once (see
   // BatchCommand::runOne); empty when the command has none.
-  std::function<int(const Program&, const BatchCommonOptions&, std::string& out, std::ostream& err)> runOne;
+  std::function<int(const Program&, const BatchCommonOptions&, TextAppender& out, std::ostream& err)> runOne;
 };
 
 struct BatchOptionName {
@@ -105,10 +106,11 @@ struct BatchCommand {
   std::optional<std::string> (*check)(const BatchCommonOptions& common, const Own& own) = nullptr;
   int (*run)(Program& program, const BatchCommonOptions& common, const Own& own, std::ostream& out,
              std::ostream& err) = nullptr;
-  // For a per-record command, optionally: what run writes for common.record, into `out`, safe
-  // to call from several threads at once (it reads the program's settings and tables and
-  // changes nothing in it), so that a database's records are computed side by side.
-  int (*runOne)(const Program& program, const BatchCommonOptions& common, const Own& own, std::string& out,
+  // For a per-record command, optionally: what run writes for common.record, appended to
+  // `out` (nothing when it fails), safe to call from several threads at once (it reads the
+  // program's settings and tables and changes nothing in it), so that a database's records are
+  // computed side by side.
+  int (*runOne)(const Program& program, const BatchCommonOptions& common, const Own& own, TextAppender& out,
                 std::ostream& err) = nullptr;
 };
 
@@ -147,7 +149,7 @@ class BatchRegistration {
       r.run = [own, command](Program& program, const BatchCommonOptions& common, std::ostream& out,
                              std::ostream& err) { return command.run(program, common, *own, out, err); };
       if (command.runOne)
-        r.runOne = [own, command](const Program& program, const BatchCommonOptions& common, std::string& out,
+        r.runOne = [own, command](const Program& program, const BatchCommonOptions& common, TextAppender& out,
                                   std::ostream& err) { return command.runOne(program, common, *own, out, err); };
       return r;
     };

@@ -1,6 +1,9 @@
-// A small pool of threads over the parts: each thread takes the next part not yet started while
-// the window of texts waiting for the sink has room; the calling thread hands the texts on.
+// A small pool of threads over the parts: the calling thread takes the parts one by one while
+// the window has room, each thread computes the next part taken and not yet started, and the
+// calling thread hands the texts on in order.
 #include "platform/parallel_parts.h"
+
+#include <sched.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -16,8 +19,8 @@ namespace {
 
 class OrderedParts {
  public:
-  OrderedParts(long parts, int workers, const std::function<std::string(long)>& part)
-      : parts_(parts), window_(2L * workers), part_(part), texts_(static_cast<std::size_t>(parts)) {}
+  OrderedParts(long window, const std::function<void(long)>& part)
+      : window_(window), part_(part), done_(static_cast<std::size_t>(window), false) {}
 
   // A worker thread: parts until none is left or the run stops.
   void Work() {
@@ -25,14 +28,13 @@ class OrderedParts {
       long k = 0;
       {
         std::unique_lock lock(mutex_);
-        room_.wait(lock, [&] { return stop_ || next_ >= parts_ || next_ < handedOn_ + window_; });
-        if (stop_ || next_ >= parts_) return;
+        work_.wait(lock, [&] { return stop_ || next_ < taken_ || allTaken_; });
+        if (stop_ || next_ >= taken_) return;
         k = next_++;
       }
-      std::optional<std::string> text;
       std::exception_ptr failure;
       try {
-        text = part_(k);
+        part_(k);
       } catch (...) {
         failure = std::current_exception();
       }
@@ -40,78 +42,115 @@ class OrderedParts {
       if (failure) {
         if (!failure_) failure_ = failure;
         stop_ = true;
-        room_.notify_all();
+        work_.notify_all();
       } else {
-        texts_[static_cast<std::size_t>(k)] = std::move(text);
+        done_[Slot(k)] = true;
       }
       ready_.notify_all();
     }
   }
 
-  // The calling thread: the texts in order into the sink.
-  bool HandOn(const std::function<bool(const std::string&)>& sink) {
-    for (long k = 0; k < parts_; ++k) {
-      std::string text;
+  // The calling thread: the parts taken while the window has room, handed on in order.
+  bool TakeAndHandOn(const std::function<bool(long)>& take, const std::function<bool(long)>& sink) {
+    long taken = 0;  // only this thread changes taken_
+    bool more = true;
+    for (long k = 0;; ++k) {
+      while (more && taken - k < window_) {
+        more = take(taken);
+        std::lock_guard lock(mutex_);
+        if (more) {
+          taken_ = ++taken;
+          work_.notify_one();
+        } else {
+          allTaken_ = true;
+          work_.notify_all();
+        }
+      }
+      if (k == taken) return true;
       {
         std::unique_lock lock(mutex_);
-        ready_.wait(lock, [&] { return failure_ || texts_[static_cast<std::size_t>(k)].has_value(); });
+        ready_.wait(lock, [&] { return failure_ || done_[Slot(k)]; });
         if (failure_) return false;
-        text = std::move(*texts_[static_cast<std::size_t>(k)]);
-        texts_[static_cast<std::size_t>(k)].reset();
-        handedOn_ = k + 1;
-        room_.notify_all();
+        done_[Slot(k)] = false;
       }
-      if (!sink(text)) {
-        Stop();
-        return false;
-      }
+      if (!sink(k)) return false;
     }
-    return true;
   }
 
   void Stop() {
     std::lock_guard lock(mutex_);
     stop_ = true;
-    room_.notify_all();
+    work_.notify_all();
   }
 
   std::exception_ptr Failure() const { return failure_; }
 
  private:
-  const long parts_, window_;
-  const std::function<std::string(long)>& part_;
+  std::size_t Slot(long k) const { return static_cast<std::size_t>(k % window_); }
+
+  const long window_;
+  const std::function<void(long)>& part_;
   std::mutex mutex_;
-  std::condition_variable room_, ready_;
-  std::vector<std::optional<std::string>> texts_;
-  long next_ = 0, handedOn_ = 0;
-  bool stop_ = false;
+  std::condition_variable work_, ready_;
+  std::vector<bool> done_;  // whether part k (in slot k % window) is computed
+  long next_ = 0, taken_ = 0;
+  bool allTaken_ = false, stop_ = false;
   std::exception_ptr failure_;
 };
 
 }  // namespace
 
 int ProcessorCount() {
+  // The processors this process may run on (a CPU set or `taskset` allows fewer than the
+  // machine has).
+  cpu_set_t allowed;
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+    const int n = CPU_COUNT(&allowed);
+    if (n > 0) return n;
+  }
   const unsigned n = std::thread::hardware_concurrency();
   return n == 0 ? 1 : static_cast<int>(n);
 }
 
-bool RunPartsInOrder(long parts, int workers, const std::function<std::string(long)>& part,
-                     const std::function<bool(const std::string&)>& sink) {
-  if (workers <= 1 || parts <= 1) {
-    for (long k = 0; k < parts; ++k)
-      if (!sink(part(k))) return false;
+bool RunTakenPartsInOrder(int workers, long window, const std::function<bool(long part)>& take,
+                          const std::function<void(long part)>& part, const std::function<bool(long part)>& sink) {
+  if (workers <= 1) {
+    for (long k = 0; take(k); ++k) {
+      part(k);
+      if (!sink(k)) return false;
+    }
     return true;
   }
-  const int threads = static_cast<int>(std::min<long>(workers, parts));
-  OrderedParts run(parts, threads, part);
+  OrderedParts run(std::max(1L, window), part);
   std::vector<std::thread> pool;
-  pool.reserve(static_cast<std::size_t>(threads));
-  for (int t = 0; t < threads; ++t) pool.emplace_back([&run] { run.Work(); });
-  const bool done = run.HandOn(sink);
+  pool.reserve(static_cast<std::size_t>(workers));
+  for (int t = 0; t < workers; ++t) pool.emplace_back([&run] { run.Work(); });
+  bool done = false;
+  std::exception_ptr failure;
+  try {
+    done = run.TakeAndHandOn(take, sink);
+  } catch (...) {  // from take or sink: the threads are stopped first
+    failure = std::current_exception();
+  }
   run.Stop();
   for (std::thread& t : pool) t.join();
+  if (failure) std::rethrow_exception(failure);
   if (run.Failure()) std::rethrow_exception(run.Failure());
   return done;
+}
+
+bool RunPartsInOrder(long parts, int workers, const std::function<std::string(long)>& part,
+                     const std::function<bool(const std::string&)>& sink) {
+  const int threads = static_cast<int>(std::min<long>(workers, parts));
+  const long window = 2L * std::max(threads, 1);
+  std::vector<std::string> texts(static_cast<std::size_t>(window));  // part k's text in slot k % window
+  const auto slot = [&](long k) -> std::string& { return texts[static_cast<std::size_t>(k % window)]; };
+  return RunTakenPartsInOrder(
+      threads, window, [parts](long k) { return k < parts; }, [&](long k) { slot(k) = part(k); },
+      [&](long k) {
+        const std::string text = std::move(slot(k));
+        return sink(text);
+      });
 }
 
 }  // namespace nv::plat

@@ -7,13 +7,14 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
 namespace nv::shell {
 
 namespace {
-constexpr int kLongest = 400;       // "%.Nf" of the largest double with N ≤ 60 fits
+constexpr std::size_t kLongest = 400;  // "%.Nf" of the largest double with N ≤ 60 fits
 constexpr int kExactPrecision = 10;  // up to 10 digits: the scaled value fits 53 + 34 bits
 constexpr std::uint64_t kPowersOfTen[kExactPrecision + 1] = {
     1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000, 10000000000};
@@ -112,10 +113,9 @@ AtThePoint SplitAt(std::uint64_t v, int precision) {
   }
 }
 
-// The text of `precision`-place fixed notation of x, somewhere in buf.
-std::string_view FixedDigits(std::array<char, kLongest>& buf, double x, int precision) {
-  char* const first = buf.data();
-  char* const last = first + buf.size();
+// The text of `precision`-place fixed notation of x, somewhere in first..last (kLongest
+// characters); a number below 2^53 ends at last.
+std::string_view FixedDigits(char* const first, char* const last, double x, int precision) {
   if (precision > kExactPrecision || !(std::fabs(x) < 9007199254740992.0))  // 2^53, NaN, infinity
     return {first, std::to_chars(first, last, x, std::chars_format::fixed, precision).ptr};
   const bool negative = std::signbit(x);  // as printf: −0.0 and small negatives keep their sign
@@ -158,9 +158,23 @@ void AppendFixed(std::string& out, double x, int precision) { AppendFixed(out, x
 
 void AppendFixed(std::string& out, double x, int width, int precision) {
   std::array<char, kLongest> buf;
-  const std::string_view text = FixedDigits(buf, x, precision);
+  const std::string_view text = FixedDigits(buf.data(), buf.data() + buf.size(), x, precision);
   if (static_cast<int>(text.size()) < width) out.append(static_cast<std::size_t>(width) - text.size(), ' ');
   out.append(text);
+}
+
+char* PutFixed(char* at, double x, int precision) {
+  // A short text is moved as a whole block of kShortCopy characters, which the compiler does in
+  // two moves; the block may reach past the text's end into the unused end of buf.
+  constexpr std::size_t kShortCopy = 32;
+  static_assert(kFixedRoom >= kLongest && kFixedRoom >= kShortCopy);
+  std::array<char, kLongest + kShortCopy> buf;
+  const std::string_view text = FixedDigits(buf.data(), buf.data() + kLongest, x, precision);
+  if (text.size() <= kShortCopy)
+    std::memcpy(at, text.data(), kShortCopy);
+  else
+    std::memcpy(at, text.data(), text.size());
+  return at + text.size();
 }
 
 std::string FixedText(double x, int width, int precision) {
@@ -183,5 +197,7 @@ void AppendInteger(std::string& out, long n, int digits) {
   if (length < digits) out.append(static_cast<std::size_t>(digits - length), '0');
   out.append(buf, r.ptr);
 }
+
+char* PutInteger(char* at, long n) { return std::to_chars(at, at + kIntegerRoom, n).ptr; }
 
 }  // namespace nv::shell

@@ -227,6 +227,37 @@ TEST_F(BatchDatabaseTest, ManyRecordsComputedSideBySideComeInTheirOrder) {
   }
 }
 
+// The file is read in large pieces: records whose lines cross from one piece to the next, a
+// line longer than a piece, lines ending in CR LF or LF and a last line without its line break
+// read as each record alone, and what the records say on the error stream (the warning of a
+// record without a place) comes in their order.
+TEST_F(BatchDatabaseTest, RecordsReadInPiecesGiveWhatTheyGiveAlone) {
+  constexpr int kLines = 400;
+  std::string file;
+  std::vector<std::string> records(kLines + 1);
+  for (int k = 1; k <= kLines; ++k) {
+    const std::size_t nameLength = k == 200 ? 70000 : static_cast<std::size_t>(k * 37 % 900 + 1);
+    records[k] = std::string(nameLength, static_cast<char>('a' + k % 26)) + " " + std::to_string(1 + k % 28) + "." +
+                 std::to_string(1 + k % 12) + "." + std::to_string(1800 + k) + ".6:3000" +
+                 (k % 9 == 0 ? "" : "(" + std::to_string(k % 60) + ".30," + std::to_string(k % 170) + ".15)");
+    file += records[k] + (k == kLines ? "" : k % 2 ? "\r\n" : "\n");
+  }
+  const BatchRun all = Batch({"--chart", "--database", Write("PIECES.DDD", file), "--json"});
+  EXPECT_EQ(all.code, 0) << all.err.substr(0, 300);
+  const std::vector<std::string> lines = Lines(all.out);
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(kLines));
+  std::string warnings;
+  for (int k = 1; k <= kLines; ++k) {
+    const BatchRun alone = Batch({"--chart", records[k], "--json"});
+    warnings += alone.err;
+    std::string expected = WithoutBreaks(alone.out);
+    expected.insert(1, "\"line\":" + std::to_string(k) + ",");
+    ASSERT_EQ(lines[static_cast<std::size_t>(k - 1)], expected) << "line " << k;
+  }
+  EXPECT_NE(warnings.find("has no place"), std::string::npos);
+  EXPECT_EQ(all.err, warnings);
+}
+
 TEST_F(BatchDatabaseTest, AMissingTableIsToldOnceForTheWholeDatabase) {
   // Without Pl.dat the first record tells it and takes the theory's Pluto, as every record
   // after it does, on whichever thread.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -126,6 +127,82 @@ TEST(ParallelParts, APartThatThrowsStopsTheRunAndTheErrorComesBack) {
         << workers;
     EXPECT_EQ(Expected(40).rfind(got, 0), 0u) << workers;  // what came is the beginning
     EXPECT_LE(got.size(), Expected(5).size()) << workers;
+  }
+}
+
+// Parts taken from a stream as the others run, each kept in slot k % window of the caller's
+// ring: the window keeps a slot from being taken again before its part is handed on, so every
+// part's input and result arrive intact and in order, and nothing is taken after the end.
+TEST(ParallelParts, TakenPartsKeepTheirSlotsUntilHandedOn) {
+  constexpr long kParts = 57, kWindow = 4;
+  for (int workers : {1, 3, 8}) {
+    struct Slot {
+      long input = -1;
+      std::string output;
+    };
+    std::vector<Slot> ring(kWindow);
+    long handedOn = 0, mostAhead = 0;
+    bool takenAfterTheEnd = false, ended = false;
+    const auto take = [&](long k) {
+      if (ended) takenAfterTheEnd = true;
+      mostAhead = std::max(mostAhead, k - handedOn + 1);
+      if (k >= kParts) {
+        ended = true;
+        return false;
+      }
+      ring[static_cast<std::size_t>(k % kWindow)].input = k;
+      return true;
+    };
+    const auto part = [&](long k) {
+      Slot& slot = ring[static_cast<std::size_t>(k % kWindow)];
+      if (k % 5 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));  // the later ones overtake it
+      slot.output = Text(slot.input);
+    };
+    std::string got;
+    EXPECT_TRUE(RunTakenPartsInOrder(workers, kWindow, take, part, [&](long k) {
+      got += ring[static_cast<std::size_t>(k % kWindow)].output;
+      ++handedOn;
+      return true;
+    }));
+    EXPECT_EQ(got, Expected(kParts)) << workers;
+    EXPECT_LE(mostAhead, kWindow) << workers;
+    EXPECT_FALSE(takenAfterTheEnd) << workers;
+  }
+}
+
+// A process kept to some processors (taskset, a CPU set) counts those alone.
+TEST(ParallelParts, TheProcessorsCountedAreThoseTheProcessMayRunOn) {
+  cpu_set_t kept;
+  ASSERT_EQ(sched_getaffinity(0, sizeof kept, &kept), 0);
+  int first = 0;
+  while (!CPU_ISSET(first, &kept)) ++first;
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(first, &one);
+  ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+  const int counted = ProcessorCount();
+  sched_setaffinity(0, sizeof kept, &kept);
+  EXPECT_EQ(counted, 1);
+  EXPECT_EQ(ProcessorCount(), CPU_COUNT(&kept));
+}
+
+TEST(ParallelParts, ATakeThatThrowsStopsTheRunAndTheErrorComesBack) {
+  for (int workers : {1, 4}) {
+    std::vector<std::string> ring(6);
+    std::string got;
+    const auto take = [&](long k) {
+      if (k == 9) throw std::runtime_error("the stream broke");
+      ring[static_cast<std::size_t>(k % 6)] = Text(k);
+      return true;
+    };
+    EXPECT_THROW(RunTakenPartsInOrder(workers, 6, take, [](long) {},
+                                      [&](long k) {
+                                        got += ring[static_cast<std::size_t>(k % 6)];
+                                        return true;
+                                      }),
+                 std::runtime_error)
+        << workers;
+    EXPECT_EQ(Expected(9).rfind(got, 0), 0u) << workers;  // what came is the beginning
   }
 }
 
