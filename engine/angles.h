@@ -36,9 +36,9 @@ inline constexpr double kSmallTurn = 0.05;
 inline SinCos TurnBy(const SinCos& a, double d) {
   const double d2 = d * d;
   double sinD, cosDMinus1;
-  if (std::fabs(d) < 1e-3) {  // omitted from d⁷/7! and d⁸/8! on: below 1e-24
-    sinD = d - d * d2 * (1.0 / 6 - d2 * (1.0 / 120));
-    cosDMinus1 = -d2 * (0.5 - d2 * (1.0 / 24 - d2 * (1.0 / 720)));
+  if (std::fabs(d) < 2e-4) {  // the last steps; omitted from d⁵/5! and d⁶/6! on: below 1e-20
+    sinD = d - d * d2 * (1.0 / 6);
+    cosDMinus1 = -d2 * (0.5 - d2 * (1.0 / 24));
   } else {  // omitted from d¹¹/11! and d¹²/12! on
     const double d4 = d2 * d2;
     sinD = d - d * d2 * ((1.0 / 6 - d2 * (1.0 / 120)) + d4 * (1.0 / 5040 - d2 * (1.0 / 362880)));

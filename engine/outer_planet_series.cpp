@@ -4,6 +4,7 @@
 // it. The mean anomaly gets ΔM = ΔL − B/e, B being the perturbation of the longitude of
 // perihelion and e the eccentricity before perturbation.
 #include <array>
+#include <initializer_list>
 
 #include "engine/angles.h"
 
@@ -421,7 +422,20 @@ struct OuterTrig {
   BaseTrig base;
   double sinP = 0, cosP = 1;
 };
-OuterTrig TrigAt(double T, AngleTrigMemo* memo) {
+// The bases of V..H a planet reads: those of its layout and those its differences are made of.
+using BaseSet = std::array<bool, kBaseAngleCount>;
+constexpr BaseSet Reads(const Layout& layout, std::initializer_list<BaseAngle> operands) {
+  BaseSet reads{};
+  for (std::size_t b = 0; b < kBaseAngleCount; ++b) reads[b] = layout.top[b] > 0;
+  for (BaseAngle b : operands) reads[b] = true;
+  return reads;
+}
+constexpr BaseSet kJupiterReads = Reads(kJupiterLayout, {kQ});
+constexpr BaseSet kSaturnReads = Reads(kSaturnLayout, {kQ, kS});
+constexpr BaseSet kUranusReads = Reads(kUranusLayout, {kS, kQ, kG});
+constexpr BaseSet kNeptuneReads = Reads(kNeptuneLayout, {kG, kQ, kS});
+
+OuterTrig TrigAt(double T, AngleTrigMemo* memo, const BaseSet& reads) {
   const OuterArguments a = ArgumentsAt(T);
   OuterTrig t;
   t.nu = a.nu;
@@ -433,14 +447,16 @@ OuterTrig TrigAt(double T, AngleTrigMemo* memo) {
       cos = CosDeg(degrees);
     }
   };
-  const auto base = [&](BaseAngle b, double degrees) { of(b, degrees, t.base.sin[b], t.base.cos[b]); };
+  const auto base = [&](BaseAngle b, double degrees) {
+    if (reads[b]) of(b, degrees, t.base.sin[b], t.base.cos[b]);
+  };
   base(kV, a.V);
   base(kW, a.W);
   base(kQ, a.Q);
   base(kS, a.S);
   base(kG, a.G);
   base(kH, a.H);
-  of(kPlaceOfP, a.P, t.sinP, t.cosP);
+  of(kPlaceOfP, a.P, t.sinP, t.cosP);  // every planet's ζ
   return t;
 }
 
@@ -456,57 +472,61 @@ void Difference(BaseTrig& t, BaseAngle into, BaseAngle x, BaseAngle y) {
 // ΔM = ΔL − B/e; an eccentricity of 0 would leave the perihelion undefined: no B then.
 double MeanAnomalyCorrection(double dL, double B, double e) { return e != 0 ? dL - B / e : dL; }
 
+// What the four planets' tables give alike: the mean longitude L, the eccentricity e, the
+// semi-major axis a and the mean anomaly through the perihelion B; e0 is the eccentricity
+// before perturbation.
+template <class LT, class ET, class AT, class BT, class Values>
+void ElementPerturbations(const LT& L, const ET& e, const AT& a, const BT& B, const Values& v, double nu, double e0,
+                          Perturbations& p) {
+  p.dL = Sum(L, v, nu);
+  p.de = Sum(e, v, nu);
+  p.da = Sum(a, v, nu);
+  p.dM = MeanAnomalyCorrection(p.dL, Sum(B, v, nu), e0);
+}
+// What Uranus's and Neptune's give besides: the heliocentric longitude, latitude and radius.
+template <class LambdaT, class BetaT, class RT, class Values>
+void HeliocentricPerturbations(const LambdaT& lambda, const BetaT& beta, const RT& r, const Values& v, double nu,
+                               Perturbations& p) {
+  p.dLambda = Sum(lambda, v, nu);
+  p.dBeta = Sum(beta, v, nu);
+  p.dr = Sum(r, v, nu);
+}
+
 }  // namespace
 
 void JupiterPerturbations(double T, double e, Perturbations& p, AngleTrigMemo* memo) {
-  OuterTrig t = TrigAt(T, memo);
+  OuterTrig t = TrigAt(T, memo, kJupiterReads);
   Difference(t.base, kZeta, t.base.sin[kQ], t.base.cos[kQ], t.sinP, t.cosP);  // ζ = Q − P
   const TrigValues<kJupiterLayout> v(t.base);
-  p.dL = Sum(kJupiterLProducts, v, t.nu);
-  p.de = Sum(kJupiterEProducts, v, t.nu);
-  p.da = Sum(kJupiterAProducts, v, t.nu);
-  p.dM = MeanAnomalyCorrection(p.dL, Sum(kJupiterBProducts, v, t.nu), e);
+  ElementPerturbations(kJupiterLProducts, kJupiterEProducts, kJupiterAProducts, kJupiterBProducts, v, t.nu, e, p);
 }
 
 void SaturnPerturbations(double T, double e, Perturbations& p, AngleTrigMemo* memo) {
-  OuterTrig t = TrigAt(T, memo);
+  OuterTrig t = TrigAt(T, memo, kSaturnReads);
   Difference(t.base, kZeta, t.base.sin[kQ], t.base.cos[kQ], t.sinP, t.cosP);  // ζ = Q − P
   Difference(t.base, kTheta, kS, kQ);                                         // θ = S − Q
   const TrigValues<kSaturnLayout> v(t.base);
-  p.dL = Sum(kSaturnLProducts, v, t.nu);
-  p.de = Sum(kSaturnEProducts, v, t.nu);
-  p.da = Sum(kSaturnAProducts, v, t.nu);
-  p.dM = MeanAnomalyCorrection(p.dL, Sum(kSaturnBProducts, v, t.nu), e);
+  ElementPerturbations(kSaturnLProducts, kSaturnEProducts, kSaturnAProducts, kSaturnBProducts, v, t.nu, e, p);
 }
 
 void UranusPerturbations(double T, double e, Perturbations& p, AngleTrigMemo* memo) {
-  OuterTrig t = TrigAt(T, memo);
+  OuterTrig t = TrigAt(T, memo, kUranusReads);
   Difference(t.base, kZeta, t.base.sin[kS], t.base.cos[kS], t.sinP, t.cosP);  // ζ = S − P
   Difference(t.base, kEta, kS, kQ);                                           // η = S − Q
   Difference(t.base, kTheta, kG, kS);                                         // θ = G − S
   const TrigValues<kUranusLayout> v(t.base);
-  p.dL = Sum(kUranusLProducts, v, t.nu);
-  p.de = Sum(kUranusEProducts, v, t.nu);
-  p.da = Sum(kUranusAProducts, v, t.nu);
-  p.dM = MeanAnomalyCorrection(p.dL, Sum(kUranusBProducts, v, t.nu), e);
-  p.dLambda = Sum(kUranusLambdaProducts, v, t.nu);
-  p.dBeta = Sum(kUranusBetaProducts, v, t.nu);
-  p.dr = Sum(kUranusRProducts, v, t.nu);
+  ElementPerturbations(kUranusLProducts, kUranusEProducts, kUranusAProducts, kUranusBProducts, v, t.nu, e, p);
+  HeliocentricPerturbations(kUranusLambdaProducts, kUranusBetaProducts, kUranusRProducts, v, t.nu, p);
 }
 
 void NeptunePerturbations(double T, double e, Perturbations& p, AngleTrigMemo* memo) {
-  OuterTrig t = TrigAt(T, memo);
+  OuterTrig t = TrigAt(T, memo, kNeptuneReads);
   Difference(t.base, kZeta, t.base.sin[kG], t.base.cos[kG], t.sinP, t.cosP);  // ζ = G − P
   Difference(t.base, kEta, kG, kQ);                                           // η = G − Q
   Difference(t.base, kTheta, kG, kS);                                         // θ = G − S
   const TrigValues<kNeptuneLayout> v(t.base);
-  p.dL = Sum(kNeptuneLProducts, v, t.nu);
-  p.de = Sum(kNeptuneEProducts, v, t.nu);
-  p.da = Sum(kNeptuneAProducts, v, t.nu);
-  p.dM = MeanAnomalyCorrection(p.dL, Sum(kNeptuneBProducts, v, t.nu), e);
-  p.dLambda = Sum(kNeptuneLambdaProducts, v, t.nu);
-  p.dBeta = Sum(kNeptuneBetaProducts, v, t.nu);
-  p.dr = Sum(kNeptuneRProducts, v, t.nu);
+  ElementPerturbations(kNeptuneLProducts, kNeptuneEProducts, kNeptuneAProducts, kNeptuneBProducts, v, t.nu, e, p);
+  HeliocentricPerturbations(kNeptuneLambdaProducts, kNeptuneBetaProducts, kNeptuneRProducts, v, t.nu, p);
 }
 
 }  // namespace nv::engine
