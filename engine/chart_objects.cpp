@@ -195,7 +195,7 @@ bool ComputeTheoryBodies(ChartSlot& s, ChartMoment& chartMoment, const ChartOpti
   SunPosition sun;
   std::optional<PlanetMoment> prepared;
   const auto moment = [&]() -> PlanetMoment& {
-    if (!prepared) prepared = PlanetMoment{T, ComputeMeanElements(T), sun, {}};
+    if (!prepared) prepared.emplace(T, ComputeMeanElements(T), sun);
     return *prepared;
   };
   // Nothing needs the planets' latitudes and distances where the longitudes alone are shown.
