@@ -358,47 +358,61 @@ std::string EphemerisHeader(const Program& program, BatchFormat format, const st
 
 void AppendEphemerisRow(std::string& out, BatchFormat format, const ChartSlot& s, const std::vector<int>& objects,
                         bool first) {
+  // Written through a cursor into the text: a million rows of a dozen numbers each.
+  TextAppender row(out);
+  const auto moment = [&row](double T) { row.MoveTo(PutIsoMoment(row.Room(kIsoMomentRoom), T)); };
   switch (format) {
     case BatchFormat::Ics:  // the registry refuses it to the ephemeris before any run
     case BatchFormat::Text:
-      AppendIsoMoment(out, s.EpochT);
+      moment(s.EpochT);
       for (int o : objects) {
-        if (Computed(s, o)) {
-          AppendFixed(out, s.Position[o], 10, 4);
-        } else {
-          out += "         -";
+        if (!Computed(s, o)) {
+          row.Put("         -");
+          continue;
         }
+        // Right-aligned in ten characters: the digits moved behind the spaces.
+        constexpr int kWidth = 10;
+        char* const at = row.Room(kFixedRoom + kWidth);
+        char* end = PutFixed(at, s.Position[o], 4);
+        if (const auto length = end - at; length < kWidth) {
+          std::memmove(at + (kWidth - length), at, static_cast<std::size_t>(length));
+          std::memset(at, ' ', static_cast<std::size_t>(kWidth - length));
+          end = at + kWidth;
+        }
+        row.MoveTo(end);
       }
       break;
     case BatchFormat::Csv:
-      AppendFixed(out, s.EpochT, 10);
-      out += ',';
-      AppendIsoMoment(out, s.EpochT);
+      row.Fixed(s.EpochT, 10);
+      row.Put(',');
+      moment(s.EpochT);
       for (int o : objects) {
-        out += ',';
-        if (Computed(s, o)) AppendFixed(out, s.Position[o], 6);
+        row.Put(',');
+        if (Computed(s, o)) row.Fixed(s.Position[o], 6);
       }
       break;
     case BatchFormat::Json:
       // JsonString of the moment is the moment itself: its characters need no escape.
-      out += first ? "{\"T\":" : ",\n{\"T\":";
-      AppendFixed(out, s.EpochT, 10);
-      out += ",\"utc\":\"";
-      AppendIsoMoment(out, s.EpochT);
-      out += "\",\"positions\":[";
+      if (first)
+        row.Put("{\"T\":");
+      else
+        row.Put(",\n{\"T\":");
+      row.Fixed(s.EpochT, 10);
+      row.Put(",\"utc\":\"");
+      moment(s.EpochT);
+      row.Put("\",\"positions\":[");
       for (std::size_t k = 0; k < objects.size(); ++k) {
-        if (k) out += ',';
+        if (k) row.Put(',');
         const double v = s.Position[objects[k]];
-        if (v == NotComputed || !std::isfinite(v)) {
-          out += "null";
-        } else {
-          AppendFixed(out, v, 6);
-        }
+        if (v == NotComputed || !std::isfinite(v))
+          row.Put("null");
+        else
+          row.Fixed(v, 6);
       }
-      out += "]}";
+      row.Put("]}");
       return;
   }
-  out += '\n';
+  row.Put('\n');
 }
 
 std::string EphemerisRow(BatchFormat format, const ChartSlot& chart, const std::vector<int>& objects, bool first) {
