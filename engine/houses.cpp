@@ -433,7 +433,8 @@ HouseCusps ComputeHouseCusps(const HouseMoment& moment, GeoPlace place, double s
 }
 
 HouseCusps HouseCuspsForMoment(double T, GeoPlace place, const HouseOptions& options) {
-  const double sun = NormalizeAngle(ComputeSun(T).longitude);
+  // Only the solar houses take the Sun.
+  const double sun = options.system == HousesSolar ? NormalizeAngle(ComputeSun(T).longitude) : NotComputed;
   return ComputeHouseCusps(T, CalendarFromCenturies(T).hours, place, sun, options);
 }
 
