@@ -3,6 +3,7 @@
 
 #include "shell/ephemeris_choice.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -76,8 +77,17 @@ std::string Trimmed(const std::string& cp) {
   return a == std::string::npos ? std::string() : cp866::TextToUtf8(cp.substr(a, b - a + 1));
 }
 
-// "22°20' Рыбы": degrees and minutes within the sign.
-std::string SignText(double lon) {
+// n right-aligned in `width` places, as printf's "%*d".
+void AppendRightAligned(std::string& out, long n, std::size_t width) {
+  char digits[24];
+  const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  const auto length = static_cast<std::size_t>(end - digits);
+  if (length < width) out.append(width - length, ' ');
+  out.append(digits, length);
+}
+
+// "22°20' Рыбы": degrees and minutes within the sign, padded with blanks to `width` characters.
+void AppendSignText(std::string& out, double lon, std::size_t width) {
   const int sign = static_cast<int>(lon / 30) % 12;
   double within = lon - sign * 30;
   int deg = static_cast<int>(within);
@@ -86,9 +96,16 @@ std::string SignText(double lon) {
     min = 0;
     ++deg;
   }
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%2d°%02d' %s", deg, min, kSignNames[sign]);
-  return buf;
+  const std::size_t from = out.size();
+  AppendRightAligned(out, deg, 2);
+  out += "°";
+  AppendInteger(out, min, 2);
+  out += "' ";
+  out += kSignNames[sign];
+  // Characters, not bytes: the bytes that begin one.
+  std::size_t characters = 0;
+  for (std::size_t k = from; k < out.size(); ++k) characters += (static_cast<unsigned char>(out[k]) & 0xC0) != 0x80;
+  if (characters < width) out.append(width - characters, ' ');
 }
 
 bool PrintableAscii(std::string_view text) {
@@ -212,19 +229,26 @@ std::string ChartText(const Program& program, const ChartSlot& s, HouseStatus st
   for (int i = 0; i < kObjectCount; ++i) {
     if (!Computed(s, i)) continue;
     const double lon = s.Position[i];
-    char head[16];
-    std::snprintf(head, sizeof head, "%2d  ", i);
-    out += head + Padded(program.objectNames[i], 15) + FixedText(lon, 10, 4) + "  " + Padded(cp866::FromUtf8(SignText(lon)), 16);
+    AppendRightAligned(out, i, 2);
+    out += "  ";
+    out += Padded(program.objectNames[i], 15);
+    AppendFixed(out, lon, 10, 4);
+    out += "  ";
+    AppendSignText(out, lon, 16);
     if (HasBodyData(s, i)) {
-      out += FixedText(s.EclLatitude[i], 10, 4);
-      out += HasEquatorial(s, i) ? FixedText(s.RightAscension[i], 12, 4) + FixedText(s.Declination[i], 13, 4)
-                                 : std::string(25, ' ');
-      out += FixedText(s.Distance[i], 12, 6);
+      AppendFixed(out, s.EclLatitude[i], 10, 4);
+      if (HasEquatorial(s, i)) {
+        AppendFixed(out, s.RightAscension[i], 12, 4);
+        AppendFixed(out, s.Declination[i], 13, 4);
+      } else {
+        out.append(25, ' ');
+      }
+      AppendFixed(out, s.Distance[i], 12, 6);
     } else {
-      out += std::string(47, ' ');
+      out.append(47, ' ');
     }
     const int house = houses ? locator.HouseOf(lon, settings.NextHouseDegrees) : 0;
-    if (house) out += FixedText(house, 7, 0);
+    if (house) AppendRightAligned(out, house, 7);
     // Trailing blanks off.
     out.erase(out.find_last_not_of(' ') + 1);
     out += "\n";
