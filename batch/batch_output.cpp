@@ -3,6 +3,7 @@
 
 #include "shell/ephemeris_choice.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -76,8 +77,17 @@ std::string Trimmed(const std::string& cp) {
   return a == std::string::npos ? std::string() : cp866::TextToUtf8(cp.substr(a, b - a + 1));
 }
 
-// "22°20' Рыбы": degrees and minutes within the sign.
-std::string SignText(double lon) {
+// n right-aligned in `width` places, as printf's "%*d".
+void AppendRightAligned(std::string& out, long n, std::size_t width) {
+  char digits[24];
+  const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  const auto length = static_cast<std::size_t>(end - digits);
+  if (length < width) out.append(width - length, ' ');
+  out.append(digits, length);
+}
+
+// "22°20' Рыбы": degrees and minutes within the sign, padded with blanks to `width` characters.
+void AppendSignText(std::string& out, double lon, std::size_t width) {
   const int sign = static_cast<int>(lon / 30) % 12;
   double within = lon - sign * 30;
   int deg = static_cast<int>(within);
@@ -86,9 +96,16 @@ std::string SignText(double lon) {
     min = 0;
     ++deg;
   }
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%2d°%02d' %s", deg, min, kSignNames[sign]);
-  return buf;
+  const std::size_t from = out.size();
+  AppendRightAligned(out, deg, 2);
+  out += "°";
+  AppendInteger(out, min, 2);
+  out += "' ";
+  out += kSignNames[sign];
+  // Characters, not bytes: the bytes that begin one.
+  std::size_t characters = 0;
+  for (std::size_t k = from; k < out.size(); ++k) characters += (static_cast<unsigned char>(out[k]) & 0xC0) != 0x80;
+  if (characters < width) out.append(width - characters, ' ');
 }
 
 bool PrintableAscii(std::string_view text) {
@@ -212,19 +229,26 @@ std::string ChartText(const Program& program, const ChartSlot& s, HouseStatus st
   for (int i = 0; i < kObjectCount; ++i) {
     if (!Computed(s, i)) continue;
     const double lon = s.Position[i];
-    char head[16];
-    std::snprintf(head, sizeof head, "%2d  ", i);
-    out += head + Padded(program.objectNames[i], 15) + FixedText(lon, 10, 4) + "  " + Padded(cp866::FromUtf8(SignText(lon)), 16);
+    AppendRightAligned(out, i, 2);
+    out += "  ";
+    out += Padded(program.objectNames[i], 15);
+    AppendFixed(out, lon, 10, 4);
+    out += "  ";
+    AppendSignText(out, lon, 16);
     if (HasBodyData(s, i)) {
-      out += FixedText(s.EclLatitude[i], 10, 4);
-      out += HasEquatorial(s, i) ? FixedText(s.RightAscension[i], 12, 4) + FixedText(s.Declination[i], 13, 4)
-                                 : std::string(25, ' ');
-      out += FixedText(s.Distance[i], 12, 6);
+      AppendFixed(out, s.EclLatitude[i], 10, 4);
+      if (HasEquatorial(s, i)) {
+        AppendFixed(out, s.RightAscension[i], 12, 4);
+        AppendFixed(out, s.Declination[i], 13, 4);
+      } else {
+        out.append(25, ' ');
+      }
+      AppendFixed(out, s.Distance[i], 12, 6);
     } else {
-      out += std::string(47, ' ');
+      out.append(47, ' ');
     }
     const int house = houses ? locator.HouseOf(lon, settings.NextHouseDegrees) : 0;
-    if (house) out += FixedText(house, 7, 0);
+    if (house) AppendRightAligned(out, house, 7);
     // Trailing blanks off.
     out.erase(out.find_last_not_of(' ') + 1);
     out += "\n";
@@ -358,47 +382,61 @@ std::string EphemerisHeader(const Program& program, BatchFormat format, const st
 
 void AppendEphemerisRow(std::string& out, BatchFormat format, const ChartSlot& s, const std::vector<int>& objects,
                         bool first) {
+  // Written through a cursor into the text: a million rows of a dozen numbers each.
+  TextAppender row(out);
+  const auto moment = [&row](double T) { row.MoveTo(PutIsoMoment(row.Room(kIsoMomentRoom), T)); };
   switch (format) {
     case BatchFormat::Ics:  // the registry refuses it to the ephemeris before any run
     case BatchFormat::Text:
-      AppendIsoMoment(out, s.EpochT);
+      moment(s.EpochT);
       for (int o : objects) {
-        if (Computed(s, o)) {
-          AppendFixed(out, s.Position[o], 10, 4);
-        } else {
-          out += "         -";
+        if (!Computed(s, o)) {
+          row.Put("         -");
+          continue;
         }
+        // Right-aligned in ten characters: the digits moved behind the spaces.
+        constexpr int kWidth = 10;
+        char* const at = row.Room(kFixedRoom + kWidth);
+        char* end = PutFixed(at, s.Position[o], 4);
+        if (const auto length = end - at; length < kWidth) {
+          std::memmove(at + (kWidth - length), at, static_cast<std::size_t>(length));
+          std::memset(at, ' ', static_cast<std::size_t>(kWidth - length));
+          end = at + kWidth;
+        }
+        row.MoveTo(end);
       }
       break;
     case BatchFormat::Csv:
-      AppendFixed(out, s.EpochT, 10);
-      out += ',';
-      AppendIsoMoment(out, s.EpochT);
+      row.Fixed(s.EpochT, 10);
+      row.Put(',');
+      moment(s.EpochT);
       for (int o : objects) {
-        out += ',';
-        if (Computed(s, o)) AppendFixed(out, s.Position[o], 6);
+        row.Put(',');
+        if (Computed(s, o)) row.Fixed(s.Position[o], 6);
       }
       break;
     case BatchFormat::Json:
       // JsonString of the moment is the moment itself: its characters need no escape.
-      out += first ? "{\"T\":" : ",\n{\"T\":";
-      AppendFixed(out, s.EpochT, 10);
-      out += ",\"utc\":\"";
-      AppendIsoMoment(out, s.EpochT);
-      out += "\",\"positions\":[";
+      if (first)
+        row.Put("{\"T\":");
+      else
+        row.Put(",\n{\"T\":");
+      row.Fixed(s.EpochT, 10);
+      row.Put(",\"utc\":\"");
+      moment(s.EpochT);
+      row.Put("\",\"positions\":[");
       for (std::size_t k = 0; k < objects.size(); ++k) {
-        if (k) out += ',';
+        if (k) row.Put(',');
         const double v = s.Position[objects[k]];
-        if (v == NotComputed || !std::isfinite(v)) {
-          out += "null";
-        } else {
-          AppendFixed(out, v, 6);
-        }
+        if (v == NotComputed || !std::isfinite(v))
+          row.Put("null");
+        else
+          row.Fixed(v, 6);
       }
-      out += "]}";
+      row.Put("]}");
       return;
   }
-  out += '\n';
+  row.Put('\n');
 }
 
 std::string EphemerisRow(BatchFormat format, const ChartSlot& chart, const std::vector<int>& objects, bool first) {

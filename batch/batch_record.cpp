@@ -1,6 +1,7 @@
 // Reading the record of a batch command and setting up the slot it is computed in.
 #include "batch/batch_record.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -123,8 +124,11 @@ BatchMomentReading ReadBatchMoment(std::string_view momentCp866) {
 }
 
 std::optional<BatchRecord> ReadBatchRecord(const std::string& recordUtf8, std::ostream& err) {
-  const std::string line = cp866::FromUtf8(recordUtf8);
-  std::string name = RecordName(line), moment = RecordMoment(line);
+  // Below 0x7F UTF-8 and CP866 are the same bytes: most records are read where they are.
+  const bool same = std::all_of(recordUtf8.begin(), recordUtf8.end(), [](char c) { return c >= 0 && c < 0x7F; });
+  const std::string converted = same ? std::string() : cp866::FromUtf8(recordUtf8);
+  const RecordWords words = SplitRecordLine(same ? std::string_view(recordUtf8) : std::string_view(converted));
+  std::string_view name = words.name, moment = words.moment;
   if (moment.empty()) {
     moment = name;
     name = "NonName";
@@ -139,7 +143,7 @@ std::optional<BatchRecord> ReadBatchRecord(const std::string& recordUtf8, std::o
     err << "nuvestra: warning: the record \"" << recordUtf8
         << "\" has no place: computed at latitude 0°, longitude 0° (give (lat,lon) or --place)\n";
   BatchRecord r;
-  r.name = name;
+  r.name.assign(name);
   r.latitude = m.latitude;
   r.longitude = m.longitude;
   r.T = JulianCenturies(m.year, m.month, m.day, m.hours);

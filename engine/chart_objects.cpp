@@ -99,12 +99,18 @@ void StoreMoonGroup(ChartSlot& s, const MoonPosition& moon) {
   Normalise(s.Position[SouthNode]);
 }
 
-void ComputeMoonGroup(ChartSlot& s, double T, TheoryFits* fits) {
+// With `longitudeOnly` the Moon's latitude and distance are not computed.
+void ComputeMoonGroup(ChartSlot& s, double T, TheoryFits* fits, bool longitudeOnly) {
   FittedBody f;
-  if (fits && fits->ObjectAt(Moon, T, f))
+  if (fits && fits->ObjectAt(Moon, T, f)) {
     StoreMoonGroup(s, MoonPosition{f.longitude, f.latitude, f.distance, BlackMoonLongitude(T), f.node});
-  else
-    StoreMoonGroup(s, ComputeMoon(T));
+    return;
+  }
+  StoreMoonGroup(s, ComputeMoon(T, longitudeOnly));
+  if (longitudeOnly) {
+    s.EclLatitude[Moon] = NotComputed;
+    s.Distance[Moon] = NotComputed;
+  }
 }
 
 // A planet from the fits: its position (the longitude alone with `longitudeOnly`), and its
@@ -189,7 +195,7 @@ bool ComputeTheoryBodies(ChartSlot& s, ChartMoment& chartMoment, const ChartOpti
   SunPosition sun;
   std::optional<PlanetMoment> prepared;
   const auto moment = [&]() -> PlanetMoment& {
-    if (!prepared) prepared = PlanetMoment{T, ComputeMeanElements(T), sun, {}};
+    if (!prepared) prepared.emplace(T, ComputeMeanElements(T), sun);
     return *prepared;
   };
   // Nothing needs the planets' latitudes and distances where the longitudes alone are shown.
@@ -211,7 +217,7 @@ bool ComputeTheoryBodies(ChartSlot& s, ChartMoment& chartMoment, const ChartOpti
 
   // The Moon group.
   if (AnyRequested(s, {Moon, NorthNode, SouthNode, WhiteMoon, BlackMoon, Fortune}) && s.Position[Moon] == NotComputed) {
-    ComputeMoonGroup(s, T, fits);
+    ComputeMoonGroup(s, T, fits, longitudeOnly);
     fresh[Moon] = true;
   }
 

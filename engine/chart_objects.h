@@ -14,8 +14,9 @@ class TheoryFits;
 
 // With PositionsOnly the right ascensions and declinations are not computed (they keep what
 // they held); every other number is the same as with Full. With LongitudesOnly besides the
-// geocentric latitudes and distances of the planets are left out where nothing needs them (no
-// parallax, geocentric view; they hold NotComputed): for those who show longitudes alone.
+// geocentric latitudes and distances of the Moon and the planets are left out where nothing
+// needs them (no parallax, geocentric view; they hold NotComputed): for those who show
+// longitudes alone.
 // The longitudes are the same to the bit under all three.
 enum class ChartDetail { Full, PositionsOnly, LongitudesOnly };
 

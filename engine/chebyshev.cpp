@@ -35,14 +35,22 @@ std::vector<double> ChebyshevCoefficients(std::span<const double> samples) {
 }
 
 double ChebyshevSum(std::span<const double> c, double x) {
+  if (c.empty()) return 0;
+  // b_k = c_k + 2x·b_k+1 − b_k+2 from the last coefficient down to the second, two steps a
+  // pass so that the pair of partial sums trades places instead of being copied.
   double b1 = 0, b2 = 0;
   const double x2 = 2 * x;
-  for (std::size_t k = c.size(); k-- > 1;) {
-    const double b0 = c[k] + x2 * b1 - b2;
+  std::size_t k = c.size() - 1;
+  for (; k >= 2; k -= 2) {
+    b2 = c[k] + x2 * b1 - b2;
+    b1 = c[k - 1] + x2 * b2 - b1;
+  }
+  if (k == 1) {
+    const double b0 = c[1] + x2 * b1 - b2;
     b2 = b1;
     b1 = b0;
   }
-  return c.empty() ? 0 : c[0] + x * b1 - b2;
+  return c[0] + x * b1 - b2;
 }
 
 }  // namespace nv::engine

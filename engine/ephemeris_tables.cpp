@@ -89,10 +89,9 @@ bool LoadChironTable(std::string_view name, std::string_view tableDir) {
   const std::size_t wanted = 1 + kMonths * years;
   if (head.size / kWordBytes > wanted && tables.tableCutNotice)
     tables.tableCutNotice(plat::CutFileText(name, head.size, kWordBytes * wanted));
-  std::vector<std::uint16_t> words;
   const std::size_t count = std::min(head.bytes.size() / kWordBytes, wanted);
-  words.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) words.push_back(word(i));
+  std::vector<std::uint16_t> words(count);
+  for (std::size_t i = 0; i < count; ++i) words[i] = word(i);
   if (count >= 1 + kMonths) {
     const int lastYear = firstYear + static_cast<int>((count - 1) / kMonths) - 1;
     tables.chironFirstT = JulianCenturies(firstYear, 1, 1, 0) + kChironMarginDays * OneDay;

@@ -138,7 +138,7 @@ constexpr double kEarthRadiusAu = 4.26346e-5;  // the Earth's equatorial radius 
 
 double BlackMoonLongitude(double T) { return ReduceModulo(334.329555 + 4069.03503 * T + 180, 360); }
 
-MoonPosition ComputeMoon(double T) {
+MoonPosition ComputeMoon(double T, bool longitudeOnly) {
   const double T2 = T * T, T3 = T2 * T;
   // Mean arguments.
   double Lp = 270.434164 + 481267.8831 * T - 0.001133 * T2 + 0.0000019 * T3;   // mean longitude
@@ -166,12 +166,14 @@ MoonPosition ComputeMoon(double T) {
   MoonPosition out;
   // Longitude.
   out.longitude = ReduceModulo(Lp + SineSeries<kLongitudeTerms>(args), 360);
-  // Latitude.
-  out.latitude = SineSeries<kLatitudeTerms>(args) *
-                 (1 - 0.0004664 * CosDeg(node) - 0.0000754 * CosDeg(nodeArg));
-  // Distance from the horizontal parallax.
-  const double parallax = 0.950724 + CosineSeries<kParallaxTerms>(args);
-  out.distance = kEarthRadiusAu / SinDeg(parallax);
+  if (!longitudeOnly) {
+    // Latitude.
+    out.latitude = SineSeries<kLatitudeTerms>(args) *
+                   (1 - 0.0004664 * CosDeg(node) - 0.0000754 * CosDeg(nodeArg));
+    // Distance from the horizontal parallax.
+    const double parallax = 0.950724 + CosineSeries<kParallaxTerms>(args);
+    out.distance = kEarthRadiusAu / SinDeg(parallax);
+  }
   // Black Moon: the mean perigee turned by 180°.
   out.blackMoon = BlackMoonLongitude(T);
   out.node = node;

@@ -18,7 +18,9 @@ struct MoonPosition {
 // theory), about 0.01° in longitude within a few centuries of 1900; the distance from the
 // horizontal parallax. The node is the mean node with its main periodic term, the Black Moon
 // the mean apogee.
-MoonPosition ComputeMoon(double T);
+// With `longitudeOnly` the latitude and parallax series are left out: latitude and distance
+// stay 0, the rest is the same to the bit.
+MoonPosition ComputeMoon(double T, bool longitudeOnly = false);
 // The Black Moon of ComputeMoon alone: the mean apogee at T, degrees, 0..360.
 double BlackMoonLongitude(double T);
 

@@ -12,7 +12,7 @@ bool NevilleInterpolate(std::span<const double> xa, std::span<const double> ya, 
   const int n = static_cast<int>(xa.size());
   if (n < 1 || n > kNevilleMaxPoints || ya.size() != xa.size()) return false;
   // Arrays counted from 1 as in the scheme; c and d start as the tabulated values.
-  std::array<double, kNevilleMaxPoints + 1> c{}, d{}, xs{};
+  std::array<double, kNevilleMaxPoints + 1> c, d, xs;  // 1..n written before they are read
   int ns = 1;
   double nearest = std::fabs(x - xa[0]);
   for (int i = 1; i <= n; ++i) {

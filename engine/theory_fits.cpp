@@ -544,9 +544,14 @@ TheorySample TheoryObjectAt(int object, double T, bool geocentric) {
     s.valid = false;
     return s;
   }
-  // The Sun only for the geocentric position.
-  PlanetMoment moment{T, ComputeMeanElements(T), geocentric ? ComputeSun(T) : SunPosition{}, {}};
+  // The Sun only for the geocentric position; the other planets' elements only where the
+  // planet's perturbations read them.
   const int body = PlanetBodyOfObject(object);
+  PlanetMoment moment{T, {}, geocentric ? ComputeSun(T) : SunPosition{}, {}};
+  if (PerturbationsReadOtherPlanets(body))
+    moment.elements = ComputeMeanElements(T);
+  else
+    moment.elements[static_cast<std::size_t>(body)] = MeanElementsOf(body, T);
   // The inner planets read the others' mean anomalies, the outer ones none; of the planets
   // before them only Venus's is perturbed (Mercury's perturbations leave its anomaly alone).
   if (body == kBodyMars)

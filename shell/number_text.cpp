@@ -10,6 +10,7 @@
 #include <cstring>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 namespace nv::shell {
 
@@ -50,11 +51,12 @@ constexpr double kFastProductLimit = 0x1p50;  // below it a half and the sum wit
 constexpr double kPowersOfTenReal[kExactPrecision + 1] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
 std::optional<std::uint64_t> RoundedFromProduct(double x, int precision) {
   const double scaled = std::fabs(x) * kPowersOfTenReal[precision];
-  if (!(scaled < kFastProductLimit)) return std::nullopt;
+  if (!(scaled < kFastProductLimit)) return std::nullopt;  // NaN too
+  // Signed conversions, one instruction each: the values are below 2^50.
   const double lifted = scaled + 0.5;
-  const auto n = static_cast<std::uint64_t>(lifted);
+  const auto n = static_cast<std::int64_t>(lifted);
   if (lifted == static_cast<double>(n)) return std::nullopt;  // the product is a half
-  return n;
+  return static_cast<std::uint64_t>(n);
 }
 
 // "00", "01", … "99": two digits at a time.
@@ -67,71 +69,112 @@ constexpr auto kDigitPairs = [] {
   return t;
 }();
 
-// The decimal digits of v written back from `end`, at least `least` of them (zeros in front);
-// returns where they begin.
-char* DigitsBefore(char* end, std::uint64_t v, int least) {
+// The decimal digits of v written back from `end`; returns where they begin.
+char* DigitsBefore(char* end, std::uint64_t v) {
   char* q = end;
   while (v >= 100) {
     const auto pair = static_cast<std::size_t>(2 * (v % 100));
     v /= 100;
-    *--q = kDigitPairs[pair + 1];
-    *--q = kDigitPairs[pair];
+    q -= 2;
+    std::memcpy(q, &kDigitPairs[pair], 2);
   }
   if (v >= 10) {
-    *--q = kDigitPairs[static_cast<std::size_t>(2 * v + 1)];
-    *--q = kDigitPairs[static_cast<std::size_t>(2 * v)];
+    q -= 2;
+    std::memcpy(q, &kDigitPairs[static_cast<std::size_t>(2 * v)], 2);
   } else {
     *--q = static_cast<char>('0' + v);
   }
-  while (end - q < least) *--q = '0';
   return q;
 }
 
-// v · 10^-precision split at the point. Each count of places divides by a constant, which the
-// compiler turns into a multiplication: a division by a variable costs some forty cycles, and
-// the batch ephemeris writes millions of numbers.
-struct AtThePoint {
-  std::uint64_t whole = 0, fraction = 0;
-};
-template <int P>
-AtThePoint SplitAt(std::uint64_t v) {
-  return {v / kPowersOfTen[P], v % kPowersOfTen[P]};
+// The digits of a whole part below 2^64 written back from `end`; returns where they begin.
+// Most whole parts of the batch are degrees, below 1000.
+inline char* WholeBefore(char* end, std::uint64_t v) {
+  if (v < 10) {
+    end[-1] = static_cast<char>('0' + v);
+    return end - 1;
+  }
+  if (v < 100) {
+    std::memcpy(end - 2, &kDigitPairs[static_cast<std::size_t>(2 * v)], 2);
+    return end - 2;
+  }
+  return DigitsBefore(end, v);
 }
-AtThePoint SplitAt(std::uint64_t v, int precision) {
+
+// n · 10^-P in fixed notation with P places, written back from `end`; returns where it
+// begins. The count of places is a constant of each instance, so that the divisions by powers
+// of ten become multiplications (a division by a variable costs some forty cycles, and the
+// batch writes millions of numbers) and the places are written two at a time without a loop
+// to count them.
+template <int P>
+char* FixedBefore(char* end, std::uint64_t n, bool negative) {
+  std::uint64_t whole = n;
+  char* q = end;
+  if constexpr (P > 0) {
+    whole = n / kPowersOfTen[P];
+    // Up to nine places fit 32 bits, whose arithmetic is cheaper.
+    using Places = std::conditional_t<(P <= 9), std::uint32_t, std::uint64_t>;
+    auto places = static_cast<Places>(n - whole * kPowersOfTen[P]);
+#pragma GCC unroll 8
+    for (int i = 0; i + 1 < P; i += 2) {
+      const Places rest = places / 100;
+      const auto pair = static_cast<std::size_t>(2 * (places - rest * 100));
+      places = rest;
+      q -= 2;
+      std::memcpy(q, &kDigitPairs[pair], 2);
+    }
+    if constexpr (P % 2 == 1) *--q = static_cast<char>('0' + places);
+    *--q = '.';
+  }
+  q = WholeBefore(q, whole);
+  if (negative) *--q = '-';
+  return q;
+}
+
+// The usual number with P places (its product by 10^P below 2^50 and no half) written back
+// from `end`; nullptr for the others. Kept apart from FixedDigits, whose wide integers would
+// make every call save and restore registers.
+template <int P>
+char* ShortFixedBefore(char* end, double x) {
+  const std::optional<std::uint64_t> n = RoundedFromProduct(x, P);
+  return n ? FixedBefore<P>(end, *n, std::signbit(x)) : nullptr;
+}
+
+char* ShortFixed(char* end, double x, int precision) {
   switch (precision) {
-    case 1: return SplitAt<1>(v);
-    case 2: return SplitAt<2>(v);
-    case 3: return SplitAt<3>(v);
-    case 4: return SplitAt<4>(v);
-    case 5: return SplitAt<5>(v);
-    case 6: return SplitAt<6>(v);
-    case 7: return SplitAt<7>(v);
-    case 8: return SplitAt<8>(v);
-    case 9: return SplitAt<9>(v);
-    case 10: return SplitAt<10>(v);
-    default: return {v, 0};
+    case 0: return ShortFixedBefore<0>(end, x);
+    case 1: return ShortFixedBefore<1>(end, x);
+    case 2: return ShortFixedBefore<2>(end, x);
+    case 3: return ShortFixedBefore<3>(end, x);
+    case 4: return ShortFixedBefore<4>(end, x);
+    case 5: return ShortFixedBefore<5>(end, x);
+    case 6: return ShortFixedBefore<6>(end, x);
+    case 7: return ShortFixedBefore<7>(end, x);
+    case 8: return ShortFixedBefore<8>(end, x);
+    case 9: return ShortFixedBefore<9>(end, x);
+    case 10: return ShortFixedBefore<10>(end, x);
+    default: return nullptr;
   }
 }
 
 // The text of `precision`-place fixed notation of x, somewhere in first..last (kLongest
-// characters); a number below 2^53 ends at last.
+// characters); a number below 2^53 ends at last. ShortFixed has written most numbers before.
 std::string_view FixedDigits(char* const first, char* const last, double x, int precision) {
   if (precision > kExactPrecision || !(std::fabs(x) < 9007199254740992.0))  // 2^53, NaN, infinity
     return {first, std::to_chars(first, last, x, std::chars_format::fixed, precision).ptr};
   const bool negative = std::signbit(x);  // as printf: −0.0 and small negatives keep their sign
-  Wide n = 0;
-  if (const std::optional<std::uint64_t> near = RoundedFromProduct(x, precision))
-    n = *near;
-  else
-    n = ScaledAndRounded(x, precision);
-  if (n <= UINT64_MAX) {  // the usual case: written from the last digit back, the point among them
-    const AtThePoint v = SplitAt(static_cast<std::uint64_t>(n), precision);
+  Wide n = ScaledAndRounded(x, precision);
+  if (n <= UINT64_MAX) {  // the usual case: the digits of n, the point among them
+    char digits[24];
+    char* const end = std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(n)).ptr;
+    const int count = static_cast<int>(end - digits);
     char* q = last;
-    if (precision > 0) {
-      q = DigitsBefore(q, v.fraction, precision);
-      *--q = '.';
-    }
-    q = DigitsBefore(q, v.whole, 1);
+    for (int i = 0; i < precision; ++i) *--q = i < count ? digits[count - 1 - i] : '0';
+    if (precision > 0) *--q = '.';
+    if (count <= precision)
+      *--q = '0';
+    else
+      for (int i = precision; i < count; ++i) *--q = digits[count - 1 - i];
     if (negative) *--q = '-';
     return {q, last};
   }
@@ -158,7 +201,10 @@ void AppendFixed(std::string& out, double x, int precision) { AppendFixed(out, x
 
 void AppendFixed(std::string& out, double x, int width, int precision) {
   std::array<char, kLongest> buf;
-  const std::string_view text = FixedDigits(buf.data(), buf.data() + buf.size(), x, precision);
+  char* const last = buf.data() + buf.size();
+  char* const start = ShortFixed(last, x, precision);
+  const std::string_view text = start ? std::string_view(start, static_cast<std::size_t>(last - start))
+                                      : FixedDigits(buf.data(), last, x, precision);
   if (static_cast<int>(text.size()) < width) out.append(static_cast<std::size_t>(width) - text.size(), ' ');
   out.append(text);
 }
@@ -169,11 +215,13 @@ char* PutFixed(char* at, double x, int precision) {
   constexpr std::size_t kShortCopy = 32;
   static_assert(kFixedRoom >= kLongest && kFixedRoom >= kShortCopy);
   std::array<char, kLongest + kShortCopy> buf;
-  const std::string_view text = FixedDigits(buf.data(), buf.data() + kLongest, x, precision);
-  if (text.size() <= kShortCopy)
-    std::memcpy(at, text.data(), kShortCopy);
-  else
-    std::memcpy(at, text.data(), text.size());
+  char* const last = buf.data() + kLongest;
+  if (char* const start = ShortFixed(last, x, precision)) {
+    std::memcpy(at, start, kShortCopy);
+    return at + (last - start);
+  }
+  const std::string_view text = FixedDigits(buf.data(), last, x, precision);
+  std::memcpy(at, text.data(), text.size());
   return at + text.size();
 }
 

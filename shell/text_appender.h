@@ -49,13 +49,8 @@ class TextAppender {
   void CutTo(std::size_t size) { at_ = text_.data() + size; }
 
  private:
-  static constexpr std::size_t kChunk = 2048;  // about a chart's JSON line
-  void Grow(std::size_t n) {
-    const std::size_t size = Size();
-    text_.resize(size + (n > kChunk ? n : kChunk));
-    at_ = text_.data() + size;
-    end_ = text_.data() + text_.size();
-  }
+  // Room for n more characters (out of line, so that the check stays small where it is used).
+  void Grow(std::size_t n);
 
   std::string& text_;
   char* at_;

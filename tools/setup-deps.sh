@@ -4,7 +4,7 @@
 set -euo pipefail
 need=()
 have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
-for p in g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev libpng-dev zlib1g-dev libsdl2-dev pkg-config ccache libhowardhinnant-date-dev tzdata libswe-dev swe-basic-data libcairo2-dev libfontconfig-dev fonts-dejavu-core fontconfig poppler-utils libxml2-utils file libical-dev; do
+for p in g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev libpng-dev zlib1g-dev libsdl2-dev pkg-config ccache libhowardhinnant-date-dev tzdata libswe-dev swe-basic-data libcairo2-dev libfontconfig-dev fonts-dejavu-core fontconfig poppler-utils libxml2-utils file libical-dev lld; do
   have_pkg "$p" || need+=("$p")
 done
 [ ${#need[@]} -eq 0 ] && exit 0

@@ -18,21 +18,24 @@ constexpr std::array<char32_t, 256> BuildTable() {
 const std::array<char32_t, 256> kToUnicode = BuildTable();
 
 void AppendUtf8(std::string& out, char32_t c) {
+  char bytes[4];
+  std::size_t n = 0;
   if (c < 0x80) {
-    out += static_cast<char>(c);
+    bytes[n++] = static_cast<char>(c);
   } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
+    bytes[n++] = static_cast<char>(0xC0 | (c >> 6));
+    bytes[n++] = static_cast<char>(0x80 | (c & 0x3F));
   } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
+    bytes[n++] = static_cast<char>(0xE0 | (c >> 12));
+    bytes[n++] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    bytes[n++] = static_cast<char>(0x80 | (c & 0x3F));
   } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
+    bytes[n++] = static_cast<char>(0xF0 | (c >> 18));
+    bytes[n++] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    bytes[n++] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    bytes[n++] = static_cast<char>(0x80 | (c & 0x3F));
   }
+  out.append(bytes, n);
 }
 
 std::string FromUtf8(std::string_view utf8) {
@@ -67,14 +70,20 @@ std::string ToUtf8(std::string_view cp866) {
 }
 
 std::string TextToUtf8(std::string_view cp866) {
+  // Printable ASCII, CR, LF and TAB are the same bytes in UTF-8: a stretch of them is copied in
+  // one piece (a chart's text is mostly digits and blanks).
+  const auto same = [](std::uint8_t b) { return (b >= 0x20 && b < 0x7F) || b == '\r' || b == '\n' || b == '\t'; };
   std::string out;
   out.reserve(cp866.size() * 2);
-  for (char ch : cp866) {
-    auto b = static_cast<std::uint8_t>(ch);
-    if (b == '\r' || b == '\n' || b == '\t')
-      out += ch;
-    else
-      AppendUtf8(out, kToUnicode[b]);
+  for (std::size_t i = 0; i < cp866.size();) {
+    std::size_t end = i;
+    while (end < cp866.size() && same(static_cast<std::uint8_t>(cp866[end]))) ++end;
+    if (end > i) {
+      out.append(cp866.substr(i, end - i));
+      i = end;
+      continue;
+    }
+    AppendUtf8(out, kToUnicode[static_cast<std::uint8_t>(cp866[i++])]);
   }
   return out;
 }

@@ -56,7 +56,9 @@ std::vector<std::optional<fs::path>> FindEachInDirectory(const fs::path& dir, st
   if (missing == 0) return found;
   for (fs::directory_iterator it(dir.empty() ? fs::path(".") : dir, ec), end; missing > 0 && !ec && it != end;
        it.increment(ec)) {
-    const std::string entry = it->path().filename().string();
+    // The entry's name: what follows the last separator of its path (no path taken apart).
+    const std::string& full = it->path().native();
+    const std::string_view entry = std::string_view(full).substr(full.rfind('/') + 1);
     for (std::size_t k = 0; k < names.size(); ++k) {
       if (found[k] || !SameNameNoCase(entry, names[k]) || !it->is_regular_file(ec)) continue;
       found[k] = it->path();

@@ -2,11 +2,11 @@
 // the file holds rather than to the limit.
 #include "platform/files/file_head.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <cerrno>
+#include <optional>
 
 #include "platform/files/cp866.h"
 #include "platform/files/regular_file.h"
@@ -14,8 +14,21 @@
 namespace nv::plat {
 
 namespace {
-// The first buffer of a file whose length is not known beforehand (a pipe, a device).
-constexpr std::size_t kUnknownLengthStart = std::size_t{64} << 10;
+// The least a buffer grows by when the file turns out longer than it said.
+constexpr std::size_t kGrowthStart = std::size_t{64} << 10;
+
+// Reads into buffer[at, size) until it is full or the file ends; the bytes now in the buffer,
+// or nothing when a read fails.
+std::optional<std::size_t> ReadInto(int fd, std::string& buffer, std::size_t at) {
+  while (at < buffer.size()) {
+    const ssize_t got = ::read(fd, buffer.data() + at, buffer.size() - at);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return std::nullopt;
+    if (got == 0) break;
+    at += static_cast<std::size_t>(got);
+  }
+  return at;
+}
 }  // namespace
 
 FileHead ReadFileHead(const std::filesystem::path& path, std::size_t limit) {
@@ -24,32 +37,30 @@ FileHead ReadFileHead(const std::filesystem::path& path, std::size_t limit) {
   OpenedFile opened = OpenRegularFile(path, kNoSizeLimit);
   head.refused = opened.refused;
   if (!opened.Ok()) return head;
-  std::FILE* f = ::fdopen(opened.fd, "rb");
-  if (!f) {
-    ::close(opened.fd);
-    return head;
-  }
-  // The length the file says it has; one byte more, so that the end is seen in the first read.
-  struct stat st {};
-  const bool sized = ::fstat(::fileno(f), &st) == 0 && S_ISREG(st.st_mode);
-  std::size_t capacity =
-      std::min(limit, sized ? static_cast<std::size_t>(st.st_size) + 1 : std::min(limit, kUnknownLengthStart));
+  // The length the file says it has, one byte more, so that the end is seen in the first read;
+  // more when the file grows while it is read.
+  std::size_t capacity = std::min<std::uintmax_t>(limit, opened.size + 1);
   std::size_t n = 0;
   bool failed = false;
   for (;;) {
     head.bytes.resize(capacity);
-    n += std::fread(head.bytes.data() + n, 1, capacity - n, f);
-    if (std::ferror(f)) {
+    const std::optional<std::size_t> got = ReadInto(opened.fd, head.bytes, n);
+    if (!got) {
       failed = true;
       break;
     }
+    n = *got;
     if (n < capacity || capacity == limit) break;  // the end, or all that may be read
-    capacity = std::min(limit, std::max(capacity * 2, kUnknownLengthStart));  // the file grew, or says no length
+    capacity = std::min(limit, std::max(capacity * 2, kGrowthStart));
   }
   head.bytes.resize(n);
-  head.bytes.shrink_to_fit();
-  head.cut = !failed && n == limit && std::fgetc(f) != EOF;
-  std::fclose(f);
+  if (head.bytes.capacity() - n > n / 8 + 64) head.bytes.shrink_to_fit();  // grown past the end
+  if (!failed && n == limit) {
+    std::string next(1, '\0');
+    const std::optional<std::size_t> more = ReadInto(opened.fd, next, 0);
+    head.cut = more && *more == 1;
+  }
+  ::close(opened.fd);
   if (failed) return FileHead{};
   head.size = std::max<std::uintmax_t>(opened.size, n);
   head.read = true;

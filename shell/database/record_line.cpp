@@ -2,6 +2,7 @@
 #include "shell/database/record_line.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -9,7 +10,6 @@
 #include <limits>
 #include <string>
 #include <system_error>
-#include <vector>
 
 #include "engine/packed.h"
 
@@ -20,24 +20,29 @@ namespace nv::shell {
 
 namespace {
 
-// The words of a text between delimiters, at most `most` of them (the rest are not looked at);
-// runs of delimiters count as one, as the text kit's word functions count them.
-std::vector<std::string_view> Words(std::string_view text, std::string_view delimiters,
-                                    std::size_t most = std::string_view::npos) {
+// The first words of a text between delimiters (the rest are not looked at); runs of
+// delimiters count as one, as the text kit's word functions count them. A record line is read
+// from at most four words of each of its parts, kept in place without an allocation.
+struct FirstWords {
+  static constexpr std::size_t kMost = 4;
+  std::array<std::string_view, kMost> word{};
+  std::size_t count = 0;
+  std::size_t size() const { return count; }
+  std::string_view operator[](std::size_t k) const { return word[k]; }
+};
+FirstWords Words(std::string_view text, std::string_view delimiters /* one or two */,
+                 std::size_t most = FirstWords::kMost) {
   // The delimiters are one or two characters: compared in place, not searched for.
-  const auto delimiter = [delimiters](char c) {
-    for (char d : delimiters)
-      if (c == d) return true;
-    return false;
-  };
-  std::vector<std::string_view> words;
-  words.reserve(std::min<std::size_t>(most, 8));  // a record's parts in one allocation
+  const char first = delimiters[0], second = delimiters.size() > 1 ? delimiters[1] : first;
+  const auto delimiter = [first, second](char c) { return c == first || c == second; };
+  FirstWords words;
+  most = std::min(most, FirstWords::kMost);
   std::size_t i = 0;
-  while (i < text.size() && words.size() < most) {
+  while (i < text.size() && words.count < most) {
     while (i < text.size() && delimiter(text[i])) ++i;
     std::size_t start = i;
     while (i < text.size() && !delimiter(text[i])) ++i;
-    if (i > start) words.push_back(text.substr(start, i - start));
+    if (i > start) words.word[words.count++] = text.substr(start, i - start);
   }
   return words;
 }
@@ -174,14 +179,13 @@ RecordLineRead ParseRecordLine(std::string_view text) {
   return r;
 }
 
-std::string RecordName(std::string_view line) {
-  auto words = Words(line, " ", 1);
-  return words.empty() ? std::string() : std::string(words[0]);
+RecordWords SplitRecordLine(std::string_view line) {
+  const FirstWords words = Words(line, " ", 2);
+  return {words.size() > 0 ? words[0] : std::string_view(), words.size() > 1 ? words[1] : std::string_view()};
 }
 
-std::string RecordMoment(std::string_view line) {
-  auto words = Words(line, " ", 2);
-  return words.size() < 2 ? std::string() : std::string(words[1]);
-}
+std::string RecordName(std::string_view line) { return std::string(SplitRecordLine(line).name); }
+
+std::string RecordMoment(std::string_view line) { return std::string(SplitRecordLine(line).moment); }
 
 }  // namespace nv::shell

@@ -47,6 +47,10 @@ struct RecordLineRead {
 RecordLineRead ParseRecordLine(std::string_view text);
 
 // The name of a record line (its first word) and the rest (its second word), split at blanks.
+struct RecordWords {
+  std::string_view name, moment;  // within the line; empty when the line has no such word
+};
+RecordWords SplitRecordLine(std::string_view line);
 std::string RecordName(std::string_view line);
 std::string RecordMoment(std::string_view line);
 

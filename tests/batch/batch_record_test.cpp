@@ -148,5 +148,38 @@ TEST(BatchRecord, ARecordWithoutAPlaceIsComputedAtZeroZeroAndSaysSo) {
   }
 }
 
+// The name and the moment are the record's first two words at blanks, its name in CP866 (what the
+// code page lacks a '?', as is DEL), "NonName" for a moment alone; words after the moment are not
+// read, so that a place split over two words is refused.
+TEST(BatchRecord, TheNameAndTheMomentAreTheFirstTwoWords) {
+  struct Case {
+    std::string record;
+    std::string name;  // CP866; empty: the record is refused
+    double latitude;
+  };
+  const Case cases[] = {
+      {"Ivan 1.4.2000.12:00(55.3000,37.0000)", "Ivan", 55.5},
+      {"   Ivan    1.4.2000.12:00(55.3000,37.0000)   and more words", "Ivan", 55.5},
+      {"1.4.2000.12:00(55.3000,37.0000)", "NonName", 55.5},
+      {"Иван 1.4.2000.12:00(-55.3000,37.0000)", "\x88\xA2\xA0\xAD", -55.5},
+      {"Zoë\x7F 1.4.2000.12:00(55.3000,37.0000)", "Zo??", 55.5},
+      {"Ivan\x7F 1.4.2000.12:00(55.3000,37.0000)", "Ivan?", 55.5},
+      {"Ivan 1.4.2000.12:00(55.3000, 37.0000)", "", 0},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream err;
+    const auto record = ReadBatchRecord(c.record, err);
+    if (c.name.empty()) {
+      EXPECT_FALSE(record) << c.record;
+      EXPECT_NE(err.str().find("its place"), std::string::npos) << err.str();
+      continue;
+    }
+    ASSERT_TRUE(record) << c.record << ": " << err.str();
+    EXPECT_EQ(record->name, c.name) << c.record;
+    EXPECT_DOUBLE_EQ(record->latitude, c.latitude) << c.record;
+    EXPECT_NEAR(record->T, 1.0024914442, 1e-9) << c.record;
+  }
+}
+
 }  // namespace
 }  // namespace nv::shell

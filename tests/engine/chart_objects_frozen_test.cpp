@@ -132,9 +132,10 @@ TEST(ChartObjectsFrozen, EveryObjectAgreesWithTheEarlierEngine) {
 }
 
 // The batch ephemeris leaves out the equatorial coordinates, and with LongitudesOnly the
-// planets' latitudes and distances where neither the parallax nor the heliocentric view needs
-// them: every other number must be the same to the bit, and what is left out must be left as
-// it was (the equatorial coordinates) or marked NotComputed (latitudes and distances).
+// Moon's and the planets' latitudes and distances where neither the parallax nor the
+// heliocentric view needs them: every other number must be the same to the bit, and what is
+// left out must be left as it was (the equatorial coordinates) or marked NotComputed
+// (latitudes and distances).
 TEST(ChartObjectsFrozen, LesserDetailsGiveTheSamePositions) {
   for (const ChartDetail detail : {ChartDetail::PositionsOnly, ChartDetail::LongitudesOnly}) {
     for (int k = 0; k < kCases; k += 3) {
@@ -154,7 +155,7 @@ TEST(ChartObjectsFrozen, LesserDetailsGiveTheSamePositions) {
       const bool planetsBare = detail == ChartDetail::LongitudesOnly && !options.parallax && !options.heliocentric;
       for (int i = 0; i < kBodyCount; ++i) {
         const auto u = static_cast<std::size_t>(i);
-        const bool bare = planetsBare && i >= Mercury && i <= Pluto && full.Position[u] != NotComputed;
+        const bool bare = planetsBare && (i == Moon || (i >= Mercury && i <= Pluto)) && full.Position[u] != NotComputed;
         EXPECT_EQ(s.EclLatitude[u], bare ? NotComputed : full.EclLatitude[u]) << where() << " body " << i;
         EXPECT_EQ(s.Distance[u], bare ? NotComputed : full.Distance[u]) << where() << " body " << i;
         EXPECT_EQ(s.RightAscension[u], -7) << where() << " body " << i;

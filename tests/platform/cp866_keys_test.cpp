@@ -34,6 +34,21 @@ TEST(Cp866, MixedTextConvertsCharacterByCharacter) {
   }
 }
 
+// A text's bytes as UTF-8: CR, LF and TAB stay themselves, every other byte turns into its
+// character as alone, wherever it stands among stretches of ASCII.
+TEST(Cp866, TextConvertsByteByByteWhereverTheBytesStand) {
+  std::string every;
+  for (int b = 0; b < 256; ++b) every += static_cast<char>(b);
+  const std::string cases[] = {"Bench  1973-03-12 21:43:24 UT", "", "\r\n", "a\tb\r\nc", "\x80",
+                               "12\xF8 \x8F\xA5\xE2\xE0\xAE\xA2 34", std::string("x\0y", 3), "\x7F~\x1F!", every};
+  for (const std::string& text : cases) {
+    std::string want;
+    for (char ch : text) want += ch == '\r' || ch == '\n' || ch == '\t' ? std::string(1, ch) : cp866::ToUtf8(std::string(1, ch));
+    EXPECT_EQ(cp866::TextToUtf8(text), want) << text;
+  }
+  EXPECT_EQ(cp866::TextToUtf8("\x8F\xA5\xE2\xE0\xAE\xA2 12\xF8"), "Петров 12°");
+}
+
 TEST(Cp866, ControlRangeShowsThePcGlyphs) {
   EXPECT_EQ(cp866::ToUtf8("\x18\x19\x1A\x1B\x10"), "↑↓→←►");
   EXPECT_EQ(cp866::ToUtf8("\xB0\xB1\xB2\xDB"), "░▒▓█");
