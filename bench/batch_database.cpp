@@ -1,8 +1,11 @@
 // A database of records charted to JSON Lines in one process (`--chart --database FILE --json`):
 // wall and CPU time of the whole run and the records a second, the charts computed on all
-// processors as the batch computes them.
+// processors as the batch computes them, and on one processor (the process kept to it, so that
+// the batch starts one thread): the CPU time a record costs. bench/database_million.sh times a
+// million records as whole processes.
 #include <benchmark/benchmark.h>
 
+#include <sched.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -26,7 +29,7 @@ std::string RecordsFile(long n) {
   return path;
 }
 
-void BM_DatabaseChartsToJsonLines(benchmark::State& state) {
+void ChartsToJsonLines(benchmark::State& state) {
   const long n = state.range(0);
   const std::string file = RecordsFile(n);
   for (auto _ : state) {
@@ -37,6 +40,25 @@ void BM_DatabaseChartsToJsonLines(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * n);
   std::filesystem::remove(file);
 }
+
+void BM_DatabaseChartsToJsonLines(benchmark::State& state) { ChartsToJsonLines(state); }
 BENCHMARK(BM_DatabaseChartsToJsonLines)->Arg(20000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+void BM_DatabaseChartsToJsonLinesOneProcessor(benchmark::State& state) {
+  cpu_set_t kept;
+  if (sched_getaffinity(0, sizeof kept, &kept) != 0) {
+    state.SkipWithError("the processors of the process cannot be read");
+    return;
+  }
+  int first = 0;
+  while (!CPU_ISSET(first, &kept)) ++first;
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(first, &one);
+  sched_setaffinity(0, sizeof one, &one);
+  ChartsToJsonLines(state);
+  sched_setaffinity(0, sizeof kept, &kept);
+}
+BENCHMARK(BM_DatabaseChartsToJsonLinesOneProcessor)->Arg(20000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace

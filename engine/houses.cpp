@@ -249,19 +249,24 @@ class SemiArcFunction {
   int thirds_ = 0;
 };
 
-// The semi-arc of the scan below found from the root itself, where the function is known to
-// have a single root in 0..180° away from any other: P then falls steadily through the band
-// where |cos x| is near |K| or below and keeps its sign outside it, so the first whole degree
-// over which the sign changes is the one holding the root, and the halving ends on the 1/1024°
-// step that holds it. Direct values decide the steps where rounding could (a step's end near
-// the root). Nothing where the function is not of that shape: the scan decides there.
-// sinR and cosR are those of R.
-std::optional<double> SemiArcFromRoot(double R, double sinR, double cosR, double f, double K) {
+// A root of the semi-arc function found by the root finders below: x in degrees, the least
+// slope of P about it (per degree), and the sign of P before it.
+struct SemiArcRoot {
+  double x, slope;
+  int signBefore;
+};
+
+// The direct values are within this of the exact function (the rounding of R + f·x in its
+// degrees), and so are the values the roots are found from.
+double SemiArcRounding(double K) { return 1e-10 * (1 + std::fabs(K)); }
+
+// The root of P where it has a single root in 0..180° away from any other: P then falls
+// steadily through the band where |cos x| is near |K| or below and keeps its sign outside it.
+// Nothing where the function is not of that shape.
+std::optional<SemiArcRoot> SingleRoot(double sinR, double cosR, double f, double K) {
   const double k = std::fabs(K), kf = std::fabs(K * f);
-  if (!(k < 1) || !(std::fabs(R) < 1e7)) return std::nullopt;
-  // The direct values are within this of the exact function (the rounding of R + f·x in its
-  // degrees), and so are the values the root is found from.
-  const double rounding = 1e-10 * (1 + k);
+  if (!(k < 1)) return std::nullopt;
+  const double rounding = SemiArcRounding(K);
   // P′ ≤ −fall wherever sin x ≥ band; outside that band |cos x| exceeds |K| by at least `gap`.
   const double fall = (std::sqrt(1 - k * k) - kf) / 2;
   if (!(fall > 1e-6)) return std::nullopt;
@@ -278,8 +283,7 @@ std::optional<double> SemiArcFromRoot(double R, double sinR, double cosR, double
   double lo = 0, hi = 180, x = 90;
   constexpr double kRootTolerance = 1e-9;  // degrees
   constexpr int kMostSteps = 12;
-  int steps = 0;
-  for (; steps < kMostSteps; ++steps) {
+  for (int steps = 0; steps < kMostSteps; ++steps) {
     const SemiArcValue v = P.At(x);
     if (v.p > 0) lo = x; else hi = x;
     double step = -2 * v.p * v.slope / (2 * v.slope * v.slope - v.p * v.curve);
@@ -290,24 +294,57 @@ std::optional<double> SemiArcFromRoot(double R, double sinR, double cosR, double
     }
     x = next;
     step = std::fabs(step);
-    if (step < kRootTolerance || (v.sinX >= band && cubic * step * step * step < kRootTolerance)) break;
+    if (step < kRootTolerance || (v.sinX >= band && cubic * step * step * step < kRootTolerance))
+      return SemiArcRoot{x, fall * kRadPerDeg, 1};
   }
-  if (steps == kMostSteps || !(x > 1 && x < 178)) return std::nullopt;
+  return std::nullopt;
+}
 
+// With f = −1 the function is a sinusoid, (1 + K·sin R)·cos x − K·cos R·sin x, at any
+// latitude: its roots are half a turn apart and it is steepest at them. The first root at
+// more than 2° from 0° and 180°, where the function keeps its sign beyond 2° from the root.
+std::optional<SemiArcRoot> SinusoidRoot(double sinR, double cosR, double K) {
+  const double A = 1 + K * sinR, B = K * cosR;  // P(0) = A
+  const double C = std::hypot(A, B);             // the amplitude
+  constexpr double kSin2 = 0.034899496702500969, kCos2 = 0.99939082701909573;  // of 2°
+  if (!(C * kSin2 > 10 * SemiArcRounding(K))) return std::nullopt;
+  double x = std::atan2(A, B) / kRadPerDeg;  // A·cos x = B·sin x
+  if (x < 0) x += 180;
+  if (!(x > 2 && x < 178)) return std::nullopt;
+  return SemiArcRoot{x, C * kCos2 * kRadPerDeg, A > 0 ? 1 : -1};
+}
+
+// The semi-arc of the scan below found from the root itself, where the function is known to
+// have a single root in 0..180° away from any other (SingleRoot, SinusoidRoot): the first whole
+// degree over which the sign changes is then the one holding the root, and the halving ends on
+// the 1/1024° step that holds it. Direct values decide the steps where rounding could (a step's
+// end near the root). Nothing where the function is not of that shape: the scan decides there.
+// sinR and cosR are those of R.
+std::optional<double> SemiArcFromRoot(double R, double sinR, double cosR, double f, double K) {
+  if (!(std::fabs(R) < 1e7)) return std::nullopt;
+  const std::optional<SemiArcRoot> root = f == -1 ? SinusoidRoot(sinR, cosR, K) : SingleRoot(sinR, cosR, f, K);
+  if (!root || !(root->x > 1 && root->x < 178)) return std::nullopt;
+  const double x = root->x;
   // The direct values' signs are sure beyond `near` from the root.
-  const double near = 4 * rounding / (fall * kRadPerDeg) + 4 * kRootTolerance;
+  constexpr double kRootTolerance = 1e-9;  // degrees, of both root finders
+  const double near = 4 * SemiArcRounding(K) / root->slope + 4 * kRootTolerance;
   constexpr double kStep = 1.0 / 1024;
-  auto direct = [&](double v) { return CosDeg(v) + K * SinDeg(R + f * v); };
+  // Whether the direct value at v has the sign P has before the root; nothing where it is 0.
+  auto before = [&](double v) -> std::optional<bool> {
+    const double p = CosDeg(v) + K * SinDeg(R + f * v);
+    if (p == 0) return std::nullopt;
+    return (p > 0) == (root->signBefore > 0);
+  };
   const double left = std::floor(x * 1024) / 1024;  // the step holding the root
   if (x - left < near) {
-    const double v = direct(left);
-    if (v == 0) return std::nullopt;
-    return v > 0 ? left : left - kStep;
+    const std::optional<bool> b = before(left);
+    if (!b) return std::nullopt;
+    return *b ? left : left - kStep;
   }
   if (left + kStep - x < near) {
-    const double v = direct(left + kStep);
-    if (v == 0) return std::nullopt;
-    return v > 0 ? left + kStep : left;
+    const std::optional<bool> b = before(left + kStep);
+    if (!b) return std::nullopt;
+    return *b ? left + kStep : left;
   }
   return left;
 }

@@ -30,13 +30,11 @@ struct FirstWords {
   std::size_t size() const { return count; }
   std::string_view operator[](std::size_t k) const { return word[k]; }
 };
-FirstWords Words(std::string_view text, std::string_view delimiters, std::size_t most = FirstWords::kMost) {
+FirstWords Words(std::string_view text, std::string_view delimiters /* one or two */,
+                 std::size_t most = FirstWords::kMost) {
   // The delimiters are one or two characters: compared in place, not searched for.
-  const auto delimiter = [delimiters](char c) {
-    for (char d : delimiters)
-      if (c == d) return true;
-    return false;
-  };
+  const char first = delimiters[0], second = delimiters.size() > 1 ? delimiters[1] : first;
+  const auto delimiter = [first, second](char c) { return c == first || c == second; };
   FirstWords words;
   most = std::min(most, FirstWords::kMost);
   std::size_t i = 0;

@@ -263,7 +263,9 @@ TEST(PlacidusSemiArc, LandsOnTheBracketOfDirectValues) {
 // sign of the direct value there decides the bracket; the search must decide as it does.
 TEST(PlacidusSemiArc, DecidesARootOnAStepsEndAsTheDirectValues) {
   int before = 0, after = 0;
-  for (double K : {0.3, -0.45, 0.62})
+  // 1.8 and −3.1 lie beyond the polar circles, where only the Descendant's semi-arc (f = −1)
+  // is found from its root.
+  for (double K : {0.3, -0.45, 0.62, 1.8, -3.1})
     for (double f : {-1.0, -2.0 / 3, -1.0 / 3, 1.0 / 3, 2.0 / 3})
       for (double end : {80.0, 90.0 + 7.0 / 1024, 95.5, 100.0}) {
         // R putting the root of cos x + K·sin(R + f·x) on `end`, then moved by units of its
