@@ -21,14 +21,4 @@ BaseTrig TrigOfBases(const BaseValues& bases, const Layout& layout, AngleTrigMem
   return t;
 }
 
-std::array<double, 2> WeightsOf(const Factor& f) {
-  if (f.trig == Trig::One) return {1, 0};
-  const double sign = Layout::Negated(f) ? -1 : 1;  // of the sine of the argument
-  const bool sine = f.trig == Trig::Sin;
-  if (f.phase == 0) return {sine ? sign : 1, 0};
-  const double sinPhase = SinDeg(f.phase), cosPhase = CosDeg(f.phase);
-  if (sine) return {cosPhase * sign, sinPhase};
-  return {cosPhase, -sinPhase * sign};
-}
-
 }  // namespace nv::engine::series

@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "engine/angle_multiples.h"
+#include "engine/angles.h"
 
 namespace nv::engine::series {
 
@@ -281,7 +282,17 @@ constexpr FactorPlaces PlacesOf(const Factor& f, const Layout& layout) {
   if (f.phase == 0) return {1, {sine ? sinAt : cosAt, 0}};
   return sine ? FactorPlaces{2, {sinAt, cosAt}} : FactorPlaces{2, {cosAt, sinAt}};
 }
-std::array<double, 2> WeightsOf(const Factor& f);
+// Constant for factors without a phase, so that tables without phases are constants of the
+// program too.
+constexpr std::array<double, 2> WeightsOf(const Factor& f) {
+  if (f.trig == Trig::One) return {1, 0};
+  const double sign = Layout::Negated(f) ? -1 : 1;  // of the sine of the argument
+  const bool sine = f.trig == Trig::Sin;
+  if (f.phase == 0) return {sine ? sign : 1, 0};
+  const double sinPhase = SinDeg(f.phase), cosPhase = CosDeg(f.phase);
+  if (sine) return {cosPhase * sign, sinPhase};
+  return {cosPhase, -sinPhase * sign};
+}
 
 // Each product of table s over `layout` in order, the ones whose coefficient is a polynomial
 // first: visit(at, term, i, j) for product `at` of the i-th value of the term's first factor
@@ -325,7 +336,7 @@ struct Products {
   static constexpr ProductPlaces<kCount> kPlaces = ProductPlacesOf<kCount>(S, L);
   std::array<double, kCount> c0{}, c1{}, c2{};
   double scale = S.scale;
-  Products() {
+  constexpr Products() {
     ForEachProduct(S, L, [this](std::size_t at, const Term& t, std::size_t i, std::size_t j) {
       const double w = WeightsOf(t.first)[i] * WeightsOf(t.second)[j];
       c0[at] = t.coefficient.c0 * w;
