@@ -169,24 +169,30 @@ char* PutIsoMoment(char* at, double T) {
   // Rounded to the second through the calendar, so that 59.6 s carries into the minute.
   const CalendarMoment m = CalendarFromCenturies(T + OneDay / 86400.0 / 2);
   const long seconds = static_cast<long>(m.hours * 3600.0);
-  if (m.year >= 1000 && m.year <= 9999 && seconds >= 0 && seconds < 100 * 3600) {
-    // The usual years: the 19 characters put in place at once (an ephemeris writes one a row).
+  if (seconds >= 0 && seconds < 100 * 3600) {
+    // The year as it is ("-1067", "12", "1973"; four digits for most), then the 15 characters
+    // of the rest put in place at once (an ephemeris writes one a row).
     const auto two = [](char* p, long n) {
       p[0] = static_cast<char>('0' + n / 10);
       p[1] = static_cast<char>('0' + n % 10);
     };
-    char text[19] = {0, 0, 0, 0, '-', 0, 0, '-', 0, 0, ' ', 0, 0, ':', 0, 0, ':', 0, 0};
-    two(text, m.year / 100);
-    two(text + 2, m.year % 100);
-    two(text + 5, m.month);
-    two(text + 8, m.day);
-    two(text + 11, seconds / 3600);
-    two(text + 14, seconds / 60 % 60);
-    two(text + 17, seconds % 60);
+    if (m.year >= 1000 && m.year <= 9999) {
+      two(at, m.year / 100);
+      two(at + 2, m.year % 100);
+      at += 4;
+    } else {
+      at = PutInteger(at, m.year);
+    }
+    char text[15] = {'-', 0, 0, '-', 0, 0, ' ', 0, 0, ':', 0, 0, ':', 0, 0};
+    two(text + 1, m.month);
+    two(text + 4, m.day);
+    two(text + 7, seconds / 3600);
+    two(text + 10, seconds / 60 % 60);
+    two(text + 13, seconds % 60);
     std::memcpy(at, text, sizeof text);
     return at + sizeof text;
   }
-  // Other years as printf's "%d-%02d-%02d %02ld:%02ld:%02ld" writes them.
+  // A time beyond the day's hours as printf's "%d-%02d-%02d %02ld:%02ld:%02ld" writes it.
   std::string text;
   AppendInteger(text, m.year);
   text += '-';

@@ -125,32 +125,43 @@ class BatchRegistration {
   template <class Own>
   explicit BatchRegistration(BatchCommand<Own> command) {
     BatchEntry e;
-    e.name = command.name;
+    e.name = std::move(command.name);
     e.takesRecord = command.takesRecord;
-    e.recordWord = command.recordWord;
-    e.recordInstead = command.recordInstead;
+    e.recordWord = std::move(command.recordWord);
+    e.recordInstead = std::move(command.recordInstead);
     e.perRecord = command.perRecord;
     e.writesCalendar = command.writesCalendar;
-    e.modeWords = command.modeWords;
+    e.modeWords = std::move(command.modeWords);
+    e.options.reserve(command.options.size());
     for (const auto& o : command.options) e.options.push_back({o.name, o.value[0] != '\0'});
-    e.usage = command.usage;
-    e.start = [command] {
+    e.usage = std::move(command.usage);
+    // The reader needs the command's functions only: its texts stay in the entry, made once
+    // when the program starts.
+    struct Functions {
+      std::vector<std::optional<std::string> (*)(Own& own, const std::string& value)> reads;
+      decltype(command.mode) mode;
+      decltype(command.check) check;
+      decltype(command.run) run;
+      decltype(command.runOne) runOne;
+    };
+    Functions f{{}, command.mode, command.check, command.run, command.runOne};
+    f.reads.reserve(command.options.size());
+    for (const auto& o : command.options) f.reads.push_back(o.read);
+    e.start = [f = std::move(f)] {
       auto own = std::make_shared<Own>();
       BatchReader r;
-      r.take = [own, command](std::size_t option, const std::string& value) {
-        return command.options[option].read(*own, value);
+      r.take = [own, reads = f.reads](std::size_t option, const std::string& value) { return reads[option](*own, value); };
+      r.mode = [own, mode = f.mode](const std::string& word) -> std::optional<std::string> {
+        return mode ? mode(*own, word) : std::nullopt;
       };
-      r.mode = [own, command](const std::string& word) -> std::optional<std::string> {
-        return command.mode ? command.mode(*own, word) : std::nullopt;
+      r.check = [own, check = f.check](const BatchCommonOptions& common) -> std::optional<std::string> {
+        return check ? check(common, *own) : std::nullopt;
       };
-      r.check = [own, command](const BatchCommonOptions& common) -> std::optional<std::string> {
-        return command.check ? command.check(common, *own) : std::nullopt;
-      };
-      r.run = [own, command](Program& program, const BatchCommonOptions& common, std::ostream& out,
-                             std::ostream& err) { return command.run(program, common, *own, out, err); };
-      if (command.runOne)
-        r.runOne = [own, command](const Program& program, const BatchCommonOptions& common, TextAppender& out,
-                                  std::ostream& err) { return command.runOne(program, common, *own, out, err); };
+      r.run = [own, run = f.run](Program& program, const BatchCommonOptions& common, std::ostream& out,
+                                 std::ostream& err) { return run(program, common, *own, out, err); };
+      if (f.runOne)
+        r.runOne = [own, runOne = f.runOne](const Program& program, const BatchCommonOptions& common, TextAppender& out,
+                                            std::ostream& err) { return runOne(program, common, *own, out, err); };
       return r;
     };
     entry_ = RegisterBatchCommand(std::move(e));

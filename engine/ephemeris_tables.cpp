@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <mutex>
 
@@ -91,7 +93,10 @@ bool LoadChironTable(std::string_view name, std::string_view tableDir) {
     tables.tableCutNotice(plat::CutFileText(name, head.size, kWordBytes * wanted));
   const std::size_t count = std::min(head.bytes.size() / kWordBytes, wanted);
   std::vector<std::uint16_t> words(count);
-  for (std::size_t i = 0; i < count; ++i) words[i] = word(i);
+  if constexpr (std::endian::native == std::endian::little)
+    std::memcpy(words.data(), head.bytes.data(), count * kWordBytes);  // the file's own byte order
+  else
+    for (std::size_t i = 0; i < count; ++i) words[i] = word(i);
   if (count >= 1 + kMonths) {
     const int lastYear = firstYear + static_cast<int>((count - 1) / kMonths) - 1;
     tables.chironFirstT = JulianCenturies(firstYear, 1, 1, 0) + kChironMarginDays * OneDay;

@@ -58,10 +58,12 @@ int RunBatchCommand(Program& program, const std::vector<std::string>& args) {
 
 int RunNuvestra(std::vector<std::string> args) {
   plat::FailWritesPastFileSizeLimit();
-  // The one program object of the run, for the batch command or the screens.
-  const ProgramOwner program = MakeProgram();
-  const CurrentProgramScope current(*program);
-  if (IsBatchCommand(args)) return RunBatchCommand(*program, args);  // no screen at all
+  if (IsBatchCommand(args)) {  // no screen at all
+    // The one program object of the run.
+    const ProgramOwner program = MakeProgram();
+    const CurrentProgramScope current(*program);
+    return RunBatchCommand(*program, args);
+  }
   plat::FrontEndOptions fe;
   if (auto err = plat::TakeFrontEndOptions(args, fe)) {
     std::fprintf(stderr, "nuvestra: %s\n", err->c_str());
@@ -82,6 +84,9 @@ int RunNuvestra(std::vector<std::string> args) {
                  word->c_str());
     return plat::kExitUsage;
   }
+  // The one program object of the run, for the screens (--help and --version need none).
+  const ProgramOwner program = MakeProgram();
+  const CurrentProgramScope current(*program);
   std::string error;
   auto backend = plat::CreateBackend(fe, error);
   if (!backend) {

@@ -69,6 +69,18 @@ constexpr auto kDigitPairs = [] {
   return t;
 }();
 
+// " 000", " 001", … " 999": three digits at a time, after a pad byte.
+constexpr auto kDigitTriples = [] {
+  std::array<char, 4000> t{};
+  for (int i = 0; i < 1000; ++i) {
+    t[static_cast<std::size_t>(4 * i)] = ' ';
+    t[static_cast<std::size_t>(4 * i + 1)] = static_cast<char>('0' + i / 100);
+    t[static_cast<std::size_t>(4 * i + 2)] = static_cast<char>('0' + i / 10 % 10);
+    t[static_cast<std::size_t>(4 * i + 3)] = static_cast<char>('0' + i % 10);
+  }
+  return t;
+}();
+
 // The decimal digits of v written back from `end`; returns where they begin.
 char* DigitsBefore(char* end, std::uint64_t v) {
   char* q = end;
@@ -98,6 +110,10 @@ inline char* WholeBefore(char* end, std::uint64_t v) {
     std::memcpy(end - 2, &kDigitPairs[static_cast<std::size_t>(2 * v)], 2);
     return end - 2;
   }
+  if (v < 1000) {  // the pad goes before the digits
+    std::memcpy(end - 4, &kDigitTriples[static_cast<std::size_t>(4 * v)], 4);
+    return end - 3;
+  }
   return DigitsBefore(end, v);
 }
 
@@ -115,15 +131,20 @@ char* FixedBefore(char* end, std::uint64_t n, bool negative) {
     // Up to nine places fit 32 bits, whose arithmetic is cheaper.
     using Places = std::conditional_t<(P <= 9), std::uint32_t, std::uint64_t>;
     auto places = static_cast<Places>(n - whole * kPowersOfTen[P]);
-#pragma GCC unroll 8
-    for (int i = 0; i + 1 < P; i += 2) {
-      const Places rest = places / 100;
-      const auto pair = static_cast<std::size_t>(2 * (places - rest * 100));
+    // Three at a time from the last: each group's four bytes end at the group, their first one
+    // (a pad) is written over by the group or the point before.
+#pragma GCC unroll 4
+    for (int i = 0; i + 2 < P; i += 3) {
+      const Places rest = places / 1000;
+      std::memcpy(q - 4, &kDigitTriples[static_cast<std::size_t>(4 * (places - rest * 1000))], 4);
       places = rest;
-      q -= 2;
-      std::memcpy(q, &kDigitPairs[pair], 2);
+      q -= 3;
     }
-    if constexpr (P % 2 == 1) *--q = static_cast<char>('0' + places);
+    if constexpr (P % 3 == 2) {
+      q -= 2;
+      std::memcpy(q, &kDigitPairs[static_cast<std::size_t>(2 * places)], 2);
+    }
+    if constexpr (P % 3 == 1) *--q = static_cast<char>('0' + places);
     *--q = '.';
   }
   q = WholeBefore(q, whole);

@@ -1,6 +1,9 @@
 // Looking up data files in the current, the table and the shipped data directory.
 #include "platform/files/data_files.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <system_error>
 
@@ -15,6 +18,12 @@ namespace nv::plat {
 namespace fs = std::filesystem;
 
 namespace {
+// Whether the name (a link followed) is a regular file.
+bool IsRegularFile(const char* name) {
+  struct stat st {};
+  return ::stat(name, &st) == 0 && S_ISREG(st.st_mode);
+}
+
 bool SameNameNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
@@ -44,27 +53,35 @@ std::string FullPathName(const fs::path& p) {
 
 std::vector<std::optional<fs::path>> FindEachInDirectory(const fs::path& dir, std::span<const std::string_view> names) {
   std::vector<std::optional<fs::path>> found(names.size());
-  std::error_code ec;
   std::size_t missing = 0;
   for (std::size_t k = 0; k < names.size(); ++k) {
     fs::path exact = dir / fs::path(std::string(names[k]));
-    if (fs::is_regular_file(exact, ec))
+    if (IsRegularFile(exact.c_str()))
       found[k] = std::move(exact);
     else
       ++missing;
   }
   if (missing == 0) return found;
-  for (fs::directory_iterator it(dir.empty() ? fs::path(".") : dir, ec), end; missing > 0 && !ec && it != end;
-       it.increment(ec)) {
-    // The entry's name: what follows the last separator of its path (no path taken apart).
-    const std::string& full = it->path().native();
-    const std::string_view entry = std::string_view(full).substr(full.rfind('/') + 1);
+  // One pass over the entries with the system's own calls: no path is made of an entry until
+  // its name is one looked for.
+  const fs::path listed = dir.empty() ? fs::path(".") : dir;
+  DIR* entries = ::opendir(listed.c_str());
+  if (!entries) return found;
+  while (missing > 0) {
+    const dirent* entry = ::readdir(entries);
+    if (!entry) break;
+    const std::string_view name(entry->d_name);
     for (std::size_t k = 0; k < names.size(); ++k) {
-      if (found[k] || !SameNameNoCase(entry, names[k]) || !it->is_regular_file(ec)) continue;
-      found[k] = it->path();
-      --missing;
+      if (found[k] || !SameNameNoCase(name, names[k])) continue;
+      fs::path path = listed / fs::path(std::string(name));
+      // A link counts by what it points to, as a file named as written does.
+      if (entry->d_type == DT_REG || ((entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) && IsRegularFile(path.c_str()))) {
+        found[k] = std::move(path);
+        --missing;
+      }
     }
   }
+  ::closedir(entries);
   return found;
 }
 

@@ -18,7 +18,8 @@ using nv::engine::ArcSin, nv::engine::ArcTan2, nv::engine::ArcTan2Deg,
       nv::engine::OneDay, nv::engine::ReduceModulo, nv::engine::SiderealTime, nv::engine::SinDeg,
       nv::engine::SolveKepler, nv::engine::TrueObliquity, nv::engine::kDegPerRad, nv::engine::kPi,
       nv::engine::kRadPerDeg, nv::engine::CosDeg, nv::engine::KeplerSolution,
-      nv::engine::SolveKeplerWithTrig, nv::engine::TrueAnomaly;
+      nv::engine::SolveKeplerWithTrig, nv::engine::TrueAnomaly, nv::engine::SinCos, nv::engine::TurnBy,
+      nv::engine::kSmallTurn;
 
 namespace nv {
 namespace {
@@ -217,6 +218,20 @@ TEST(SolveKeplerWithTrig, GivesThePlainFixedPointWithItsStepsAndTheSineAndCosine
       EXPECT_EQ(SolveKepler(M, e), got.E);
     }
   EXPECT_GT(nearTolerance, 0);  // the table reaches the count's edges
+}
+
+// A turn on either side of the point where the series are cut short, of the largest size taken
+// and of none, from angles in every quadrant: the sine and cosine of the sum, to rounding.
+TEST(TurnBy, GivesTheSineAndCosineOfTheTurnedAngle) {
+  const double turns[] = {0, 1e-12, -1e-9, 1.9999e-4, 2.0001e-4, -2.0001e-4, 1e-3, -0.01, 0.03, kSmallTurn, -kSmallTurn};
+  const double angles[] = {0, 17.5, 90, 133.25, 180, 251, 270, 359.9, -45};
+  for (double a : angles)
+    for (double d : turns) {
+      const double s = SinDeg(a), c = CosDeg(a);
+      const SinCos got = TurnBy(SinCos{s, c}, d);
+      EXPECT_NEAR(got.sin, s * std::cos(d) + c * std::sin(d), 6e-16) << a << " " << d;
+      EXPECT_NEAR(got.cos, c * std::cos(d) - s * std::sin(d), 6e-16) << a << " " << d;
+    }
 }
 
 // The half angle's quadrant decides the branch of the arc tangent: the true anomaly must be the

@@ -24,6 +24,8 @@ class DataFilesTest : public ::testing::Test {
     fs::create_directories(dir_ / "pl.DAT");  // a directory is never the file asked for
     for (const char* name : {"Nuvestra.ini", "NUVESTRA.CFG", "Orb.dat", "ORB.DAT", "Пары.prs"})
       std::ofstream(dir_ / name) << name;
+    fs::create_symlink("Orb.dat", dir_ / "orbs.LNK");  // a link counts by what it points to
+    fs::create_symlink("gone.dat", dir_ / "Dangling.dat");
   }
   void TearDown() override { fs::remove_all(dir_); }
   // The file found for `name`, by its contents (each file holds its own name); "" for none.
@@ -50,6 +52,9 @@ TEST_F(DataFilesTest, EachNameIsFoundAsWrittenFirstThenWithoutRegardToCase) {
       {"Пары.prs", "Пары.prs"},          // bytes past ASCII compare as they are
       {"ПАРЫ.prs", ""},
       {"degrees.psv", ""},
+      {"ORBS.lnk", "Orb.dat"},
+      {"orbs.LNK", "Orb.dat"},
+      {"dangling.dat", ""},
   };
   std::vector<std::string_view> names;
   for (const Case& c : cases) names.push_back(c.name);
