@@ -38,9 +38,9 @@ FitPlan PlanOf(int object, bool perturbations) {
     case Mercury: return {256, 2, 0.5, 8, 40, 0.25, 0.075};
     case Venus: return {256, 8, 0.08, 8, 40, 0.05, 0.2};
     case Mars: return {256, 8, 0.1, 8, 40, 0.2, 0.6};
-    case Jupiter: return {512, 16, 0.02, 10, 40, 0.5, 4};
-    case Saturn: return {512, 16, 0.02, 10, 40, 0.5, 8};
-    default: return {1024, 32, 0.01, 10, 40, 0.5, 16};
+    case Jupiter: return {512, 16, 0.02, 6, 40, 0.5, 4};
+    case Saturn: return {512, 16, 0.02, 6, 40, 0.5, 8};
+    default: return {1024, 32, 0.01, 6, 40, 0.5, 16};
   }
 }
 
