@@ -182,10 +182,18 @@ double Lot(const ChartSlot& s, int a, int b, bool day) {
   return p;
 }
 
-// The Sun, the Moon group, the planets, their parallax and equatorial coordinates, Chiron and
-// Pluto from their tables by the theory. Returns whether Pluto's table was asked for and missing.
+// Whether a chart's requests need the Sun: itself, the planets seen from it, the lots (by day or
+// night) and the solar houses.
+bool SunNeeded(const ChartSlot& s, const ChartOptions& options) {
+  return AnyRequested(s, {Sun, Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune, Pluto, Fortune, SaturnPoint}) ||
+         options.houses.system == HousesSolar;
+}
+
+// The Sun (where `sunAlways` or the requests need it), the Moon group, the planets, their
+// parallax and equatorial coordinates, Chiron and Pluto from their tables by the theory.
+// Returns whether Pluto's table was asked for and missing.
 bool ComputeTheoryBodies(ChartSlot& s, ChartMoment& chartMoment, const ChartOptions& options, bool heliocentric,
-                         ChartDetail detail) {
+                         ChartDetail detail, bool sunAlways) {
   bool plutoTableMissing = false;
   // The moment: the Sun and the elements of the planets.
   const double T = chartMoment.T();
@@ -206,14 +214,16 @@ bool ComputeTheoryBodies(ChartSlot& s, ChartMoment& chartMoment, const ChartOpti
   // Which bodies get their position from this call (the others keep what they hold).
   std::array<bool, 10> fresh{};
 
-  // The Sun, always; the planets are seen from it.
-  FittedBody fittedSun;
-  if (fits && fits->ObjectAt(Sun, T, fittedSun))
-    sun = SunPosition{fittedSun.longitude, fittedSun.distance};
-  else
-    sun = ComputeSun(T);
-  ComputeSunObject(s, sun, heliocentric);
-  fresh[Sun] = true;
+  // The Sun; the planets are seen from it.
+  if (sunAlways || SunNeeded(s, options)) {
+    FittedBody fittedSun;
+    if (fits && fits->ObjectAt(Sun, T, fittedSun))
+      sun = SunPosition{fittedSun.longitude, fittedSun.distance};
+    else
+      sun = ComputeSun(T);
+    ComputeSunObject(s, sun, heliocentric);
+    fresh[Sun] = true;
+  }
 
   // The Moon group.
   if (AnyRequested(s, {Moon, NorthNode, SouthNode, WhiteMoon, BlackMoon, Fortune}) && s.Position[Moon] == NotComputed) {
@@ -304,8 +314,9 @@ double TheoryPlanetNode(double T, int planet) {
 }
 
 // The chart with the view and the detail given apart from the other options, so that an
-// evaluation need not copy them.
-ChartOutcome ComputeChart(ChartSlot& s, const ChartOptions& options, bool heliocentric, ChartDetail detail) {
+// evaluation need not copy them; the Sun at every call with `sunAlways`, else where needed.
+ChartOutcome ComputeChart(ChartSlot& s, const ChartOptions& options, bool heliocentric, ChartDetail detail,
+                          bool sunAlways) {
   ChartOutcome outcome;
   // The requests are changed below for this computation only.
   const auto requests = s.ObjectOn;
@@ -334,7 +345,7 @@ ChartOutcome ComputeChart(ChartSlot& s, const ChartOptions& options, bool helioc
     if (Requested(s, PlanetNode) && options.nodePlanet >= Mercury && options.nodePlanet <= Pluto)
       s.Position[PlanetNode] = TheoryPlanetNode(T, options.nodePlanet);
   } else {
-    outcome.plutoTableMissing = ComputeTheoryBodies(s, moment, options, heliocentric, detail);
+    outcome.plutoTableMissing = ComputeTheoryBodies(s, moment, options, heliocentric, detail, sunAlways);
   }
 
   // Proserpina.
@@ -384,11 +395,11 @@ double ProserpinaOnDate(const CalendarMoment& m) {  // the hours are not used
 }  // namespace
 
 ChartOutcome ComputeChartObjects(ChartSlot& s, const ChartOptions& options) {
-  return ComputeChart(s, options, options.heliocentric, options.detail);
+  return ComputeChart(s, options, options.heliocentric, options.detail, true);
 }
 
 ChartOutcome ComputeGeocentricPositions(ChartSlot& s, const ChartOptions& options) {
-  return ComputeChart(s, options, false, ChartDetail::PositionsOnly);
+  return ComputeChart(s, options, false, ChartDetail::PositionsOnly, false);
 }
 
 ComputedChart ComputeChartAt(double T, GeoPlace place, const std::array<std::uint8_t, kObjectCount>& on,

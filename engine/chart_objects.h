@@ -68,7 +68,9 @@ void ClearPositions(ChartSlot& s);
 // the positions of s change: its requests are as they were.
 ChartOutcome ComputeChartObjects(ChartSlot& s, const ChartOptions& options);
 // The same geocentric and without right ascensions whatever options.heliocentric and
-// options.detail say: what an evaluation of one object at a moment needs.
+// options.detail say: what an evaluation of one object at a moment needs. The Sun is computed
+// only where it is asked for or needed (by the planets, the lots, the solar houses); else its
+// position keeps what it held.
 ChartOutcome ComputeGeocentricPositions(ChartSlot& s, const ChartOptions& options);
 
 // A fresh chart of the objects `on` at moment T (Julian centuries, Greenwich time) and the

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -86,7 +87,8 @@ bool ReadReal(std::string_view s, double& out) {
     while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++digits;
   }
   if (digits == 0) return false;
-  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+  const bool exponent = i < s.size() && (s[i] == 'e' || s[i] == 'E');
+  if (exponent) {
     ++i;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
     std::size_t expDigits = 0;
@@ -94,6 +96,25 @@ bool ReadReal(std::string_view s, double& out) {
     if (expDigits == 0) return false;
   }
   if (i != s.size()) return false;
+  // Up to 15 digits without an exponent are an integer and a power of ten, both exact as
+  // doubles, and their quotient is rounded once: the value strtod gives, without its parse.
+  if (digits <= 15 && !exponent) {
+    std::int64_t whole = 0;
+    int places = -1;
+    for (std::size_t k = 0; k < s.size(); ++k) {
+      const char c = s[k];
+      if (c == '.') {
+        places = 0;
+      } else if (c >= '0' && c <= '9') {
+        whole = whole * 10 + (c - '0');
+        if (places >= 0) ++places;
+      }
+    }
+    constexpr double kTens[16] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double value = static_cast<double>(whole) / kTens[places < 0 ? 0 : places];
+    out = s[0] == '-' ? -value : value;
+    return true;
+  }
   // from_chars rounds as strtod does and needs no copy; a sign '+' it does not read, and a value
   // beyond its range (an overflow, an underflow) is left to strtod.
   const std::string_view number = s[0] == '+' ? s.substr(1) : s;

@@ -21,6 +21,7 @@ using nv::engine::Ascendant, nv::engine::BlackMoon, nv::engine::CalendarFromCent
       nv::engine::ChartAt, nv::engine::ChartOptions, nv::engine::ChartOutcome,
       nv::engine::ChartSlot, nv::engine::ChartSlotTable, nv::engine::Chiron,
       nv::engine::ChironFromTable, nv::engine::ClearPositions, nv::engine::ComputeChartObjects,
+      nv::engine::ComputeGeocentricPositions, nv::engine::HousesSolar,
       nv::engine::ComputeHouseCusps, nv::engine::ComputeMoon, nv::engine::ComputePlanet,
       nv::engine::ComputeProserpina, nv::engine::ComputeSun, nv::engine::CuspObject,
       nv::engine::Descendant, nv::engine::EclipticPosition, nv::engine::EclipticToEquatorial,
@@ -321,6 +322,34 @@ TEST_F(ChartObjects, ObjectPositionAtLeavesTheChartsAloneAndReadsLatitudeOnlyFor
   EXPECT_EQ(slots_[1].Position, kept.Position);
   EXPECT_EQ(slots_[1].ObjectOn, kept.ObjectOn);
   for (int n = 2; n <= kSlotCount; ++n) EXPECT_EQ(slots_[n].Position, slotsBefore[n - 1].Position) << n;
+}
+
+// An evaluation computes the Sun only where its requests need it, and their positions are
+// those of the whole chart.
+TEST_F(ChartObjects, AnEvaluationComputesTheSunWhereItsRequestsNeedIt) {
+  struct Case {
+    int object;
+    int houses;
+    bool sun;
+  };
+  const Case cases[] = {{Moon, 0, false},        {NorthNode, 0, false}, {Chiron, 0, false},
+                        {Ascendant, 0, false},   {House11, 1, false},   {Proserpina, 0, false},
+                        {Sun, 0, true},          {Mars, 0, true},       {Pluto, 0, true},
+                        {Fortune, 0, true},      {SaturnPoint, 0, true}, {House11, HousesSolar, true}};
+  for (const Case& c : cases) {
+    opt.houses.system = c.houses;
+    ChartSlot& whole = Prepare(1, 1985, 9, 9, 21.5, 40, -3.7);
+    Compute(1);
+    ChartSlot one = whole;
+    one.ObjectOn.fill(0);
+    one.ObjectOn[static_cast<std::size_t>(c.object)] = kOn;
+    if (c.object != Sun && c.object != Moon && c.object <= Pluto) one.ObjectOn[Sun] = 0;
+    ClearPositions(one);
+    ComputeGeocentricPositions(one, opt);
+    EXPECT_EQ(one.Position[Sun] != NotComputed, c.sun) << c.object << " " << c.houses;
+    // (Mars alone is computed without the elements Venus leaves in a whole chart: within 1e-6°.)
+    EXPECT_NEAR(one.Position[c.object], whole.Position[c.object], 1e-6) << c.object << " " << c.houses;
+  }
 }
 
 TEST_F(ChartObjects, ChartAtGivesTheChartOfAnyMomentAndPlaceWithoutTheSlots) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <random>
 #include <string>
 
 #include "engine/packed.h"
@@ -134,6 +135,23 @@ TEST(RecordLine, PlaceNumbersReadAsStrtodReadsThem) {
     const double lon = nv::engine::PackedToDecimal(std::strtod(c.lon, nullptr));
     EXPECT_EQ(std::bit_cast<std::uint64_t>(read.latitude), std::bit_cast<std::uint64_t>(lat)) << line;
     EXPECT_EQ(std::bit_cast<std::uint64_t>(read.longitude), std::bit_cast<std::uint64_t>(lon)) << line;
+  }
+  // Many numbers of 1 to 17 digits with the point anywhere among them.
+  std::mt19937_64 g(11);
+  for (int k = 0; k < 20000; ++k) {
+    const int digits = 1 + static_cast<int>(g() % 17), point = static_cast<int>(g() % 3);
+    std::string number = g() % 2 ? "-" : "";
+    for (int d = 0; d < digits; ++d) {
+      if (d == point) number += '.';
+      number += static_cast<char>('0' + g() % 10);
+    }
+    const std::string line = "12.3.1973.12:0000(" + number + ",0.5)";
+    const RecordLineRead read = ParseRecordLine(line);
+    const double lat = nv::engine::PackedToDecimal(std::strtod(number.c_str(), nullptr));
+    ASSERT_EQ(read.ok(), std::fabs(lat) <= 90) << line;
+    if (read.ok()) {
+      ASSERT_EQ(std::bit_cast<std::uint64_t>(read.latitude), std::bit_cast<std::uint64_t>(lat)) << line;
+    }
   }
 }
 
