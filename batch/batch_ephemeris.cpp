@@ -60,6 +60,10 @@ struct EphemerisRun {
   std::shared_ptr<engine::TheoryFitCache> fits;  // null: every row computed directly
 };
 
+// How many times what a fit is checked to a fitted position must lie from a rounding point
+// of its last printed decimal to be printed from the fit (see Rows).
+constexpr double kGuardTolerances = 8;
+
 // The last printed decimal of a position, in degrees (text rows print 4 decimals, the others 6).
 double PrintedUnit(BatchFormat format) { return format == BatchFormat::Text || format == BatchFormat::Ics ? 1e-4 : 1e-6; }
 
@@ -93,12 +97,19 @@ std::string Rows(long first, long end, const EphemerisRun& run, std::atomic<bool
     const double T = run.T0 + static_cast<double>(k) * run.stepDays * OneDay;
     ComputedChart c = ComputeChartAt(T, run.place, run.objectOn, fitted);
     // A row whose printed digits the fits cannot decide is computed directly: a position
-    // within four times what the fits are checked to (they stray up to about twice that where
-    // the direct theory's own rounding is largest) of a rounding point.
-    const double margin = fits ? 4 * run.fits->LargestTolerance(T) : 0;
+    // from the fits within eight times what its fit is checked to of a rounding point (the
+    // fits stray up to some four times that where the direct theory's own rounding is
+    // largest: Venus seen near its inferior conjunction). A body computed directly needs no
+    // such care, unless it is a planet seen from a fitted Sun; the points made from the
+    // bodies (nodes, lots) are looked at whenever any body is fitted.
+    const bool sunFitted = fits && run.fits->Fits(engine::Sun);
     if (fits && std::any_of(run.objects.begin(), run.objects.end(), [&](int o) {
-          return c.chart.Position[static_cast<std::size_t>(o)] != engine::NotComputed &&
-                 NearRounding(c.chart.Position[static_cast<std::size_t>(o)], margin, unit);
+          const double position = c.chart.Position[static_cast<std::size_t>(o)];
+          if (position == engine::NotComputed) return false;
+          const bool body = o <= engine::Pluto;
+          if (body && !run.fits->Fits(o) && (o <= engine::Moon || !sunFitted)) return false;
+          const double tolerance = body ? engine::FitTolerance(o, T) : run.fits->LargestTolerance(T);
+          return NearRounding(position, kGuardTolerances * tolerance, unit);
         }))
       c = ComputeChartAt(T, run.place, run.objectOn, run.options);
     if (c.outcome.plutoTableMissing) plutoTableMissing = true;

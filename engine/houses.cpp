@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 
 #include "engine/angles.h"
 #include "engine/calendar.h"
@@ -178,6 +179,8 @@ const std::array<Turn, kHalvings>& HalfDegreeSteps() {
 constexpr int kWholeDegrees = 720;  // whole degrees 0..719 whose turns are kept
 // cos and sin of the whole degrees that the scan's stretches have ended on, each worked out on
 // its first use (per thread, so that a single chart pays only for the degrees it meets).
+// A thread's table is made at its first use: the thread's own storage holds only a pointer, so
+// that every thread (the program's first one at its start) does not set up 11 KB it may never use.
 struct WholeDegreeTurns {
   std::array<Turn, kWholeDegrees> turn;
   std::array<bool, kWholeDegrees> known{};
@@ -185,10 +188,11 @@ struct WholeDegreeTurns {
 // TurnOf(x), kept where x is a whole degree within the table.
 Turn TurnOfScanPoint(double x, bool whole) {
   if (!whole || x < 0 || x >= kWholeDegrees) return TurnOf(x);
-  thread_local WholeDegreeTurns kept;
+  thread_local std::unique_ptr<WholeDegreeTurns> kept;
+  if (!kept) kept = std::make_unique<WholeDegreeTurns>();
   const auto k = static_cast<std::size_t>(x);
-  if (!kept.known[k]) kept.turn[k] = TurnOf(x), kept.known[k] = true;
-  return kept.turn[k];
+  if (!kept->known[k]) kept->turn[k] = TurnOf(x), kept->known[k] = true;
+  return kept->turn[k];
 }
 
 }  // namespace

@@ -107,29 +107,26 @@ template <LunarTerm t>
   return a.ePowers[static_cast<std::size_t>(t.ePower)];
 }
 
-// The series are written out term by term at compile time, so that each term's multiples are
-// picked by constant indices and the terms that share a leading part of their argument share
-// its products; the terms are still added in the order of their table.
-template <const auto& terms, std::size_t... i>
-[[gnu::always_inline]] inline double SineSeries(const Arguments& a, std::index_sequence<i...>) {
-  double sum = 0;
-  ((sum += terms[i].coefficient * EFactor<terms[i]>(a) * ArgumentTrig<terms[i]>(a).sin), ...);
-  return sum;
-}
-template <const auto& terms>
-double SineSeries(const Arguments& a) {
-  return SineSeries<terms>(a, std::make_index_sequence<std::size(terms)>{});
+// Which of the two a series sums.
+enum class Part { Sine, Cosine };
+template <Part part>
+[[gnu::always_inline]] inline double PartOf(const SinCos& t) {
+  if constexpr (part == Part::Sine) return t.sin;
+  else return t.cos;
 }
 
-template <const auto& terms, std::size_t... i>
-[[gnu::always_inline]] inline double CosineSeries(const Arguments& a, std::index_sequence<i...>) {
+// A series of sines or cosines, written out term by term at compile time, so that each term's
+// multiples are picked by constant indices and the terms that share a leading part of their
+// argument share its products; the terms are still added in the order of their table.
+template <const auto& terms, Part part, std::size_t... i>
+[[gnu::always_inline]] inline double Series(const Arguments& a, std::index_sequence<i...>) {
   double sum = 0;
-  ((sum += terms[i].coefficient * EFactor<terms[i]>(a) * ArgumentTrig<terms[i]>(a).cos), ...);
+  ((sum += terms[i].coefficient * EFactor<terms[i]>(a) * PartOf<part>(ArgumentTrig<terms[i]>(a))), ...);
   return sum;
 }
-template <const auto& terms>
-double CosineSeries(const Arguments& a) {
-  return CosineSeries<terms>(a, std::make_index_sequence<std::size(terms)>{});
+template <const auto& terms, Part part>
+double Series(const Arguments& a) {
+  return Series<terms, part>(a, std::make_index_sequence<std::size(terms)>{});
 }
 
 constexpr double kEarthRadiusAu = 4.26346e-5;  // the Earth's equatorial radius in AU
@@ -165,13 +162,13 @@ MoonPosition ComputeMoon(double T, bool longitudeOnly) {
   const Arguments args{Multiples(D), Multiples(M), Multiples(Mp), Multiples(F), {1.0, E, E * E}};
   MoonPosition out;
   // Longitude.
-  out.longitude = ReduceModulo(Lp + SineSeries<kLongitudeTerms>(args), 360);
+  out.longitude = ReduceModulo(Lp + Series<kLongitudeTerms, Part::Sine>(args), 360);
   if (!longitudeOnly) {
     // Latitude.
-    out.latitude = SineSeries<kLatitudeTerms>(args) *
+    out.latitude = Series<kLatitudeTerms, Part::Sine>(args) *
                    (1 - 0.0004664 * CosDeg(node) - 0.0000754 * CosDeg(nodeArg));
     // Distance from the horizontal parallax.
-    const double parallax = 0.950724 + CosineSeries<kParallaxTerms>(args);
+    const double parallax = 0.950724 + Series<kParallaxTerms, Part::Cosine>(args);
     out.distance = kEarthRadiusAu / SinDeg(parallax);
   }
   // Black Moon: the mean perigee turned by 180°.

@@ -7,7 +7,9 @@
 // the multiples of its base angles and of the arguments made of several of them. Before the
 // first moment each table is turned into products of two of those values: a phase is folded
 // into the coefficients (c·sin(A + φ) = c·cos φ·sin A + c·sin φ·cos A), a negative multiple
-// into a sign, so that each term of a moment costs two loads and a few multiplications.
+// into a sign. Where each value lies is a constant of the program, so that a moment's table of
+// values is filled and each term summed in straight-line code: two loads and a few
+// multiplications a term.
 #pragma once
 
 #include <array>
@@ -267,6 +269,14 @@ constexpr std::size_t ProductCount(const Series<N>& s) {
   return n;
 }
 constexpr bool IsPolynomial(const Coefficient& c) { return c.c1 != 0 || c.c2 != 0; }
+// How many of them have a polynomial for a coefficient.
+template <std::size_t N>
+constexpr std::size_t PolynomialProductCount(const Series<N>& s) {
+  std::size_t n = 0;
+  for (const Term& t : s.terms)
+    if (IsPolynomial(t.coefficient)) n += ProductCount(t);
+  return n;
+}
 
 // One factor as one or two weighted values of a layout: sin(A + φ) = cos φ·sin A + sin φ·cos A,
 // cos(A + φ) = cos φ·cos A − sin φ·sin A, sin(−kb) = −sin(kb). The places are known when the
@@ -299,9 +309,7 @@ constexpr std::array<double, 2> WeightsOf(const Factor& f) {
 // and the j-th of its second.
 template <std::size_t N, class Visit>
 constexpr void ForEachProduct(const Series<N>& s, const Layout& layout, Visit&& visit) {
-  std::size_t polynomial = 0, constant = 0;
-  for (const Term& t : s.terms)
-    if (IsPolynomial(t.coefficient)) constant += ProductCount(t);
+  std::size_t polynomial = 0, constant = PolynomialProductCount(s);
   for (const Term& t : s.terms) {
     const FactorPlaces a = PlacesOf(t.first, layout), b = PlacesOf(t.second, layout);
     for (std::size_t i = 0; i < a.count; ++i)
@@ -317,8 +325,7 @@ struct ProductPlaces {
 template <std::size_t M, std::size_t N>
 constexpr ProductPlaces<M> ProductPlacesOf(const Series<N>& s, const Layout& layout) {
   ProductPlaces<M> out;
-  for (const Term& t : s.terms)
-    if (IsPolynomial(t.coefficient)) out.polynomials += ProductCount(t);
+  out.polynomials = PolynomialProductCount(s);
   ForEachProduct(s, layout, [&](std::size_t at, const Term& t, std::size_t i, std::size_t j) {
     out.first[at] = PlacesOf(t.first, layout).where[i];
     out.second[at] = PlacesOf(t.second, layout).where[j];
@@ -327,9 +334,9 @@ constexpr ProductPlaces<M> ProductPlacesOf(const Series<N>& s, const Layout& lay
 }
 
 // Table S turned into products coefficient · value[first] · value[second] over layout L: the
-// places are constants of the program, the coefficients (c0, c1, c2 of the polynomial in ν,
-// times the weights of the factors) are worked out when the object is made, before the first
-// moment.
+// places are constants of the program, and so are the coefficients (c0, c1, c2 of the
+// polynomial in ν, times the weights of the factors) of a table without phases; those of a
+// table with phases are worked out when the program starts.
 template <const auto& S, const Layout& L>
 struct Products {
   static constexpr std::size_t kCount = ProductCount(S);

@@ -26,6 +26,9 @@ RUNS = [
     ["--ephemeris", "Bench 1.1.2000.0:00(0,0)", "--step", "1", "--count", "3", "--format", "csv", "--jobs", "1"],
 ]
 
+# The C runtime's start-up code, which every run executes before callgrind names a function.
+RUNTIME_START = ["_start", "deregister_tm_clones", "register_tm_clones", "__do_global_dtors_aux", "frame_dummy"]
+
 ENTRY = re.compile(r"^(c?ob|c?fn)=\((\d+)\)(?: (.*))?$")
 
 
@@ -53,7 +56,7 @@ def main():
         sys.exit("usage: tools/start-order.py PROGRAM OUTPUT")
     program, output = os.path.realpath(sys.argv[1]), sys.argv[2]
     data = os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "data")
-    order, seen = [], set()
+    order, seen = list(RUNTIME_START), set(RUNTIME_START)
     with tempfile.TemporaryDirectory() as scratch:
         for k, args in enumerate(RUNS):
             profile = os.path.join(scratch, f"run{k}")
