@@ -30,7 +30,6 @@ namespace {
 // freed memory back to the system, so that the next part does not fault its pages in anew.
 constexpr long kRecordsPerPart = 64;  // records a thread computes at a time
 constexpr long kPartsAtOnce = 4;      // parts taken ahead per thread: what the stream and the texts hold at once
-constexpr std::size_t kReadPiece = 1 << 16;  // bytes read from the stream at a time
 
 // Blank apart from blanks, tabs and the DOS end-of-file mark.
 bool Blank(std::string_view line) { return line.find_first_not_of(" \t\x1A") == std::string_view::npos; }
@@ -50,40 +49,21 @@ struct RecordLine {
   std::string_view problem;
 };
 
-// The lines of a stream, read in large pieces and split in place; a line is valid until the
-// next one is asked for.
+// The lines of a stream one by one into one text kept from line to line; a line is valid until
+// the next one is asked for. Each line is handed on as soon as it is complete, so that records
+// typed or piped in slowly are answered as they come.
 class StreamLines {
  public:
   explicit StreamLines(std::istream& in) : in_(in) {}
   bool Next(std::string_view& line) {
-    for (;;) {
-      const std::size_t end = buffer_.find('\n', at_);
-      if (end != std::string::npos) {
-        line = std::string_view(buffer_).substr(at_, end - at_);
-        at_ = end + 1;
-        return true;
-      }
-      if (ended_) {
-        if (at_ == buffer_.size()) return false;
-        line = std::string_view(buffer_).substr(at_);  // the last line, without its line break
-        at_ = buffer_.size();
-        return true;
-      }
-      buffer_.erase(0, at_);  // the start of a line read in part stays
-      at_ = 0;
-      const std::size_t had = buffer_.size();
-      buffer_.resize(had + kReadPiece);
-      in_.read(buffer_.data() + had, static_cast<std::streamsize>(kReadPiece));
-      buffer_.resize(had + static_cast<std::size_t>(in_.gcount()));
-      if (!in_) ended_ = true;
-    }
+    if (!std::getline(in_, text_)) return false;
+    line = text_;
+    return true;
   }
 
  private:
   std::istream& in_;
-  std::string buffer_;
-  std::size_t at_ = 0;
-  bool ended_ = false;
+  std::string text_;
 };
 
 // The record lines of a stream one by one, blank lines left out; the encoding is decided by the
@@ -139,13 +119,13 @@ struct RecordPart {
   // Kept from part to part, so that their memory is not asked for anew each time.
   std::string output, notes;
 
-  // The next records of `lines`; false when there were none.
-  bool Take(RecordLines& lines) {
+  // The next records of `lines`, at most `most`; false when there were none.
+  bool Take(RecordLines& lines, long most = kRecordsPerPart) {
     text.clear();
     records.clear();
     output.clear();
     notes.clear();
-    for (RecordLine line; static_cast<long>(records.size()) < kRecordsPerPart && lines.Next(line);) {
+    for (RecordLine line; static_cast<long>(records.size()) < most && lines.Next(line);) {
       records.push_back({line.number, text.size(), line.record.size(), line.problem});
       text.append(line.record);
     }
@@ -364,11 +344,12 @@ int RunSideBySide(Program& program, const BatchReader& reader, const BatchCommon
   return failed ? 1 : 0;
 }
 
-// The records one after the other through the command's own run.
+// The records one after the other through the command's own run, each answered as soon as it
+// is read.
 int RunInTurn(Program& program, const BatchReader& reader, const BatchCommonOptions& common, RecordLines& lines,
               std::ostream& out, std::ostream& err) {
   bool failed = false;
-  for (RecordPart part; part.Take(lines);)
+  for (RecordPart part; part.Take(lines, 1);)
     if (!RunInTurn(program, reader, common, part, out, err, failed)) return 1;
   return failed ? 1 : 0;
 }

@@ -271,30 +271,29 @@ void AppendChartJson(TextAppender& out, const Program& program, const ChartSlot&
   const Settings& settings = program.settings;
   const bool houses = CuspsComputed(s);
   // Written through the appender's cursor: a database of records writes a million of these.
-  const auto number = [&out](double v, int precision) {
-    if (v == NotComputed || !std::isfinite(v))
-      out.Put("null");
-    else
-      out.Fixed(v, precision);
+  // An item of a list: the comma before it (after the first), the value or null. The room for
+  // both is made at once.
+  const auto item = [&out](bool first, bool has, double v, int precision) {
+    char* p = out.Room(kFixedRoom + 1);
+    *p = ',';
+    p += first ? 0 : 1;
+    if (has && v != NotComputed && std::isfinite(v)) {
+      p = PutFixed(p, v, precision);
+    } else {
+      std::memcpy(p, "null", 4);
+      p += 4;
+    }
+    out.MoveTo(p);
   };
   // A body's value where the body has it, null elsewhere.
   const auto bodies = [&](const auto& values, auto has, int precision) {
-    for (int i = 0; i < kBodyCount; ++i) {
-      if (i) out.Put(',');
-      if (has(s, i))
-        number(values[static_cast<std::size_t>(i)], precision);
-      else
-        out.Put("null");
-    }
+    for (int i = 0; i < kBodyCount; ++i) item(i == 0, has(s, i), values[static_cast<std::size_t>(i)], precision);
     out.Put(']');
   };
   out.Put("{\"T\":");
   out.Fixed(s.EpochT, 12);
   out.Put(",\"positions\":[");
-  for (int i = 0; i < kObjectCount; ++i) {
-    if (i) out.Put(',');
-    number(s.Position[static_cast<std::size_t>(i)], 6);
-  }
+  for (int i = 0; i < kObjectCount; ++i) item(i == 0, true, s.Position[static_cast<std::size_t>(i)], 6);
   out.Put("],\"latitudes\":[");
   bodies(s.EclLatitude, HasBodyData, 6);
   out.Put(",\"ra\":[");
@@ -304,10 +303,7 @@ void AppendChartJson(TextAppender& out, const Program& program, const ChartSlot&
   out.Put(",\"distances\":[");
   bodies(s.Distance, HasBodyData, 9);
   out.Put(",\"cusps\":[");
-  for (int h = 1; h <= 12; ++h) {
-    if (h > 1) out.Put(',');
-    number(s.Position[static_cast<std::size_t>(CuspObject(h))], 6);
-  }
+  for (int h = 1; h <= 12; ++h) item(h == 1, true, s.Position[static_cast<std::size_t>(CuspObject(h))], 6);
   out.Put("],\"houses\":[");
   const HouseLocator locator(s);
   for (int i = 0; i < kObjectCount; ++i) {

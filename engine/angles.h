@@ -65,8 +65,8 @@ double SolveKepler(double M, double e, bool* converged = nullptr, KeplerTrace* t
 
 // SolveKepler's result with the sine and cosine of E, which the orbit needs next: the same
 // E, steps and trace. The sine and cosine are carried along the fixed point from one step to
-// the next (a small turn for a small step) and differ from SinDeg(E), CosDeg(E) by a few units
-// in the last place.
+// the next (a small turn for a small step) and differ from SinDeg(E), CosDeg(E) by rounding:
+// about a unit in the last place of E in radians, which is larger where E is many turns.
 struct KeplerSolution {
   double E = 0;               // eccentric anomaly, degrees, not reduced
   double sinE = 0, cosE = 1;  // of E

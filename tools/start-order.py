@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the list of the program's functions that a short run executes, in the order the runs
-first reach them, for the linker to lay them out side by side (nuvestra/start_order.txt):
+"""Writes the list of the program's functions that short runs execute, run by run, for the
+linker to lay them out side by side (nuvestra/start_order.txt):
 
     tools/start-order.py build/nuvestra nuvestra/start_order.txt
 
@@ -63,14 +63,18 @@ def main():
             subprocess.run(["valgrind", "--tool=callgrind", "--demangle=no", f"--callgrind-out-file={profile}",
                             program, *args], cwd=data, check=True, stdout=subprocess.DEVNULL,
                            stderr=subprocess.DEVNULL)
+            # The functions this run adds to the earlier ones', by name: within a run the order
+            # matters little (they all lie side by side), and a list written anew then differs
+            # from the last one only where the code did.
+            added = set()
             for name in functions_run(profile, program):
                 name = re.sub(r"'\d+$", "", name)  # callgrind's mark of a recursive call
-                if not name or name.startswith("0x") or name.startswith("(") or name in seen:
-                    continue
-                seen.add(name)
-                order.append(name)
+                if name and not name.startswith("0x") and not name.startswith("(") and name not in seen:
+                    added.add(name)
+            seen |= added
+            order.extend(sorted(added))
     with open(output, "w") as f:
-        f.write("# The functions a short run of nuvestra executes, in the order the runs reach them first;\n"
+        f.write("# The functions short runs of nuvestra execute, the first run's first, each run's by name;\n"
                 "# the linker lays them out side by side. Written by tools/start-order.py: do not edit.\n")
         f.write("".join(name + "\n" for name in order))
     print(f"{len(order)} functions in {output}")

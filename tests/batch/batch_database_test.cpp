@@ -227,11 +227,11 @@ TEST_F(BatchDatabaseTest, ManyRecordsComputedSideBySideComeInTheirOrder) {
   }
 }
 
-// The file is read in large pieces: records whose lines cross from one piece to the next, a
-// line longer than a piece, lines ending in CR LF or LF and a last line without its line break
-// read as each record alone, and what the records say on the error stream (the warning of a
-// record without a place) comes in their order.
-TEST_F(BatchDatabaseTest, RecordsReadInPiecesGiveWhatTheyGiveAlone) {
+// Lines of every length (one of 70 000 characters), ending in CR LF or LF, and a last line
+// without its line break are read into the parts the threads compute as each record alone, and
+// what the records say on the error stream (the warning of a record without a place) comes in
+// their order.
+TEST_F(BatchDatabaseTest, RecordsOfAnyLengthGiveWhatTheyGiveAlone) {
   constexpr int kLines = 400;
   std::string file;
   std::vector<std::string> records(kLines + 1);
