@@ -205,19 +205,6 @@ struct SemiArcValue {
   double p, slope, curve, sinX;
 };
 
-// sin and cos of an angle of 0..60° (radians) from their series about 30°: values within a few
-// units of 10⁻¹⁶ for the root finder alone, which decides nothing by them near a step's end.
-void SinCosUpTo60(double angle, double& sin, double& cos) {
-  constexpr double kSin30 = 0.5, kCos30 = 0.86602540378443864676;
-  const double u = angle - kPi / 6, u2 = u * u;
-  const double su = u * (1 + u2 * (-1.0 / 6 + u2 * (1.0 / 120 + u2 * (-1.0 / 5040 + u2 * (1.0 / 362880 +
-                    u2 * (-1.0 / 39916800 + u2 * (1.0 / 6227020800 + u2 * (-1.0 / 1307674368000))))))));
-  const double cu = 1 + u2 * (-0.5 + u2 * (1.0 / 24 + u2 * (-1.0 / 720 + u2 * (1.0 / 40320 + u2 * (-1.0 / 3628800 +
-                    u2 * (1.0 / 479001600 + u2 * (-1.0 / 87178291200)))))));
-  sin = su * kCos30 + cu * kSin30;
-  cos = cu * kCos30 - su * kSin30;
-}
-
 // P from the sines and cosines of x and of f·x turned on by R, for the root finder; its values
 // differ from the direct ones by rounding alone. Where 3f is a whole number up to 3 (the
 // Placidus cusps) both come from the one angle x/3 by the multiple-angle formulas.
@@ -231,8 +218,8 @@ class SemiArcFunction {
   SemiArcValue At(double x) const {
     double sinX, cosX, sinFx, cosFx;
     if (thirds_ != 0) {
-      double c1, s1;
-      SinCosUpTo60(x / 3 * kRadPerDeg, s1, c1);
+      const double third = x / 3 * kRadPerDeg;
+      const double c1 = std::cos(third), s1 = std::sin(third);
       const double c2 = c1 * c1 - s1 * s1, s2 = 2 * s1 * c1;
       const double c3 = c2 * c1 - s2 * s1, s3 = s2 * c1 + c2 * s1;
       const double c[4] = {1, c1, c2, c3}, s[4] = {0, s1, s2, s3};
